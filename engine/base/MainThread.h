@@ -1,0 +1,14 @@
+// The one way for another thread to reach the game, whose state all lives on the main thread.
+#pragma once
+
+#include <functional>
+
+namespace engine {
+
+// Queues `call` for the next frame. Safe on any thread; never runs it inline.
+void RunOnMainThread(std::function<void()> call);
+
+// Runs the calls queued so far, in order. Those that they queue wait for the next frame.
+void DrainMainThreadCalls();
+
+}  // namespace engine
