@@ -12,6 +12,7 @@ function(arpg_add_precompiled_header name)
 endfunction()
 arpg_add_precompiled_header(precompiled)
 arpg_add_precompiled_header(precompiled_tests <gmock/gmock.h> <gtest/gtest.h>)
+target_link_libraries(precompiled_tests PRIVATE GTest::gmock)
 
 # Gives `target` the sources below `folder`, except a main.cpp, which belongs to a program of its own.
 function(arpg_add_sources target folder precompiled_header)

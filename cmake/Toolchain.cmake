@@ -9,7 +9,7 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
 
 # Programs take the libraries' flags, so that one precompiled header serves all.
-add_compile_options(-fPIC -fno-semantic-interposition)
+add_compile_options(-pthread -fPIC -fno-semantic-interposition)
 # Overrides and handlers often ignore an argument, and table rows leave trailing columns at their defaults.
 add_compile_options(-Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers)
 # Battle results must be the same on every processor.
