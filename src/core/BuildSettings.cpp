@@ -1,0 +1,10 @@
+#include "core/BuildSettings.h"
+
+const BuildSettings& GetBuildSettings() {
+    return EditBuildSettings();
+}
+
+BuildSettings& EditBuildSettings() {
+    static BuildSettings settings;
+    return settings;
+}
