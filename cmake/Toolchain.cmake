@@ -41,10 +41,12 @@ if(MOLD)
   add_link_options(-fuse-ld=mold)
 endif()
 
-# Paths are made relative, so that one cache serves every clone and worktree.
+# Paths are made relative, so that one cache serves every clone and worktree. The one that ccache cannot
+# rewrite, Clang's precompiled header, is left out of the key; its contents still count.
 find_program(CCACHE ccache)
 if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER
       env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 CCACHE_INODECACHE=1
+      CCACHE_IGNOREOPTIONS=${PROJECT_BINARY_DIR}/CMakeFiles/precompiled*
       CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
