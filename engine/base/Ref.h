@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <type_traits>
 #include <utility>
 
@@ -16,7 +17,7 @@ class Ref {
 public:
     Ref(const Ref&) = delete;
     Ref& operator=(const Ref&) = delete;
-    virtual ~Ref() = default;
+    virtual ~Ref();
 
     int getReferenceCount() const { return m_references; }
 
@@ -27,6 +28,7 @@ protected:
     virtual bool postponeDestruction() { return false; }
 
 private:
+    friend class Lifetime;
     template <class T>
     friend class Retained;
     template <class T, class... Args>
@@ -37,6 +39,19 @@ private:
 
     int m_references = 0;
     bool m_ownedByCount = false;
+    mutable std::shared_ptr<bool> m_destroyed;
+};
+
+// Tells whether an object is gone, without holding it: what a stored callback asks about its target.
+class Lifetime {
+public:
+    // The lifetime of null is never over.
+    explicit Lifetime(const Ref* object = nullptr);
+
+    bool isOver() const { return m_destroyed && *m_destroyed; }
+
+private:
+    std::shared_ptr<const bool> m_destroyed;
 };
 
 // Holds one reference. `T` need only be complete where a `T*` is first wrapped, so a header can keep a member of a

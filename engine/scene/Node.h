@@ -181,7 +181,7 @@ public:
 
     // Holds this node's actions, update and timers, not its children's. Leaving pauses and entering resumes.
     void pause() { m_paused = true; }
-    void resume() { m_paused = false; }
+    void resume() { m_paused = m_actionsPaused = false; }
     bool isPaused() const { return m_paused; }
 
 protected:
@@ -199,6 +199,7 @@ private:
     void stopTimer(TimerFunction function);
     bool hasTimer(TimerFunction function) const;
     void noteArrival(Node& child);
+    void dropChild(Node& child);
     template <class Step>
     void forEachChild(Step step);
 
@@ -226,6 +227,7 @@ private:
     bool m_running = false;
     bool m_transitionFinished = false;
     bool m_paused = true;
+    bool m_actionsPaused = false;
     std::vector<Retained<Action>> m_actions;
 };
 

@@ -10,8 +10,9 @@ class Renderer;
 
 // What an edit box asks of the platform's keyboard.
 struct KeyboardRequest {
-    bool numeric = false;
-    bool secret = false;
+    bool singleLine = true;
+    // The keyboard should neither suggest words nor learn them.
+    bool sensitive = true;
 };
 
 // This base only has a size and draws nothing, which is all that a test of rules needs. A window overrides the rest.

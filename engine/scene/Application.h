@@ -1,0 +1,31 @@
+// What a program derives from to be launched by the engine and told about the background.
+#pragma once
+
+namespace engine {
+
+class Application {
+public:
+    Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+    virtual ~Application();
+
+    // Null when no application exists.
+    static Application* current();
+
+    // Launches, runs frames in real time until `Director::end`, and shuts the director down. False when the launch
+    // fails.
+    bool run();
+
+    // For the view. Only a change is passed on.
+    void setInBackground(bool inBackground);
+
+    virtual bool didFinishLaunching() = 0;
+    virtual void didEnterBackground() {}
+    virtual void willEnterForeground() {}
+
+private:
+    bool m_inBackground = false;
+};
+
+}  // namespace engine
