@@ -1,0 +1,6 @@
+// The screen that all layouts are drawn for.
+#pragma once
+
+#include "engine/base/Geometry.h"
+
+constexpr engine::Size kDesignSize(1136, 640);
