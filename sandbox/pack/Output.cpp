@@ -1,0 +1,68 @@
+#include "sandbox/pack/Output.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <fstream>
+
+#include "sandbox/pack/Parse.h"
+
+namespace fs = std::filesystem;
+
+namespace pack {
+namespace {
+
+// Lists the packed files, one a line.
+constexpr const char* kManifest = ".packed";
+
+bool StaysInFolder(const fs::path& name) {
+    return !name.empty() && name.is_relative() && std::find(name.begin(), name.end(), "..") == name.end();
+}
+
+void WriteIfChanged(const fs::path& path, std::string_view contents) {
+    // Writing through a link would overwrite its target.
+    if (fs::is_symlink(path)) fs::remove(path);
+    if (fs::exists(path) && fs::file_size(path) == contents.size() && ReadFile(path) == contents) return;
+    std::ofstream file(path, std::ios::binary);
+    if (!(file << contents << std::flush)) throw PackError({path}, "cannot be written");
+}
+
+}  // namespace
+
+Output::Output(fs::path folder) : m_Folder(std::move(folder)) {
+    fs::create_directories(m_Folder);
+}
+
+void Output::Write(const std::string& name, std::span<const std::uint8_t> bytes, const Place& source) {
+    WriteIfChanged(Claim(name, source), {reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+}
+
+void Output::Link(const std::string& name, const fs::path& target, const Place& source) {
+    const fs::path path = Claim(name, source);
+    if (fs::is_symlink(path) && fs::read_symlink(path) == target) return;
+    fs::remove(path);
+    fs::create_symlink(target, path);
+}
+
+fs::path Output::Claim(const std::string& name, const Place& source) {
+    if (!StaysInFolder(name)) throw PackError(source, fmt::format("\"{}\" is no name for a resource", name));
+    if (const auto [first, isNew] = m_Sources.emplace(name, source); !isNew) {
+        throw PackError(source, fmt::format("{} is already packed from {}", name, first->second.ToString()));
+    }
+    const fs::path path = m_Folder / name;
+    fs::create_directories(path.parent_path());
+    return path;
+}
+
+void Output::RemoveStaleFiles() {
+    const fs::path manifest = m_Folder / kManifest;
+    std::ifstream lastRun(manifest);
+    for (std::string name; std::getline(lastRun, name);) {
+        if (!m_Sources.contains(name) && StaysInFolder(name)) fs::remove(m_Folder / name);
+    }
+    std::string names;
+    for (const auto& [name, source] : m_Sources) names.append(name).push_back('\n');
+    WriteIfChanged(manifest, names);
+}
+
+}  // namespace pack

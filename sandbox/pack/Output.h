@@ -1,0 +1,33 @@
+// The folder of packed resources. A file is only rewritten when its bytes change.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <span>
+#include <string>
+
+#include "sandbox/pack/PackError.h"
+
+namespace pack {
+
+class Output {
+public:
+    explicit Output(std::filesystem::path folder);
+
+    // `name` is what the game asks for. Two sources for one name are refused.
+    void Write(const std::string& name, std::span<const std::uint8_t> bytes, const Place& source);
+    // Makes `name` a symbolic link: to a file of the system, or to another packed file by its name.
+    void Link(const std::string& name, const std::filesystem::path& target, const Place& source);
+
+    // Removes what the last run packed and this one did not. Nothing else in the folder is touched.
+    void RemoveStaleFiles();
+
+private:
+    std::filesystem::path Claim(const std::string& name, const Place& source);
+
+    std::filesystem::path m_Folder;
+    std::map<std::string, Place> m_Sources;
+};
+
+}  // namespace pack
