@@ -47,7 +47,7 @@ Timed FadeTo(float duration, std::uint8_t opacity);
 Timed FadeIn(float duration);
 Timed FadeOut(float duration);
 Timed TintTo(float duration, Color3 color);
-// Hands `apply` the values from `from` to `to`.
+// Hands `apply` the values from `from` to `to`; for instance the progress of a `RadialTimer`.
 Timed Tween(float duration, float from, float to, std::function<void(float)> apply);
 
 // Waiting and calling.

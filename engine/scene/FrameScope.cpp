@@ -8,7 +8,8 @@ namespace {
 int g_openScopes = 0;
 
 Node::Children& KeptNodes() {
-    static Node::Children nodes;
+    // Never destroyed, in case the process exits in the middle of a frame.
+    static Node::Children& nodes = *new Node::Children;
     return nodes;
 }
 
