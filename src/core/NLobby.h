@@ -1,0 +1,30 @@
+// The lobby's state, which outlives its scene, and the owner of its screen switchboard.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/NSingleton.h"
+#include "engine/scene/Node.h"
+
+class NUiGameLobbyMgr;
+
+class NLobby : public engine::Node, public NSingleton<NLobby> {
+public:
+    NLobby();
+    ~NLobby() override;
+
+    // Never null.
+    NUiGameLobbyMgr* GetLobbyMgr() const { return m_pLobbyMgr.get(); }
+
+    const std::string& GetDeepLink() const { return m_strDeepLink; }
+    void SetDeepLink(const std::string& link) { m_strDeepLink = link; }
+    // Opens the screen that the stored link names.
+    void ShowDeepLinkUi();
+
+private:
+    std::unique_ptr<NUiGameLobbyMgr> m_pLobbyMgr;
+    std::string m_strDeepLink;
+};
+
+extern NLobby* const g_pNLobby;

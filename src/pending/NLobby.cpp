@@ -1,0 +1,10 @@
+#include "core/NLobby.h"
+
+#include "ui/lobby/NUiGameLobbyMgr.h"
+
+NLobby* const g_pNLobby = NLobby::GetInstance();
+
+NLobby::NLobby() : m_pLobbyMgr(std::make_unique<NUiGameLobbyMgr>()) {}
+NLobby::~NLobby() = default;
+
+void NLobby::ShowDeepLinkUi() {}

@@ -1,0 +1,5 @@
+#include "ui/lobby/NUiGameLobbyMgr.h"
+
+NUiGameFriend* NUiGameLobbyMgr::getUiGameFriend() const {
+    return nullptr;
+}
