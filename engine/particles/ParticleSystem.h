@@ -57,8 +57,7 @@ private:
     Particle makeParticle(Vec2 emitterPosition);
     Transform getNodeToRestingSpace() const;
     float roll(Varied<float> value);
-    float rollEnd(Varied<float> value, float start);
-    Color4F roll(const Varied<Color4F>& color);
+    Color4F rollColor(const Varied<Color4F>& color);
 
     ParticleConfig m_config;
     Retained<Texture> m_texture;

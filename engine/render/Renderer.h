@@ -31,7 +31,12 @@ struct Vertex {
 // Bottom-left, bottom-right, top-right, top-left.
 using Quad = std::array<Vertex, 4>;
 
+// Channel by channel, with 255 as 1.
+Color4 Modulate(Color4 color, Color4 factor);
 Color4 Premultiplied(Color4 color);
+// Channels outside 0 to 1 are clamped.
+Color4 ToBytes(Color4F color);
+
 // `area` shows `picture`, which is given in fractions of the texture; a negative width or height mirrors it.
 Quad MakeQuad(const Rect& area, const Transform& toWorld, const Rect& picture, Color4 vertexColor);
 
@@ -87,6 +92,7 @@ private:
 
     Batch& batchFor(Texture& texture, Blend blend, const Rect& bounds);
     void flush();
+    void cover(const Rect& area);
     void applyScissor();
     Rect getClipArea() const;
 
@@ -99,7 +105,10 @@ private:
     std::vector<Batch> m_batches;
     std::size_t m_openBatches = 0;
     std::vector<Rect> m_scissors;
-    int m_stencilDepth = 0;
+    // For each stencil in force, the area in which it changed the stencil buffer.
+    std::vector<std::optional<Rect>> m_stencils;
+    // Around all that was drawn since the last stencil began.
+    std::optional<Rect> m_drawnArea;
     int m_drawCalls = 0;
 };
 

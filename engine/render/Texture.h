@@ -26,6 +26,8 @@ public:
     bool isEmpty() const { return m_image.isEmpty(); }
     // In pixels.
     Size getSize() const { return {m_image.getWidth(), m_image.getHeight()}; }
+    // A rectangle of pixels as fractions of the texture, which must not be empty.
+    Rect toFractions(const Rect& pixels) const;
 
 private:
     friend class Gpu;

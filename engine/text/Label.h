@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/render/Renderer.h"
 #include "engine/scene/Node.h"
 #include "engine/text/TextLayout.h"
 
@@ -77,7 +78,7 @@ private:
     struct Pass;
 
     void layOut();
-    void drawPass(Renderer& renderer, const Transform& toWorld, const Pass& pass) const;
+    void drawPass(Renderer& renderer, const Transform& toWorld, const Pass& pass);
 
     std::shared_ptr<Font> m_font;
     std::string m_fontFile;
@@ -89,6 +90,8 @@ private:
     Color4 m_textColor{kWhite};
     std::optional<Outline> m_outline;
     std::optional<Shadow> m_shadow;
+    // Only kept for its memory.
+    std::vector<Quad> m_quads;
 };
 
 }  // namespace engine

@@ -34,6 +34,11 @@ struct TextLayout {
     int lineCount = 0;
 };
 
+// Such a character, a carriage return for instance, counts as a letter but takes no room and shows nothing.
+constexpr bool IsControl(char32_t character) {
+    return character < U' ';
+}
+
 TextLayout LayOutText(std::u32string_view text, Font& font, const TextFormat& format);
 
 }  // namespace engine

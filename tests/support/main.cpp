@@ -6,6 +6,10 @@
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:_dri.so\nleak:libEGL\nleak:libLLVM\nleak:libdbus\n";
 }
+// Once a driver is unloaded, the leak checker can neither see what it holds nor tell its name.
+extern "C" int dlclose(void*) {
+    return 0;
+}
 extern "C" const char* __lsan_default_options() {
     return "print_suppressions=0";
 }

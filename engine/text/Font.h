@@ -1,0 +1,58 @@
+// One font file: the measures of its letters and, once they are drawn, their pictures.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "engine/text/GlyphAtlas.h"
+
+namespace engine {
+
+// In pixels.
+struct GlyphStyle {
+    int size = 0;
+    // Grows the shape by this much on every side.
+    int outline = 0;
+    int blur = 0;
+
+    auto operator<=>(const GlyphStyle&) const = default;
+};
+
+// A white picture.
+struct Glyph {
+    GlyphAtlas::Slot slot;
+    // From the pen to the picture's bottom-left corner, in pixels.
+    Vec2 offset;
+};
+
+// Measures are fractions of the font size. Measuring draws nothing, so it costs a label that is never shown little.
+class Font {
+public:
+    struct Face;
+
+    // All who open one file share its font, and with it one atlas. Null, and reported, when it is missing or no font.
+    static std::shared_ptr<Font> open(const std::string& file);
+
+    explicit Font(std::unique_ptr<Face> face);
+    ~Font();
+
+    float getAscent() const;
+    float getLineHeight() const;
+    float getAdvance(char32_t character);
+    float getKerning(char32_t left, char32_t right) const;
+
+    // Valid until the next call.
+    const Glyph& getGlyph(char32_t character, GlyphStyle style);
+
+private:
+    Glyph render(char32_t character, GlyphStyle style);
+
+    const std::unique_ptr<Face> m_face;
+    std::unordered_map<char32_t, float> m_advances;
+    GlyphAtlas m_atlas;
+    std::map<GlyphStyle, std::unordered_map<char32_t, Glyph>> m_glyphs;
+};
+
+}  // namespace engine
