@@ -7,24 +7,17 @@
 #include <stdexcept>
 #include <vector>
 
+#include "core/NApplication.h"
+#include "desktop/JavaPart.h"
 #include "desktop/Options.h"
 #include "engine/base/MainThread.h"
 #include "engine/io/FileUtils.h"
-#include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
 #include "engine/window/Window.h"
 
 namespace {
 
 constexpr int kBadUsage = 2;
-
-class EmptyApplication : public engine::Application {
-public:
-    bool didFinishLaunching() override {
-        engine::Director::instance().runWithScene(engine::Make<engine::Scene>());
-        return true;
-    }
-};
 
 // Runs `call` in the given frame from now, before that frame is drawn.
 void InFrame(int frame, std::function<void()> call) {
@@ -39,6 +32,11 @@ void Run(const desktop::Options& options) {
     const auto window = engine::Make<engine::Window>("Game", options.windowSize);
     engine::Director::instance().setView(window);
 
+    // The device is reported before the settings are loaded, so that a language the player chose prevails.
+    desktop::JavaPart javaPart;
+    javaPart.ReportDevice();
+    engine::DrainMainThreadCalls();
+
     engine::Image lastFrame;
     if (options.frames) {
         InFrame(*options.frames, [&] {
@@ -47,7 +45,7 @@ void Run(const desktop::Options& options) {
         });
     }
 
-    EmptyApplication application;
+    NApplication application;
     if (!application.run()) throw std::runtime_error("the game failed to launch");
     if (!options.screenshot.empty() && (lastFrame.isEmpty() || !lastFrame.savePng(options.screenshot))) {
         throw std::runtime_error("cannot save " + options.screenshot);

@@ -46,6 +46,12 @@ void Director::replaceScene(Retained<Scene> scene, float fadeSeconds) {
     if (scene) m_request = {std::move(scene), fadeSeconds};
 }
 
+void Director::setOverlay(Retained<Node> overlay) {
+    if (m_overlay) m_overlay->onExit();
+    m_overlay = std::move(overlay);
+    if (m_overlay) m_overlay->onEnter();
+}
+
 void Director::runFrame(float dt) {
     const FrameScope scope;
     if (m_view) m_view->pollEvents();
@@ -92,6 +98,7 @@ void Director::drawFrame() {
     // The old scene darkens during the first half of a fade, and the new one brightens during the second.
     const float progress = m_leavingScene && m_fadeSeconds > 0 ? m_fadeElapsed / m_fadeSeconds : 1;
     if (Scene* shown = progress < 0.5f ? m_leavingScene : m_scene) shown->visit(*renderer, {});
+    if (m_overlay) m_overlay->visit(*renderer, {});
     m_view->endFrame(1 - std::abs(2 * progress - 1));
 }
 

@@ -48,6 +48,9 @@ public:
     // From the request until the old scene has left.
     bool isSwitchingScene() const { return m_request || m_leavingScene; }
 
+    // A node drawn over every scene, in the place of the platform's own views. It is on stage until it is replaced.
+    void setOverlay(Retained<Node> overlay);
+
     // Frames.
 
     float getFrameInterval() const { return m_frameInterval; }
@@ -98,6 +101,7 @@ private:
 
     Retained<Scene> m_scene;
     Retained<Scene> m_leavingScene;
+    Retained<Node> m_overlay;
     std::optional<SceneRequest> m_request;
     float m_fadeSeconds = 0;
     float m_fadeElapsed = 0;

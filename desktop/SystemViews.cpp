@@ -1,0 +1,105 @@
+#include "desktop/SystemViews.h"
+
+#include <cmath>
+#include <limits>
+
+#include "engine/io/FileUtils.h"
+#include "engine/render/ColorLayer.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Director.h"
+#include "engine/text/Label.h"
+
+namespace desktop {
+namespace {
+
+constexpr const char* kFont = "NotoSans-Bold.ttf";
+constexpr float kFontSize = 22;
+constexpr int kCaptionTag = 1;
+constexpr int kBelowSpinner = -1;
+constexpr engine::Color3 kPageColor{240, 242, 246};
+constexpr engine::Color3 kInkColor{40, 48, 64};
+constexpr engine::Size kButtonSize(120, 52);
+constexpr float kMargin = 16;
+
+constexpr int kSpinnerDots = 10;
+constexpr float kSpinnerRadius = 26;
+constexpr float kDotSize = 9;
+constexpr engine::Size kSpinnerPlate(96, 96);
+constexpr engine::Color4F kPlateColor(0, 0, 0, 0.6f);
+
+engine::Rect Around(engine::Vec2 centre, engine::Size size) {
+    return {centre - size.center(), size};
+}
+
+void SetCaption(engine::Node& sheet, const std::string& text, engine::Color3 color) {
+    sheet.removeChildByTag(kCaptionTag);
+    // The font belongs to the sample content, which a test need not load.
+    if (!engine::FileUtils::instance().exists(kFont)) return;
+
+    const auto label = engine::Make<engine::Label>();
+    label->setFont(kFont, kFontSize);
+    label->setString(text);
+    label->setTextColor(color);
+    label->setPosition(sheet.getContentSize().center());
+    sheet.addChild(label, 0, kCaptionTag);
+}
+
+}  // namespace
+
+void SystemViews::ShowWebView(const engine::Rect& area, bool closeButton) {
+    RemoveWebView();
+    m_Page = engine::Make<engine::ColorLayer>(kPageColor, area.size);
+    m_Page->setPosition(area.origin);
+    addChild(m_Page, kBelowSpinner);
+    if (closeButton) {
+        m_CloseButton = engine::Make<engine::ColorLayer>(kInkColor, kButtonSize);
+        m_CloseButton->setPosition((area.size - kButtonSize).toVec2() - engine::Vec2(kMargin, kMargin));
+        SetCaption(*m_CloseButton, "Close", engine::kWhite);
+        m_Page->addChild(m_CloseButton);
+    }
+    m_Touches = engine::Make<engine::TouchListener>(std::numeric_limits<int>::min(),
+                                                    [this](engine::TouchEvent& event) { OnTouch(event); });
+}
+
+void SystemViews::RemoveWebView() {
+    removeAllChildren();
+    m_Page.reset();
+    m_CloseButton.reset();
+    m_Touches.reset();
+    m_Url.clear();
+}
+
+void SystemViews::SetUrl(const std::string& url) {
+    m_Url = url;
+    if (m_Page) SetCaption(*m_Page, url, kInkColor);
+}
+
+void SystemViews::OnTouch(engine::TouchEvent& event) {
+    for (const engine::Touch* touch : event.getTouches()) {
+        if (!m_Page->getWorldBoundingBox().contains(touch->getStartLocation())) continue;
+        event.stopPropagation();
+        const bool onButton = m_CloseButton && m_CloseButton->getWorldBoundingBox().contains(touch->getLocation());
+        if (onButton && event.getPhase() == engine::TouchPhase::Ended) m_OnCloseButton();
+    }
+}
+
+void SystemViews::onEnter() {
+    Node::onEnter();
+    scheduleUpdate();
+}
+
+void SystemViews::draw(engine::Renderer& renderer, const engine::Transform& toWorld) {
+    if (!m_SpinnerShown) return;
+    const engine::Vec2 centre = engine::Director::instance().getVisibleSize().center();
+    renderer.fillRect(Around(centre, kSpinnerPlate), toWorld, kPlateColor);
+    for (int dot = 0; dot < kSpinnerDots; ++dot) {
+        // The brightest dot goes round once a second.
+        const float turn = static_cast<float>(dot) / kSpinnerDots;
+        const float brightness = 1 - std::fmod(m_Seconds + 1 - turn, 1.0f);
+        const engine::Vec2 direction(std::sin(2 * engine::kPi * turn), std::cos(2 * engine::kPi * turn));
+        renderer.fillRect(Around(centre + direction * kSpinnerRadius, {kDotSize, kDotSize}), toWorld,
+                          {1, 1, 1, brightness});
+    }
+}
+
+}  // namespace desktop

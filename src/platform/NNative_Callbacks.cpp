@@ -1,0 +1,73 @@
+#include <fmt/format.h>
+#include <json/json.h>
+
+#include <utility>
+
+#include "battle/stage/NStage.h"
+#include "core/NGameConfig.h"
+#include "core/NLobby.h"
+#include "engine/base/MainThread.h"
+#include "platform/NMsgBox.h"
+#include "platform/NNative.h"
+#include "platform/NWebView.h"
+#include "platform/social/NFacebook.h"
+#include "platform/social/NGooglePlus.h"
+#include "state/NMyInfo.h"
+#include "ui/popups/script/NScript.h"
+
+namespace {
+
+void QueueSocialEvent(NSocialBase& service, int type, int value, std::string data) {
+    engine::RunOnMainThread([&service, type, value, data = std::move(data)] {
+        service.nativeEventCallback(static_cast<eSOCIAL_EVENT>(type), value, data);
+    });
+}
+
+// Empty unless the text is an object whose "link" is a string.
+std::string ReadLink(const std::string& json) {
+    Json::Value root;
+    try {
+        if (!Json::Reader().parse(json, root) || !root.isObject()) return {};
+    } catch (const Json::Exception&) {
+        return {};  // Nested too deeply.
+    }
+    return root["link"].isString() ? root["link"].asString() : std::string();
+}
+
+}  // namespace
+
+void NNative::nativeFacebookCallback(int type, int value, std::string data) {
+    QueueSocialEvent(*g_pNFacebook, type, value, std::move(data));
+}
+
+void NNative::nativeGooglePlusCallback(int type, int value, std::string data) {
+    QueueSocialEvent(*g_pNGooglePlus, type, value, std::move(data));
+}
+
+void NNative::nativeTindleCallback(int type, std::string data, int) {
+    engine::RunOnMainThread([event = static_cast<eAPP_EVENT>(type), data = std::move(data)] {
+        switch (event) {
+            case eAPP_EVENT::WebViewOpened: g_pNWebView->SetOpenedUrl(data); break;
+            case eAPP_EVENT::WebViewClosed: g_pNWebView->RemoveWebView(); break;
+            case eAPP_EVENT::DeviceLanguage: g_pNGameConfig->SetSystemLanguage(data); break;
+            case eAPP_EVENT::DeviceInfo: g_pNGameConfig->SetDeviceInfo(data); break;
+        }
+    });
+}
+
+void NNative::nativeMessageBoxCallback(int type, int button) {
+    engine::RunOnMainThread([type, button] { g_pNMsgBox->NMessageBoxEventCallback(type, button); });
+}
+
+void NNative::nativeIgaWorksUseCouponCallback() {
+    engine::RunOnMainThread([] { fmt::print(stderr, "Coupon CallBack\n"); });
+}
+
+void NNative::nativeNoticeDeepLinkCallback(std::string json) {
+    engine::RunOnMainThread([json = std::move(json)] {
+        // A link opens a lobby screen, and those exist in no other scene.
+        if (g_pNStage->GetSceneType() != eSCENE_TYPE::Lobby || g_pNScript->GetIsPlayScript()) return;
+        g_pNLobby->SetDeepLink(ReadLink(json));
+        g_pNLobby->ShowDeepLinkUi();
+    });
+}

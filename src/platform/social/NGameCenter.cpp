@@ -1,0 +1,3 @@
+#include "platform/social/NGameCenter.h"
+
+NGameCenter* const g_pNGameCenter = NGameCenter::GetInstance();
