@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
-// The graphics and sound drivers keep allocations until the process ends.
+// The graphics and sound drivers and the Java machine keep allocations until the process ends.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:_dri.so\nleak:libEGL\nleak:libLLVM\nleak:libdbus\n";
+    return "leak:_dri.so\nleak:libEGL\nleak:libLLVM\nleak:libdbus\nleak:libjvm\n";
 }
 // Once a driver is unloaded, the leak checker can neither see what it holds nor tell its name.
 extern "C" int dlclose(void*) {
