@@ -19,6 +19,10 @@ bool StaysInFolder(const fs::path& name) {
     return !name.empty() && name.is_relative() && std::find(name.begin(), name.end(), "..") == name.end();
 }
 
+std::string_view AsText(std::span<const std::uint8_t> bytes) {
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
 void WriteIfChanged(const fs::path& path, std::string_view contents) {
     // Writing through a link would overwrite its target.
     if (fs::is_symlink(path)) fs::remove(path);
@@ -34,7 +38,15 @@ Output::Output(fs::path folder) : m_Folder(std::move(folder)) {
 }
 
 void Output::Write(const std::string& name, std::span<const std::uint8_t> bytes, const Place& source) {
-    WriteIfChanged(Claim(name, source), {reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+    WriteIfChanged(Claim(name, source), AsText(bytes));
+}
+
+bool Output::KeepIfStartsWith(const std::string& name, std::span<const std::uint8_t> head, const Place& source) {
+    std::string found(head.size(), '\0');
+    std::ifstream file(m_Folder / name, std::ios::binary);
+    const bool isSame = file.read(found.data(), std::ssize(found)) && found == AsText(head);
+    if (isSame) Claim(name, source);
+    return isSame;
 }
 
 void Output::Link(const std::string& name, const fs::path& target, const Place& source) {

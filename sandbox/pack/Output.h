@@ -17,6 +17,9 @@ public:
 
     // `name` is what the game asks for. Two sources for one name are refused.
     void Write(const std::string& name, std::span<const std::uint8_t> bytes, const Place& source);
+    // For a file that is slow to make and whose first bytes determine the rest: tells whether the one from the last
+    // run begins with these, in which case it counts as written.
+    bool KeepIfStartsWith(const std::string& name, std::span<const std::uint8_t> head, const Place& source);
     // Makes `name` a symbolic link: to a file of the system, or to another packed file by its name.
     void Link(const std::string& name, const std::filesystem::path& target, const Place& source);
 

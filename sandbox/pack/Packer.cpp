@@ -8,6 +8,7 @@
 #include "sandbox/pack/FontWriter.h"
 #include "sandbox/pack/Output.h"
 #include "sandbox/pack/SoundWriter.h"
+#include "sandbox/pack/art/SheetWriter.h"
 
 namespace pack {
 namespace {
@@ -16,13 +17,16 @@ struct Writer {
     // All of a file's name from its first dot.
     std::string_view suffix;
     // Null for files that are only read by other writers.
-    void (*write)(const Sources&, Output&);
+    void (*write)(const Sources&, Output&) = nullptr;
+    // In place of `write`, for a kind that shows frames of sprite sheets or uses the palette.
+    void (*writeWithSheets)(const Sources&, const SheetCatalogue&, Output&) = nullptr;
 };
 
+constexpr std::string_view kShapesSuffix = ".shapes.yaml";
+constexpr std::string_view kSheetSuffix = ".sheet.yaml";
+
 constexpr Writer kWriters[] = {
-    {".tsv", WriteCharts},
-    {".fonts.tsv", WriteFonts},
-    {".sounds.tsv", WriteSounds},
+    {".tsv", WriteCharts}, {".fonts.tsv", WriteFonts}, {".sounds.tsv", WriteSounds}, {kShapesSuffix}, {kSheetSuffix},
 };
 
 const Writer& WriterOf(const std::filesystem::path& file) {
@@ -37,16 +41,21 @@ const Writer& WriterOf(const std::filesystem::path& file) {
 }  // namespace
 
 void PackContent(const std::filesystem::path& contentDir, const std::filesystem::path& outDir) {
-    std::map<const Writer*, Sources> work;
+    std::map<std::string_view, Sources> sources;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(contentDir)) {
         const bool isHidden = entry.path().filename().string().starts_with('.');
-        if (entry.is_regular_file() && !isHidden) work[&WriterOf(entry.path())].push_back(entry.path());
+        if (entry.is_regular_file() && !isHidden) sources[WriterOf(entry.path()).suffix].push_back(entry.path());
     }
+    for (auto& [suffix, files] : sources) std::sort(files.begin(), files.end());
 
     Output output(outDir);
-    for (auto& [writer, sources] : work) {
-        std::sort(sources.begin(), sources.end());
-        if (writer->write) writer->write(sources, output);
+    const SheetCatalogue sheets(sources[kShapesSuffix], sources[kSheetSuffix]);
+    WriteSheets(sheets, output);
+    for (const Writer& writer : kWriters) {
+        const Sources& files = sources[writer.suffix];
+        if (files.empty()) continue;
+        if (writer.write) writer.write(files, output);
+        if (writer.writeWithSheets) writer.writeWithSheets(files, sheets, output);
     }
     output.RemoveStaleFiles();
 }
