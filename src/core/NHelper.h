@@ -10,6 +10,7 @@
 #include "core/Containers.h"
 #include "core/enums/eLANGUAGE_TYPE.h"
 #include "core/enums/eREWARD_TYPE.h"
+#include "data/HeroCondition.h"
 #include "data/ItemKind.h"
 #include "data/NTblPartyBuff.h"
 #include "data/StatType.h"
@@ -32,8 +33,6 @@ using StatusBlock = EnumArray<StatType, int, kStatusSlotCount>;
 
 enum class HpState { Healthy, Low, Critical };
 enum class ResultBonus { Gold = 1, Exp = 2 };
-// What a hell-gate floor or a week battle asks of a hero. Any other value asks nothing.
-enum class HeroCondition { Category = 0, MinGrade = 1, WeaponKind = 2, HeroClass = 3, MinLevel = 4 };
 
 class NHelper {
 public:

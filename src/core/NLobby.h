@@ -17,6 +17,9 @@ public:
     // Never null.
     NUiGameLobbyMgr* GetLobbyMgr() const { return m_pLobbyMgr.get(); }
 
+    // The serial of the item selected in the inventory; below 0 for none.
+    int GetSelectItemSID() const { return m_nSelectItemSID; }
+
     const std::string& GetDeepLink() const { return m_strDeepLink; }
     void SetDeepLink(const std::string& link) { m_strDeepLink = link; }
     // Opens the screen that the stored link names.
@@ -24,6 +27,7 @@ public:
 
 private:
     std::unique_ptr<NUiGameLobbyMgr> m_pLobbyMgr;
+    int m_nSelectItemSID = -1;
     std::string m_strDeepLink;
 };
 

@@ -6,6 +6,7 @@
 
 #include "core/NSingleton.h"
 #include "core/enums/eREWARD_TYPE.h"
+#include "data/HeroCondition.h"
 #include "data/chart/NTblChart.h"
 
 // A stage of the single mode. The rows whose key is a bare chapter number name the chapters.
@@ -25,9 +26,6 @@ struct TblSingleMode {
     int Key() const { return stageKey; }
 };
 
-// What TblWeekBattle::limitValue is compared with. Any other value admits every hero.
-enum class WeekBattleLimit { Category = 0, MinGrade = 1, WeaponKind = 2, HeroClass = 3, MinLevel = 4, None = 5 };
-
 struct TblWeekBattle {
     struct Reward {
         eREWARD_TYPE type{};
@@ -39,7 +37,7 @@ struct TblWeekBattle {
     // In the server's numbering, 1 to 7.
     int weekDay = 0;
     int titleIndex = 0;
-    WeekBattleLimit limitType = WeekBattleLimit::Category;
+    HeroCondition limitType = HeroCondition::Category;
     int limitValue = 0;
     int maxParty = 0;
     // Without ".nmap".

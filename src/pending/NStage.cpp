@@ -8,3 +8,7 @@ void NStage::OnWillEnterForeGround() {}
 void NStage::PlayBackGroundMusic(const std::string&, bool) {}
 void NStage::StopBackGroundMusic(bool) {}
 void NStage::PlayVibrate(int) {}
+
+void NStage::SetGameMode(eGAME_MODE mode) {
+    m_eGameMode = mode;
+}

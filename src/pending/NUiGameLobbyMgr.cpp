@@ -3,3 +3,33 @@
 NUiGameFriend* NUiGameLobbyMgr::getUiGameFriend() const {
     return nullptr;
 }
+NUiGameLobby* NUiGameLobbyMgr::getUiGameLobby() const {
+    return nullptr;
+}
+NUiGameWorldMap* NUiGameLobbyMgr::getUiGameWorldMap() const {
+    return nullptr;
+}
+NUiGameInven* NUiGameLobbyMgr::getUiGameInven() const {
+    return nullptr;
+}
+NUiGameHellGate* NUiGameLobbyMgr::getUiGameHellGate() const {
+    return nullptr;
+}
+NUiGameEventShop* NUiGameLobbyMgr::getUiGameEventShop() const {
+    return nullptr;
+}
+NUiGameMail* NUiGameLobbyMgr::getUiGameMail() const {
+    return nullptr;
+}
+NUiGameGuild* NUiGameLobbyMgr::getUiGameGuild() const {
+    return nullptr;
+}
+NUiGameGuildBattle* NUiGameLobbyMgr::getUiGameGuildBattle() const {
+    return nullptr;
+}
+void NUiGameLobbyMgr::ReLoadUiGame(eLOBBY_UI_TYPE) {}
+void NUiGameLobbyMgr::SetMoney(int) {}
+void NUiGameLobbyMgr::SetMoney(int, int) {}
+void NUiGameLobbyMgr::SetCash(int) {}
+void NUiGameLobbyMgr::SetStamina(int, int) {}
+void NUiGameLobbyMgr::SetPopular(int) {}

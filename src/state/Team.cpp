@@ -12,6 +12,10 @@ int Count(std::span<const int> slots) {
     return CountIf(slots, IsFilled);
 }
 
+int IndexOf(std::span<const int> slots, int id) {
+    return IndexBy(slots, std::identity{}, id);
+}
+
 bool Add(std::span<int> slots, int id) {
     int* slot = FindIf(slots, std::not_fn(IsFilled));
     if (!slot) return false;
@@ -33,8 +37,14 @@ bool RemoveAt(std::span<int> slots, int index) {
     return true;
 }
 
-void CloseGaps(std::span<int> slots) {
-    std::ranges::fill(std::ranges::remove_if(slots, std::not_fn(IsFilled)), kEmptySlot);
+bool RemoveAndCloseUp(std::span<int> slots, int index) {
+    int* slot = AtOrNull(slots, index);
+    if (!slot) return false;
+    *slot = kEmptySlot;
+    if (slot != &slots.back()) {
+        std::fill(std::remove_if(slots.begin(), slots.end(), std::not_fn(IsFilled)), slots.end(), kEmptySlot);
+    }
+    return true;
 }
 
 bool Swap(std::span<int> slots, int a, int b) {

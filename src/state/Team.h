@@ -14,6 +14,9 @@ constexpr bool IsFilled(int slot) {
 
 int Count(std::span<const int> slots);
 
+// The first slot that holds the id, or -1.
+int IndexOf(std::span<const int> slots, int id);
+
 // Takes the first empty slot; false when the team is full. It does not look whether the id is in the team already.
 bool Add(std::span<int> slots, int id);
 
@@ -21,8 +24,9 @@ bool Add(std::span<int> slots, int id);
 bool Remove(std::span<int> slots, int id);
 bool RemoveAt(std::span<int> slots, int index);
 
-// Moves the members to the front, in their order.
-void CloseGaps(std::span<int> slots);
+// Empties a slot and, unless it is the last, moves the other members to the front in their order. False when the index
+// is outside the team.
+bool RemoveAndCloseUp(std::span<int> slots, int index);
 
 // False, with nothing changed, when either index is outside the team.
 bool Swap(std::span<int> slots, int a, int b);

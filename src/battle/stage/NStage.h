@@ -3,7 +3,9 @@
 
 #include <string>
 
+#include "battle/ui/NUiGameBattleMgr.h"
 #include "core/NSingleton.h"
+#include "core/enums/eGAME_MODE.h"
 #include "core/enums/eSCENE_TYPE.h"
 #include "engine/scene/Node.h"
 
@@ -12,6 +14,12 @@ public:
     eSCENE_TYPE GetSceneType() const { return m_eSceneType; }
     void SetSceneType(eSCENE_TYPE type) { m_eSceneType = type; }
     void GoTitleScene();
+
+    eGAME_MODE GetGameMode() const { return m_eGameMode; }
+    void SetGameMode(eGAME_MODE mode);
+    // The city selected on the world map, which is also the map of the next world battle.
+    int GetMapID() const { return m_nMapID; }
+    NUiGameBattleMgr& GetUiGameBattleMgr() { return m_UiGameBattleMgr; }
 
     void OnDidEnterBackGround();
     void OnWillEnterForeGround();
@@ -23,6 +31,9 @@ public:
 
 private:
     eSCENE_TYPE m_eSceneType = eSCENE_TYPE::Title;
+    eGAME_MODE m_eGameMode = eGAME_MODE::World;
+    int m_nMapID = 0;
+    NUiGameBattleMgr m_UiGameBattleMgr;
     std::string m_strBackGroundMusic;
 };
 

@@ -1,0 +1,5 @@
+#include "ui/toolkit/CommonPopUps.h"
+
+PopUpText::PopUpText(int) {}
+
+void ShowMessage(const PopUpText&) {}

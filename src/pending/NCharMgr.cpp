@@ -1,0 +1,5 @@
+#include "battle/stage/NCharMgr.h"
+
+NCharMgr* const g_pNCharMgr = NCharMgr::GetInstance();
+
+void NCharMgr::SwapMainPlayer(int) {}

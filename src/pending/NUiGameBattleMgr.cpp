@@ -1,0 +1,5 @@
+#include "battle/ui/NUiGameBattleMgr.h"
+
+NUiGameBattle* NUiGameBattleMgr::getUiGameBattle() const {
+    return nullptr;
+}

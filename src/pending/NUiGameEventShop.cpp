@@ -1,0 +1,3 @@
+#include "ui/screens/shop/NUiGameEventShop.h"
+
+void NUiGameEventShop::ShowCurrency(int) {}

@@ -1,0 +1,3 @@
+#include "ui/screens/friends/NUiGameFriend.h"
+
+void NUiGameFriend::SetFBText(bool) {}

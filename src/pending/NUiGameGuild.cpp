@@ -1,0 +1,5 @@
+#include "ui/screens/guild/NUiGameGuild.h"
+
+bool NUiGameGuild::IsManagingMembers() const {
+    return false;
+}

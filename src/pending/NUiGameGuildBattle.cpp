@@ -1,0 +1,3 @@
+#include "ui/screens/guild/NUiGameGuildBattle.h"
+
+void NUiGameGuildBattle::UpdateGuildTimeBar() {}

@@ -1,0 +1,3 @@
+#include "ui/screens/hellgate/NUiGameHellGate.h"
+
+void NUiGameHellGate::UpdateHellGateInfo() {}

@@ -1,0 +1,6 @@
+#include "ui/lobby/NUiGameLobby.h"
+
+void NUiGameLobby::UpdateUserInfo() {}
+void NUiGameLobby::UpdateVipLevel() {}
+void NUiGameLobby::UpdateLobbyFace() {}
+void NUiGameLobby::SetPackageBonus() {}

@@ -1,0 +1,5 @@
+#include "ui/screens/mail/NUiGameMail.h"
+
+NUiScrollMail* NUiGameMail::getUiScrollMail() const {
+    return nullptr;
+}

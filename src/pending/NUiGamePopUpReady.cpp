@@ -1,0 +1,3 @@
+#include "ui/popups/battle/NUiGamePopUpReady.h"
+
+void NUiGamePopUpReady::RefreshOpenHeroList() {}

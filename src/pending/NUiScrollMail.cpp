@@ -1,0 +1,3 @@
+#include "ui/lists/NUiScrollMail.h"
+
+void NUiScrollMail::UpdateList() {}

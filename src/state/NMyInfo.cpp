@@ -1,0 +1,189 @@
+#include "state/NMyInfo.h"
+
+#include "data/GameText.h"
+#include "data/RewardTables.h"
+#include "state/NGuildInfo.h"
+#include "state/Screens.h"
+#include "ui/lobby/NUiGameLobby.h"
+#include "ui/lobby/NUiGameLobbyMgr.h"
+#include "ui/screens/inventory/NUiGameInven.h"
+#include "ui/screens/shop/NUiGameEventShop.h"
+#include "ui/toolkit/CommonPopUps.h"
+
+NMyInfo* const g_pNMyInfo = NMyInfo::GetInstance();
+
+namespace {
+
+enum Text { kSoulStonesGained = 763 };
+
+constexpr int kFirstHellGateFloor = 1;
+constexpr int kNoHellGateFloor = -1;
+
+void ShowShopCurrency(ShopKind kind, int amount) {
+    if (NUiGameEventShop* shop = screens::ShownShop(kind)) shop->ShowCurrency(amount);
+}
+
+// Unlike the other displays it is kept up to date during a battle too.
+void RefreshPlayerPanel() {
+    if (NUiGameLobby* hub = screens::Switchboard().getUiGameLobby()) hub->UpdateUserInfo();
+}
+
+}  // namespace
+
+void NMyInfo::Clear() {
+    m_nUID = 0;
+    m_strAccount.clear();
+    m_nAvatarID = 0;
+    m_nMoney = 0;
+    m_nCash = 0;
+    m_nPopular = 0;
+    m_nStamina = 0;
+    m_nMaxStamina = 1;
+    m_fStaminaTime = 0;
+    m_nVipLevel = 0;
+    m_nVipExp = 0;
+    // A member list only ever raises this flag, so the next account would inherit it.
+    g_pNGuildInfo->m_bGuildMaster = false;
+
+    ClearOnlyLobbyInfo();
+
+    m_nSelectHeroNID = 0;
+    ClearCharInfo();
+    ClearItemInfo();
+    ClearPartyInfo();
+    ClearMyPartyDamage();
+
+    ClearCityInfo();
+    ClearEventWorldMap();
+    ClearInvadeTargetInfo();
+    ClearInvadeLogInfo();
+    m_fCityShieldSec = 0;
+    m_nInvadeSearchGold = 0;
+
+    m_nHellGateBattleFloorID[HellGateLevel::Normal] = kFirstHellGateFloor;
+    m_nHellGateBattleFloorID[HellGateLevel::Hell] = kNoHellGateFloor;
+    ClearHeroStatusInfo();
+    ClearSingleModeInfo();
+    ClearSweepList();
+    ClearTreasureHuntInfo();
+    m_nWeekBattleCount = 0;
+    m_nWeekBattleMaxCount = 0;
+    m_nWeekBattleNID = 0;
+    m_nWeekBattleWeek = 0;
+
+    ClearDefenderList();
+    ClearDayPvpDefenderList();
+    ClearInvadeDefenderList();
+    ClearDayPvPRankInfo();
+    ClearEnemyHeroList();
+    ClearEnemyPartyDamage();
+    m_fPvPWaitSec = 0;
+
+    ClearMissionInfo();
+    ClearEventID();
+    ClearEventInfo();
+    ClearEventLoginInfo();
+    m_nEventLoginDayCount = 0;
+
+    ClearGameFriendInfo();
+    ClearAgreeFriendInfo();
+    ClearRecommendFriendInfo();
+    ClearFBFriendInfo();
+
+    ClearEventShopSlotInfo();
+    ClearPackageInfo();
+    ClearBuyPackageCount();
+    ClearBuyShopNID();
+    for (const ShopKind shop : {ShopKind::Event, ShopKind::PvP, ShopKind::Colloseum, ShopKind::SoulStone}) {
+        m_fEventShopRemainSec[shop] = 0;
+        m_nEventShopRefreshPrice[shop] = 0;
+    }
+}
+
+void NMyInfo::ClearOnlyLobbyInfo() {
+    ClearPvPRankInfo();
+    ClearCaveInfo();
+    ClearMailInfo(MailKind::Both);
+    ClearColloseumInfo();
+    ClearColloseumRank();
+    ClearAttendanceInfo();
+}
+
+void NMyInfo::SetMoney(int gold, bool countUp) {
+    const int before = m_nMoney;
+    m_nMoney = gold;
+    if (!screens::InLobby()) return;
+    if (countUp) {
+        screens::Switchboard().SetMoney(before, gold);
+    } else {
+        screens::Switchboard().SetMoney(gold);
+    }
+}
+
+void NMyInfo::SetCash(int cash) {
+    m_nCash = cash;
+    if (screens::InLobby()) screens::Switchboard().SetCash(cash);
+}
+
+void NMyInfo::SetStamina(int stamina) {
+    m_nStamina = stamina;
+    if (screens::InLobby()) screens::Switchboard().SetStamina(m_nStamina, m_nMaxStamina);
+}
+
+void NMyInfo::SetMaxStamina(int maximum) {
+    m_nMaxStamina = maximum;
+    if (screens::InLobby()) screens::Switchboard().SetStamina(m_nStamina, m_nMaxStamina);
+}
+
+void NMyInfo::SetPopular(int popularity) {
+    m_nPopular = popularity;
+    if (screens::InLobby()) screens::Switchboard().SetPopular(popularity);
+}
+
+void NMyInfo::SetGolemStone(int stones) {
+    m_nGolemStone = stones;
+    ShowShopCurrency(ShopKind::Colloseum, stones);
+}
+
+void NMyInfo::SetGolemDayStone(int stones) {
+    m_nGolemDayStone = stones;
+}
+
+void NMyInfo::SetPvPPoint(int points) {
+    m_nPvPPoint = points;
+    ShowShopCurrency(ShopKind::PvP, points);
+}
+
+void NMyInfo::SetSoulStoneCount(int count, bool notify) {
+    if (notify && count > m_nSoulStoneCount) {
+        ShowMessage(GameText(kSoulStonesGained, count - m_nSoulStoneCount));
+    }
+    m_nSoulStoneCount = count;
+}
+
+void NMyInfo::SetUserLevel(int level) {
+    m_nUserLevel = level;
+    RefreshPlayerPanel();
+}
+
+void NMyInfo::SetUserExp(int exp) {
+    m_nUserExp = exp;
+    RefreshPlayerPanel();
+}
+
+void NMyInfo::SetItemMaxSlot(int slots, int vipSlots) {
+    m_nItemMaxSlot = slots;
+    m_nVipItemSlot = vipSlots;
+    if (NUiGameInven* inventory = screens::IfVisible(screens::LobbyInventory())) inventory->UpdateItemSlotCount();
+}
+
+void NMyInfo::SetVipLevel(int level) {
+    m_nVipLevel = level;
+    if (NUiGameLobby* hub = screens::LobbyHub()) hub->UpdateVipLevel();
+}
+
+void NMyInfo::InitVipLevel(int level, int totalExp) {
+    SetVipLevel(level);
+    const TblVip* below = level > 0 ? g_pNTblVip->GetRecord(level - 1) : nullptr;
+    m_nVipExp = below ? totalExp - below->totalExp : totalExp;
+}

@@ -1,0 +1,39 @@
+#include "state/Screens.h"
+
+#include "battle/stage/NStage.h"
+#include "core/NLobby.h"
+#include "state/NMyInfo.h"
+#include "ui/lobby/NUiGameLobbyMgr.h"
+#include "ui/screens/shop/NUiGameEventShop.h"
+
+namespace screens {
+
+bool InLobby() {
+    return g_pNStage->GetSceneType() == eSCENE_TYPE::Lobby;
+}
+
+bool InBattle() {
+    return g_pNStage->GetSceneType() == eSCENE_TYPE::Battle;
+}
+
+NUiGameLobbyMgr& Switchboard() {
+    return *g_pNLobby->GetLobbyMgr();
+}
+
+NUiGameLobby* LobbyHub() {
+    return InLobby() ? Switchboard().getUiGameLobby() : nullptr;
+}
+
+NUiGameInven* LobbyInventory() {
+    return InLobby() ? Switchboard().getUiGameInven() : nullptr;
+}
+
+NUiGameEventShop* ShownShop(ShopKind kind) {
+    return InLobby() && g_pNMyInfo->m_nEventShopType == kind ? IfVisible(Switchboard().getUiGameEventShop()) : nullptr;
+}
+
+NUiGameBattle* BattleInterface() {
+    return InBattle() ? g_pNStage->GetUiGameBattleMgr().getUiGameBattle() : nullptr;
+}
+
+}  // namespace screens

@@ -1,0 +1,21 @@
+// The heroes and inventory screen.
+#pragma once
+
+#include "engine/scene/Node.h"
+#include "state/records/ItemRecords.h"
+
+class NUiGameInven : public engine::Node {
+public:
+    // Whether the item being worked on is a worn one rather than the one selected in the list.
+    bool IsEquipMode() const;
+    EquipSlot GetSelectEquipItemIdx() const;
+
+    void RefreshHero();
+    void RefreshItem();
+    void UpdateStatusInfo(bool weaponChanged);
+    void UpdateSkillInfo();
+    void UpdateItemInfo();
+    void UpdateItemSlotCount();
+    void UpdateNewEquipItemSlot(EquipSlot slot);
+    void OnClearEquipItem();
+};

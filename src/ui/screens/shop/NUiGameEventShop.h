@@ -1,0 +1,10 @@
+// The screen of the six rotating shops.
+#pragma once
+
+#include "engine/scene/Node.h"
+
+class NUiGameEventShop : public engine::Node {
+public:
+    // Writes the amount, as plain digits, into the currency text.
+    void ShowCurrency(int amount);
+};
