@@ -5,12 +5,19 @@
 #include <string>
 
 #include "core/NSingleton.h"
+#include "core/enums/eREWARD_TYPE.h"
 #include "engine/scene/Node.h"
 
 class NUiGameLobbyMgr;
 
 class NLobby : public engine::Node, public NSingleton<NLobby> {
 public:
+    struct stGotchaResult {
+        int nID = 0;
+        int nCount = 0;
+        eREWARD_TYPE eType{};
+    };
+
     NLobby();
     ~NLobby() override;
 
@@ -24,6 +31,9 @@ public:
     void SetDeepLink(const std::string& link) { m_strDeepLink = link; }
     // Opens the screen that the stored link names.
     void ShowDeepLinkUi();
+
+    // Null outside the list.
+    const stGotchaResult* GetGotchaResult(int index) const;
 
 private:
     std::unique_ptr<NUiGameLobbyMgr> m_pLobbyMgr;

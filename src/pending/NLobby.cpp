@@ -8,3 +8,6 @@ NLobby::NLobby() : m_pLobbyMgr(std::make_unique<NUiGameLobbyMgr>()) {}
 NLobby::~NLobby() = default;
 
 void NLobby::ShowDeepLinkUi() {}
+const NLobby::stGotchaResult* NLobby::GetGotchaResult(int) const {
+    return nullptr;
+}

@@ -4,3 +4,5 @@ void NUiGameLobby::UpdateUserInfo() {}
 void NUiGameLobby::UpdateVipLevel() {}
 void NUiGameLobby::UpdateLobbyFace() {}
 void NUiGameLobby::SetPackageBonus() {}
+void NUiGameLobby::SetLobbyChatMsg(const std::string&, const std::string&, const std::string&, eLANGUAGE_TYPE,
+                                   ChatType) {}

@@ -2,10 +2,10 @@
 // only when the server echoes it.
 #pragma once
 
-#include <deque>
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/NSingleton.h"
 #include "core/enums/eREWARD_TYPE.h"
@@ -64,7 +64,7 @@ private:
     // The normal channel to return to from the guild's or the raid's.
     int m_nSaveChannel = 0;
     ChatType m_eSelectType = ChatType::Normal;
-    std::deque<stChatInfo> m_ChannelChat;
+    std::vector<stChatInfo> m_ChannelChat;
 };
 
 extern NChatInfo* const g_pNChatInfo;

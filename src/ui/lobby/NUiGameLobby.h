@@ -2,9 +2,12 @@
 #pragma once
 
 #include "engine/scene/Node.h"
+#include "state/records/ChatRecords.h"
 
 class NUiGameLobby : public engine::Node {
 public:
+    void SetLobbyChatMsg(const std::string& label, const std::string& name, const std::string& message,
+                         eLANGUAGE_TYPE language, ChatType type);
     void UpdateUserInfo();
     void UpdateVipLevel();
     void UpdateLobbyFace();
