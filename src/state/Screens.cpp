@@ -33,7 +33,7 @@ NUiGameEventShop* ShownShop(ShopKind kind) {
 }
 
 NUiGameBattle* BattleInterface() {
-    return InBattle() ? g_pNStage->GetUiGameBattleMgr().getUiGameBattle() : nullptr;
+    return InBattle() ? g_pNStage->GetUiGameBattle() : nullptr;
 }
 
 }  // namespace screens

@@ -1,0 +1,37 @@
+#include "battle/stage/ModeTraits.h"
+#include "battle/stage/NStage.h"
+#include "core/Containers.h"
+#include "engine/render/TextureCache.h"
+#include "ui/toolkit/animation/NZtAniAction.h"
+#include "ui/toolkit/sprites/NSpriteTexture.h"
+
+void NStage::AddPreLoadFile(std::string_view fileName) {
+    if (!fileName.empty()) AddUnique(m_vecPreLoadFile, std::string(fileName));
+}
+
+bool NStage::AddPreLoadNani(const std::string& fileName, NVrAniAction* animation) {
+    return m_mapPreLoadNani.try_emplace(fileName, animation).second;
+}
+
+NVrAniAction* NStage::GetPreLoadNaniInfo(std::string_view fileName) const {
+    const auto found = m_mapPreLoadNani.find(fileName);
+    return found != m_mapPreLoadNani.end() ? found->second.get() : nullptr;
+}
+
+bool NStage::GetNeedBackLoad() const {
+    if (m_eSceneType == eSCENE_TYPE::Loading) return ModeHas(m_eGameMode, ModeTrait::BackgroundLoad);
+    return m_eSceneType == eSCENE_TYPE::Battle && ModeHas(m_eGameMode, ModeTrait::RealTime);
+}
+
+void NStage::LoadBackSprite(const std::string& fileName, NSpriteTexture* sheet, int offset, int size) {
+    if (!sheet || offset < 0 || size < 0) return;
+    m_mapBackSprite[fileName] = sheet;
+    const engine::TextureCache::FileRange image{static_cast<std::size_t>(offset), static_cast<std::size_t>(size)};
+    engine::TextureCache::instance().fillAsync(*sheet, fileName, image,
+                                               [this](engine::Texture* texture) { OnBackLoadEnd(texture); });
+}
+
+NSpriteTexture* NStage::GetBackLoadSprite(std::string_view fileName) const {
+    const auto found = m_mapBackSprite.find(fileName);
+    return found != m_mapBackSprite.end() ? found->second : nullptr;
+}
