@@ -48,13 +48,14 @@ public:
     bool isIgnoreAnchorForPosition() const { return m_ignoreAnchor; }
     void setIgnoreAnchorForPosition(bool ignore);
 
-    float getScale() const { return m_scale.x; }
-    float getScaleX() const { return m_scale.x; }
-    float getScaleY() const { return m_scale.y; }
+    virtual Vec2 getScaleXY() const { return m_scale; }
+    float getScale() const { return getScaleX(); }
+    float getScaleX() const { return getScaleXY().x; }
+    float getScaleY() const { return getScaleXY().y; }
     virtual void setScaleXY(float x, float y);
     void setScale(float scale) { setScaleXY(scale, scale); }
-    void setScaleX(float x) { setScaleXY(x, m_scale.y); }
-    void setScaleY(float y) { setScaleXY(m_scale.x, y); }
+    void setScaleX(float x) { setScaleXY(x, getScaleY()); }
+    void setScaleY(float y) { setScaleXY(getScaleX(), y); }
 
     // Clockwise degrees. Unequal angles skew the node: x leans its upright edges, y its level ones.
     float getRotation() const { return m_rotation.x; }

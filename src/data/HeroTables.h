@@ -9,7 +9,7 @@
 
 inline constexpr int kHeroClassCount = 5;
 
-enum class MonsterRank { Normal = 0, Boss = 2, Stationary = 3 };
+enum class MonsterRank { Normal = 0, Flying = 1, Boss = 2, Stationary = 3 };
 
 // Every value below TreasureBox is an ordinary character.
 enum class CharKind { Character = 0, TreasureBox = 100, Breakable = 102, GolemBoss = 1000, DoctorBoss = 1001 };

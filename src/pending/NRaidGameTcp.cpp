@@ -1,0 +1,20 @@
+#include "net/realtime/NRaidGameTcp.h"
+
+NRaidGameTcp* const g_RaidGameTcp = CSingleton<NRaidGameTcp>::GetSingleton();
+
+NRaidGameTcp::NRaidGameTcp() : CMyTCP({.nLowestType = 0, .nHighestType = 40, .nCryptType = 2}) {}
+
+void NRaidGameTcp::SendLoadEndReq() {}
+void NRaidGameTcp::SendReadyReq(bool) {}
+void NRaidGameTcp::SendStartMobRegenReq() {}
+void NRaidGameTcp::SendStartMobRegenEndReq() {}
+void NRaidGameTcp::SendInitPos(const std::array<int, kRaidPartySize>&,
+                               const std::array<engine::Vec2, kRaidPartySize>&) {}
+void NRaidGameTcp::SendKickReq(int) {}
+void NRaidGameTcp::SendResultReq() {}
+void NRaidGameTcp::SendMobDamage(int, int, int) {}
+void NRaidGameTcp::SendCharDie(int) {}
+void NRaidGameTcp::SendUseHpReq() {}
+void NRaidGameTcp::SendUseSpReq() {}
+void NRaidGameTcp::SendAddBuff(int, int, int, int) {}
+void NRaidGameTcp::SendRemoveBuff(int, bool, int) {}
