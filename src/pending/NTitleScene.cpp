@@ -14,3 +14,10 @@ NTitleScene* NTitleScene::GetRunning() {
 void NTitleScene::SetTitleState(eTitle_State state) {
     m_eTitleState = state;
 }
+
+NUiGameTitle* NTitleScene::getUiGameTitle() const {
+    return nullptr;
+}
+NUiGamePatch* NTitleScene::getUiGamePatch() const {
+    return nullptr;
+}

@@ -33,3 +33,11 @@ void NUiGameLobbyMgr::SetMoney(int, int) {}
 void NUiGameLobbyMgr::SetCash(int) {}
 void NUiGameLobbyMgr::SetStamina(int, int) {}
 void NUiGameLobbyMgr::SetPopular(int) {}
+NUiGameArena* NUiGameLobbyMgr::getUiGameArena() const {
+    return nullptr;
+}
+bool NUiGameLobbyMgr::HasUiGame(eLOBBY_UI_TYPE) const {
+    return false;
+}
+void NUiGameLobbyMgr::InitUiGame(eLOBBY_UI_TYPE) {}
+void NUiGameLobbyMgr::SetLobbyUiVisible(eLOBBY_UI_TYPE) {}

@@ -62,6 +62,8 @@ public:
     bool m_bShowNotice = true;     // at the next lobby start
     bool m_bGuildBattleOpen = false;
     bool m_bSingleModeOpen = false;
+    bool m_bSoulShop = false;
+    bool m_bXMas = false;
     HeroCardKind m_nCharInfoPopUpType = HeroCardKind::OtherPlayer;  // for the next hero card
 
     int m_nUserLevel = 1;

@@ -20,6 +20,18 @@ NUiGameLobbyMgr& Switchboard() {
     return *g_pNLobby->GetLobbyMgr();
 }
 
+bool IsAwaited(eLOBBY_UI_TYPE type) {
+    return InLobby() && !Switchboard().HasUiGame(type) && Switchboard().GetPendingUiType() == type;
+}
+
+bool OpenAwaited(eLOBBY_UI_TYPE type) {
+    if (!IsAwaited(type)) return false;
+    Switchboard().InitUiGame(type);
+    Switchboard().SetLobbyUiVisible(type);
+    Switchboard().SetPendingUiType(eLOBBY_UI_TYPE::None);
+    return true;
+}
+
 NUiGameLobby* LobbyHub() {
     return InLobby() ? Switchboard().getUiGameLobby() : nullptr;
 }

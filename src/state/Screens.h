@@ -1,6 +1,8 @@
 // How the state models reach the screens that show their values. A screen that has not been built yet is null.
 #pragma once
 
+#include "core/enums/eLOBBY_UI_TYPE.h"
+
 class NUiGameBattle;
 class NUiGameEventShop;
 class NUiGameInven;
@@ -14,6 +16,11 @@ bool InLobby();
 bool InBattle();
 
 NUiGameLobbyMgr& Switchboard();
+
+// Whether the lobby runs, and is waiting for the server's data before it builds this screen.
+bool IsAwaited(eLOBBY_UI_TYPE type);
+// Builds and shows the screen if so, and tells whether it did.
+bool OpenAwaited(eLOBBY_UI_TYPE type);
 
 template <class Screen>
 Screen* IfVisible(Screen* screen) {

@@ -4,6 +4,9 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 
+class NUiGamePatch;
+class NUiGameTitle;
+
 class NTitleScene : public engine::Layer {
 public:
     enum class eTitle_State {
@@ -28,6 +31,10 @@ public:
 
     eTitle_State GetTitleState() const { return m_eTitleState; }
     void SetTitleState(eTitle_State state);
+
+    // Null until they are built.
+    NUiGameTitle* getUiGameTitle() const;
+    NUiGamePatch* getUiGamePatch() const;
 
 private:
     eTitle_State m_eTitleState = eTitle_State::Initial;

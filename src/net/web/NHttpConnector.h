@@ -9,7 +9,7 @@
 #include <deque>
 #include <functional>
 #include <map>
-#include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,9 +21,9 @@
 namespace NJson = Json;
 
 namespace engine {
+struct HttpRequest;
 struct HttpResponse;
-}
-class FailedRequests;
+}  // namespace engine
 class JsonBuilder;
 class JsonView;
 struct WebProtocol;
@@ -90,6 +90,7 @@ public:
     // ---- Request chains: many lists, fetched one at a time (NHttpConnector_Chains.cpp) ----
 
     enum class ChainMode { None = -1, TitleLoad, ReturnToLobby, ShopRefresh };
+    struct stChainRequest;
 
     // Sends nothing itself: the first step runs when the reply `firstKey` has been handled.
     void SendTitlePacket(enWEBProtocol firstKey);
@@ -343,8 +344,8 @@ public:
 
     // ---- Boss raid (NHttpConnector_Raid.cpp) ----
 
-    // NRaidInfo keeps the argument; 0 is a plain entry into the raid lobby.
-    void SendGetRaidLobbyServerInfoReq(int connectReason);
+    // `findRoomId` is the room to look for once the raid lobby has connected; 0 for none.
+    void SendGetRaidLobbyServerInfoReq(int findRoomId);
     void SendGetRaidKeyReq(int kind);
     void SendStartRaid();
     void SendResultRaidReq(int cubes, bool won);
@@ -399,13 +400,13 @@ private:
         std::string name;  // for the progress text
         std::function<void()> fn;
     };
-    // A step runs after the reply whose id is its key.
-    using ChainTable = std::map<enWEBProtocol, stPacketFunc>;
 
     void onHttpRequestCompleted(enWEBProtocol requestId, const engine::HttpResponse& response);
+    void OfferResend() const;
     void RecvPhoto(const engine::HttpResponse& response);
 
-    void StartChain(ChainMode mode, ChainTable steps);
+    void StartChain(ChainMode mode, enWEBProtocol firstKey, std::span<const stChainRequest> requests);
+    void StartChainNow(ChainMode mode, std::span<const stChainRequest> requests);
     void SendNextMapFunc(enWEBProtocol id);
     void EndChain();
     void AbandonChain();
@@ -414,8 +415,8 @@ private:
     void ProcEvShopPackeEnd();
 
     void AcceptLogin(const JsonView& reply);
-    void FinishLogin();
-    void RecvPlatformLogin(const JsonView& reply);
+    void RequestAccount();
+    void RecvPasswordLogin(const JsonView& reply);
 
     // The server's errors.
     Handler RecvServerCheck;
@@ -682,10 +683,11 @@ private:
     std::string m_strOTP;  // the log-in token
     std::string m_strUpdateUrl;
     bool m_bTestServer = false;
-    std::unique_ptr<FailedRequests> m_FailedRequests;
+    std::vector<engine::HttpRequest> m_vecFailedRequest;  // oldest first
     std::deque<int> m_queReservPacket;
 
-    ChainTable m_mapPacketFunc;
+    // The steps still to run, each after the reply whose id is its key.
+    std::map<enWEBProtocol, stPacketFunc> m_mapPacketFunc;
     ChainMode m_eChainMode = ChainMode::None;
     int m_nChainTotal = 0;
     bool m_bChainHoldsIndicator = false;

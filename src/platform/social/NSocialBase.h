@@ -48,11 +48,12 @@ public:
     // Unregisters the service when it is signed in to another account than the one linked to the game account.
     virtual void CheckLinkAccount(std::string linkedAccount);
 
+    // A sign-in holds the busy indicator once, whichever events it goes through.
+    void HoldIndicator();
+
 protected:
     virtual void OnEvent(eSOCIAL_EVENT event) = 0;
 
-    // A sign-in holds the busy indicator once, whichever events it goes through.
-    void HoldIndicator();
     void ReleaseIndicator();
     void OnFailure();
     // Lets the title go on, when it is waiting for the sign-in.

@@ -3,6 +3,7 @@
 
 #include "core/enums/eLOBBY_UI_TYPE.h"
 
+class NUiGameArena;
 class NUiGameEventShop;
 class NUiGameFriend;
 class NUiGameGuild;
@@ -20,11 +21,19 @@ public:
     NUiGameLobby* getUiGameLobby() const;
     NUiGameWorldMap* getUiGameWorldMap() const;
     NUiGameInven* getUiGameInven() const;
+    NUiGameArena* getUiGameArena() const;
     NUiGameHellGate* getUiGameHellGate() const;
     NUiGameEventShop* getUiGameEventShop() const;
     NUiGameMail* getUiGameMail() const;
     NUiGameGuild* getUiGameGuild() const;
     NUiGameGuildBattle* getUiGameGuildBattle() const;
+
+    bool HasUiGame(eLOBBY_UI_TYPE type) const;
+    void InitUiGame(eLOBBY_UI_TYPE type);
+    void SetLobbyUiVisible(eLOBBY_UI_TYPE type);
+    // The screen that is to be shown as soon as the server has sent its data.
+    eLOBBY_UI_TYPE GetPendingUiType() const { return m_ePendingUiType; }
+    void SetPendingUiType(eLOBBY_UI_TYPE type) { m_ePendingUiType = type; }
 
     // Drops the screen, so that it is built anew.
     void ReLoadUiGame(eLOBBY_UI_TYPE type);
@@ -35,4 +44,7 @@ public:
     void SetCash(int cash);
     void SetStamina(int stamina, int maximum);
     void SetPopular(int popularity);
+
+private:
+    eLOBBY_UI_TYPE m_ePendingUiType = eLOBBY_UI_TYPE::None;
 };

@@ -1,0 +1,34 @@
+// All the stand-in servers of one realm, running from the moment this is built.
+#pragma once
+
+#include <filesystem>
+
+#include "sandbox/server/model/Realm.h"
+#include "sandbox/server/web/WebServer.h"
+
+namespace server {
+
+class StandIns {
+public:
+    // Throws std::runtime_error when a chart is missing or the port is taken.
+    explicit StandIns(const std::filesystem::path& resourceDir, Preset preset = Preset::New,
+                      int webPort = WebServer::kAnyFreePort);
+
+    // Makes these the servers of the game in this process, in every region. Call it before the game launches.
+    void ServeThisProcess() const;
+
+    // Runs `action` on the locked realm, and returns what it returns.
+    template <class Action>
+    auto WithRealm(Action action) {
+        const auto lock = m_Realm.Lock();
+        return action(m_Realm);
+    }
+
+    WebServer& Web() { return m_Web; }
+
+private:
+    Realm m_Realm;
+    WebServer m_Web;
+};
+
+}  // namespace server

@@ -1,0 +1,23 @@
+// The features of the web server, each one source file in features/.
+#pragma once
+
+namespace server {
+
+class Routes;
+
+// Below this the patch archives are served.
+inline constexpr const char* kPatchPath = "/patch";
+
+// Logging in.
+void AddGatewayRoutes(Routes& routes);
+void AddLoginRoutes(Routes& routes);
+void AddProfileRoutes(Routes& routes);
+
+// What the player owns, buys and is given.
+
+// The game modes, and other players.
+
+// All of the above.
+Routes MakeRoutes();
+
+}  // namespace server

@@ -1,7 +1,0 @@
-#include "net/web/NPatch.h"
-
-NPatch* const g_pNPatch = NPatch::GetInstance();
-
-bool NPatch::GetNeedPatch(int) {
-    return false;
-}

@@ -1,0 +1,3 @@
+#include "ui/screens/arena/NUiGameArena.h"
+
+void NUiGameArena::UpdatePvPCount() {}

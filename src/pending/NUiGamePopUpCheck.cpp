@@ -1,0 +1,3 @@
+#include "ui/popups/system/NUiGamePopUpCheck.h"
+
+void NUiGamePopUpCheck::SetUrl(const std::string&) {}

@@ -1,0 +1,3 @@
+#include "ui/popups/reward/NUiGamePopUpClassPieceOpen.h"
+
+void NUiGamePopUpClassPieceOpen::SetItem(int, eREWARD_TYPE, int) {}

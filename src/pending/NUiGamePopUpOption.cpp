@@ -1,0 +1,3 @@
+#include "ui/popups/option/NUiGamePopUpOption.h"
+
+void NUiGamePopUpOption::SetFaceBook() {}

@@ -1,0 +1,3 @@
+#include "ui/lists/NUiScrollEvShopInfo.h"
+
+void NUiScrollEvShopInfo::SetVisibleTip(int) {}
