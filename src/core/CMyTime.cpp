@@ -1,11 +1,10 @@
 #include "core/CMyTime.h"
 
-#include <fmt/format.h>
-
 #include <cstdio>
 #include <optional>
 
 #include "core/Clock.h"
+#include "core/Format.h"
 
 namespace {
 
@@ -19,6 +18,14 @@ constexpr int kSystemSummerTime = -1;
 struct Fields {
     int year, month, day, hour, minute, second;
 };
+
+struct Complaints {
+    const char* nullText;
+    const char* wrongFormat;
+};
+constexpr Complaints kTimeComplaints = {"time-string is null!!\n", "time-value is wrong format(%s), scan-count(%d)\n"};
+constexpr Complaints kPackedComplaints = {"GetConvertTimeString-string is null!!\n",
+                                          "GetConvertTimeString-value is wrong format(%s), scan-count(%d)\n"};
 
 unsigned Pack(unsigned high, unsigned middle, unsigned low) {
     return high * 10000 + middle * 100 + low;
@@ -48,23 +55,23 @@ std::time_t UnpackTime(unsigned date, unsigned time) {
     return MakeTime(fields, kNoSummerTime);
 }
 
-std::optional<Fields> Parse(const char* text, const char* format, const char* errorPrefix) {
+std::optional<Fields> Parse(const char* text, const char* format, const Complaints& complaints) {
     constexpr int kFieldCount = 6;
     if (!text) {
-        fmt::print(stderr, "{}-string is null!!\n", errorPrefix);
+        std::fputs(complaints.nullText, stderr);
         return std::nullopt;
     }
     Fields f{};
     const int count = std::sscanf(text, format, &f.year, &f.month, &f.day, &f.hour, &f.minute, &f.second);
     if (count < kFieldCount) {
-        fmt::print(stderr, "{}-value is wrong format({}), scan-count({})\n", errorPrefix, text, count);
+        std::fputs(FormatText(complaints.wrongFormat, text, count).c_str(), stderr);
         return std::nullopt;
     }
     return f;
 }
 
 std::optional<Fields> ParseServerText(const char* text) {
-    return Parse(text, CMyTime::DEFAULT_TIME_STRINGFORMAT, "GetConvertTimeString");
+    return Parse(text, CMyTime::DEFAULT_TIME_STRINGFORMAT, kPackedComplaints);
 }
 
 }  // namespace
@@ -128,7 +135,7 @@ std::tm* CMyTime::GetLocalTm(std::tm* fields) const {
 }
 
 std::time_t CMyTime::__ConvertStrTimeToTime(const char* text, const char* format) {
-    const std::optional<Fields> fields = Parse(text, format, "time");
+    const std::optional<Fields> fields = Parse(text, format, kTimeComplaints);
     return fields ? MakeTime(*fields, kSystemSummerTime) : 0;
 }
 

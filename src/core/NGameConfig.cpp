@@ -5,6 +5,7 @@
 
 #include "battle/stage/NStage.h"
 #include "core/BuildFlavour.h"
+#include "core/Format.h"
 #include "core/enums/ePOPUP_TYPE.h"
 #include "core/scenes/NTitleScene.h"
 #include "data/GameText.h"
@@ -12,6 +13,7 @@
 #include "net/web/NPatch.h"
 #include "platform/NIgaWorks.h"
 #include "state/NMyInfo.h"
+#include "ui/toolkit/NUiGamePopUpMgr.h"
 
 NGameConfig* const g_pNGameConfig = NGameConfig::GetInstance();
 
@@ -26,6 +28,15 @@ bool IsPartySlot(int slot) {
 }
 
 // The heroes that are left move to the front.
+NGameConfig::Party WithoutHeroes(NGameConfig::Party party, const NGameConfig::Party& taken) {
+    for (const int heroId : taken) {
+        const auto slot = std::find(party.begin(), party.end(), heroId);
+        if (slot != party.end()) *slot = 0;
+    }
+    std::fill(std::remove_if(party.begin(), party.end(), [](int heroId) { return heroId <= 0; }), party.end(), 0);
+    return party;
+}
+
 // Removes and returns what stands before the first semicolon.
 std::string TakeField(std::string& text) {
     const std::size_t end = text.find(';');
@@ -117,6 +128,17 @@ void NGameConfig::SetCustomIgaWorks(bool customised) {
     SaveNow();
 }
 
+void NGameConfig::SaveCaveParty(int caveId) {
+    const stCaveInfo* cave = g_pNMyInfo->GetCaveInfoID(caveId);
+    if (!cave) return;
+
+    if (!GetSaveCaveParty(caveId)) m_vecCaveParty.push_back({caveId});
+    for (stSaveCaveParty& saved : m_vecCaveParty) {
+        saved.nHID = saved.nCaveID == caveId ? cave->nHID : WithoutHeroes(saved.nHID, cave->nHID);
+    }
+    SaveNow();
+}
+
 const NGameConfig::stSaveCaveParty* NGameConfig::GetSaveCaveParty(int caveId) const {
     const auto saved = std::ranges::find(m_vecCaveParty, caveId, &stSaveCaveParty::nCaveID);
     return saved == m_vecCaveParty.end() ? nullptr : &*saved;
@@ -166,7 +188,7 @@ void NGameConfig::SetAutoPotionSp(int percent) {
 void NGameConfig::SetSystemLanguage(const std::string& deviceLanguage) {
     // This build is for the Japanese market, whatever the device speaks.
     SetLanguage(eLANGUAGE_TYPE::Japanese, true);
-    const std::string step = "Select Language : " + deviceLanguage;
+    const std::string step = FormatText("Select Language : %s", deviceLanguage);
     g_pNIgaWorks->NewUserFunnel(step);
     g_pNIgaWorks->InAppActivities(step);
 }
@@ -176,4 +198,23 @@ void NGameConfig::SetDeviceInfo(const std::string& text) {
     m_DeviceInfo.strPlatform = TakeField(rest);
     m_DeviceInfo.strOsVersion = TakeField(rest);
     m_DeviceInfo.strModel = std::move(rest);
+}
+
+void NGameConfig::SetServerVersion(float clientVersion, int resVersion) {
+    m_fServerClientVersion = clientVersion;
+    m_nServerResVersion = resVersion;
+    if (GetGameVer() < clientVersion) {
+        g_pNPopUpMgr->AddPopUp(ePOPUP_TYPE::AppUpdateNeeded, TitleText(kUpdateTitle), TitleText(kUpdateMessage));
+        return;
+    }
+
+    const eSCENE_TYPE scene = g_pNStage->GetSceneType();
+    if (scene == eSCENE_TYPE::Title) {
+        using State = NTitleScene::eTitle_State;
+        if (NTitleScene* title = NTitleScene::GetRunning()) {
+            title->SetTitleState(g_pNPatch->GetNeedPatch(resVersion) ? State::Patch : State::PlatformSignIn);
+        }
+    } else if ((scene == eSCENE_TYPE::Lobby || scene == eSCENE_TYPE::Battle) && g_pNPatch->GetNeedPatch(resVersion)) {
+        g_pNPopUpMgr->AddPopUp(ePOPUP_TYPE::NewPatchAvailable, TitleText(kPatchTitle), TitleText(kPatchMessage));
+    }
 }

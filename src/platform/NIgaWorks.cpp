@@ -1,5 +1,6 @@
 #include "platform/NIgaWorks.h"
 
+#include "core/Format.h"
 #include "platform/NNative.h"
 
 NIgaWorks* const g_pNIgaWorks = NIgaWorks::GetInstance();
@@ -10,7 +11,7 @@ void NIgaWorks::ReportStep(const std::string& step) {
 }
 
 std::string NIgaWorks::GetNoticeKey(const std::string& noticeLanguage) {
-    std::string key = "notice_" + noticeLanguage;
+    std::string key = FormatText("notice_%s", noticeLanguage);
     for (char& letter : key) {
         if (letter >= 'A' && letter <= 'Z') letter += 'a' - 'A';
     }

@@ -63,6 +63,14 @@ void NNative::nativeIgaWorksUseCouponCallback() {
     engine::RunOnMainThread([] { fmt::print(stderr, "Coupon CallBack\n"); });
 }
 
+void NNative::nativeFBFriendInfoCallback(std::string nickname, std::string socialId, std::string picture) {
+    stFriendInfo player;
+    player.strNick = std::move(nickname);
+    player.strSocialID = std::move(socialId);
+    player.strPicture = std::move(picture);
+    engine::RunOnMainThread([player = std::move(player)] { g_pNMyInfo->AddFBFriendInfo(player); });
+}
+
 void NNative::nativeNoticeDeepLinkCallback(std::string json) {
     engine::RunOnMainThread([json = std::move(json)] {
         // A link opens a lobby screen, and those exist in no other scene.

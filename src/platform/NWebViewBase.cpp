@@ -6,6 +6,7 @@
 #include "core/DesignSize.h"
 #include "core/NIndicator.h"
 #include "core/enums/ePOPUP_TYPE.h"
+#include "ui/toolkit/NUiGamePopUpMgr.h"
 
 void NWebViewBase::ShowWebView(const std::string&, float, float, float, float, bool) {
     // Only one report of a URL is awaited, however many pages are asked for before it.
@@ -42,6 +43,13 @@ void NWebViewBase::StartTitleNotice() {
 
 void NWebViewBase::StartLobbyNotice() {
     ShowNextPage(m_LobbyNotices);
+}
+
+void NWebViewBase::StartPopupNotice() {
+    if (m_PopupNotices.empty()) return;
+    const stPopupNotice notice = std::move(m_PopupNotices.front());
+    m_PopupNotices.pop_front();
+    g_pNPopUpMgr->AddPopUp(ePOPUP_TYPE::Message, notice.strTitle, notice.strMessage);
 }
 
 bool NWebViewBase::ShowNextPage(std::deque<std::string>& urls) {

@@ -13,6 +13,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;
+using testing::ElementsAre;
 
 std::string Int(std::int32_t number) {
     return {reinterpret_cast<const char*>(&number), sizeof number};
@@ -167,6 +168,18 @@ TEST_F(Settings, ClearingTheAccountKeepsTheDevicesOwnChoices) {
     EXPECT_EQ(config.GetSaveCaveParty(7), nullptr);
     EXPECT_EQ(config.GetLanguage(), eLANGUAGE_TYPE::French);
     EXPECT_TRUE(config.GetSeeOpening());
+}
+
+TEST_F(Settings, AHeroBelongsToOneSavedCaveParty) {
+    g_pNMyInfo->AddCaveInfo({.nID = 5, .nHID = {12, 13, 11, 14}});
+    g_pNMyInfo->AddCaveInfo({.nID = 7, .nHID = {11, 12, 0, 0}});
+    NGameConfig& config = Restart();
+    for (const int caveId : {5, 7, 7, 99}) config.SaveCaveParty(caveId);
+
+    const NGameConfig& saved = Restart();
+    EXPECT_EQ(Saved().size(), 181u + 2 * 20);
+    EXPECT_THAT(saved.GetSaveCaveParty(5)->nHID, ElementsAre(13, 14, 0, 0));
+    EXPECT_THAT(saved.GetSaveCaveParty(7)->nHID, ElementsAre(11, 12, 0, 0));
 }
 
 }  // namespace

@@ -67,4 +67,23 @@ TEST_F(Jni, AMissingOrThrowingMethodDoesNoHarm) {
     engine::SetDiagnosticListener({});
 }
 
+TEST_F(Jni, CallbacksFromAnotherThreadWaitForTheMainThread) {
+    g_pNGooglePlus->GetUserInfo();
+    g_pNFacebook->GetFriendInfo();
+    g_pNWebView->ShowWebView("http://127.0.0.1/", 1, 2, 3, 4, true);
+    EXPECT_EQ(Heard(), "1,2 3x4 true");
+    EXPECT_EQ(g_pNGooglePlus->GetAccount() + g_pNWebView->GetOpenedUrl(), "");
+    EXPECT_EQ(g_pNMyInfo->GetFBFriendInfoIdx(0), nullptr);
+
+    engine::DrainMainThreadCalls();
+
+    EXPECT_EQ(g_pNGooglePlus->GetAccount(), "player-1");
+    EXPECT_EQ(g_pNWebView->GetOpenedUrl(), "http://127.0.0.1/");
+    const stFriendInfo* player = g_pNMyInfo->GetFBFriendInfoIdx(0);
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->strNick, "Ann 😀");
+    EXPECT_EQ(player->strSocialID, "42");
+    EXPECT_EQ(player->strPicture, "");
+}
+
 }  // namespace
