@@ -5,3 +5,10 @@ NScript* const g_pNScript = NScript::GetInstance();
 bool NScript::GetIsPlayScript() const {
     return false;
 }
+int NScript::GetTutorialID() const {
+    return -1;
+}
+void NScript::PlayScriptTutorial(int) {}
+bool NScript::SetPause(bool, int, int) {
+    return false;
+}

@@ -22,6 +22,7 @@ public:
     ePOPUP_TYPE GetPopUpType() const { return m_ePopUpType; }
     // From `Init` until the close animation has ended.
     bool IsOpen() const { return m_bOpen; }
+    void MarkClosed() { m_bOpen = false; }
 
     void SetUiVisible(bool show, engine::Node* parent = nullptr) override;
     // The manager removes the popup once it has closed.

@@ -25,6 +25,9 @@ private:
 
 class NUiGamePopUpMgr : public engine::Node, public NSingleton<NUiGamePopUpMgr> {
 public:
+    NUiGamePopUpMgr();
+    ~NUiGamePopUpMgr() override;
+
     // A scene adds the manager as its child and calls this when it enters.
     bool Init();
     // Removes every popup at once.
@@ -55,6 +58,7 @@ public:
 
 private:
     void update(float dt) override { Update(dt); }
+    NUiGamePopUpBase* CreatePopUp(ePOPUP_TYPE type);
     // Bottom first.
     std::vector<engine::Retained<NUiGamePopUpBase>> ListPopUps() const;
 };

@@ -65,8 +65,7 @@ private:
 
     bool CanWrap() const;
     void UpdateBarAutoRate(float dt);
-    bool RunThroughLaps();
-    bool RunToTarget();
+    void PassTheEnds();
     void FinishAutoRate();
 
     void AddChangeBar(const engine::Rect& before, const engine::Rect& after);

@@ -50,7 +50,7 @@ protected:
 
 private:
     engine::Size GetSliceSize(int slice) const;
-    void PlaceSlice(int slice, const engine::Rect& area);
+    void PlaceSlice(int slice, const engine::Rect& area, std::initializer_list<int> neighbours = {});
     void LayOutRow();
     void LayOutColumn();
     void LayOutNine();

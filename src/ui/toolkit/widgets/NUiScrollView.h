@@ -85,7 +85,6 @@ public:
 protected:
     void CopyUi(const NUiPane& source) override;
     void attachChild(engine::Node* child, int z, int tag) override;
-    void onExit() override;
 
 private:
     void initWithViewSize(engine::Size size, engine::Node* container);
@@ -99,7 +98,7 @@ private:
     bool CanScroll() const;
     bool IsTracked(const engine::Touch* touch) const;
     void Untrack(const engine::Touch* touch);
-    void DropLiftedTouches(const engine::Touch& newTouch);
+    void DropLiftedTouches();
     bool Drag();
     float GetPinchLength() const;
     void OnMoveByDivideDist(engine::Vec2 drag);

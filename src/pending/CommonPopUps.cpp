@@ -1,5 +1,0 @@
-#include "ui/toolkit/CommonPopUps.h"
-
-PopUpText::PopUpText(int) {}
-
-void ShowMessage(const PopUpText&) {}

@@ -1,0 +1,3 @@
+#include "ui/popups/battle/NUiGamePopUpDefender.h"
+
+void NUiGamePopUpDefender::CustomizeByType() {}

@@ -1,0 +1,5 @@
+#include "ui/popups/reward/NUiGamePopUpGotchaResult.h"
+
+bool NUiGamePopUpGotchaResult::IsRevealing() const {
+    return false;
+}

@@ -1,0 +1,3 @@
+#include "ui/popups/script/NUiGamePopUpOpening.h"
+
+void NUiGamePopUpOpening::OnSkipUp() {}

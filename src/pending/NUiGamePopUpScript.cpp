@@ -1,0 +1,3 @@
+#include "ui/popups/script/NUiGamePopUpScript.h"
+
+void NUiGamePopUpScript::OnSkipUp() {}

@@ -1,0 +1,99 @@
+#include "ui/toolkit/PopUpTraits.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+using Type = ePOPUP_TYPE;
+using Open = NUiGame::eUI_OPEN_TYPE;
+using Back = eBACK_KEY_RULE;
+
+template <class PopUp>
+engine::Retained<NUiGamePopUpBase> Create() {
+    return engine::Make<PopUp>();
+}
+
+// The question whether to quit covers everything, and a script's dialogue everything else.
+constexpr int kQuitZ = std::numeric_limits<int>::max();
+constexpr int kScriptZ = kQuitZ - 1;
+
+constexpr stPopUpTraits Generic(Type type, Back backKey = Back::Close, int zOrder = 0) {
+    return {type, nullptr, "gui_popup_msg.ngui", Open::Scale, backKey, zOrder};
+}
+
+constexpr stPopUpTraits kPlainGeneric = Generic(Type::None);
+
+constexpr stPopUpTraits kTraits[] = {
+    {Type::ItemEnhance, nullptr, "gui_popup_item_enhance.ngui"},
+    {Type::ItemSum, nullptr, "gui_popup_item_sum.ngui"},
+    {Type::ItemOverEn, nullptr, "gui_popup_item_sum.ngui"},
+    {Type::ItemSell, nullptr, "gui_popup_item_sell.ngui"},
+    {Type::ItemExp, nullptr, "gui_popup_item_exp.ngui"},
+    {Type::ColloseumExit, nullptr, "gui_popup_colloseum_exit.ngui"},
+    {Type::ColloseumScore, nullptr, "gui_popup_colloseum_score.ngui"},
+    {Type::Sort, nullptr, "gui_popup_sort.ngui", Open::Fade},
+    {Type::Avatar, nullptr, "gui_popup_item_exp.ngui"},
+    {Type::GotchaResult, nullptr, "gui_popup_gotcha.ngui", Open::Scale, Back::CloseAfterReveal},
+    {Type::Option, nullptr, "gui_popup_option.ngui"},
+    {Type::Script, nullptr, "gui_popup_script.ngui", Open::None, Back::SkipScript, kScriptZ},
+    {Type::Chat, nullptr, "gui_chat.ngui", Open::Top},
+    {Type::CharInfo, nullptr, "gui_popup_char_info.ngui"},
+    {Type::Ready, nullptr, "gui_ready_battle.ngui", Open::Right},
+    {Type::Defender, nullptr, "gui_popup_defender.ngui"},
+    {Type::Result, nullptr, "gui_result.ngui", Open::Scale, Back::LeaveResult},
+    {Type::InvadeLog, nullptr, "gui_popup_invade_log.ngui"},
+    {Type::CreateGuild, nullptr, "gui_popup_create_guild.ngui"},
+    {Type::GuildInfo, nullptr, "gui_popup_guild_info.ngui"},
+    {Type::ChangeGuildIcon, nullptr, "gui_popup_change_guild_icon.ngui"},
+    {Type::GuildExplain, nullptr, "gui_popup_guild_explain.ngui"},
+    {Type::Opening, nullptr, "gui_popup_opening.ngui", Open::Fade, Back::SkipOpening},
+    {Type::Coupon, nullptr, "gui_popup_coupon.ngui"},
+    {Type::CaveResult, nullptr, "gui_popup_cave_result.ngui"},
+    {Type::Indigator, nullptr, "gui_popup_indigator.ngui", Open::None, Back::Blocking},
+    {Type::DayPackage, nullptr, "gui_popup_day_package.ngui"},
+    {Type::Credit, nullptr, "gui_popup_credit.ngui"},
+    {Type::Flag, nullptr, "gui_popup_nation.ngui"},
+    {Type::ClassPieceOpen, nullptr, "gui_popup_open_calss_piece.ngui"},
+    {Type::SingleMisson, nullptr, "gui_popup_single_mission.ngui"},
+    {Type::Damage, nullptr, "gui_popup_damage.ngui"},
+    {Type::Check, nullptr, "gui_popup_check.ngui", Open::None, Back::Blocking},
+    {Type::UseItem, nullptr, "gui_popup_useitem.ngui"},
+    {Type::Vip, nullptr, "gui_popup_vip.ngui"},
+    {Type::EventLogin, nullptr, "gui_popup_event_login.ngui"},
+    {Type::VipLevelUp, nullptr, "gui_popup_vip_up.ngui"},
+    {Type::RaidRoom, nullptr, "gui_popup_make_room.ngui"},
+    {Type::RaidResult, nullptr, "gui_popup_raid_result.ngui"},
+    {Type::SweepResult, nullptr, "gui_popup_sweep.ngui"},
+    {Type::UpgradeResult, nullptr, "gui_popup_upgrade_result.ngui"},
+    {Type::ItemCraft, nullptr, "gui_popup_item_craft.ngui"},
+    {Type::BuyStamina, nullptr, "gui_popup_buy_stamina.ngui"},
+    {Type::LackChangeCount, nullptr, "gui_popup_lack_change_count.ngui"},
+    {Type::HeroEnhance, nullptr, "gui_popup_hero_enhance.ngui"},
+    {Type::SelectPvP, nullptr, "gui_popup_select_pvp.ngui"},
+
+    Generic(Type::AskQuit, Back::Close, kQuitZ),
+    Generic(Type::AskQuitAtTitle, Back::Close, kQuitZ),
+    Generic(Type::FieldDisconnected, Back::Blocking),
+    Generic(Type::RaidDisconnected, Back::Blocking),
+    Generic(Type::ResendRequest, Back::Blocking),
+    Generic(Type::ReturnToTitle, Back::Blocking),
+    Generic(Type::BlockingQuestion, Back::Blocking),
+    Generic(Type::SecondBlockingQuestion, Back::Blocking),
+    Generic(Type::BlockingMessage, Back::Blocking),
+    Generic(Type::AccountBlocked, Back::Blocking),
+    Generic(Type::LoggedInElsewhere, Back::Blocking),
+    Generic(Type::PatchFailed, Back::Blocking),
+    Generic(Type::BlockingTitleMessage, Back::Blocking),
+    Generic(Type::AppUpdateNeeded, Back::Blocking),
+    Generic(Type::NewPatchAvailable, Back::Blocking),
+    Generic(Type::ServerMaintenance, Back::Blocking),
+    Generic(Type::AskDownloadPatch, Back::Blocking),
+};
+
+}  // namespace
+
+const stPopUpTraits& GetPopUpTraits(ePOPUP_TYPE type) {
+    const auto row = std::ranges::find(kTraits, type, &stPopUpTraits::type);
+    return row != std::end(kTraits) ? *row : kPlainGeneric;
+}
