@@ -5,9 +5,11 @@
 #include <fstream>
 #include <sstream>
 
+#include "battle/stage/NStage.h"
 #include "engine/io/Diagnostics.h"
 #include "state/NMyInfo.h"
 #include "tests/support/DeviceTest.h"
+#include "ui/toolkit/NUiGamePopUpMgr.h"
 
 namespace {
 
@@ -180,6 +182,23 @@ TEST_F(Settings, AHeroBelongsToOneSavedCaveParty) {
     EXPECT_EQ(Saved().size(), 181u + 2 * 20);
     EXPECT_THAT(saved.GetSaveCaveParty(5)->nHID, ElementsAre(13, 14, 0, 0));
     EXPECT_THAT(saved.GetSaveCaveParty(7)->nHID, ElementsAre(11, 12, 0, 0));
+}
+
+TEST_F(Settings, TheServersVersionsAskForAnUpdateOrAPatch) {
+    // Neither the popups' layout nor their texts are loaded.
+    engine::SetDiagnosticListener([](const engine::Diagnostic&) {});
+    const auto popupsAfter = [](eSCENE_TYPE scene, float clientVersion, int resVersion) {
+        g_pNStage->SetSceneType(scene);
+        g_pNGameConfig->SetServerVersion(clientVersion, resVersion);
+        std::vector<ePOPUP_TYPE> types;
+        for (const engine::Node* popup : g_pNPopUpMgr->getChildren()) types.push_back(ePOPUP_TYPE{popup->getTag()});
+        g_pNPopUpMgr->Clear();
+        return types;
+    };
+    EXPECT_THAT(popupsAfter(eSCENE_TYPE::Lobby, 1.019f, 0), ElementsAre());
+    EXPECT_THAT(popupsAfter(eSCENE_TYPE::Lobby, 1.020f, 1), ElementsAre(ePOPUP_TYPE::AppUpdateNeeded));
+    EXPECT_THAT(popupsAfter(eSCENE_TYPE::Battle, 1.019f, 1), ElementsAre(ePOPUP_TYPE::NewPatchAvailable));
+    EXPECT_THAT(popupsAfter(eSCENE_TYPE::Loading, 1.019f, 1), ElementsAre());
 }
 
 }  // namespace
