@@ -9,6 +9,9 @@ function(arpg_add_precompiled_header name)
     <algorithm> <array> <chrono> <cmath> <cstdint> <cstring> <deque> <filesystem> <functional> <map> <memory> <mutex>
     <optional> <set> <span> <string> <string_view> <unordered_map> <variant> <vector> <fmt/format.h> <json/json.h>
     ${ARGN})
+  get_target_property(headers ${name} PRECOMPILE_HEADERS)
+  file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/CMakeFiles/${name}.dir/cmake_pch.hxx.pch.sum
+       CONTENT "${headers} ${fmt_VERSION} ${jsoncpp_VERSION} ${GTest_VERSION}")
 endfunction()
 arpg_add_precompiled_header(precompiled)
 arpg_add_precompiled_header(precompiled_tests <gmock/gmock.h> <gtest/gtest.h>)

@@ -18,6 +18,8 @@ string(APPEND CMAKE_SHARED_LINKER_FLAGS " -Wl,--no-undefined")
 
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+  # CMake would also name the header's source, by a path that ccache cannot make relative.
+  set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -Xclang -include-pch -Xclang <PCH_FILE>)
 else()
   # GCC 12 reports overlaps that cannot happen in optimised std::string concatenation.
   add_compile_options(-Wno-restrict)
@@ -41,12 +43,12 @@ if(MOLD)
   add_link_options(-fuse-ld=mold)
 endif()
 
-# Paths are made relative, so that one cache serves every clone and worktree. The one that ccache cannot
-# rewrite, Clang's precompiled header, is left out of the key; its contents still count.
+# Paths are made relative, so that one cache serves every clone and worktree. Clang's precompiled header holds
+# its own path, so the key takes a description of it instead (see Targets.cmake).
 find_program(CCACHE ccache)
 if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER
       env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 CCACHE_INODECACHE=1
-      CCACHE_IGNOREOPTIONS=${PROJECT_BINARY_DIR}/CMakeFiles/precompiled*
+      CCACHE_PCH_EXTSUM=1
       CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()

@@ -23,9 +23,9 @@ TEST_F(Countdowns, EachRunsDownToZeroAndStaysThere) {
     };
     for (const auto& [seconds, update] : countdowns) {
         *seconds = 30;
-        (player.*update)(10);
+        std::invoke(update, player, 10);
         EXPECT_EQ(*seconds, 20);
-        (player.*update)(600);
+        std::invoke(update, player, 600);
         EXPECT_EQ(*seconds, 0);
     }
 }
