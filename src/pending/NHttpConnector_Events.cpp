@@ -1,6 +1,5 @@
 #include "net/web/NHttpConnector.h"
 
-void NHttpConnector::SendAttendanceReq() {}
 void NHttpConnector::SendCouponReq(std::string_view) {}
 void NHttpConnector::SendGetEventInfoReq() {}
 void NHttpConnector::SendCreditRewardReq() {}

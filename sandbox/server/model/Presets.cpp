@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <span>
+
 #include "sandbox/server/model/Realm.h"
 
 namespace server {

@@ -1,0 +1,6 @@
+// Attendance, running events and coupons.
+#include "net/web/NHttpConnector.h"
+
+void NHttpConnector::SendAttendanceReq() {
+    Send(enWEBProtocol::Attendance);
+}
