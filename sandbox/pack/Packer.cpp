@@ -8,6 +8,8 @@
 #include "sandbox/pack/FontWriter.h"
 #include "sandbox/pack/Output.h"
 #include "sandbox/pack/SoundWriter.h"
+#include "sandbox/pack/art/ActionWriter.h"
+#include "sandbox/pack/art/ParticleWriter.h"
 #include "sandbox/pack/art/SheetWriter.h"
 
 namespace pack {
@@ -16,7 +18,7 @@ namespace {
 struct Writer {
     // All of a file's name from its first dot.
     std::string_view suffix;
-    // Null for files that are only read by other writers.
+    // Null for files that are only read by other writers, and for the art, whose kinds build on each other.
     void (*write)(const Sources&, Output&) = nullptr;
     // In place of `write`, for a kind that shows frames of sprite sheets or uses the palette.
     void (*writeWithSheets)(const Sources&, const SheetCatalogue&, Output&) = nullptr;
@@ -24,9 +26,18 @@ struct Writer {
 
 constexpr std::string_view kShapesSuffix = ".shapes.yaml";
 constexpr std::string_view kSheetSuffix = ".sheet.yaml";
+constexpr std::string_view kAnimationSuffix = ".animation.yaml";
+constexpr std::string_view kActionsSuffix = ".actions.yaml";
 
 constexpr Writer kWriters[] = {
-    {".tsv", WriteCharts}, {".fonts.tsv", WriteFonts}, {".sounds.tsv", WriteSounds}, {kShapesSuffix}, {kSheetSuffix},
+    {".tsv", WriteCharts},
+    {".fonts.tsv", WriteFonts},
+    {".sounds.tsv", WriteSounds},
+    {kShapesSuffix},
+    {kSheetSuffix},
+    {kAnimationSuffix},
+    {kActionsSuffix},
+    {".particles.yaml", nullptr, WriteParticles},
 };
 
 const Writer& WriterOf(const std::filesystem::path& file) {
@@ -51,6 +62,7 @@ void PackContent(const std::filesystem::path& contentDir, const std::filesystem:
     Output output(outDir);
     const SheetCatalogue sheets(sources[kShapesSuffix], sources[kSheetSuffix]);
     WriteSheets(sheets, output);
+    WriteActions(sources[kActionsSuffix], WriteAnimations(sources[kAnimationSuffix], sheets, output), output);
     for (const Writer& writer : kWriters) {
         const Sources& files = sources[writer.suffix];
         if (files.empty()) continue;

@@ -39,6 +39,21 @@ Yaml Settings::operator[](std::string_view key) const {
     return m_Maps.front()[key];
 }
 
+std::vector<Yaml> Settings::MergedList(std::string_view key, std::string_view id) const {
+    const auto idOf = [id](const Yaml& entry) { return entry[id].Text(""); };
+    std::vector<Yaml> merged;
+    for (const Yaml& map : BaseFirst()) {
+        for (const Yaml& entry : map[key].Items()) {
+            if (entry[id]) {
+                Upsert(merged, entry, idOf);
+            } else {
+                merged.push_back(entry);
+            }
+        }
+    }
+    return merged;
+}
+
 Settings Settings::Under(const Yaml& map) const {
     Settings settings = *this;
     settings.m_Maps.insert(settings.m_Maps.begin(), map);

@@ -23,6 +23,9 @@ public:
     // Absent when no map has the key.
     Yaml operator[](std::string_view key) const;
     const std::vector<Yaml>& Maps() const { return m_Maps; }
+    std::vector<Yaml> BaseFirst() const { return {m_Maps.rbegin(), m_Maps.rend()}; }
+    // The lists under `key` joined, base first. An entry replaces an earlier one that has the same value under `id`.
+    std::vector<Yaml> MergedList(std::string_view key, std::string_view id) const;
     // These settings under an overriding map.
     Settings Under(const Yaml& map) const;
     Variables With(const Variables& outer) const;

@@ -20,11 +20,6 @@ constexpr int kDefaultCellSize = 12;
 // A sheet may give these to all its frames.
 const Keys kFrameKeys = {"size", "box", "pivot", "scale", "svg", "cell", "body", "lying", "attack", "points"};
 
-Vec2 ReadPoint(const Yaml& point) {
-    const std::vector<float> xy = point.Floats(2);
-    return {xy[0], xy[1]};
-}
-
 Rect ReadRect(const Yaml& rect) {
     const std::vector<float> numbers = rect.Floats(4);
     return {numbers[0], numbers[1], numbers[2], numbers[3]};
@@ -35,7 +30,7 @@ std::pair<Rect, Vec2> ReadView(const Settings& settings) {
     for (const Yaml& map : settings.Maps()) {
         if (const Yaml box = map["box"]) return {ReadRect(box), {}};
         if (const Yaml size = map["size"]) {
-            const Vec2 corner = ReadPoint(size);
+            const Vec2 corner = Variables().Point(size);
             return {{0, 0, corner.x, corner.y}, corner / 2};
         }
     }
@@ -101,9 +96,9 @@ SheetFrame SheetCatalogue::ReadFrame(const Settings& settings, const Variables& 
     if (shortSide < 1 || std::max(frame.width, frame.height) > kMaxFrameSide) {
         throw PackError(frame.place, fmt::format("a frame's sides are 1 to {} pixels", kMaxFrameSide));
     }
-    const Vec2 pivot = toPixels.apply(settings["pivot"] ? ReadPoint(settings["pivot"]) : usualPivot);
+    const Vec2 pivot = toPixels.apply(settings["pivot"] ? outer.Point(settings["pivot"]) : usualPivot);
     frame.pivot = {std::round(pivot.x), std::round(pivot.y)};
-    for (const Yaml& point : settings["points"].Items()) frame.points.push_back(toPixels.apply(ReadPoint(point)));
+    for (const Yaml& point : settings["points"].Items()) frame.points.push_back(toPixels.apply(outer.Point(point)));
 
     frame.cellSize = std::clamp(settings["cell"].Int(kDefaultCellSize), 1, std::min<int>(shortSide, INT8_MAX));
     const auto readArea = [&](const Yaml& area) -> std::optional<Rect> {

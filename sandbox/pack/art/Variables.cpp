@@ -65,6 +65,13 @@ int Variables::Int(const Yaml& value) const {
     return static_cast<int>(ParseInteger(Text(value), value.Where()));
 }
 
+engine::Vec2 Variables::Point(const Yaml& value) const {
+    if (!value) return {};
+    const std::vector<Yaml> xy = value.Items();
+    if (xy.size() != 2) value.Fail("expected a list of 2 numbers");
+    return {Float(xy[0]), Float(xy[1])};
+}
+
 std::string Variables::Expand(std::string_view text, const Place& place, int depth) const {
     std::string result;
     for (std::size_t mark; (mark = text.find('$')) != text.npos;) {

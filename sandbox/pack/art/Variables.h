@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "engine/base/Color.h"
+#include "engine/base/Geometry.h"
 #include "sandbox/pack/Yaml.h"
 
 namespace pack {
@@ -28,6 +29,8 @@ public:
     std::string Text(const Yaml& value) const { return Expand(value.Text(), value.Where()); }
     float Float(const Yaml& value) const;
     int Int(const Yaml& value) const;
+    // [x, y]; (0, 0) when absent.
+    engine::Vec2 Point(const Yaml& value) const;
 
 private:
     std::string Expand(std::string_view text, const Place& place, int depth) const;

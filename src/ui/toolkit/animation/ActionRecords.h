@@ -99,4 +99,9 @@ struct stActionKeyData {
     std::vector<stEndEventData> endEvents;
     stActionMoveData move;
     stActionCameraData camera;
+
+    bool IsCameraEvent() const {
+        using enum eACTION_EVENT_TYPE;
+        return eventType == CameraShake || eventType == CameraZoom || eventType == SlowMotion;
+    }
 };

@@ -1,6 +1,7 @@
 // One layer of a motion: a track of keys, the sprite that shows them, and the layers that hang from it.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -85,6 +86,9 @@ public:
 private:
     using DestTest = eCONTACT (NAniLayer::*)(const NAniLayer&, enCollisionCheckType) const;
 
+    static constexpr std::string_view kWeaponMark = "[W]";
+    static constexpr std::array<std::string_view, 3> kMarksOutsideBox = {kWeaponMark, "[H]", "[A]"};
+
     bool HasMark(std::string_view mark) const { return m_strName.find(mark) != std::string::npos; }
     void CreateSprite(const NVrAniAction& player, engine::Node& owner, const NAniLayer* parent);
     // Tells whether the sprite got another texture.
@@ -111,6 +115,14 @@ private:
     bool m_bHasLieCells = false;
     bool m_bHasAttackCells = false;
 };
+
+template <class Test>
+eCONTACT FirstContact(const std::vector<NAniLayer>& layers, Test test) {
+    for (const NAniLayer& layer : layers) {
+        if (const eCONTACT contact = test(layer); contact != eCONTACT::None) return contact;
+    }
+    return eCONTACT::None;
+}
 
 // `box` grown to hold `other`. An empty box counts as nothing.
 engine::Rect MergeBoxes(const engine::Rect& box, const engine::Rect& other);

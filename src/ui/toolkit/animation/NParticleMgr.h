@@ -21,6 +21,10 @@ public:
     engine::Retained<NParticle> LoadGroupParticle(const std::string& path) const;
 
     static engine::Blend GetConvertBlendFun(int sourceCode, int destinationCode);
+
+private:
+    // The node in whose space free particles stay put; null for the screen.
+    static const engine::Node* GetReferenceNode(bool forPopUp);
 };
 
 extern NParticleMgr* const g_pNParticleMgr;

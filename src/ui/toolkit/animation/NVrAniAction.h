@@ -4,7 +4,9 @@
 // tag, so a node carries one player at a time: `Clear` the old one before making the next.
 #pragma once
 
+#include <climits>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,7 +32,7 @@ public:
     bool Init(const std::string& path, engine::Node* node);
     bool Load(const std::string& path, engine::Node* node, bool preloadOnly);
     bool Copy(const NVrAniAction* source, engine::Node* node);
-    // Takes the sprites off the node and drops the motions, the sheets and the callbacks.
+    // Stops, takes the sprites off the node and drops the motions, the sheets and the callbacks.
     virtual void Clear();
     const std::string& GetFileName() const { return m_strFileName; }
 
@@ -130,12 +132,21 @@ protected:
         engine::Retained<NVrAniAction> m_pPlayer;
     };
 
+    // A file can jump to any frame, so counting must not overflow.
+    static int NextFrame(int frame) { return frame < INT_MAX ? frame + 1 : frame; }
+    static int PreviousFrame(int frame) { return frame > INT_MIN ? frame - 1 : frame; }
+    // Nothing for a control event or an unknown type.
+    static std::optional<eVR_CALLBACK_TYPE> SignalCallbackOf(eANI_EVENT_TYPE type);
+    // The stage's parse of the file, while a battle loads or runs.
+    static NVrAniAction* FindPreloaded(const std::string& path);
+
+    // Makes the player run on the node, and brings the sprites over if they are elsewhere.
+    void RunOn(engine::Node& node);
     // Uses up one frame interval of the accumulated time, if there is that much and the player still runs.
     bool TakeFrameTime();
     // Draws a frame of the current motion without its events, unless nobody could see it.
     void ShowFrame(int frame);
     void Redraw(int frame, NAniLayer::eREDRAW redraw);
-    void SetOwner(engine::Node* node);
 
     int m_nCurFrame = 0;
     bool m_bDone = false;
@@ -143,13 +154,19 @@ protected:
 
 private:
     template <class Visit>
+    void ForEachCurLayer(const Visit& visit) {
+        if (NAniMotion* motion = GetCurMotion()) motion->ForEachLayer(visit);
+    }
+    template <class Visit>
     void ForEachLayerOfAllMotions(const Visit& visit) {
         for (NAniMotion& motion : m_Motions) motion.ForEachLayer(visit);
     }
 
     void ClearAnimation();
     void CreateSprites(engine::Node& node);
-    void RunOn(engine::Node& node);
+    void RemoveSprites();
+    void SetOwner(engine::Node* node);
+    void HideCurMotion();
     void RedrawAfterFlip();
     std::vector<stEventKey> GetCurEvents() const;
     void FireControlEvents();

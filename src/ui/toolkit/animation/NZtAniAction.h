@@ -18,7 +18,7 @@ public:
     static engine::Retained<NZtAniAction> createAction(const std::string& path, engine::Node* node);
     // A player without actions over a ".nani" file.
     static engine::Retained<NZtAniAction> createActionOnlyNani(const std::string& path, engine::Node* node);
-    // Queues the files that this one names for the loading scene.
+    // For the loading scene: queues the files that this one names.
     static void preLoadAction(const std::string& path);
 
     bool Init(const std::string& path, engine::Node* node) { return Load(path, node, false); }
@@ -41,7 +41,7 @@ public:
     // The first with that id, or null.
     const NZtAction* GetZtAction(int id) const { return FindAction(id).get(); }
     const NZtAction* GetCurZtAction() const { return GetZtAction(m_nCurAction); }
-    int GetZtActionCount() const { return static_cast<int>(m_Actions.size()); }
+    int GetZtActionCount() const { return static_cast<int>(m_Script.actions.size()); }
     void AddZtAction(NZtAction action);
     void AddZtAction(int id) { AddZtAction(NZtAction(id)); }
     void DeleteAction(int id);
@@ -52,7 +52,12 @@ private:
     // Shared between the players of one file, and held while its events run, since they may clear the player.
     using SharedAction = std::shared_ptr<const NZtAction>;
 
-    bool Parse(const std::string& path);
+    struct stScript {
+        std::string animationName;
+        std::vector<SharedAction> actions;
+    };
+
+    static std::optional<stScript> ReadScript(const std::string& path);
     void QueueNamedFiles() const;
     void PreLoadSounds() const;
     SharedAction FindAction(int id) const;
@@ -61,17 +66,18 @@ private:
     void PerformControlEvent(const stActionFrameEventData& event);
     // Counts one more repeat; at the event's limit it ends the action instead and says so.
     bool EndAtRepeatLimit(const stActionFrameEventData& event);
-    // Switches to the span's motion, and gives the frame of it that is due.
-    int EnterSpan(const stActionMotData& span);
+    void EndAction(const stActionFrameEventData& event);
+    // Switches to the span's motion and gives the frame of it that is due; nothing once the span has run out.
+    std::optional<int> EnterSpan(const stActionMotData& span);
     void PerformSignalEvents(const NZtAction& action, int frame);
     void PerformKeyEvent(const stActionKeyData& key);
 
     std::string m_strActionFileName;
-    std::string m_strAnimationName;
-    std::vector<SharedAction> m_Actions;
+    stScript m_Script;
     int m_nCurAction = kNoAction;
     int m_nActionFrame = 0;
     int m_nRepeatCount = 0;
     int m_nShownMotion = 0;
+    unsigned m_nStartCount = 0;
     bool m_bCameraForEveryone = false;
 };

@@ -1,0 +1,3 @@
+#include "battle/stage/NMapMgr.h"
+
+NMapMgr* const g_pNMapMgr = NMapMgr::GetInstance();

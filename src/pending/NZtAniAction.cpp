@@ -1,0 +1,3 @@
+#include "ui/toolkit/animation/NZtAniAction.h"
+
+void NZtAniAction::PerformKeyEvent(const stActionKeyData&) {}
