@@ -3,6 +3,7 @@
 #include <freetype/freetype.h>
 #include <freetype/ftadvanc.h>
 #include <freetype/ftglyph.h>
+#include <freetype/ftoutln.h>
 #include <freetype/ftstroke.h>
 
 #include <algorithm>
@@ -77,6 +78,25 @@ Image BlurAndTranspose(const Image& source, int radius) {
     return result;
 }
 
+// Collects an outline from FreeType, which calls back once for each curve.
+struct Tracer {
+    static int start(const FT_Vector* point, void* user) {
+        auto& tracer = *static_cast<Tracer*>(user);
+        tracer.contours.push_back({tracer.toFraction(point), {}});
+        return 0;
+    }
+    static int add(std::initializer_list<const FT_Vector*> points, void* user) {
+        auto& tracer = *static_cast<Tracer*>(user);
+        std::vector<Vec2>& curve = tracer.contours.back().curves.emplace_back();
+        for (const FT_Vector* point : points) curve.push_back(tracer.toFraction(point));
+        return 0;
+    }
+    Vec2 toFraction(const FT_Vector* point) const { return Vec2(point->x, point->y) / unitsPerEm; }
+
+    float unitsPerEm;
+    std::vector<Contour> contours;
+};
+
 }  // namespace
 
 // Each font has a library of its own, so fonts can be freed in any order, also while the process exits.
@@ -147,6 +167,19 @@ float Font::getKerning(char32_t left, char32_t right) const {
     FT_Vector kerning{};
     FT_Get_Kerning(face, m_face->indexOf(left), m_face->indexOf(right), FT_KERNING_UNSCALED, &kerning);
     return m_face->toFraction(kerning.x);
+}
+
+std::vector<Contour> Font::getOutline(char32_t character) const {
+    FT_Face face = m_face->handle.get();
+    if (FT_Load_Glyph(face, m_face->indexOf(character), FT_LOAD_NO_SCALE)) return {};
+    FT_Outline_Funcs steps{};
+    steps.move_to = Tracer::start;
+    steps.line_to = [](auto* end, void* user) { return Tracer::add({end}, user); };
+    steps.conic_to = [](auto* control, auto* end, void* user) { return Tracer::add({control, end}, user); };
+    steps.cubic_to = [](auto* a, auto* b, auto* end, void* user) { return Tracer::add({a, b, end}, user); };
+    Tracer tracer{static_cast<float>(face->units_per_EM), {}};
+    FT_Outline_Decompose(&face->glyph->outline, &steps, &tracer);
+    return tracer.contours;
 }
 
 const Glyph& Font::getGlyph(char32_t character, GlyphStyle style) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/text/GlyphAtlas.h"
 
@@ -27,6 +28,13 @@ struct Glyph {
     Vec2 offset;
 };
 
+// A closed line of a letter's shape, with y up from the baseline.
+struct Contour {
+    Vec2 start;
+    // Each has its control points, none to two, and then its end.
+    std::vector<std::vector<Vec2>> curves;
+};
+
 // Measures are fractions of the font size. Measuring draws nothing, so it costs a label that is never shown little.
 class Font {
 public:
@@ -42,6 +50,7 @@ public:
     float getLineHeight() const;
     float getAdvance(char32_t character);
     float getKerning(char32_t left, char32_t right) const;
+    std::vector<Contour> getOutline(char32_t character) const;
 
     // Valid until the next call.
     const Glyph& getGlyph(char32_t character, GlyphStyle style);

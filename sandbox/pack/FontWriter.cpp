@@ -27,20 +27,21 @@ FontsByName InstalledFonts() {
     return fonts;
 }
 
-const fs::path& FirstInstalled(const TsvRow& row, const FontsByName& installed) {
-    for (const std::string_view candidate : Split(row.Required("installed"), ' ')) {
-        if (const auto font = installed.find(candidate); font != installed.end()) return font->second;
-    }
-    throw PackError(row.place, fmt::format("none of {} is installed; run scripts/setup", row["installed"]));
-}
-
 }  // namespace
 
+fs::path FindInstalledFont(std::string_view candidates, const Place& place) {
+    static const FontsByName installed = InstalledFonts();
+    for (const std::string_view candidate : Split(candidates, ' ')) {
+        if (const auto font = installed.find(candidate); font != installed.end()) return font->second;
+    }
+    throw PackError(place, fmt::format("none of {} is installed; run scripts/setup", candidates));
+}
+
 void WriteFonts(const Sources& sources, Output& output) {
-    const FontsByName installed = InstalledFonts();
     for (const fs::path& file : sources) {
         for (const TsvRow& row : ReadTsv(file, {"name", "installed"})) {
-            output.Link(std::string(row.Required("name")), FirstInstalled(row, installed), row.place);
+            output.Link(std::string(row.Required("name")), FindInstalledFont(row.Required("installed"), row.place),
+                        row.place);
         }
     }
 }

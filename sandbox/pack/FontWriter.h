@@ -6,6 +6,9 @@
 
 namespace pack {
 
+// The first that is installed of the file names in `candidates`, which spaces separate.
+std::filesystem::path FindInstalledFont(std::string_view candidates, const Place& place);
+
 void WriteFonts(const Sources& sources, Output& output);
 
 }  // namespace pack

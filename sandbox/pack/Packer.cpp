@@ -11,6 +11,7 @@
 #include "sandbox/pack/art/ActionWriter.h"
 #include "sandbox/pack/art/ParticleWriter.h"
 #include "sandbox/pack/art/SheetWriter.h"
+#include "sandbox/pack/layout/LayoutWriter.h"
 
 namespace pack {
 namespace {
@@ -28,6 +29,8 @@ constexpr std::string_view kShapesSuffix = ".shapes.yaml";
 constexpr std::string_view kSheetSuffix = ".sheet.yaml";
 constexpr std::string_view kAnimationSuffix = ".animation.yaml";
 constexpr std::string_view kActionsSuffix = ".actions.yaml";
+constexpr std::string_view kPiecesSuffix = ".pieces.yaml";
+constexpr std::string_view kLayoutSuffix = ".layout.yaml";
 
 constexpr Writer kWriters[] = {
     {".tsv", WriteCharts},
@@ -38,6 +41,8 @@ constexpr Writer kWriters[] = {
     {kAnimationSuffix},
     {kActionsSuffix},
     {".particles.yaml", nullptr, WriteParticles},
+    {kPiecesSuffix},
+    {kLayoutSuffix},
 };
 
 const Writer& WriterOf(const std::filesystem::path& file) {
@@ -63,6 +68,7 @@ void PackContent(const std::filesystem::path& contentDir, const std::filesystem:
     const SheetCatalogue sheets(sources[kShapesSuffix], sources[kSheetSuffix]);
     WriteSheets(sheets, output);
     WriteActions(sources[kActionsSuffix], WriteAnimations(sources[kAnimationSuffix], sheets, output), output);
+    WriteLayouts(sources[kLayoutSuffix], sources[kPiecesSuffix], sheets, output);
     for (const Writer& writer : kWriters) {
         const Sources& files = sources[writer.suffix];
         if (files.empty()) continue;

@@ -32,12 +32,17 @@ void StartAttribution() {
 
 }  // namespace
 
-bool NApplication::didFinishLaunching() {
+void NApplication::SetUpDisplay() {
     engine::Director& director = engine::Director::instance();
-    if (!director.getView()) director.setView(engine::Make<engine::Window>("Game", kDesignSize));
     director.setDesignResolution(kDesignSize, FitPolicyFor(director.getFrameSize()));
     director.setFrameInterval(kFrameTime);
     director.setBaseFrameTime(kFrameTime);
+}
+
+bool NApplication::didFinishLaunching() {
+    engine::Director& director = engine::Director::instance();
+    if (!director.getView()) director.setView(engine::Make<engine::Window>("Game", kDesignSize));
+    SetUpDisplay();
     engine::FileUtils::instance().addSearchPath(NHelper::GetResFilePath(), engine::FileUtils::Order::First);
 
     const engine::Retained<engine::Scene> title = NTitleScene::createScene();

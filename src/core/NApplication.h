@@ -5,6 +5,9 @@
 
 class NApplication : public engine::Application {
 public:
+    // Fits the design size to the view, and sets the frame rate.
+    static void SetUpDisplay();
+
     bool didFinishLaunching() override;
     void didEnterBackground() override;
     void willEnterForeground() override;

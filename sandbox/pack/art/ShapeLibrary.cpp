@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "sandbox/pack/Parse.h"
+#include "sandbox/pack/art/Lettering.h"
 
 namespace pack {
 namespace {
@@ -105,6 +106,10 @@ std::string ShapeLibrary::ExpandUse(std::string_view element, const Variables& v
         }
     }
     if (name == "none") return {};
+    if (name == "letters") {
+        const float size = ParseFloat(inner.Expand("$font", place), place);
+        return fmt::format("<g{}>{}</g>", group, LettersPath(inner.Expand("$text", place), size, place));
+    }
 
     const auto found = m_Shapes.find(name);
     if (found == m_Shapes.end()) throw PackError(place, fmt::format("there is no shape \"{}\"", name));

@@ -37,6 +37,37 @@ std::pair<Rect, Vec2> ReadView(const Settings& settings) {
     settings.Maps().front().Fail("a frame needs a size or a box");
 }
 
+// Where the slices along one side begin and end.
+std::vector<int> CutLines(int length, int corner) {
+    return corner > 0 ? std::vector{0, corner, length - corner, length} : std::vector{0, length};
+}
+
+// The slices of a plate, row by row. The first takes the drawing's name.
+std::vector<SheetFrame> Cut(const SheetFrame& whole, Vec2 corner) {
+    if (corner.x < 1 || 2 * corner.x >= whole.width || 2 * corner.y >= whole.height) {
+        throw PackError(whole.place, "the corners must leave a middle between them");
+    }
+    const std::vector<int> xs = CutLines(whole.width, static_cast<int>(corner.x));
+    const std::vector<int> ys = CutLines(whole.height, static_cast<int>(corner.y));
+    const std::size_t start = whole.svg.find('>') + 1;
+    const std::string drawing = whole.svg.substr(start, whole.svg.rfind('<') - start);
+
+    std::vector<SheetFrame> slices;
+    for (std::size_t row = 0; row + 1 < ys.size(); ++row) {
+        for (std::size_t column = 0; column + 1 < xs.size(); ++column) {
+            SheetFrame& slice = slices.emplace_back();
+            slice.place = whole.place;
+            slice.width = xs[column + 1] - xs[column];
+            slice.height = ys[row + 1] - ys[row];
+            slice.svg = fmt::format(R"svg(<svg width="{}" height="{}"><g transform="translate({} {})">{}</g></svg>)svg",
+                                    slice.width, slice.height, -xs[column], -ys[row], drawing);
+        }
+    }
+    slices.front().name = whole.name;
+    slices.front().sliceCount = static_cast<int>(slices.size());
+    return slices;
+}
+
 }  // namespace
 
 int Sheet::IndexOf(std::string_view frame, const Place& asker) const {
@@ -68,17 +99,20 @@ void SheetCatalogue::AddFrames(const Recipe& recipe) {
         return;
     }
 
-    int index = -1;
+    int index = 0;
     for (const Yaml& entry : frames.Items()) {
-        entry.AllowOnly(kFrameKeys + Keys{"at", "name", "with"});
-        index = entry["at"].Int(index + 1);
+        entry.AllowOnly(kFrameKeys + Keys{"at", "name", "with", "cut"});
+        index = entry["at"].Int(index);
         if (index < 0 || index > kMaxFrameIndex) entry.Fail("no frame can have this index");
         Variables variables(&sheetVariables);
         variables.Add(entry["with"]);
         SheetFrame frame = ReadFrame(recipe.settings.Under(entry), variables);
         frame.name = entry["name"].Text("");
-        if (const auto [first, isNew] = sheet.frames.emplace(index, std::move(frame)); !isNew) {
-            entry.Fail(fmt::format("frame {} is already drawn in {}", index, first->second.place.ToString()));
+        for (const SheetFrame& part : entry["cut"] ? Cut(frame, variables.Point(entry["cut"])) : std::vector{frame}) {
+            if (const auto [first, isNew] = sheet.frames.emplace(index++, part); !isNew) {
+                entry.Fail(
+                    fmt::format("frame {} is already drawn in {}", first->first, first->second.place.ToString()));
+            }
         }
     }
 }

@@ -20,6 +20,8 @@ struct SheetFrame {
     engine::Vec2 pivot;
     // A whole document of that size.
     std::string svg;
+    // Of the first frame of a cut drawing: the number of its slices, 3 or 9.
+    int sliceCount = 0;
     int cellSize = 0;
     std::optional<engine::Rect> body;
     std::optional<engine::Rect> lying;

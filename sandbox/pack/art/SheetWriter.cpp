@@ -58,18 +58,20 @@ std::string ImageName(const Sheet& sheet) {
 
 }  // namespace
 
-void WriteSheets(const SheetCatalogue& sheets, Output& output) {
-    for (const auto& [name, sheet] : sheets.Sheets()) {
-        const std::string file = name + ".nspr";
-        const std::string imageName = ImageName(sheet);
-        const Atlas atlas(sheet);
-        ByteWriter out;
-        out.U16(std::ssize(imageName)).Raw(imageName).Raw(FrameTable(sheet, atlas));
-        if (output.KeepIfStartsWith(file, out.Data(), sheet.place)) continue;
+void WriteSheet(const std::string& name, const Sheet& sheet, Output& output) {
+    const std::string file = name + ".nspr";
+    const std::string imageName = ImageName(sheet);
+    const Atlas atlas(sheet);
+    ByteWriter out;
+    out.U16(std::ssize(imageName)).Raw(imageName).Raw(FrameTable(sheet, atlas));
+    if (output.KeepIfStartsWith(file, out.Data(), sheet.place)) return;
 
-        const Bytes png = atlas.DrawPng();
-        output.Write(file, out.I32(std::ssize(png)).Raw(png).Data(), sheet.place);
-    }
+    const Bytes png = atlas.DrawPng();
+    output.Write(file, out.I32(std::ssize(png)).Raw(png).Data(), sheet.place);
+}
+
+void WriteSheets(const SheetCatalogue& sheets, Output& output) {
+    for (const auto& [name, sheet] : sheets.Sheets()) WriteSheet(name, sheet, output);
 }
 
 }  // namespace pack

@@ -6,6 +6,8 @@
 
 namespace pack {
 
+// `name` is without ".nspr".
+void WriteSheet(const std::string& name, const Sheet& sheet, Output& output);
 void WriteSheets(const SheetCatalogue& sheets, Output& output);
 
 }  // namespace pack

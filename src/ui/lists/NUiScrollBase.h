@@ -78,6 +78,7 @@ private:
     bool IsHorizontal() const;
     float GetRowLength() const;
     void SizeContainer(int rows);
+    engine::Vec2 GetStartOffset() const;
     void ScrollToStart();
     int Recycle(End from);
     bool HasPassedMargin(const NUiPane& row, End end) const;

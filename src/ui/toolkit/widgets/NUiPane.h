@@ -102,6 +102,7 @@ public:
     void SetFillColor(engine::Color4F color) { m_FillColor = color; }
     // Whether the subtree is cut to the widget's rectangle.
     void SetClip(bool clip) { m_bClip = clip; }
+    bool IsClip() const { return m_bClip; }
     engine::Rect getViewRect() const;
 
     // Look. Colour and opacity spread to the child widgets.

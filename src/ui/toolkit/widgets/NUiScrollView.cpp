@@ -13,6 +13,7 @@ using engine::Vec2;
 
 namespace {
 
+constexpr int kGlideActionTag = 920;
 constexpr float kEasedMoveSeconds = 0.8f;
 
 // Unlike std::clamp it accepts a lower bound above the upper, which then wins: the case of a short container.
@@ -176,7 +177,13 @@ void NUiScrollView::setContentOffsetInDuration(Vec2 offset, float value, bool ea
     using namespace engine::act;
     if (!m_pContainer) return;
     const Timed move = eased ? EaseOut(MoveTo(kEasedMoveSeconds, offset), value) : Timed(MoveTo(value, offset));
-    m_pContainer->runAction(Sequence(move, Call(this, &NUiScrollView::stoppedAnimatedScroll)));
+    m_pContainer->runAction(Sequence(move, Call(this, &NUiScrollView::stoppedAnimatedScroll)), kGlideActionTag);
+}
+
+void NUiScrollView::CancelAnimatedScroll() {
+    while (m_pContainer && m_pContainer->getActionByTag(kGlideActionTag))
+        m_pContainer->stopActionByTag(kGlideActionTag);
+    m_bSnapping = false;
 }
 
 void NUiScrollView::stoppedAnimatedScroll() {

@@ -46,6 +46,8 @@ public:
     void setContentOffset(engine::Vec2 offset, bool animated = false);
     // `value` is the duration, or the rate of the ease when the move is eased; an eased move has a fixed duration.
     void setContentOffsetInDuration(engine::Vec2 offset, float value, bool eased);
+    // Leaves the container where it is, without `ScrollFinished`.
+    void CancelAnimatedScroll();
     // Moves to the nearest offset in range. Returns it, or (0, 0) when the container is there already.
     engine::Vec2 setLocateContainer(engine::Vec2 offset, bool animated = false);
     void relocateContainer(bool animated);
