@@ -27,6 +27,7 @@ struct stItemInfo;
 enum class CityState;
 enum class EquipSlot;
 enum class GameEvent;
+enum class eCONTACT;
 
 // A character's combat values by stat type.
 using StatusBlock = EnumArray<StatType, int, kStatusSlotCount>;
@@ -85,7 +86,8 @@ public:
 
     // Regroups by buff id: each buff with the keys that supply it.
     static void ConvertPartyBuff(const NTblPartyBuff::BuffsByHero& buffs, std::map<int, std::vector<int>>& out);
-    static bool IsCollisionVrVsVr(NObject* a, NObject* b);
+    // What the attacker's picture touches of the target's.
+    static eCONTACT IsCollisionVrVsVr(const NObject* attacker, const NObject* target);
 
     // ---- Stats (NHelper_Stats.cpp). Those that take a block add to it. ----
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/NSingleton.h"
+#include "core/enums/eLOBBY_SHOW_TYPE.h"
 #include "core/enums/eREWARD_TYPE.h"
 #include "engine/scene/Node.h"
 
@@ -24,6 +25,8 @@ public:
     // Never null.
     NUiGameLobbyMgr* GetLobbyMgr() const { return m_pLobbyMgr.get(); }
 
+    void SetShowType(eLOBBY_SHOW_TYPE type) { m_eShowType = type; }
+
     // The serial of the item selected in the inventory; below 0 for none.
     int GetSelectItemSID() const { return m_nSelectItemSID; }
 
@@ -37,6 +40,7 @@ public:
 
 private:
     std::unique_ptr<NUiGameLobbyMgr> m_pLobbyMgr;
+    eLOBBY_SHOW_TYPE m_eShowType = eLOBBY_SHOW_TYPE::Hub;
     int m_nSelectItemSID = -1;
     std::string m_strDeepLink;
 };

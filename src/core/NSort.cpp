@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <tuple>
 
+#include "battle/objects/NObject_Character.h"
+#include "battle/objects/stCharWithDist.h"
 #include "core/NHelper.h"
 #include "data/HeroTables.h"
 #include "data/ItemTables.h"
@@ -181,4 +183,8 @@ bool NSort::CompGuildMemberSort(const stGuildMemberInfo& a, const stGuildMemberI
         case GuildMemberSort::Score: return a.nScore > b.nScore;
     }
     return false;
+}
+
+bool NSort::CompSortCharDist(const stCharWithDist& a, const stCharWithDist& b) {
+    return std::tuple(a.distance, a.character->getTag()) < std::tuple(b.distance, b.character->getTag());
 }

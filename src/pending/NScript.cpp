@@ -12,3 +12,4 @@ void NScript::PlayScriptTutorial(int) {}
 bool NScript::SetPause(bool, int, int) {
     return false;
 }
+void NScript::PlayScript(const std::string&, int) {}

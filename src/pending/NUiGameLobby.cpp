@@ -6,3 +6,5 @@ void NUiGameLobby::UpdateLobbyFace() {}
 void NUiGameLobby::SetPackageBonus() {}
 void NUiGameLobby::SetLobbyChatMsg(const std::string&, const std::string&, const std::string&, eLANGUAGE_TYPE,
                                    ChatType) {}
+void NUiGameLobby::UpdateCaveNew() {}
+void NUiGameLobby::UpdateWorldNew() {}

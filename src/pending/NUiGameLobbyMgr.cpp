@@ -41,3 +41,5 @@ bool NUiGameLobbyMgr::HasUiGame(eLOBBY_UI_TYPE) const {
 }
 void NUiGameLobbyMgr::InitUiGame(eLOBBY_UI_TYPE) {}
 void NUiGameLobbyMgr::SetLobbyUiVisible(eLOBBY_UI_TYPE) {}
+void NUiGameLobbyMgr::Update(float) {}
+void NUiGameLobbyMgr::UpdateSec(float) {}

@@ -21,7 +21,7 @@ enum class eMAP_OBJ_TYPE {
 
 struct stMapRecord {
     // Without a file and a name.
-    static constexpr int kMinFileSize = 63;
+    static constexpr int kMinFileSize = 67;
 
     void Read(FileMem& file);
     void Write(std::FILE* file) const;

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "battle/objects/ObjectKinds.h"
+#include "battle/objects/stCharWithDist.h"
 #include "core/NSingleton.h"
 #include "data/NTblPartyBuff.h"
 #include "engine/base/Geometry.h"
@@ -13,18 +15,16 @@ class NObject_Character;
 class NObject_Character_Boss;
 class NObject_Effect_Atk;
 class NObject_Item;
+struct TblSkill;
 struct stActionFrameEventData;
 struct udpSetTargetEffect_t;
-enum class eTEAM;
-
-struct stCharWithDist {
-    NObject_Character* pChar = nullptr;
-    float fDist = 0;
-};
 
 class NCharMgr : public NSingleton<NCharMgr> {
 public:
     using CharPtr = engine::Retained<NObject_Character>;
+
+    // Guards a player who has just entered the colosseum or risen in it.
+    static constexpr int kSpawnGuardBuffID = 12;
 
     // ---- The list (NCharMgr.cpp) ----
 
@@ -76,7 +76,7 @@ public:
     CharPtr CreateTresureBox(int heroId, engine::Vec2 position, float groundY);
     CharPtr CreateBoss(int heroId, engine::Vec2 position, float groundY);
     // A figure for a screen or a popup.
-    CharPtr CreateLobbyChar(eTEAM team, int heroId);
+    CharPtr CreateLobbyChar(Team team, int heroId);
 
     // The loading scene builds one pooled character for each queued id, so that no wave has to.
     void AddPreLoadMobID(int heroId) { m_vecPreLoadMobID.push_back(heroId); }
@@ -110,7 +110,7 @@ private:
     // The raid's boss while it lives.
     NObject_Character_Boss* GetRaidBoss() const;
     // The nearest targets, as many as the caster's skill may still reach, which uses them up.
-    std::vector<CharPtr> TakeTargets(NObject_Character& caster, int skillId, bool skipGuarded) const;
+    std::vector<CharPtr> TakeTargets(NObject_Character& caster, const TblSkill& skill, bool skipGuarded) const;
 
     std::vector<CharPtr> m_vecChar;
     std::vector<CharPtr> m_vecPreLoadMonster;

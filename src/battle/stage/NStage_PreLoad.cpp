@@ -1,12 +1,29 @@
 #include "battle/stage/ModeTraits.h"
 #include "battle/stage/NStage.h"
+#include "battle/stage/ResourceKind.h"
 #include "core/Containers.h"
+#include "engine/io/Audio.h"
 #include "engine/render/TextureCache.h"
 #include "ui/toolkit/animation/NZtAniAction.h"
 #include "ui/toolkit/sprites/NSpriteTexture.h"
 
 void NStage::AddPreLoadFile(std::string_view fileName) {
     if (!fileName.empty()) AddUnique(m_vecPreLoadFile, std::string(fileName));
+}
+
+bool NStage::PreLoadFileIdx(int index) {
+    const std::string* queued = AtOrNull(m_vecPreLoadFile, index);
+    if (!queued) return false;
+    // A copy, because the queue grows while the file is read.
+    const std::string fileName = *queued;
+    switch (GetResourceKind(fileName)) {
+        case ResourceKind::Animation: AddPreLoadNani(fileName, NVrAniAction::preLoadVrANi(fileName).get()); break;
+        case ResourceKind::Action: NZtAniAction::preLoadAction(fileName); break;
+        case ResourceKind::Sheet: NSpriteTexture::createWithTefoFile(fileName, false); break;
+        case ResourceKind::Sound: engine::Audio::instance().preloadEffect(fileName); break;
+        default: break;
+    }
+    return true;
 }
 
 bool NStage::AddPreLoadNani(const std::string& fileName, NVrAniAction* animation) {
@@ -34,4 +51,10 @@ void NStage::LoadBackSprite(const std::string& fileName, NSpriteTexture* sheet, 
 NSpriteTexture* NStage::GetBackLoadSprite(std::string_view fileName) const {
     const auto found = m_mapBackSprite.find(fileName);
     return found != m_mapBackSprite.end() ? found->second : nullptr;
+}
+
+void NStage::OnBackLoadEnd(engine::Texture* texture) {
+    auto& sheet = static_cast<NSpriteTexture&>(*texture);
+    m_mapBackSprite.erase(sheet.GetTefoName());
+    sheet.OnTextureLoadEnd();
 }

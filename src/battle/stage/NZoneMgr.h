@@ -16,6 +16,8 @@ public:
     static constexpr float kGroundY = 230;
     // Where the leader starts.
     static constexpr engine::Vec2 kStartPos{400, kGroundY};
+    // Between the members of a team when the battle starts.
+    static constexpr float kTeamSpacing = 100;
 
     // How far above or below `kGroundY` the member of a team at this position stands.
     static float GetLineOffset(int position);
@@ -26,6 +28,7 @@ public:
     void Load(const std::string& fileName);
     // Queues every monster of every wave for the loading scene.
     void PreLoad() const;
+    static void PreLoadMob(int heroId, int count = 1);
     void Update(float dt);
 
     void FireEvent(stZoneEventData& event, int index);
@@ -63,6 +66,7 @@ private:
     static constexpr float kIdle = -1;
 
     void CheckZoneEvents();
+    bool IsPlayerInZone() const;
 
     std::vector<stZoneData> m_vecZone;
     engine::Vec2 m_CheckedPos;

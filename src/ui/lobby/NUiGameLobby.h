@@ -12,4 +12,6 @@ public:
     void UpdateVipLevel();
     void UpdateLobbyFace();
     void SetPackageBonus();
+    void UpdateCaveNew();
+    void UpdateWorldNew();
 };

@@ -16,6 +16,9 @@ class NUiGameWorldMap;
 
 class NUiGameLobbyMgr {
 public:
+    void Update(float dt);
+    void UpdateSec(float dt);
+
     // A screen is null until it is first opened.
     NUiGameFriend* getUiGameFriend() const;
     NUiGameLobby* getUiGameLobby() const;

@@ -1,18 +1,22 @@
 // Plays the story and tutorial scripts.
 #pragma once
 
+#include <string>
+
 #include "core/NSingleton.h"
 
 class NScript : public NSingleton<NScript> {
 public:
     // Story scripts have ids from here up; tutorials have their own numbers.
     static constexpr int kFirstStoryId = 1000;
+    static constexpr int kLastTutorialID = 58;
 
     // Also while the script is paused.
     bool GetIsPlayScript() const;
     // The id of the running script, or -1.
     int GetTutorialID() const;
 
+    void PlayScript(const std::string& fileName, int tutorialId);
     // Ignored while a script plays.
     void PlayScriptTutorial(int tutorial);
     // With `pause` false, resumes a script that has paused itself under `key` and returns true.

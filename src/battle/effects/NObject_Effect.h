@@ -1,0 +1,16 @@
+// Anything on the battle field that flies, flashes or floats.
+#pragma once
+
+#include "battle/objects/NObject.h"
+#include "ui/toolkit/animation/ActionRecords.h"
+
+class NObject_Effect : public NObject {
+public:
+    eEFFECT_MOVE_TYPE GetMoveType() const { return m_eMoveType; }
+    // The object that it follows, or null.
+    NObject* getAttachObj() const { return m_AttachObj; }
+
+private:
+    eEFFECT_MOVE_TYPE m_eMoveType = eEFFECT_MOVE_TYPE::None;
+    engine::Retained<NObject> m_AttachObj;
+};

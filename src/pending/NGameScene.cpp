@@ -1,0 +1,5 @@
+#include "core/scenes/NGameScene.h"
+
+engine::Retained<engine::Scene> NGameScene::createScene() {
+    return engine::Make<engine::Scene>();
+}

@@ -1,3 +1,0 @@
-#include "battle/stage/NMapMgr.h"
-
-NMapMgr* const g_pNMapMgr = NMapMgr::GetInstance();

@@ -1,0 +1,3 @@
+#include "ui/popups/pvp/NUiGamePopUpColloseumExit.h"
+
+void NUiGamePopUpColloseumExit::SetTime(int) {}
