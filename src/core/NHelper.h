@@ -86,7 +86,7 @@ public:
 
     // Regroups by buff id: each buff with the keys that supply it.
     static void ConvertPartyBuff(const NTblPartyBuff::BuffsByHero& buffs, std::map<int, std::vector<int>>& out);
-    // What the attacker's picture touches of the target's.
+    // What the attacker's attack cells touch of the target (NHelper_Battle.cpp).
     static eCONTACT IsCollisionVrVsVr(const NObject* attacker, const NObject* target);
 
     // ---- Stats (NHelper_Stats.cpp). Those that take a block add to it. ----

@@ -15,3 +15,12 @@ NObject_Effect_Atk* NEffectMgr::CreateEffectByAction(eACTION_EVENT_TYPE, NObject
     return nullptr;
 }
 void NEffectMgr::UpdateEffectZpos(NObject_Character*) {}
+NObject_Effect* NEffectMgr::CreateEnhanceEffect(int, int, NAniLayer*, NObject*) {
+    return nullptr;
+}
+bool NEffectMgr::CheckIsDodgeMissileEffect(const NObject_Character*, float) const {
+    return false;
+}
+void NEffectMgr::DelEffectType(EffectType, const NObject*) {}
+void NEffectMgr::DelAllEffect(const NObject*) {}
+void NEffectMgr::DelEffectAtkAtSkillID(int, const NObject*) {}

@@ -13,3 +13,8 @@ bool NScript::SetPause(bool, int, int) {
     return false;
 }
 void NScript::PlayScript(const std::string&, int) {}
+int NScript::GetResumeID() const {
+    return -1;
+}
+void NScript::ClearResumeID() {}
+void NScript::FireScriptID(int) {}

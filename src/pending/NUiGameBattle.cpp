@@ -20,3 +20,4 @@ NUiPane* NUiGameBattle::getUiPaneGoldIcon() const {
 NUiPane* NUiGameBattle::getUiPaneBoxIcon() const {
     return nullptr;
 }
+void NUiGameBattle::OnBossMonsterDie() {}

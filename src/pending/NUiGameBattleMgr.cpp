@@ -15,3 +15,9 @@ void NUiGameBattleMgr::SetDropGold(int, int) {}
 void NUiGameBattleMgr::SetDropItem() {}
 void NUiGameBattleMgr::PlayStageTitle(const std::string&) {}
 void NUiGameBattleMgr::SetCombo(int) {}
+void NUiGameBattleMgr::SetHp(int, int, int, HpState) {}
+void NUiGameBattleMgr::SetSp(int, int, int) {}
+void NUiGameBattleMgr::SetEnemyHp(int, int, int) {}
+void NUiGameBattleMgr::SetQuickItemCount(int, int) {}
+void NUiGameBattleMgr::SetQuickCooltime(int, float, bool, float) {}
+void NUiGameBattleMgr::PlayRegenAlram(bool) {}

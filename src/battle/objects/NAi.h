@@ -55,13 +55,18 @@ public:
 private:
     static constexpr int kNoLastAction = -1;
 
+    // Somebody of the other team who can be fought by now.
+    bool IsEnemy(const NObject_Character& other) const;
+    static bool IsWorthAttacking(const NObject_Character& character);
+
     bool MayDecide() const;
     void Decide(bool moving);
     bool IsAbleCondition(const stAiCondition& condition);
+    // False passes the turn on to the flow's next action.
+    bool FireActive(stAiFlow& flow, int index);
     bool FireAttack(int skillId);
     void FireMove(int distance);
     NObject_Character* FindNearestEnemy() const;
-    engine::Vec2 GetFollowerGoalPos(const NObject_Character& leader) const;
     void WalkToGoal(float dt);
 
     int m_nPhaseIdx = 0;

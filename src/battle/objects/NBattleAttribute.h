@@ -2,6 +2,8 @@
 // current HP and SP.
 #pragma once
 
+#include <optional>
+
 #include "battle/objects/CombatStats.h"
 #include "battle/objects/NBuff.h"
 #include "data/HeroTables.h"
@@ -41,6 +43,8 @@ public:
     int GetArmorKind() const { return m_nArmorKind; }
     int GetHeroClass() const { return m_nHeroClass; }
     MonsterRank GetMonsterRank() const { return m_eMonsterRank; }
+    bool IsWalker() const { return m_eMonsterRank == MonsterRank::Normal || m_eMonsterRank == MonsterRank::Boss; }
+    bool IsStationary() const { return m_eMonsterRank == MonsterRank::Stationary; }
 
     // ---- HP and SP. The current values stay between 0 and the maximum. ----
 
@@ -83,6 +87,8 @@ public:
 protected:
     // Takes the row's kinds and base values, without recalculating.
     void LoadAttributes(const TblHero& row);
+    // The hero that a character of the player's side stands for: an own one, a guild's mercenary or a raid member's.
+    std::optional<stCharInfo> FindHeroRecord() const;
 
 private:
     void Equip(int& slot, int itemId);

@@ -4,6 +4,7 @@
 // to the other devices, which replay them on their copy.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "battle/objects/NBattleAttribute.h"
 #include "battle/objects/NObject.h"
 
+class CBattleUDP;
 class NObject_Effect_Atk;
 class NUiGameHp;
 class NUiGameNickName;
@@ -21,6 +23,7 @@ struct stAttackAck;
 struct stHitResult;
 struct udpDamageFromMob_t;
 struct udpTryAttack_t;
+enum class HitKind : std::uint8_t;
 enum class NumberKind;
 
 // One normal attack or skill of a character.
@@ -69,6 +72,7 @@ public:
     int GetHeroID() const { return GetID(); }
     // A real player's user id. Monsters that a server drives have a negative one.
     int GetUID() const { return m_nUID; }
+    bool IsRealPlayer() const { return m_nUID > 0; }
     Team GetTeam() const { return m_eTeam; }
     bool IsEnemy() const { return m_eTeam == Team::Enemy; }
     bool IsMainPlayer() const;
@@ -236,8 +240,8 @@ protected:
     void LoadActionFile(const TblHero& row);
     // Kinds, base values, movement, attack chain, hit guard and scale.
     void LoadHeroRow(const TblHero& row);
-    // The stage's monster level, and the row's skills and equipment.
-    void LoadMonsterDefaults(const TblHero& row);
+    void LoadMonsterLevelAndSkills(const TblHero& row);
+    void WearDefaultEquipment(const TblHero& row);
     void CreateHpBar();
 
     // The timers of Update.
@@ -253,12 +257,8 @@ protected:
 private:
     static constexpr int kNoDatagram = -1;
 
-    void DropPlates();
     void CreateNamePlate();
     void StandReady(const TblHero& row);
-    void WearOwnHero(const stCharInfo& hero);
-    void WearEnemyHero(const stHeroInfo& hero);
-    void WearDefaultEquipment(const TblHero& row);
     void CarryOverHellGateStatus();
 
     void ProcDeathEnd();
@@ -274,23 +274,32 @@ private:
     void SetGoMove(Facing dir, bool press);
     void EndAiFlow();
 
+    void ClearSkills();
+    int GetSpCost(const TblSkill& skill) const;
     void PlaySkill(const TblSkill& skill);
+    void StartAttack(const TblSkill& attack);
     void StartSkill(const TblSkill& skill, bool force);
     void CancelAttack();
-    void SpendPotion(int itemId);
+    void SpendPotion(int itemId) const;
     void HealByPotion(const TblItem& potion);
 
     bool IsHitDecidedHere(const NObject_Character& attacker) const;
     engine::Vec2 PickHitPosition() const;
-    int ResolveHit(const TblSkill& skill, NObject_Character& attacker, bool apply, stHitResult& result);
+    HitKind RollHitKind(const TblSkill& skill, NObject_Character& attacker);
     bool RollWeaponBlock(int weaponKind) const;
-    bool RollDodge(const TblSkill& skill);
+    bool RollDodge();
     bool RollCritical();
-    void Flinch(bool interrupted, engine::Vec2 knockBack);
+    // A hit that has landed. It completes `result` and returns the damage.
+    int TakeHit(const TblSkill& skill, const NObject_Character& attacker, bool apply, stHitResult& result);
+    void Flinch(bool interrupted);
+    void TakeKnockBack(engine::Vec2 power);
+    int GetDamageTableKey() const;
+    void RecordDamageDealt(int damage) const;
     void InflictSkillAttr(int skillId, const NObject_Character& attacker, int damage);
     void ShowHitMark(const stHitResult& result, engine::Vec2 position);
     void ShowDamage(int damage, bool critical);
-    void PlayHitFeedback(const stHitResult& result);
+    void PlayHitFeedback(const stHitResult& result) const;
+    void CountComboHit();
     void FlashRed();
     void DieIfIdle();
 
@@ -302,6 +311,11 @@ private:
     void AutoDrink(int slot, int current, int maximum, int threshold);
 
     bool IsOwnUser() const;
+    // Where the character's actions are sent to: null but for the main player of a real-time battle.
+    CBattleUDP* GetPeerLink() const;
+    void SendPotion(const TblItem& potion) const;
+    void SendColloseumHit(const NObject_Character& attacker, int skillId, int damage, const stHitResult& result) const;
+    void SendRaidHit(const NObject_Character& attacker, int skillId, int damage, const stHitResult& result) const;
     void SendHit(const NObject_Character& attacker, int skillId, int damage, const stHitResult& result) const;
 
     int m_nUdpCount = kNoDatagram;

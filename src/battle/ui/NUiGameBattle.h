@@ -17,6 +17,7 @@ public:
     void PlayCoolTimeEffect(int index, bool isSkill);
     void UpdateWave(int current, int total);
     void SetBossBarHp(int hp, int maxHp);
+    void OnBossMonsterDie();
     void RaidStartFadeInProc();
     void RaidStartFadeOutProc();
     void RaidStartBossShowProc();

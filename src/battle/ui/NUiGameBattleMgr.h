@@ -4,6 +4,7 @@
 #include <string>
 
 class NUiGameBattle;
+enum class HpState;
 
 class NUiGameBattleMgr {
 public:
@@ -18,4 +19,11 @@ public:
     void SetDropItem();
     void PlayStageTitle(const std::string& text);
     void SetCombo(int combo);
+    // `key` is the member's user id in a raid, else its hero id.
+    void SetHp(int hp, int maxHp, int key, HpState state);
+    void SetSp(int sp, int maxSp, int key);
+    void SetEnemyHp(int hp, int maxHp, int slot);
+    void SetQuickItemCount(int slot, int count);
+    void SetQuickCooltime(int index, float seconds, bool isSkill, float startRate);
+    void PlayRegenAlram(bool onRight);
 };

@@ -21,6 +21,11 @@ public:
     void PlayScriptTutorial(int tutorial);
     // With `pause` false, resumes a script that has paused itself under `key` and returns true.
     bool SetPause(bool pause, int key, int entryId = -1);
+
+    // The entry with which the script goes on after a pause or a scripted walk, or -1.
+    int GetResumeID() const;
+    void ClearResumeID();
+    void FireScriptID(int entryId);
 };
 
 extern NScript* const g_pNScript;
