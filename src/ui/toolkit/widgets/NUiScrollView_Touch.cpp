@@ -42,7 +42,6 @@ bool NUiScrollView::IsTracked(const Touch* touch) const {
 
 void NUiScrollView::Untrack(const Touch* touch) {
     std::erase_if(m_Touches, [touch](const Touch* tracked) { return tracked == touch; });
-    if (m_Touches.empty()) ClearTouchObject();
 }
 
 // A release goes unheard while input is off or the view is off stage. Nobody else holds such a touch any more.
@@ -125,14 +124,16 @@ bool NUiScrollView::TouchEnded(Touch* touch, engine::TouchEvent&) {
             schedule(&NUiScrollView::deaccelerateScrolling);
         }
     }
-    // The handlers may still ask whether this touch scrolled.
-    if (released) SendEvent(eCONTROL_EVENT::UpInside, touch->getLocation());
     Untrack(touch);
+    // Before the drag is forgotten: the handlers may ask whether this touch scrolled.
+    if (released) SendEvent(eCONTROL_EVENT::UpInside, touch->getLocation());
+    if (m_Touches.empty()) ClearTouchObject();
     return released;
 }
 
 void NUiScrollView::TouchCancelled(Touch* touch, engine::TouchEvent&) {
     Untrack(touch);
+    if (m_Touches.empty()) ClearTouchObject();
 }
 
 void NUiScrollView::OnMoveByDivideDist(Vec2 drag) {

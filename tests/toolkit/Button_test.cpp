@@ -1,0 +1,108 @@
+#include "battle/stage/NStage.h"
+#include "tests/toolkit/WidgetTest.h"
+
+namespace test {
+namespace {
+
+using enum eCONTROL_EVENT;
+using engine::Vec2;
+
+constexpr Vec2 kInside{150, 150};
+constexpr Vec2 kOutside{300, 300};
+
+class Buttons : public WidgetTest {
+protected:
+    Buttons() { Listen(m_Button, Down | DragExit | UpInside | UpOutside | Cancel); }
+
+    NUiButton* m_Button = Add<NUiButton>({100, 100, 100, 100});
+};
+
+TEST_F(Buttons, ATapDarkensAndShrinksTheButtonWithAllOnItUntilTheRelease) {
+    NUiPane* icon = Add({}, m_Button);
+    icon->setColor({255, 100, 0});
+
+    Press(kInside);
+    RunFrame();
+    EXPECT_EQ(icon->getColor(), (engine::Color3{204, 80, 0}));
+    EXPECT_FLOAT_EQ(m_Button->getScale(), 0.98f);
+
+    Release(kInside);
+    RunFrame();
+    EXPECT_EQ(icon->getColor(), (engine::Color3{255, 100, 0}));
+    EXPECT_EQ(m_Button->getScale(), 1);
+    EXPECT_EQ(TakeEvents(), (Events{Down, UpInside}));
+}
+
+TEST_F(Buttons, APressEndsWithoutATapWhenTheFingerLeavesOrTheButtonGoes) {
+    Press(kInside);
+    Move(kOutside);
+    Move(kInside);
+    Release(kInside);
+    EXPECT_EQ(TakeEvents(), (Events{Down, DragExit}));
+
+    Press(kInside);
+    engine::Director::instance().getInput().touch(engine::TouchPhase::Cancelled, 0, kInside);
+    EXPECT_EQ(TakeEvents(), (Events{Down, Cancel}));
+
+    Press(kInside);
+    Hide(m_Button);
+    Release(kInside);
+    Show(m_Button);
+    EXPECT_EQ(TakeEvents(), (Events{Down}));
+    EXPECT_FALSE(m_Button->isHighlighted());
+
+    SetEnabled(m_Button, false);
+    Tap(kInside);
+    EXPECT_EQ(TakeEvents(), Events{});
+}
+
+TEST_F(Buttons, ThePressBelongsToTheFirstFinger) {
+    Press(kInside, 0);
+    Press(kInside, 1);
+    Move(kOutside, 1);
+    Release(kOutside, 1);
+    Release(kOutside, 0);
+    EXPECT_EQ(TakeEvents(), (Events{Down, UpOutside, UpInside}));
+}
+
+TEST_F(Buttons, AFingerSlidesOntoAButtonOnlyWhenSomeoneListensForThat) {
+    Listen(m_Button, DragEnter);
+    Press(kOutside);
+    Move(kInside);
+    Release(kInside);
+    EXPECT_EQ(TakeEvents(), (Events{DragEnter, UpInside}));
+}
+
+TEST_F(Buttons, ALongPressComesOnceAndEndsThePressUnlessItIsKept) {
+    Listen(m_Button, LongPress);
+    const auto hold = [this](float seconds) {
+        Press(kInside);
+        RunFor(seconds);
+        Release(kInside);
+        RunFor(1);
+        return TakeEvents();
+    };
+
+    EXPECT_EQ(hold(0.4f), (Events{Down, UpInside}));
+    EXPECT_EQ(hold(2), (Events{Down, LongPress}));
+    m_Button->m_bKeepPressAfterLongPress = true;
+    EXPECT_EQ(hold(2), (Events{Down, LongPress, UpInside}));
+    m_Button->m_bPressLook = false;
+    EXPECT_EQ(hold(2), (Events{Down, UpInside}));
+}
+
+TEST_F(Buttons, AShutGateSwallowsTheTouch) {
+    g_pNStage->SetInputOpen(false);
+    Tap(kInside);
+    EXPECT_EQ(TakeEvents(), Events{});
+}
+
+TEST_F(Buttons, AHandlerMayRemoveItsOwnButton) {
+    WidgetScope().BindTap(m_Button, [](NUiPane* sender) { sender->removeFromParent(); });
+    Tap(kInside);
+    RunFrame();
+    EXPECT_EQ(m_Scene->getChildrenCount(), 0);
+}
+
+}  // namespace
+}  // namespace test
