@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "core/Containers.h"
 #include "core/NSingleton.h"
 #include "core/enums/eLOBBY_SHOW_TYPE.h"
 #include "core/enums/eREWARD_TYPE.h"
@@ -37,12 +38,21 @@ public:
 
     // Null outside the list.
     const stGotchaResult* GetGotchaResult(int index) const;
+    // The server has let the player into that screen.
+    void SetWorldEntryGranted(bool granted) { m_bWorldEntryGranted = granted; }
+    void SetColloseumEntryGranted(bool granted) { m_bColloseumEntryGranted = granted; }
+    // An area of the world map whose clouds are still to be seen parting.
+    void AddWorldCloudID(int cityId) { m_vecWorldCloudID.push_back(cityId); }
+    bool GetIsWorldCloudID(int cityId) const { return Contains(m_vecWorldCloudID, cityId); }
 
 private:
     std::unique_ptr<NUiGameLobbyMgr> m_pLobbyMgr;
     eLOBBY_SHOW_TYPE m_eShowType = eLOBBY_SHOW_TYPE::Hub;
     int m_nSelectItemSID = -1;
     std::string m_strDeepLink;
+    bool m_bWorldEntryGranted = false;
+    bool m_bColloseumEntryGranted = false;
+    std::vector<int> m_vecWorldCloudID;
 };
 
 extern NLobby* const g_pNLobby;

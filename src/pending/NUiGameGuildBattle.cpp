@@ -1,3 +1,7 @@
 #include "ui/screens/guild/NUiGameGuildBattle.h"
 
 void NUiGameGuildBattle::UpdateGuildTimeBar() {}
+void NUiGameGuildBattle::UpdateGuild() {}
+NUiScrollBase* NUiGameGuildBattle::getScrollRank() const {
+    return nullptr;
+}

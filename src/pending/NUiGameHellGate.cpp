@@ -1,3 +1,4 @@
 #include "ui/screens/hellgate/NUiGameHellGate.h"
 
 void NUiGameHellGate::UpdateHellGateInfo() {}
+void NUiGameHellGate::UpdateHellGate() {}

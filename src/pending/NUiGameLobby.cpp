@@ -8,3 +8,5 @@ void NUiGameLobby::SetLobbyChatMsg(const std::string&, const std::string&, const
                                    ChatType) {}
 void NUiGameLobby::UpdateCaveNew() {}
 void NUiGameLobby::UpdateWorldNew() {}
+void NUiGameLobby::UpdateFriendNew() {}
+void NUiGameLobby::UpdateLockImg() {}

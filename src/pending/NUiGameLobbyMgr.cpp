@@ -43,3 +43,13 @@ void NUiGameLobbyMgr::InitUiGame(eLOBBY_UI_TYPE) {}
 void NUiGameLobbyMgr::SetLobbyUiVisible(eLOBBY_UI_TYPE) {}
 void NUiGameLobbyMgr::Update(float) {}
 void NUiGameLobbyMgr::UpdateSec(float) {}
+NUiGameCave* NUiGameLobbyMgr::getUiGameCave() const {
+    return nullptr;
+}
+NUiGameDayPvP* NUiGameLobbyMgr::getUiGameDayPvP() const {
+    return nullptr;
+}
+NUiGameSingleMode* NUiGameLobbyMgr::getUiGameSingleMode() const {
+    return nullptr;
+}
+void NUiGameLobbyMgr::UpdateWorldMapInfo(bool, const std::vector<stCityInfo>*) {}

@@ -1,3 +1,4 @@
 #include "ui/popups/battle/NUiGamePopUpReady.h"
 
 void NUiGamePopUpReady::RefreshOpenHeroList() {}
+void NUiGamePopUpReady::UpdateResetSingleCount() {}

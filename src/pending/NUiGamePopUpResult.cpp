@@ -5,3 +5,6 @@ bool NUiGamePopUpResult::IsRevealFinished() const {
 }
 void NUiGamePopUpResult::OnGetWorldBtnUp() {}
 void NUiGamePopUpResult::OnGetLobbyBtnUp() {}
+void NUiGamePopUpResult::SetResult(const stBattleResult&) {}
+void NUiGamePopUpResult::SetResultCharInfo(int, const stResultCharInfo&) {}
+void NUiGamePopUpResult::SetVisibleResult(bool, bool) {}

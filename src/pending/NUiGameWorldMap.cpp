@@ -4,3 +4,15 @@ bool NUiGameWorldMap::GetCityInfoVisible() const {
     return false;
 }
 void NUiGameWorldMap::UpdateSpecailCityTime() {}
+void NUiGameWorldMap::UpdateCityItem(int) {}
+void NUiGameWorldMap::UpdateCityEventIcon(int) {}
+void NUiGameWorldMap::UpdateCityIcon(int, bool) {}
+void NUiGameWorldMap::UpdateMyCityCount() {}
+void NUiGameWorldMap::UpdateTaxAllBtn() {}
+void NUiGameWorldMap::PlayTaxGet(int, int) {}
+void NUiGameWorldMap::SetCityInfoVisible(bool, int) {}
+void NUiGameWorldMap::UpdateMyCityInfo(int) {}
+void NUiGameWorldMap::UpdateEnemyCityInfoByServer(const stCharInfo*, int) {}
+void NUiGameWorldMap::UpdateWorldMapPieceCountMapID(int, int) {}
+void NUiGameWorldMap::UpdateSweepCount() {}
+void NUiGameWorldMap::PlayInvadeSearch(bool) {}

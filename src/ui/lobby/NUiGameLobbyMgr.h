@@ -1,6 +1,8 @@
 // The switchboard of the lobby: owns its screens and decides which is shown.
 #pragma once
 
+#include <vector>
+
 #include "core/enums/eLOBBY_UI_TYPE.h"
 
 class NUiGameArena;
@@ -13,6 +15,10 @@ class NUiGameInven;
 class NUiGameLobby;
 class NUiGameMail;
 class NUiGameWorldMap;
+class NUiGameCave;
+class NUiGameDayPvP;
+class NUiGameSingleMode;
+struct stCityInfo;
 
 class NUiGameLobbyMgr {
 public:
@@ -47,6 +53,11 @@ public:
     void SetCash(int cash);
     void SetStamina(int stamina, int maximum);
     void SetPopular(int popularity);
+    NUiGameCave* getUiGameCave() const;
+    NUiGameDayPvP* getUiGameDayPvP() const;
+    NUiGameSingleMode* getUiGameSingleMode() const;
+    // Shows an invasion target's cities on the world map, or with `reset` the player's own again.
+    void UpdateWorldMapInfo(bool reset, const std::vector<stCityInfo>* cities);
 
 private:
     eLOBBY_UI_TYPE m_ePendingUiType = eLOBBY_UI_TYPE::None;

@@ -1,6 +1,7 @@
 // The four heroes that defend a city: the player's own, or those of the city to be invaded.
 #pragma once
 
+#include "state/records/HeroRecords.h"
 #include "ui/toolkit/NUiGamePopUpBase.h"
 
 class NUiGamePopUpDefender : public NUiGamePopUpBase {
@@ -10,6 +11,10 @@ public:
     enum class eDEFENDER_TYPE { Own = 0, Target = 1 };
 
     eDEFENDER_TYPE GetType() const { return m_eType; }
+    using Heroes = std::array<stCharInfo, kPartySize>;
+    // `heroes` is the target's team; null for the player's own.
+    void SetType(eDEFENDER_TYPE type, const Heroes* heroes);
+    void UpdateDefenderSelect(const Heroes* heroes);
 
 private:
     void CustomizeByType() override;

@@ -31,6 +31,7 @@ public:
     static void RefreshOpenHeroList();
 
     eREADY_TYPE GetReadyType() const { return m_eReadyType; }
+    void UpdateResetSingleCount();
 
 private:
     eREADY_TYPE m_eReadyType = eREADY_TYPE::World;

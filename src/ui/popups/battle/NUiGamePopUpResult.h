@@ -3,6 +3,8 @@
 
 #include "ui/toolkit/NUiGamePopUpBase.h"
 
+struct stBattleResult;
+
 class NUiGamePopUpResult : public NUiGamePopUpBase {
 public:
     static constexpr ePOPUP_TYPE kType = ePOPUP_TYPE::Result;
@@ -12,4 +14,16 @@ public:
 
     void OnGetWorldBtnUp();
     void OnGetLobbyBtnUp();
+    struct stResultCharInfo {
+        int nID = 0;
+        int nLevelBefore = 0;
+        int nLevelAfter = 0;
+        int nExpBefore = 0;
+        int nExpAfter = 0;
+    };
+
+    // Both come before `SetVisibleResult`. A slot outside the five is ignored.
+    void SetResult(const stBattleResult& result);
+    void SetResultCharInfo(int slot, const stResultCharInfo& hero);
+    void SetVisibleResult(bool show, bool win);
 };

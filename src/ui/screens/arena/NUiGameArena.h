@@ -1,9 +1,6 @@
-// The arena: opponents, ranking and defence team.
+// The arena screen.
 #pragma once
 
-#include "engine/scene/Node.h"
+#include "ui/screens/arena/NUiGamePvPBase.h"
 
-class NUiGameArena : public engine::Node {
-public:
-    void UpdatePvPCount();
-};
+class NUiGameArena : public NUiGamePvPBase {};

@@ -1,9 +1,13 @@
 // The guild-battle screen.
 #pragma once
 
-#include "engine/scene/Node.h"
+#include "ui/toolkit/NUiGame.h"
 
-class NUiGameGuildBattle : public engine::Node {
+class NUiScrollBase;
+
+class NUiGameGuildBattle : public NUiGame {
 public:
     void UpdateGuildTimeBar();
+    void UpdateGuild();
+    NUiScrollBase* getScrollRank() const;
 };

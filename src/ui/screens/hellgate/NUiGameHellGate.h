@@ -1,10 +1,11 @@
 // The screen of the hell gate tower.
 #pragma once
 
-#include "engine/scene/Node.h"
+#include "ui/toolkit/NUiGame.h"
 
-class NUiGameHellGate : public engine::Node {
+class NUiGameHellGate : public NUiGame {
 public:
     // Shows the selected floor.
     void UpdateHellGateInfo();
+    void UpdateHellGate();
 };

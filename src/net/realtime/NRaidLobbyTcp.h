@@ -1,0 +1,16 @@
+// The client of the raid lobby server, where rooms are listed, opened and joined.
+#pragma once
+
+#include <string_view>
+
+#include "core/NSingleton.h"
+#include "net/realtime/CMyTCP.h"
+
+class NRaidLobbyTcp : public CMyTCP {
+public:
+    NRaidLobbyTcp();
+    void SendCreateRoomReq();
+    void SendJoinRoomReq(int roomNumber, std::string_view password);
+};
+
+extern NRaidLobbyTcp* const g_RaidLobbyTcp;

@@ -1,0 +1,17 @@
+#include "net/web/ServerAddress.h"
+
+#include <cstdint>
+
+#include "core/NIndicator.h"
+#include "net/realtime/CMyTCP.h"
+#include "net/web/JsonView.h"
+
+bool ConnectToServer(CMyTCP& client, const JsonView& reply) {
+    client.SetServerInfo(reply.Text("ip"), static_cast<std::uint16_t>(reply.Int("port")));
+    return client.Init();
+}
+
+void ConnectToServerAndWait(CMyTCP& client, const JsonView& reply) {
+    g_pNIndicator->StartIndicator();
+    if (!ConnectToServer(client, reply)) g_pNIndicator->StopIndicator();
+}

@@ -1,3 +1,0 @@
-#include "ui/screens/arena/NUiGameArena.h"
-
-void NUiGameArena::UpdatePvPCount() {}

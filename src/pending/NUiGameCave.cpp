@@ -1,0 +1,6 @@
+#include "ui/screens/cave/NUiGameCave.h"
+
+void NUiGameCave::UpdateCaveInfo(bool) {}
+void NUiGameCave::PlayCaveOpenAni(int) {}
+void NUiGameCave::SetVisibleCaveInfo(bool, int) {}
+void NUiGameCave::SetVisibleCaveReward(bool, int, const Finds*) {}

@@ -1,0 +1,3 @@
+#include "ui/popups/shop/NUiGamePopUpBuyStamina.h"
+
+void NUiGamePopUpBuyStamina::SetBuyCount(int, int) {}

@@ -1,0 +1,3 @@
+#include "ui/popups/guild/NUiGamePopUpCreateGuild.h"
+
+void NUiGamePopUpCreateGuild::CloseUI() {}

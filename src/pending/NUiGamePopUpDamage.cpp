@@ -1,0 +1,3 @@
+#include "ui/popups/battle/NUiGamePopUpDamage.h"
+
+void NUiGamePopUpDamage::PlayTitleAni(bool, int) {}

@@ -1,0 +1,3 @@
+#include "ui/popups/guild/NUiGamePopUpGuildInfo.h"
+
+void NUiGamePopUpGuildInfo::SetGuildInfo(const stGuildListInfo&) {}

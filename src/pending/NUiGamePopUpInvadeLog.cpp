@@ -1,0 +1,3 @@
+#include "ui/popups/world/NUiGamePopUpInvadeLog.h"
+
+void NUiGamePopUpInvadeLog::UpdateInfo() {}

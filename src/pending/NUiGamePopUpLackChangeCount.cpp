@@ -1,0 +1,3 @@
+#include "ui/popups/shop/NUiGamePopUpLackChangeCount.h"
+
+void NUiGamePopUpLackChangeCount::SetBuyCount(int, int) {}

@@ -1,0 +1,3 @@
+#include "ui/popups/raid/NUiGamePopUpRaidResult.h"
+
+void NUiGamePopUpRaidResult::SetVisibleResult(bool, bool) {}

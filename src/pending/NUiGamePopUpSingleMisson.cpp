@@ -1,0 +1,3 @@
+#include "ui/popups/single/NUiGamePopUpSingleMisson.h"
+
+void NUiGamePopUpSingleMisson::UpdateMissionInfo(int) {}

@@ -1,0 +1,3 @@
+#include "ui/screens/single/NUiGameSingleMode.h"
+
+void NUiGameSingleMode::UpdateMission() {}

@@ -1,0 +1,11 @@
+// Founds a guild.
+#pragma once
+
+#include "ui/toolkit/NUiGamePopUpBase.h"
+
+class NUiGamePopUpCreateGuild : public NUiGamePopUpBase {
+public:
+    static constexpr ePOPUP_TYPE kType = ePOPUP_TYPE::CreateGuild;
+
+    void CloseUI();
+};

@@ -1,0 +1,11 @@
+// The invasions that the player has made and suffered.
+#pragma once
+
+#include "ui/toolkit/NUiGamePopUpBase.h"
+
+class NUiGamePopUpInvadeLog : public NUiGamePopUpBase {
+public:
+    static constexpr ePOPUP_TYPE kType = ePOPUP_TYPE::InvadeLog;
+
+    void UpdateInfo();
+};

@@ -1,0 +1,11 @@
+// What the arena and the day PvP share: opponents, ranking and defence team.
+#pragma once
+
+#include "ui/toolkit/NUiGame.h"
+
+class NUiGamePvPBase : public NUiGame {
+public:
+    void UpdatePvPCount();
+    void UpdatePvPEnemyInfo();
+    void UpdateDefenderSelect();
+};

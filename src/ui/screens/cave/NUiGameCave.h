@@ -1,0 +1,18 @@
+// The screen of the caves and their expeditions.
+#pragma once
+
+#include <array>
+
+#include "state/records/ItemRecords.h"
+#include "ui/toolkit/NUiGame.h"
+
+class NUiGameCave : public NUiGame {
+public:
+    // What an expedition brought; the places left over are empty.
+    using Finds = std::array<stItemInfo, 4>;
+
+    void UpdateCaveInfo(bool keepScroll);
+    void PlayCaveOpenAni(int caveId);
+    void SetVisibleCaveInfo(bool show, int caveId);
+    void SetVisibleCaveReward(bool show, int caveId, const Finds* items);
+};

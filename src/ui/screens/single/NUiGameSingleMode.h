@@ -1,0 +1,9 @@
+// The screen of single mode: its chapters and their stages.
+#pragma once
+
+#include "ui/toolkit/NUiGame.h"
+
+class NUiGameSingleMode : public NUiGame {
+public:
+    void UpdateMission();
+};
