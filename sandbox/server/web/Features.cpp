@@ -15,6 +15,7 @@ Routes MakeRoutes() {
     // What the player owns, buys and is given.
 
     // The game modes, and other players.
+    AddHellGateRoutes(routes);
 
     return routes;
 }

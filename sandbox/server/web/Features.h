@@ -16,6 +16,7 @@ void AddProfileRoutes(Routes& routes);
 // What the player owns, buys and is given.
 
 // The game modes, and other players.
+void AddHellGateRoutes(Routes& routes);
 
 // All of the above.
 Routes MakeRoutes();
