@@ -4,6 +4,7 @@
 #include <map>
 #include <string_view>
 
+#include "sandbox/pack/AiWriter.h"
 #include "sandbox/pack/ChartWriter.h"
 #include "sandbox/pack/FontWriter.h"
 #include "sandbox/pack/Output.h"
@@ -36,6 +37,7 @@ constexpr Writer kWriters[] = {
     {".tsv", WriteCharts},
     {".fonts.tsv", WriteFonts},
     {".sounds.tsv", WriteSounds},
+    {".ai.yaml", WriteAiScripts},
     {kShapesSuffix},
     {kSheetSuffix},
     {kAnimationSuffix},
