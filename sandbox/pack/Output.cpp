@@ -14,6 +14,14 @@ namespace {
 
 // Lists the packed files, one a line.
 constexpr const char* kManifest = ".packed";
+// Says of each file that is slow to make what it was made from.
+constexpr const char* kStampFolder = ".stamps/";
+
+std::string Fingerprint(std::string_view inputs) {
+    constexpr std::hash<std::string_view> hash;
+    static const std::size_t packer = hash(ReadFile("/proc/self/exe"));
+    return fmt::format("{:x}-{:x}", packer, hash(inputs));
+}
 
 bool StaysInFolder(const fs::path& name) {
     return !name.empty() && name.is_relative() && std::find(name.begin(), name.end(), "..") == name.end();
@@ -41,12 +49,15 @@ void Output::Write(const std::string& name, std::span<const std::uint8_t> bytes,
     WriteIfChanged(Claim(name, source), AsText(bytes));
 }
 
-bool Output::KeepIfStartsWith(const std::string& name, std::span<const std::uint8_t> head, const Place& source) {
-    std::string found(head.size(), '\0');
-    std::ifstream file(m_Folder / name, std::ios::binary);
-    const bool isSame = file.read(found.data(), std::ssize(found)) && found == AsText(head);
-    if (isSame) Claim(name, source);
-    return isSame;
+void Output::WriteUnlessCurrent(const std::string& name, std::string_view inputs, const std::function<Bytes()>& make,
+                                const Place& source) {
+    const fs::path path = Claim(name, source);
+    const fs::path stamp = Claim(kStampFolder + name, source);
+    const std::string fingerprint = Fingerprint(inputs);
+    if (fs::exists(path) && fs::exists(stamp) && ReadFile(stamp) == fingerprint) return;
+    fs::remove(stamp);
+    WriteIfChanged(path, AsText(make()));
+    WriteIfChanged(stamp, fingerprint);
 }
 
 void Output::Link(const std::string& name, const fs::path& target, const Place& source) {

@@ -3,10 +3,12 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <span>
 #include <string>
 
+#include "sandbox/pack/ByteWriter.h"
 #include "sandbox/pack/PackError.h"
 
 namespace pack {
@@ -17,9 +19,10 @@ public:
 
     // `name` is what the game asks for. Two sources for one name are refused.
     void Write(const std::string& name, std::span<const std::uint8_t> bytes, const Place& source);
-    // For a file that is slow to make and whose first bytes determine the rest: tells whether the one from the last
-    // run begins with these, in which case it counts as written.
-    bool KeepIfStartsWith(const std::string& name, std::span<const std::uint8_t> head, const Place& source);
+    // For a file that is slow to make. `make` is not called when the same packer made the last run's file from the
+    // same `inputs`, which must hold all that it depends on.
+    void WriteUnlessCurrent(const std::string& name, std::string_view inputs, const std::function<Bytes()>& make,
+                            const Place& source);
     // Makes `name` a symbolic link: to a file of the system, or to another packed file by its name.
     void Link(const std::string& name, const std::filesystem::path& target, const Place& source);
 

@@ -174,7 +174,8 @@ private:
         }
         if (const Yaml layer = event["layer"]) {
             key.posType = Pos::Layer;
-            key.layerIndex = IndexBy(m_Motions.front().layers, std::identity(), layer.Text());
+            const auto nameOf = [](const Yaml& entry) { return entry["name"].Text(""); };
+            key.layerIndex = IndexBy(m_Motions.front().layers.Items(), nameOf, layer.Text());
             if (key.layerIndex < 0) layer.Fail("there is no such layer");
         }
     }

@@ -6,7 +6,7 @@
 
 #include "core/Containers.h"
 #include "core/ToInt.h"
-#include "sandbox/pack/ByteWriter.h"
+#include "sandbox/pack/Parse.h"
 #include "sandbox/pack/art/Track.h"
 #include "ui/toolkit/animation/NAniKeyData.h"
 
@@ -133,15 +133,14 @@ std::vector<std::pair<std::string, Settings>> ListMotions(const Recipe& recipe) 
 
 class AnimationBuilder {
 public:
-    AnimationBuilder(const Recipe& recipe, const SheetCatalogue& sheets) : m_Sheets(sheets), m_Place(recipe.Where()) {
+    AnimationBuilder(const Recipe& recipe, const std::vector<MotionOutline>& outlines, const SheetCatalogue& sheets)
+        : m_Sheets(sheets), m_Outlines(outlines), m_Place(recipe.Where()) {
         for (const auto& [name, settings] : ListMotions(recipe)) {
             Motion motion{name, settings, settings.With(sheets.Palette()), ReadTiming(settings), {}};
             ReadLayers(motion);
             Add(std::move(motion));
         }
     }
-
-    const std::vector<MotionOutline>& Outlines() const { return m_Outlines; }
 
     Bytes Build() const {
         ByteWriter out;
@@ -161,8 +160,6 @@ private:
     };
 
     void Add(Motion motion) {
-        const Yaml then = motion.settings["then"];
-        MotionOutline outline{motion.name, motion.timing.length, then ? motion.variables.Text(then) : "end", {}};
         for (int i = 0; i < SizeOf(motion.layers); ++i) {
             const Layer& layer = motion.layers[i];
             if (i == SizeOf(m_Parents)) m_Parents.push_back(layer.parent);
@@ -170,9 +167,7 @@ private:
                 throw PackError(layer.place, "layers in the same place of two motions share a sprite, and so a parent");
             }
             AddUnique(m_SheetNames, layer.sheet);
-            outline.layers.push_back(layer.name);
         }
-        m_Outlines.push_back(std::move(outline));
         m_Motions.push_back(std::move(motion));
     }
 
@@ -245,21 +240,44 @@ private:
     }
 
     const SheetCatalogue& m_Sheets;
+    const std::vector<MotionOutline>& m_Outlines;
     Place m_Place;
     std::vector<Motion> m_Motions;
-    std::vector<MotionOutline> m_Outlines;
     std::vector<std::string> m_SheetNames;
     std::vector<int> m_Parents;
 };
 
+std::vector<MotionOutline> Outline(const Recipe& recipe) {
+    std::vector<MotionOutline> outlines;
+    for (const auto& [name, settings] : ListMotions(recipe)) {
+        outlines.push_back({name, ReadTiming(settings).length, settings["then"].Text("end"), settings["layers"]});
+    }
+    return outlines;
+}
+
+// All that keys take from outside the animation's own files. A redrawn picture leaves it as it is.
+std::string DescribeSheets(const SheetCatalogue& sheets) {
+    std::string description = sheets.Palette().ToString();
+    for (const auto& [name, sheet] : sheets.Sheets()) {
+        for (const auto& [index, frame] : sheet.frames) {
+            description += fmt::format("{} {} {} {} {} {} {}\n", name, index, frame.name, frame.width, frame.height,
+                                       frame.pivot.x, frame.pivot.y);
+        }
+    }
+    return description;
+}
+
 }  // namespace
 
 AnimationOutlines WriteAnimations(const Sources& sources, const SheetCatalogue& sheets, Output& output) {
+    const std::string sheetInputs = DescribeSheets(sheets);
     AnimationOutlines outlines;
     for (const Recipe& recipe : ReadRecipes(sources, MotionKeys() + Keys{"motions"})) {
-        const AnimationBuilder animation(recipe, sheets);
-        output.Write(recipe.name + ".nani", animation.Build(), recipe.Where());
-        outlines.emplace(recipe.name, animation.Outlines());
+        const std::vector<MotionOutline>& motions = outlines[recipe.name] = Outline(recipe);
+        std::string inputs = sheetInputs;
+        for (const Yaml& map : recipe.settings.Maps()) inputs += ReadFile(map.Where().file);
+        const auto build = [&] { return AnimationBuilder(recipe, motions, sheets).Build(); };
+        output.WriteUnlessCurrent(recipe.name + ".nani", inputs, build, recipe.Where());
     }
     return outlines;
 }

@@ -18,7 +18,7 @@ struct MotionOutline {
     int length = 0;
     // "end", "loop", "hold", "stay" or the name of the motion that follows.
     std::string then;
-    std::vector<std::string> layers;
+    Yaml layers;
 };
 
 // By animation name, without ".nani".

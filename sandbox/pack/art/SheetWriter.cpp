@@ -1,7 +1,5 @@
 #include "sandbox/pack/art/SheetWriter.h"
 
-#include <fmt/format.h>
-
 #include <cmath>
 
 #include "sandbox/pack/art/Atlas.h"
@@ -49,25 +47,20 @@ Bytes FrameTable(const Sheet& sheet, const Atlas& atlas) {
     return table.I32(true).Raw(points.Data()).Data();
 }
 
-// An embedded image needs no name, so the name carries a fingerprint of the drawing.
-std::string ImageName(const Sheet& sheet) {
-    std::string drawing;
-    for (const auto& [index, frame] : sheet.frames) drawing += frame.svg;
-    return fmt::format("{:016x}.png", std::hash<std::string>()(drawing));
+Bytes SheetFile(const Bytes& frameTable, const Bytes& image) {
+    // An embedded image needs no name.
+    return ByteWriter().U16(0).Raw(frameTable).I32(std::ssize(image)).Raw(image).Data();
 }
 
 }  // namespace
 
 void WriteSheet(const std::string& name, const Sheet& sheet, Output& output) {
-    const std::string file = name + ".nspr";
-    const std::string imageName = ImageName(sheet);
     const Atlas atlas(sheet);
-    ByteWriter out;
-    out.U16(std::ssize(imageName)).Raw(imageName).Raw(FrameTable(sheet, atlas));
-    if (output.KeepIfStartsWith(file, out.Data(), sheet.place)) return;
-
-    const Bytes png = atlas.DrawPng();
-    output.Write(file, out.I32(std::ssize(png)).Raw(png).Data(), sheet.place);
+    const Bytes table = FrameTable(sheet, atlas);
+    std::string inputs(table.begin(), table.end());
+    for (const auto& [index, frame] : sheet.frames) inputs += frame.svg;
+    const auto draw = [&] { return SheetFile(table, atlas.DrawPng()); };
+    output.WriteUnlessCurrent(name + ".nspr", inputs, draw, sheet.place);
 }
 
 void WriteSheets(const SheetCatalogue& sheets, Output& output) {

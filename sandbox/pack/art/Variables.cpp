@@ -57,6 +57,12 @@ const std::string* Variables::Find(std::string_view name) const {
     return m_pOuter ? m_pOuter->Find(name) : nullptr;
 }
 
+std::string Variables::ToString() const {
+    std::string text;
+    for (const auto& [name, value] : m_Values) text += fmt::format("{}: {}\n", name, value);
+    return text;
+}
+
 float Variables::Float(const Yaml& value) const {
     return ParseFloat(Text(value), value.Where());
 }

@@ -24,6 +24,8 @@ public:
     // Takes the entries of a map, except those that this scope already has.
     void Add(const Yaml& values);
     const std::string* Find(std::string_view name) const;
+    // Changes whenever one of this scope's own values does.
+    std::string ToString() const;
 
     std::string Expand(std::string_view text, const Place& place) const { return Expand(text, place, 0); }
     std::string Text(const Yaml& value) const { return Expand(value.Text(), value.Where()); }
