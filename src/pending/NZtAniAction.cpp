@@ -1,3 +1,0 @@
-#include "ui/toolkit/animation/NZtAniAction.h"
-
-void NZtAniAction::PerformKeyEvent(const stActionKeyData&) {}
