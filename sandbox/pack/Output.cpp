@@ -60,6 +60,29 @@ void Output::WriteUnlessCurrent(const std::string& name, std::string_view inputs
     WriteIfChanged(stamp, fingerprint);
 }
 
+// The stamp of a group is its fingerprint and then the names of its files, a line each.
+void Output::WriteAllUnlessCurrent(const std::string& group, std::string_view inputs,
+                                   const std::function<void()>& write) {
+    const fs::path stamp = Claim(kStampFolder + group, {group});
+    std::string lines = Fingerprint(inputs);
+    const std::string lastRun = fs::exists(stamp) ? ReadFile(stamp) : "";
+    const std::vector<std::string_view> lastLines = Split(lastRun, '\n');
+    const std::span names = std::span(lastLines).subspan(1);
+    const auto isThere = [this](std::string_view name) { return fs::exists(m_Folder / name); };
+    if (lastLines.front() == lines && std::ranges::all_of(names, isThere)) {
+        for (const std::string_view name : names) Claim(std::string(name), {group});
+        return;
+    }
+
+    fs::remove(stamp);
+    const std::map<std::string, Place> before = m_Sources;
+    write();
+    for (const auto& [name, source] : m_Sources) {
+        if (!before.contains(name)) lines.append("\n").append(name);
+    }
+    WriteIfChanged(stamp, lines);
+}
+
 void Output::Link(const std::string& name, const fs::path& target, const Place& source) {
     const fs::path path = Claim(name, source);
     if (fs::is_symlink(path) && fs::read_symlink(path) == target) return;

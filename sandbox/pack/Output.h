@@ -23,6 +23,8 @@ public:
     // same `inputs`, which must hold all that it depends on.
     void WriteUnlessCurrent(const std::string& name, std::string_view inputs, const std::function<Bytes()>& make,
                             const Place& source);
+    // The same for all the files that `write` hands to this output, which are then kept without being looked at.
+    void WriteAllUnlessCurrent(const std::string& group, std::string_view inputs, const std::function<void()>& write);
     // Makes `name` a symbolic link: to a file of the system, or to another packed file by its name.
     void Link(const std::string& name, const std::filesystem::path& target, const Place& source);
 

@@ -8,6 +8,7 @@
 #include "sandbox/pack/ChartWriter.h"
 #include "sandbox/pack/FontWriter.h"
 #include "sandbox/pack/Output.h"
+#include "sandbox/pack/Parse.h"
 #include "sandbox/pack/SoundWriter.h"
 #include "sandbox/pack/art/ActionWriter.h"
 #include "sandbox/pack/art/ParticleWriter.h"
@@ -56,10 +57,33 @@ const Writer& WriterOf(const std::filesystem::path& file) {
     throw PackError({file}, "no kind of content ends in \"" + suffix + "\"");
 }
 
+using SourcesBySuffix = std::map<std::string_view, Sources>;
+
+// Everything that is made from sheets or with them.
+void WriteArt(SourcesBySuffix& sources, Output& output) {
+    const SheetCatalogue sheets(sources[kShapesSuffix], sources[kSheetSuffix]);
+    WriteSheets(sheets, output);
+    WriteActions(sources[kActionsSuffix], WriteAnimations(sources[kAnimationSuffix], sheets, output), output);
+    WriteLayouts(sources[kLayoutSuffix], sources[kPiecesSuffix], sheets, output);
+    for (const Writer& writer : kWriters) {
+        const Sources& files = sources[writer.suffix];
+        if (writer.writeWithSheets && !files.empty()) writer.writeWithSheets(files, sheets, output);
+    }
+}
+
+std::string ArtInputs(SourcesBySuffix& sources) {
+    std::string inputs;
+    for (const Writer& writer : kWriters) {
+        if (writer.write) continue;
+        for (const auto& file : sources[writer.suffix]) inputs += file.string() + ReadFile(file);
+    }
+    return inputs;
+}
+
 }  // namespace
 
 void PackContent(const std::filesystem::path& contentDir, const std::filesystem::path& outDir) {
-    std::map<std::string_view, Sources> sources;
+    SourcesBySuffix sources;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(contentDir)) {
         const bool isHidden = entry.path().filename().string().starts_with('.');
         if (entry.is_regular_file() && !isHidden) sources[WriterOf(entry.path()).suffix].push_back(entry.path());
@@ -67,15 +91,9 @@ void PackContent(const std::filesystem::path& contentDir, const std::filesystem:
     for (auto& [suffix, files] : sources) std::sort(files.begin(), files.end());
 
     Output output(outDir);
-    const SheetCatalogue sheets(sources[kShapesSuffix], sources[kSheetSuffix]);
-    WriteSheets(sheets, output);
-    WriteActions(sources[kActionsSuffix], WriteAnimations(sources[kAnimationSuffix], sheets, output), output);
-    WriteLayouts(sources[kLayoutSuffix], sources[kPiecesSuffix], sheets, output);
+    output.WriteAllUnlessCurrent("art", ArtInputs(sources), [&] { WriteArt(sources, output); });
     for (const Writer& writer : kWriters) {
-        const Sources& files = sources[writer.suffix];
-        if (files.empty()) continue;
-        if (writer.write) writer.write(files, output);
-        if (writer.writeWithSheets) writer.writeWithSheets(files, sheets, output);
+        if (writer.write && !sources[writer.suffix].empty()) writer.write(sources[writer.suffix], output);
     }
     output.RemoveStaleFiles();
 }

@@ -6,6 +6,7 @@
 #include "sandbox/pack/PackError.h"
 #include "tests/support/SampleCharts.h"
 #include "tests/toolkit/AnimationTest.h"
+#include "ui/toolkit/animation/UiAnimation.h"
 #include "ui/toolkit/sprites/NSpriteTexture.h"
 
 namespace {
@@ -36,6 +37,7 @@ shapes: {half: {with: {paint: $ground}, svg: '<rect width="${w / 2}" height="$h"
     EXPECT_EQ(leftAndRight("red.nspr").first, engine::kRed);
 
     m_Data.Write("red.nspr", "untouched");
+    Pack("all.shapes.yaml", shapes("#0000ff"));
     Pack("all.shapes.yaml", shapes("#00ff00"));
     EXPECT_EQ(leftAndRight("flag.nspr").first, engine::kGreen);
     EXPECT_EQ(std::filesystem::file_size(m_Data.Path() / "red.nspr"), 9u);
@@ -126,7 +128,7 @@ TEST_F(SampleFighters, EveryWeaponAndWingHasItsPicture) {
     EXPECT_THAT(m_Reports, IsEmpty());
 }
 
-// Leaves a picture of the whole cast, and one of two fighters' poses, for a person to look at.
+// Leaves a picture of the whole cast, and of two fighters' poses, for a person to look at.
 TEST_F(SampleFighters, AreDrawn) {
     constexpr engine::Size kCell{190, 180};
     constexpr int kColumns = 9, kRows = 6;
@@ -148,6 +150,15 @@ TEST_F(SampleFighters, AreDrawn) {
     for (const char* file : {"hero_01", "hero_02"}) {
         for (int action = 0; action < kActionCount; ++action)
             show(file, action, action == 9 ? 20 : action > 12 ? 10 : 5);
+    }
+    for (const int wings : {1, 2}) {
+        show("hero_06", 0, 0);
+        engine::Node* wearer = players.back()->GetOwner();
+        players.back()->ChangeWeaponSprite(NHelper::GetWeaponSprName(wings + 2, g_pNTblHero->GetRecord(6)->weaponKind));
+        players.back()->RefreshCurAction();
+        engine::Node* back = AddNode(wearer->getPosition());
+        PlayAnimation(back, NHelper::GetWingAniName(wings));
+        wearer->setLocalZOrder(1);
     }
     Draw();
 
