@@ -18,6 +18,9 @@ NUiGameHellGate* NUiGameLobbyMgr::getUiGameHellGate() const {
 NUiGameEventShop* NUiGameLobbyMgr::getUiGameEventShop() const {
     return nullptr;
 }
+NUiGameShop* NUiGameLobbyMgr::getUiGameShop() const {
+    return nullptr;
+}
 NUiGameMail* NUiGameLobbyMgr::getUiGameMail() const {
     return nullptr;
 }

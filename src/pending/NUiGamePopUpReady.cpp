@@ -2,3 +2,4 @@
 
 void NUiGamePopUpReady::RefreshOpenHeroList() {}
 void NUiGamePopUpReady::UpdateResetSingleCount() {}
+void NUiGamePopUpReady::UpdateAutoStageBtn() {}

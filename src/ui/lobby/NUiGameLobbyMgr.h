@@ -14,6 +14,7 @@ class NUiGameHellGate;
 class NUiGameInven;
 class NUiGameLobby;
 class NUiGameMail;
+class NUiGameShop;
 class NUiGameWorldMap;
 class NUiGameCave;
 class NUiGameDayPvP;
@@ -33,6 +34,7 @@ public:
     NUiGameArena* getUiGameArena() const;
     NUiGameHellGate* getUiGameHellGate() const;
     NUiGameEventShop* getUiGameEventShop() const;
+    NUiGameShop* getUiGameShop() const;
     NUiGameMail* getUiGameMail() const;
     NUiGameGuild* getUiGameGuild() const;
     NUiGameGuildBattle* getUiGameGuildBattle() const;
@@ -43,6 +45,15 @@ public:
     // The screen that is to be shown as soon as the server has sent its data.
     eLOBBY_UI_TYPE GetPendingUiType() const { return m_ePendingUiType; }
     void SetPendingUiType(eLOBBY_UI_TYPE type) { m_ePendingUiType = type; }
+
+    // The tab that the shop selects when it is next shown.
+    void SetShopMenuOnShow(int tab) { m_nShopMenuOnShow = tab; }
+    // Where leaving the shop and the inventory leads. `value` is the kind of an event shop, or a gacha tab.
+    void SetShopReturnType(eLOBBY_UI_TYPE type) { m_eShopReturnType = type; }
+    void SetInvenReturn(eLOBBY_UI_TYPE type, int value) {
+        m_eInvenReturnType = type;
+        m_nInvenReturnValue = value;
+    }
 
     // Drops the screen, so that it is built anew.
     void ReLoadUiGame(eLOBBY_UI_TYPE type);
@@ -61,4 +72,8 @@ public:
 
 private:
     eLOBBY_UI_TYPE m_ePendingUiType = eLOBBY_UI_TYPE::None;
+    int m_nShopMenuOnShow = -1;
+    eLOBBY_UI_TYPE m_eShopReturnType = eLOBBY_UI_TYPE::None;
+    eLOBBY_UI_TYPE m_eInvenReturnType = eLOBBY_UI_TYPE::None;
+    int m_nInvenReturnValue = -1;
 };

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "ui/popups/generic/NUiGamePopUp.h"
+
 namespace {
 
 using Type = ePOPUP_TYPE;
@@ -19,7 +21,7 @@ constexpr int kQuitZ = std::numeric_limits<int>::max();
 constexpr int kScriptZ = kQuitZ - 1;
 
 constexpr stPopUpTraits Generic(Type type, Back backKey = Back::Close, int zOrder = 0) {
-    return {type, nullptr, "gui_popup_msg.ngui", Open::Scale, backKey, zOrder};
+    return {type, Create<NUiGamePopUp>, "gui_popup_msg.ngui", Open::Scale, backKey, zOrder};
 }
 
 constexpr stPopUpTraits kPlainGeneric = Generic(Type::None);

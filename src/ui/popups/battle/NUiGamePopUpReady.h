@@ -30,6 +30,8 @@ public:
     // Refills the hero list (UpdateList) of the open popup; does nothing when none is open.
     static void RefreshOpenHeroList();
 
+    void UpdateAutoStageBtn();
+
     eREADY_TYPE GetReadyType() const { return m_eReadyType; }
     void UpdateResetSingleCount();
 

@@ -1,0 +1,3 @@
+#include "ui/screens/shop/NUiGameShop.h"
+
+void NUiGameShop::SetSelectMenu(int) {}
