@@ -14,6 +14,8 @@ void ListScrollStep(benchmark::State& state) {
     const auto screen = engine::Make<NUiGame>();
     if (!screen->Load("gui_gallery.ngui")) return state.SkipWithError("the layout is missing");
     const auto list = CreateList<test::NumberedList>(*screen, test::kListView, test::kRowName);
+    // Labels of one length, or the longer list would be charged for its longer numbers.
+    list->m_nFirstNumber = 100'000;
     list->ShowEntries(static_cast<int>(state.range()));
 
     NUiScrollView& view = *list->getUiScroll();

@@ -1,5 +1,7 @@
 #include "tests/support/GameTest.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <regex>

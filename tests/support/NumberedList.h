@@ -26,6 +26,7 @@ public:
     int GetMaxUiItemCount() const override { return m_nCount; }
 
     int m_nCount = 0;
+    int m_nFirstNumber = 0;
     int m_nFills = 0;
     std::vector<int> m_Tapped;
 
@@ -37,7 +38,7 @@ private:
     void SetItemInfo(stNumberedRow& row, int index) override {
         ++m_nFills;
         row.m_nIndex = index;
-        SetNumber(row.m_UiTextName, index);
+        SetNumber(row.m_UiTextName, m_nFirstNumber + index);
     }
     void OnRowUp(const stNumberedRow& row) { m_Tapped.push_back(row.m_nIndex); }
 

@@ -30,7 +30,7 @@ void NUiHelper::SetGradeIcon(const stGradeUi& icon, int grade, int variant) {
 
 void NUiHelper::SetCharImg(NUiPane* portrait, int heroId, NUiPane* background, int backgroundFrame) {
     Show(portrait, heroId > 0);
-    SetFrame(portrait, fmt::format("head_{:03}.nspr", heroId), 0);
+    SetFrame(portrait, FormatText("head_%03d.nspr", heroId), 0);
     SetFrame(background, "ui_char_bg.nspr", std::max(backgroundFrame, 0));
 }
 
@@ -41,7 +41,7 @@ void NUiHelper::SetCharSlot(const stCharSlotUi& slot, int heroId, int grade, int
 }
 
 void NUiHelper::SetSkillIcon(NUiPane* icon, int iconId) {
-    SetFrame(icon, fmt::format("icon_skill_{:02}.nspr", iconId / kSkillIconsPerSheet), iconId % kSkillIconsPerSheet);
+    SetFrame(icon, FormatText("icon_skill_%02d.nspr", iconId / kSkillIconsPerSheet), iconId % kSkillIconsPerSheet);
 }
 
 void NUiHelper::SetClassPieceImg(NUiPane* icon, eREWARD_TYPE ticket) {
@@ -53,7 +53,7 @@ void NUiHelper::SetEquipItemImg(NUiPane* icon, int itemId, NUiPane* background, 
     Show(background, hasItem != emptyBackground);
     Show(icon, hasItem);
     if (const TblItem* row = g_pNTblItem->GetRecord(itemId)) {
-        SetFrame(icon, fmt::format("icon_item_{}_{}.nspr", static_cast<int>(row->kind), row->subKind), row->iconIndex);
+        SetFrame(icon, FormatText("icon_item_%d_%d.nspr", row->kind, row->subKind), row->iconIndex);
     }
 }
 
