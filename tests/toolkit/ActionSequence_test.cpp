@@ -118,6 +118,18 @@ TEST_F(ActionSequence, AMoveRunsOnceAndTakesItsFramesAtTheBaseRate) {
     EXPECT_THAT(m_Owner->getPosition(), IsNearPoint(30, 0));
 }
 
+TEST_F(ActionSequence, AnEnemyZoomsOnlyWhenAllowedAndNeverSlowsTheGame) {
+    const auto player = Load("{id: 1, motion: 0, events: [{frame: 0, zoom: 1.5}, {frame: 0, slow: 0.5}]}");
+    const NCamera& camera = g_pNStage->GetCamera();
+    player->PlayAction(1);
+    EXPECT_EQ(camera.GetScale(), 1);
+
+    player->SetCameraForEveryone(true);
+    player->PlayAction(1);
+    EXPECT_EQ(camera.GetScale(), 1.5f);
+    EXPECT_EQ(camera.GetTimeScale(), 1);
+}
+
 TEST_F(ActionSequence, PreloadingQueuesEveryNamedFileSoThatTheFightReadsNone) {
     Pack("b.animation.yaml", "{sheet: long}");
     Pack("a.actions.yaml",

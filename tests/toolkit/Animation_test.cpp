@@ -158,6 +158,8 @@ TEST_F(Animation, OnlyAttackCellsOnBodyCellsCollide) {
         EXPECT_EQ(fist->IsCollision(body, enCollisionCheckType::AttackVsDamage), contact) << at;
         EXPECT_EQ(body->IsCollision(fist, enCollisionCheckType::AttackVsDamage), eCONTACT::None);
     }
+    EXPECT_TRUE(body->IsCollision({95, 0, 10, 5}, enCollisionCheckType::DamageVsDamage));
+    EXPECT_FALSE(body->IsCollision({125, 0, 10, 5}, enCollisionCheckType::DamageVsDamage));
 }
 
 TEST_F(Animation, AnotherWeaponIsHeldByTheSameGripAndNoneHidesItForGood) {

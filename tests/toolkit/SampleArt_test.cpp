@@ -93,11 +93,13 @@ protected:
 TEST_F(SampleFighters, KeepTheRulesThatTheBattleReliesOn) {
     const std::map<std::string, std::vector<int>> kEndings = {
         {"loop", {0, 1, 2, 3}}, {"hold", {6}}, {"end", {7, 8, 9}}};
+    const auto arrow = NVrAniAction::create("strikes.nani", AddNode({0, 60}));
+    arrow->PlayMotion("arrow", arrow->GetOwner());
     for (const TblHero* hero : Fighters()) {
         SCOPED_TRACE(hero->actionFile);
         const auto player = Load(hero->actionFile);
         Record(*player);
-        EXPECT_TRUE(player->IsCollision({-10, 30, 20, 20}, enCollisionCheckType::DamageVsDamage));
+        EXPECT_EQ(arrow->IsCollision(player, enCollisionCheckType::AttackVsDamage), eCONTACT::Real);
         for (const auto& [ending, actions] : kEndings) {
             for (const int action : actions) EXPECT_THAT(Perform(*player, action), Contains(ending)) << action;
         }
