@@ -31,6 +31,7 @@ namespace test {
 
 class WebTest : public DeviceTest {
 protected:
+    using Http = NHttpConnector;
     using Id = enWEBProtocol;
     using Preset = server::Preset;
 
@@ -44,6 +45,12 @@ protected:
     // Delivers the replies to the requests in flight; Settle also those to the requests that their handlers send.
     static void DeliverReplies();
     static void Settle();
+    // Calls a request builder, and settles.
+    template <class Builder, class... Arguments>
+    static void Ask(Builder builder, const Arguments&... arguments) {
+        (g_Http->*builder)(arguments...);
+        Settle();
+    }
     // Has the server answer one request `id` with `result`, and settles.
     void Receive(Id id, const JsonBuilder& result);
 

@@ -68,8 +68,8 @@ public:
     std::vector<PatchArchive> patchArchives;
     // A client that wakes up on another day goes back to the title.
     int day = 1;
-    // 1 is Sunday.
-    int weekday = 2;
+    // 1 is Sunday, on which the veteran has four heroes who may fight in the day PvP.
+    int weekday = 1;
 
     // Where the servers listen on loopback; 0 for one that does not run.
     int webPort = 0;

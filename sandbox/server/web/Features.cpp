@@ -15,7 +15,19 @@ Routes MakeRoutes() {
     // What the player owns, buys and is given.
 
     // The game modes, and other players.
+    AddWorldRoutes(routes);
+    AddWorldBattleRoutes(routes);
+    AddInvasionRoutes(routes);
+    AddCaveRoutes(routes);
     AddHellGateRoutes(routes);
+    AddSingleModeRoutes(routes);
+    AddWeekBattleRoutes(routes);
+    AddPvPRoutes(routes);
+    AddColloseumRoutes(routes);
+    AddRaidRoutes(routes);
+    AddFriendRoutes(routes);
+    AddGuildRoutes(routes);
+    AddGuildBattleRoutes(routes);
 
     return routes;
 }

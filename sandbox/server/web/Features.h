@@ -16,7 +16,19 @@ void AddProfileRoutes(Routes& routes);
 // What the player owns, buys and is given.
 
 // The game modes, and other players.
+void AddWorldRoutes(Routes& routes);
+void AddWorldBattleRoutes(Routes& routes);
+void AddInvasionRoutes(Routes& routes);
+void AddCaveRoutes(Routes& routes);
 void AddHellGateRoutes(Routes& routes);
+void AddSingleModeRoutes(Routes& routes);
+void AddWeekBattleRoutes(Routes& routes);
+void AddPvPRoutes(Routes& routes);
+void AddColloseumRoutes(Routes& routes);
+void AddRaidRoutes(Routes& routes);
+void AddFriendRoutes(Routes& routes);
+void AddGuildRoutes(Routes& routes);
+void AddGuildBattleRoutes(Routes& routes);
 
 // All of the above.
 Routes MakeRoutes();
