@@ -45,6 +45,10 @@ public:
     void AddWorldCloudID(int cityId) { m_vecWorldCloudID.push_back(cityId); }
     bool GetIsWorldCloudID(int cityId) const { return Contains(m_vecWorldCloudID, cityId); }
 
+    // The parents of the effects and of the wing of the hero on show; null when none is.
+    engine::Node* GetLobbyInvenEnhanceNode() const;
+    engine::Node* GetLobbyWingNode() const;
+
 private:
     std::unique_ptr<NUiGameLobbyMgr> m_pLobbyMgr;
     eLOBBY_SHOW_TYPE m_eShowType = eLOBBY_SHOW_TYPE::Hub;

@@ -11,3 +11,9 @@ void NLobby::ShowDeepLinkUi() {}
 const NLobby::stGotchaResult* NLobby::GetGotchaResult(int) const {
     return nullptr;
 }
+engine::Node* NLobby::GetLobbyInvenEnhanceNode() const {
+    return nullptr;
+}
+engine::Node* NLobby::GetLobbyWingNode() const {
+    return nullptr;
+}

@@ -14,3 +14,6 @@ void NUiGameInven::UpdateItemInfo() {}
 void NUiGameInven::UpdateItemSlotCount() {}
 void NUiGameInven::UpdateNewEquipItemSlot(EquipSlot) {}
 void NUiGameInven::OnClearEquipItem() {}
+NUiPane* NUiGameInven::getUiPaneLeftHeroLayout() const {
+    return nullptr;
+}

@@ -56,3 +56,6 @@ NUiGameSingleMode* NUiGameLobbyMgr::getUiGameSingleMode() const {
     return nullptr;
 }
 void NUiGameLobbyMgr::UpdateWorldMapInfo(bool, const std::vector<stCityInfo>*) {}
+NUiGameBook* NUiGameLobbyMgr::getUiGameBook() const {
+    return nullptr;
+}

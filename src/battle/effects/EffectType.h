@@ -28,6 +28,8 @@ enum class EffectType {
     Skull = 21,
     Buff = 22,
     Wing = 23,
+    // Has no picture; it only names the owner's own depth.
+    OwnerDepth = 24,
     EnhanceParticle1 = 25,
     EnhanceParticle2 = 26,
     EnhanceParticle3 = 27,

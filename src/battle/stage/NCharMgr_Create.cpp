@@ -81,7 +81,7 @@ const stCharInfo* GetPartyHero(int slot) {
 NObject_Character* NCharMgr::Enlist(const CharPtr& character) {
     if (!character) return nullptr;
     m_vecChar.push_back(character);
-    g_pNEffectMgr->CreateEffect(EffectType::HeroAura, character, character->getPosition(), {}, false);
+    g_pNEffectMgr->CreateEffect(EffectType::HeroAura, character, character->getPosition());
     return character;
 }
 

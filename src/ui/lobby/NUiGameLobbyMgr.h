@@ -6,6 +6,7 @@
 #include "core/enums/eLOBBY_UI_TYPE.h"
 
 class NUiGameArena;
+class NUiGameBook;
 class NUiGameEventShop;
 class NUiGameFriend;
 class NUiGameGuild;
@@ -36,6 +37,7 @@ public:
     NUiGameEventShop* getUiGameEventShop() const;
     NUiGameShop* getUiGameShop() const;
     NUiGameMail* getUiGameMail() const;
+    NUiGameBook* getUiGameBook() const;
     NUiGameGuild* getUiGameGuild() const;
     NUiGameGuildBattle* getUiGameGuildBattle() const;
 

@@ -4,11 +4,15 @@
 #include "engine/scene/Node.h"
 #include "state/records/ItemRecords.h"
 
+class NUiPane;
+
 class NUiGameInven : public engine::Node {
 public:
     // Whether the item being worked on is a worn one rather than the one selected in the list.
     bool IsEquipMode() const;
     EquipSlot GetSelectEquipItemIdx() const;
+    // Where the hero's figure stands.
+    NUiPane* getUiPaneLeftHeroLayout() const;
 
     void RefreshHero();
     void RefreshItem();

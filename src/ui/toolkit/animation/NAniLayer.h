@@ -41,6 +41,8 @@ public:
     int GetIndex() const { return m_nIndex; }
     const std::string& GetName() const { return m_strName; }
     engine::Sprite* GetSprite() const { return m_pSprite; }
+    // The frame of its sheet that the sprite shows, or -1.
+    int GetSpriteFrame() const { return m_nSpriteFrame; }
     stOverrides& GetOverrides() { return m_Overrides; }
 
     // A key with a negative or an already used start frame is dropped.

@@ -1,0 +1,5 @@
+#include "ui/screens/codex/NUiGameBook.h"
+
+NObject_Character* NUiGameBook::getMainChar() const {
+    return nullptr;
+}

@@ -1,0 +1,12 @@
+// The codex: every hero and item of the game, with a preview.
+#pragma once
+
+#include "ui/toolkit/NUiGame.h"
+
+class NObject_Character;
+
+class NUiGameBook : public NUiGame {
+public:
+    // The figure of the hero on show, or null.
+    NObject_Character* getMainChar() const;
+};
