@@ -1,7 +1,5 @@
 #include "net/web/BattleReplies.h"
 
-#include <fmt/format.h>
-
 #include "battle/stage/NItemMgr.h"
 #include "battle/stage/NStage.h"
 #include "core/ToInt.h"
@@ -171,10 +169,6 @@ void StorePlayerProgress(const JsonView& reply) {
 
 void ShowDuelResult(bool won, int honorGained) {
     if (auto* popup = g_pNPopUpMgr->AddPopUp<NUiGamePopUpDamage>()) popup->PlayTitleAni(won, honorGained);
-}
-
-void ShowWrongGameKey(std::string_view handlerName) {
-    ShowMessage(fmt::format("{} Wrong GameKey", handlerName));
 }
 
 void AdvanceEventMission(MissionSubType subType) {

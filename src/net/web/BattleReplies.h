@@ -3,7 +3,6 @@
 #pragma once
 
 #include <span>
-#include <string_view>
 
 #include "core/enums/eLOBBY_UI_TYPE.h"
 #include "data/MissionKinds.h"
@@ -63,6 +62,5 @@ void ShowVictoryWithExp(const JsonView& reply, stBattleResult result);
 void StorePlayerProgress(const JsonView& reply);
 // Opens the damage ranking, with which a fight against another player's team ends.
 void ShowDuelResult(bool won, int honorGained = 0);
-void ShowWrongGameKey(std::string_view handlerName);
 // For a milestone that the battle reached, unless it has been reached before.
 void AdvanceEventMission(MissionSubType subType);

@@ -1,6 +1,4 @@
 // Caves: timed expeditions, each under a key of its own.
-#include <fmt/format.h>
-
 #include "battle/stage/NStage.h"
 #include "core/NGameConfig.h"
 #include "data/GameText.h"
@@ -66,11 +64,11 @@ stCaveInfo ReadCave(const JsonView& row) {
             .strGameKey = row.Text("GameKey")};
 }
 
-void ReportPurchase(std::string_view what, int caveId) {
+void ReportPurchase(std::string_view format, int caveId) {
     const TblCave* row = g_pNTblCave->GetRecord(caveId);
     const std::string name = CaveName(caveId);
     if (!row || name.empty()) return;
-    g_pNIgaWorks->ReportStep(fmt::format("Buy Cave {} Name : {} ({})", what, name, row->caveType));
+    g_pNIgaWorks->ReportStep(FormatText(format, name, row->caveType));
 }
 
 void StartExpedition(const JsonView& reply) {
@@ -94,7 +92,7 @@ void OpenCave(const JsonView& reply) {
         RefreshCaveScreen();
         if (NUiGameCave* screen = CaveScreen()) screen->PlayCaveOpenAni(caveId);
     }
-    ReportPurchase("develop", caveId);
+    ReportPurchase("Buy Cave develop Name : %s (%d)", caveId);
     g_pNStage->PlayEffectSound("FX_Unlock");
 }
 
@@ -106,7 +104,7 @@ void FinishExpeditionNow(const JsonView& reply) {
         RefreshCaveScreen();
         if (screens::InLobby()) g_Http->SendCaveRewardReq(caveId);
     }
-    ReportPurchase("End", caveId);
+    ReportPurchase("Buy Cave End Name : %s (%d)", caveId);
 }
 
 // Unlike other rewards, a find carries the number found and not the new total.

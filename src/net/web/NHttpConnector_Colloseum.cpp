@@ -156,7 +156,7 @@ void NHttpConnector::RecvBattleResultAck(const JsonView& reply) {
         case kResultOk: StoreScore(reply); break;
         case kResultWrongKey:
             // The field server may report one battle twice, and the first report has used up the key.
-            if (!g_pNPopUpMgr->GetPopUp(ePOPUP_TYPE::Result)) ShowWrongGameKey("RecvGameResultAck");
+            if (!g_pNPopUpMgr->GetPopUp(ePOPUP_TYPE::Result)) ShowMessage("RecvGameResultAck Wrong GameKey");
             break;
     }
 }

@@ -14,6 +14,7 @@
 #include "state/Team.h"
 #include "ui/lobby/NUiGameLobbyMgr.h"
 #include "ui/screens/hellgate/NUiGameHellGate.h"
+#include "ui/toolkit/CommonPopUps.h"
 
 namespace {
 
@@ -119,7 +120,7 @@ bool FinishFloor(const JsonView& reply) {
             StoreStamina(reply);
             ShowResult(false);
             break;
-        case kResultWrongKey: ShowWrongGameKey("RecvHellResultAck"); break;
+        case kResultWrongKey: ShowMessage("RecvHellResultAck Wrong GameKey"); break;
     }
     return false;
 }

@@ -122,7 +122,7 @@ void FinishFight(const Ladder& ladder, const JsonView& reply) {
     switch (reply.Result()) {
         case kResultOk: ShowDuelResult(true); break;
         case kResultLost: ShowDuelResult(false); break;
-        case kResultWrongKey: ShowWrongGameKey("RecvGameResultAck"); break;
+        case kResultWrongKey: ShowMessage("RecvGameResultAck Wrong GameKey"); break;
     }
 }
 

@@ -70,7 +70,7 @@ void NHttpConnector::SendResultRaidReq(int cubes, bool won) {
 
 void NHttpConnector::RecvResultRaidAck(const JsonView& reply) {
     const int result = reply.Result();
-    if (result == kResultWrongKey) ShowWrongGameKey("RecvResultRaidAck");
+    if (result == kResultWrongKey) ShowMessage("RecvResultRaidAck Wrong GameKey");
     if (result < kResultLost) return;
 
     StoreStaminaAndLimit(reply);

@@ -228,7 +228,7 @@ void NHttpConnector::RecvGameResultAck(const JsonView& reply) {
             ShowResult(false);
             g_pNStage->SetAutoStage(false);
             break;
-        case kResultWrongKey: ShowWrongGameKey("RecvGameResultAck"); break;
+        case kResultWrongKey: ShowMessage("RecvGameResultAck Wrong GameKey"); break;
     }
 }
 
