@@ -3,6 +3,7 @@
 #include <json/value.h>
 
 #include <cstdint>
+#include <utility>
 
 #include "net/web/JsonView.h"
 
@@ -102,10 +103,22 @@ void Fill(NTblChart<Row>& table, const Json::Value& list, ReadRow readRow) {
     table.SetLoaded();
 }
 
+// The same without the rows whose key is negative or has come before.
+template <class Row, class ReadRow>
+void FillDistinct(NTblChart<Row>& table, const Json::Value& list, ReadRow readRow) {
+    table.Clear();
+    // A loaded table refuses a key that it has.
+    table.SetLoaded();
+    if (!list.isArray()) return;
+    for (const Json::Value& element : list) {
+        if (Row row = readRow(JsonView(element)); row.Key() >= 0) table.AddTable(std::move(row));
+    }
+}
+
 }  // namespace
 
 void FillTable(NTblChart<TblHellGate>& table, const Json::Value& list) {
-    Fill(table, list, ReadFloor);
+    FillDistinct(table, list, ReadFloor);
 }
 
 void FillTable(NTblShop& table, const Json::Value& list) {

@@ -53,6 +53,13 @@ TEST(ServerTables, AFloorDefaultsToMapAndZoneOne) {
     EXPECT_FALSE(g_pNTblHellGate->IsLoaded());
 }
 
+TEST(ServerTables, AFloorWithANegativeOrRepeatedIdIsLeftOut) {
+    FillTable(*g_pNTblHellGate, List(R"({"nID": "1"}, {"nID": "-1"}, {"nID": "1"}, {"nID": "2"})"));
+
+    EXPECT_EQ(g_pNTblHellGate->GetRecordOrder(1)->floorId, 2);
+    EXPECT_EQ(g_pNTblHellGate->GetRecordOrder(2), nullptr);
+}
+
 TEST(ServerTables, OnlyTheEventShopKeysItsOffersByI) {
     const Json::Value list = List(R"({"i": "1", "nID": "2", "szName": "Axe", "nItemID": "1000", "nItemType": "4",
                                       "nCount": "5", "nBuyType": "6", "nPrice": "70", "bBuy": "2"})");
