@@ -6,3 +6,4 @@ NRaidLobbyTcp::NRaidLobbyTcp() : CMyTCP(stTcpFormat{}) {}
 
 void NRaidLobbyTcp::SendCreateRoomReq() {}
 void NRaidLobbyTcp::SendJoinRoomReq(int, std::string_view) {}
+void NRaidLobbyTcp::SendGetRoomReq(int) {}

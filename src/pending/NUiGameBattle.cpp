@@ -21,3 +21,4 @@ NUiPane* NUiGameBattle::getUiPaneBoxIcon() const {
     return nullptr;
 }
 void NUiGameBattle::OnBossMonsterDie() {}
+void NUiGameBattle::OnAutoUp() {}

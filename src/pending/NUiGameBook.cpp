@@ -3,3 +3,7 @@
 NObject_Character* NUiGameBook::getMainChar() const {
     return nullptr;
 }
+bool NUiGameBook::Init(engine::Node*) {
+    return false;
+}
+void NUiGameBook::Update(float) {}

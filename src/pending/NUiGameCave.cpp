@@ -4,3 +4,7 @@ void NUiGameCave::UpdateCaveInfo(bool) {}
 void NUiGameCave::PlayCaveOpenAni(int) {}
 void NUiGameCave::SetVisibleCaveInfo(bool, int) {}
 void NUiGameCave::SetVisibleCaveReward(bool, int, const Finds*) {}
+bool NUiGameCave::Init(engine::Node*) {
+    return false;
+}
+void NUiGameCave::UpdateCaveOnlyTime() {}

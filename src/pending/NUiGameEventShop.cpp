@@ -5,3 +5,7 @@ void NUiGameEventShop::UpdateInfo() {}
 NUiScrollEvShopInfo* NUiGameEventShop::getScrollShop() const {
     return nullptr;
 }
+bool NUiGameEventShop::Init(engine::Node*) {
+    return false;
+}
+void NUiGameEventShop::UpdateTimeInfo() {}

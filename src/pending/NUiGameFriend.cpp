@@ -15,3 +15,6 @@ void NUiGameFriend::UpdateGameFriend() {}
 void NUiGameFriend::UpdateAgreeCount() {}
 void NUiGameFriend::UpdateFriendSubNew() {}
 void NUiGameFriend::SetSearchFriend(int, int, int, const std::string&, int, int) {}
+bool NUiGameFriend::Init(engine::Node*) {
+    return false;
+}

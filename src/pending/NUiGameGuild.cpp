@@ -30,3 +30,6 @@ void NUiGameGuild::InitSearch() {}
 void NUiGameGuild::InitManage() {}
 void NUiGameGuild::ShowJoinSearchPane(const stGuildListInfo&) {}
 void NUiGameGuild::ShowSearchPane(const stGuildListInfo&) {}
+bool NUiGameGuild::Init(engine::Node*) {
+    return false;
+}

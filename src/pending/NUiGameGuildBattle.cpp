@@ -5,3 +5,6 @@ void NUiGameGuildBattle::UpdateGuild() {}
 NUiScrollBase* NUiGameGuildBattle::getScrollRank() const {
     return nullptr;
 }
+bool NUiGameGuildBattle::Init(engine::Node*) {
+    return false;
+}

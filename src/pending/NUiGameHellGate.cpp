@@ -2,3 +2,7 @@
 
 void NUiGameHellGate::UpdateHellGateInfo() {}
 void NUiGameHellGate::UpdateHellGate() {}
+bool NUiGameHellGate::Init(engine::Node*) {
+    return false;
+}
+void NUiGameHellGate::UpdateHellGateTime() {}

@@ -17,3 +17,16 @@ void NUiGameInven::OnClearEquipItem() {}
 NUiPane* NUiGameInven::getUiPaneLeftHeroLayout() const {
     return nullptr;
 }
+bool NUiGameInven::Init(engine::Node*) {
+    return false;
+}
+void NUiGameInven::Update(float) {}
+void NUiGameInven::OnSellOrCancellUp() {}
+void NUiGameInven::UpdateStatus() {}
+void NUiGameInven::UpdateLeftItemInfo() {}
+NUiScrollBase* NUiGameInven::getUiScrollItem() const {
+    return nullptr;
+}
+NUiPane* NUiGameInven::getUiPaneStatusWing() const {
+    return nullptr;
+}

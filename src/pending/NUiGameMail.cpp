@@ -3,3 +3,6 @@
 NUiScrollMail* NUiGameMail::getUiScrollMail() const {
     return nullptr;
 }
+bool NUiGameMail::Init(engine::Node*) {
+    return false;
+}

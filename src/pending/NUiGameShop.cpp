@@ -1,3 +1,6 @@
 #include "ui/screens/shop/NUiGameShop.h"
 
 void NUiGameShop::SetSelectMenu(int) {}
+bool NUiGameShop::Init(engine::Node*) {
+    return false;
+}

@@ -1,3 +1,6 @@
 #include "ui/screens/single/NUiGameSingleMode.h"
 
 void NUiGameSingleMode::UpdateMission() {}
+bool NUiGameSingleMode::Init(engine::Node*) {
+    return false;
+}

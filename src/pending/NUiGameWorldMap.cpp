@@ -16,3 +16,10 @@ void NUiGameWorldMap::UpdateEnemyCityInfoByServer(const stCharInfo*, int) {}
 void NUiGameWorldMap::UpdateWorldMapPieceCountMapID(int, int) {}
 void NUiGameWorldMap::UpdateSweepCount() {}
 void NUiGameWorldMap::PlayInvadeSearch(bool) {}
+bool NUiGameWorldMap::Init(engine::Node*) {
+    return false;
+}
+void NUiGameWorldMap::UpdateShieldTime() {}
+void NUiGameWorldMap::UpdateBottomInfo() {}
+void NUiGameWorldMap::UpdateCityItem(const std::vector<stCityInfo>*) {}
+void NUiGameWorldMap::OffInvadeSearch() {}

@@ -8,6 +8,8 @@ class NUiPane;
 
 class NUiGameBattle : public engine::Node {
 public:
+    void OnAutoUp();
+
     void SetLobbyChatMsg(const std::string& label, const std::string& name, const std::string& message,
                          eLANGUAGE_TYPE language, ChatType type, bool fromTop);
     void InitStatus();

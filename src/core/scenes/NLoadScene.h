@@ -5,6 +5,8 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 
+class NUiGameLoad;
+
 class NLoadScene : public engine::Layer {
 public:
     // Of this layer in its scene.
@@ -12,7 +14,21 @@ public:
 
     static engine::Retained<engine::Scene> createScene();
 
+    NLoadScene();
+    ~NLoadScene() override;
+
+    // Null when its layout is missing, and once the scene has begun to leave.
+    NUiGameLoad* getUiGameLoad() const;
+
 private:
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    void onExitTransitionDidStart() override;
+    void onExit() override;
+    void update(float dt) override;
+    void onKeyReleased(engine::KeyCode key) override;
+    bool onTouchBegan(engine::Touch*, engine::TouchEvent&) override { return true; }
+
     // ---- Preparing the battle (NLoadScene_Battle.cpp) ----
 
     // On entering: takes the stage over from the last battle, and loads the mode's zones and map.
@@ -27,6 +43,7 @@ private:
     bool StartBattle();
     void LoadMyParty();
 
+    engine::Retained<NUiGameLoad> m_UiGameLoad;
     int m_nLoadedFiles = 0;
     int m_nBuiltMonsters = 0;
 };

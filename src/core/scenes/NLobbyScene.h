@@ -10,4 +10,16 @@ public:
     static constexpr int kTag = -9002;
 
     static engine::Retained<engine::Scene> createScene();
+
+    NLobbyScene();
+
+private:
+    static void PreloadSound();
+
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    void onExitTransitionDidStart() override;
+    void onExit() override;
+    void update(float dt) override;
+    void onKeyReleased(engine::KeyCode key) override;
 };

@@ -8,6 +8,8 @@
 
 class NRaidLobbyTcp : public CMyTCP {
 public:
+    void SendGetRoomReq(int page);
+
     NRaidLobbyTcp();
     void SendCreateRoomReq();
     void SendJoinRoomReq(int roomNumber, std::string_view password);

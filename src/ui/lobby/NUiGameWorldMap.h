@@ -5,8 +5,18 @@
 
 struct stCharInfo;
 
+struct stCityInfo;
+
 class NUiGameWorldMap : public NUiGame {
 public:
+    // The sub type from the first show on.
+    static constexpr int kPlainSubUiType = 0;
+    bool Init(engine::Node* parent) override;
+    void UpdateShieldTime();
+    void UpdateBottomInfo();
+    void UpdateCityItem(const std::vector<stCityInfo>* cities);
+    void OffInvadeSearch();
+
     bool GetCityInfoVisible() const;
     void UpdateSpecailCityTime();
     static constexpr int kAllCities = -1;

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "ui/popups/generic/NUiGamePopUp.h"
+#include "ui/popups/script/NUiGamePopUpOpening.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ constexpr stPopUpTraits kTraits[] = {
     {Type::GuildInfo, nullptr, "gui_popup_guild_info.ngui"},
     {Type::ChangeGuildIcon, nullptr, "gui_popup_change_guild_icon.ngui"},
     {Type::GuildExplain, nullptr, "gui_popup_guild_explain.ngui"},
-    {Type::Opening, nullptr, "gui_popup_opening.ngui", Open::Fade, Back::SkipOpening},
+    {Type::Opening, Create<NUiGamePopUpOpening>, "gui_popup_opening.ngui", Open::Fade, Back::SkipOpening},
     {Type::Coupon, nullptr, "gui_popup_coupon.ngui"},
     {Type::CaveResult, nullptr, "gui_popup_cave_result.ngui"},
     {Type::Indigator, nullptr, "gui_popup_indigator.ngui", Open::None, Back::Blocking},

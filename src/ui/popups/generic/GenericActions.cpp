@@ -25,7 +25,6 @@
 #include "ui/lobby/NUiGameWorldMap.h"
 #include "ui/popups/battle/BattleStart.h"
 #include "ui/popups/battle/NUiGamePopUpReady.h"
-#include "ui/screens/shop/NUiGameShop.h"
 #include "ui/toolkit/CommonPopUps.h"
 
 namespace generic_action {
@@ -57,16 +56,6 @@ constexpr eLOBBY_UI_TYPE kBattleScreens[] = {eLOBBY_UI_TYPE::WorldMap, eLOBBY_UI
 
 const stCharInfo* GetSelectedHero() {
     return g_pNMyInfo->GetCharInfoNID(g_pNMyInfo->m_nSelectHeroNID);
-}
-
-void ShowShop(int tab) {
-    NUiGameLobbyMgr& switchboard = screens::Switchboard();
-    switchboard.SetLobbyUiVisible(eLOBBY_UI_TYPE::Shop);
-    if (NUiGameShop* shop = switchboard.getUiGameShop()) {
-        shop->SetSelectMenu(tab);
-    } else {
-        switchboard.SetShopMenuOnShow(tab);
-    }
 }
 
 void CloseCharInfo() {
@@ -161,21 +150,22 @@ void UpgradeSelectedHero(Data) {
 }
 
 void OpenShop(Data tabAndReturnScreen) {
-    screens::Switchboard().SetShopReturnType(static_cast<eLOBBY_UI_TYPE>(tabAndReturnScreen.number2));
+    screens::Switchboard().m_eShopReturnType = static_cast<eLOBBY_UI_TYPE>(tabAndReturnScreen.number2);
     g_pNPopUpMgr->ClosePopUp(ePOPUP_TYPE::Ready);
     g_pNPopUpMgr->ClosePopUp(ePOPUP_TYPE::BuyStamina);
-    ShowShop(tabAndReturnScreen.number);
+    screens::Switchboard().ShowShop(tabAndReturnScreen.number);
 }
 
 void OpenShopAtShields(Data) {
-    ShowShop(kShieldsTab);
+    screens::Switchboard().ShowShop(kShieldsTab);
 }
 
 void OpenInventory(Data returnScreenAndValue) {
     if (screens::InLobby()) {
         const auto screen = static_cast<eLOBBY_UI_TYPE>(returnScreenAndValue.number);
         const int value = returnScreenAndValue.text2.empty() ? kNoReturnValue : returnScreenAndValue.number2;
-        screens::Switchboard().SetInvenReturn(screen, value);
+        screens::Switchboard().m_eInvenReturnType = screen;
+        screens::Switchboard().m_nInvenReturnValue = value;
         screens::Switchboard().SetLobbyUiVisible(eLOBBY_UI_TYPE::Inven);
         if (Contains(kBattleScreens, screen)) g_pNPopUpMgr->ClosePopUp(ePOPUP_TYPE::Ready);
     } else if (screens::InBattle()) {

@@ -7,6 +7,8 @@
 
 class NScript : public NSingleton<NScript> {
 public:
+    void Update(float dt);
+
     // Story scripts have ids from here up; tutorials have their own numbers.
     static constexpr int kFirstStoryId = 1000;
     static constexpr int kLastTutorialID = 58;

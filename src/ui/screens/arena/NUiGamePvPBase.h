@@ -5,6 +5,9 @@
 
 class NUiGamePvPBase : public NUiGame {
 public:
+    bool Init(engine::Node* parent) override;
+    void UpdateWaitTime();
+
     void UpdatePvPCount();
     void UpdatePvPEnemyInfo();
     void UpdateDefenderSelect();

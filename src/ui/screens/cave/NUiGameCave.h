@@ -8,6 +8,9 @@
 
 class NUiGameCave : public NUiGame {
 public:
+    bool Init(engine::Node* parent) override;
+    void UpdateCaveOnlyTime();
+
     // What an expedition brought; the places left over are empty.
     using Finds = std::array<stItemInfo, 4>;
 

@@ -7,6 +7,9 @@ class NObject_Character;
 
 class NUiGameBook : public NUiGame {
 public:
+    bool Init(engine::Node* parent) override;
+    void Update(float dt);
+
     // The figure of the hero on show, or null.
     NObject_Character* getMainChar() const;
 };

@@ -7,6 +7,8 @@ class NUiScrollBase;
 
 class NUiGameFriend : public NUiGame {
 public:
+    bool Init(engine::Node* parent) override;
+
     void SetFBText(bool linked);
     void SetFBRewardClear();
 

@@ -8,6 +8,8 @@ struct stGuildListInfo;
 
 class NUiGameGuild : public NUiGame {
 public:
+    bool Init(engine::Node* parent) override;
+
     // Whether the management page lists the members rather than the join requests.
     bool IsManagingMembers() const;
     // The first is a tab of a player without a guild, the second one of a member.

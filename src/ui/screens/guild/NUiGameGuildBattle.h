@@ -7,6 +7,8 @@ class NUiScrollBase;
 
 class NUiGameGuildBattle : public NUiGame {
 public:
+    bool Init(engine::Node* parent) override;
+
     void UpdateGuildTimeBar();
     void UpdateGuild();
     NUiScrollBase* getScrollRank() const;

@@ -5,6 +5,9 @@
 
 class NUiGameHellGate : public NUiGame {
 public:
+    bool Init(engine::Node* parent) override;
+    void UpdateHellGateTime();
+
     // Shows the selected floor.
     void UpdateHellGateInfo();
     void UpdateHellGate();

@@ -1,13 +1,27 @@
 // The heroes and inventory screen.
 #pragma once
 
-#include "engine/scene/Node.h"
 #include "state/records/ItemRecords.h"
+#include "ui/toolkit/NUiGame.h"
 
 class NUiPane;
 
-class NUiGameInven : public engine::Node {
+class NUiScrollBase;
+
+class NUiGameInven : public NUiGame {
 public:
+    // The values of the sub type. From `Sell` on the player is picking items at the workbench.
+    enum class eSUB_STATE { Hero, Skill, Items, Sell, Enhance, Sum, OverEn, Craft };
+    bool Init(engine::Node* parent) override;
+    void Update(float dt);
+    eSUB_STATE GetSubState() const { return static_cast<eSUB_STATE>(GetSubUiType()); }
+    bool IsAtWorkbench() const { return GetSubState() >= eSUB_STATE::Sell; }
+    void OnSellOrCancellUp();
+    void UpdateStatus();
+    void UpdateLeftItemInfo();
+    NUiScrollBase* getUiScrollItem() const;
+    NUiPane* getUiPaneStatusWing() const;
+
     // Whether the item being worked on is a worn one rather than the one selected in the list.
     bool IsEquipMode() const;
     EquipSlot GetSelectEquipItemIdx() const;

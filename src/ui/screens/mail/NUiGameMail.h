@@ -1,11 +1,13 @@
 // The mailbox screen.
 #pragma once
 
-#include "engine/scene/Node.h"
+#include "ui/toolkit/NUiGame.h"
 
 class NUiScrollMail;
 
-class NUiGameMail : public engine::Node {
+class NUiGameMail : public NUiGame {
 public:
+    bool Init(engine::Node* parent) override;
+
     NUiScrollMail* getUiScrollMail() const;
 };

@@ -1,12 +1,15 @@
 // The screen of the six rotating shops.
 #pragma once
 
-#include "engine/scene/Node.h"
+#include "ui/toolkit/NUiGame.h"
 
 class NUiScrollEvShopInfo;
 
-class NUiGameEventShop : public engine::Node {
+class NUiGameEventShop : public NUiGame {
 public:
+    bool Init(engine::Node* parent) override;
+    void UpdateTimeInfo();
+
     void UpdateInfo();
     NUiScrollEvShopInfo* getScrollShop() const;
     // Writes the amount, as plain digits, into the currency text.

@@ -5,5 +5,7 @@
 
 class NUiGameShop : public NUiGame {
 public:
+    bool Init(engine::Node* parent) override;
+
     void SetSelectMenu(int tab);
 };

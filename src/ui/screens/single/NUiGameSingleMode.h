@@ -5,5 +5,7 @@
 
 class NUiGameSingleMode : public NUiGame {
 public:
+    bool Init(engine::Node* parent) override;
+
     void UpdateMission();
 };

@@ -1,0 +1,40 @@
+#include "battle/stage/NStage.h"
+#include "core/BuildFlavour.h"
+#include "core/NGameConfig.h"
+#include "core/scenes/NTitleScene.h"
+#include "data/ChartCatalogue.h"
+#include "data/chart/ChartTable.h"
+#include "state/NChatInfo.h"
+#include "state/NMyInfo.h"
+#include "ui/toolkit/NUiGamePopUpMgr.h"
+
+namespace {
+
+constexpr int kNoMap = 0;
+
+bool Load(const ChartFile& chart) {
+    const std::string file = chart.FileName(GetLanguageExtendName(g_pNGameConfig->GetLanguage()));
+    return chart.table->LoadTbl(file) == ChartLoadResult::Loaded;
+}
+
+}  // namespace
+
+void NTitleScene::SetClearDataByTitle() {
+    g_pNMyInfo->Clear();
+    g_pNChatInfo->Clear();
+    g_pNChatInfo->ClearChannelChat();
+    g_pNStage->SetMapID(kNoMap);
+    for (const ChartFile& chart : AllCharts()) {
+        if (!chart.keptByTitle) chart.table->Clear();
+    }
+}
+
+void NTitleScene::PreLoadTable() {
+    for (const ChartFile& chart : TitleCharts()) Load(chart);
+}
+
+void NTitleScene::LoadTable() {
+    for (const ChartFile& chart : GameCharts()) {
+        if (!Load(chart)) g_pNPopUpMgr->AddPopUp(ePOPUP_TYPE::Message, "tblload fail", chart.NameWithoutLanguage());
+    }
+}

@@ -1,5 +1,0 @@
-#include "core/scenes/NGameScene.h"
-
-engine::Retained<engine::Scene> NGameScene::createScene() {
-    return engine::Make<engine::Scene>();
-}

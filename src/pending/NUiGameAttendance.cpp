@@ -1,0 +1,5 @@
+#include "ui/screens/attendance/NUiGameAttendance.h"
+
+bool NUiGameAttendance::Init(engine::Node*) {
+    return false;
+}

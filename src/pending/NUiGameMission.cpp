@@ -1,0 +1,6 @@
+#include "ui/screens/mission/NUiGameMission.h"
+
+bool NUiGameMission::Init(engine::Node*) {
+    return false;
+}
+void NUiGameMission::SetSelectMenu(int) {}

@@ -1,3 +1,0 @@
-#include "ui/popups/script/NUiGamePopUpOpening.h"
-
-void NUiGamePopUpOpening::OnSkipUp() {}

@@ -1,0 +1,4 @@
+#include "ui/popups/item/NUiGamePopUpUseItem.h"
+
+void NUiGamePopUpUseItem::ReUpdateList() {}
+void NUiGamePopUpUseItem::UpdateSlot() {}

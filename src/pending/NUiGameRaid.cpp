@@ -1,0 +1,5 @@
+#include "ui/screens/raid/NUiGameRaid.h"
+
+bool NUiGameRaid::Init(engine::Node*) {
+    return false;
+}

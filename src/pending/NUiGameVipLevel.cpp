@@ -1,0 +1,5 @@
+#include "ui/screens/vip/NUiGameVipLevel.h"
+
+bool NUiGameVipLevel::Init(engine::Node*) {
+    return false;
+}

@@ -1,0 +1,5 @@
+#include "ui/screens/week/NUiGameWeekBattle.h"
+
+bool NUiGameWeekBattle::Init(engine::Node*) {
+    return false;
+}

@@ -1,0 +1,10 @@
+// The screen of the daily, weekly and event missions and the achievements.
+#pragma once
+
+#include "ui/toolkit/NUiGame.h"
+
+class NUiGameMission : public NUiGame {
+public:
+    bool Init(engine::Node* parent) override;
+    void SetSelectMenu(int menu);
+};

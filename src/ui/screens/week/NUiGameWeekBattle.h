@@ -1,0 +1,9 @@
+// The screen of the battles that change with the weekday.
+#pragma once
+
+#include "ui/toolkit/NUiGame.h"
+
+class NUiGameWeekBattle : public NUiGame {
+public:
+    bool Init(engine::Node* parent) override;
+};
