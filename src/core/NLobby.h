@@ -23,6 +23,7 @@ public:
     };
 
     static constexpr int kNoSelection = -1;
+    static constexpr int kMaxEnhanceMaterials = 5;
     static constexpr const char* kMusic = "Lobby_BGM.mp3";
 
     NLobby();

@@ -12,7 +12,6 @@ namespace {
 using SubState = NUiGameInven::eSUB_STATE;
 
 constexpr int kMaxSelection = 10;
-constexpr int kMaxEnhanceMaterials = 5;
 constexpr int kMaxMergeMaterials = 1;
 
 struct HeroPopUp {
@@ -33,7 +32,7 @@ const HeroPopUp* FindOpenHeroPopUp() {
 
 int SelectionLimit(SubState state) {
     switch (state) {
-        case SubState::Enhance: return kMaxEnhanceMaterials;
+        case SubState::Enhance: return NLobby::kMaxEnhanceMaterials;
         case SubState::Sum:
         case SubState::OverEn: return kMaxMergeMaterials;
         default: return kMaxSelection;

@@ -82,7 +82,7 @@ struct TblHero {
     int Key() const { return heroId; }
 };
 
-// The price and the gain of reaching one enhance level.
+// The gain of reaching one enhance level, and the price of the next.
 struct TblHeroEnLevel {
     int enLevel = 0;
     int needMaterial = 0;

@@ -122,11 +122,11 @@ void FillTable(NTblChart<TblHellGate>& table, const Json::Value& list) {
 }
 
 void FillTable(NTblShop& table, const Json::Value& list) {
-    Fill(table, list, ReadProduct);
+    FillDistinct(table, list, ReadProduct);
 }
 
 void FillTable(NTblPackage& table, const Json::Value& list) {
-    Fill(table, list, ReadPackage);
+    FillDistinct(table, list, ReadPackage);
 }
 
 void FillTable(NTblFBReward& table, const Json::Value& list) {
@@ -135,5 +135,5 @@ void FillTable(NTblFBReward& table, const Json::Value& list) {
 
 void FillTable(RotatingShopTable& table, const Json::Value& list) {
     const std::string_view idKey = &table == g_pNTblEventShop ? "i" : "nID";
-    Fill(table, list, [idKey](const JsonView& element) { return ReadOffer(element, idKey); });
+    FillDistinct(table, list, [idKey](const JsonView& element) { return ReadOffer(element, idKey); });
 }

@@ -8,7 +8,7 @@
 #include "data/ShopTables.h"
 
 // Each clears the table, adds a row for every element of a reply's "LIST", in order, and marks the table loaded.
-// A floor whose id is negative or repeated is left out.
+// A row whose id is negative or repeated is left out, except among the social rewards.
 void FillTable(NTblChart<TblHellGate>& table, const Json::Value& list);
 void FillTable(NTblShop& table, const Json::Value& list);
 void FillTable(NTblPackage& table, const Json::Value& list);

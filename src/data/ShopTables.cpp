@@ -1,6 +1,7 @@
 #include "data/ShopTables.h"
 
 #include "data/ItemTables.h"
+#include "state/records/ShopRecords.h"
 
 NTblShop::Shelf NTblShop::ShelfOf(const TblShop& product) {
     switch (product.productType) {
@@ -23,4 +24,15 @@ const stRowSpan& NTblShop::Products(Shelf shelf) const {
 
 void RotatingShopTable::MarkBought(int offerId) {
     if (TblEventShop* offer = EditRecord(offerId)) offer->bought = true;
+}
+
+RotatingShopTable& GetRotatingShopTable(ShopKind kind) {
+    switch (kind) {
+        case ShopKind::PvP: return *g_pNTblPvPShop;
+        case ShopKind::Guild: return *g_pNTblGuildShop;
+        case ShopKind::Colloseum: return *g_pNTblColloseumShop;
+        case ShopKind::SoulStone: return *g_pNTblSoutStoneShop;
+        case ShopKind::Raid: return *g_pNTblRaidShop;
+        default: return *g_pNTblEventShop;
+    }
 }

@@ -8,6 +8,8 @@
 #include "core/enums/eREWARD_TYPE.h"
 #include "data/chart/NTblChart.h"
 
+enum class ShopKind;
+
 enum class ProductType { Money = 0, Cash = 1, Stamina = 3, Item = 4, CityDefence = 9 };
 
 // Store: for real money, through the app store.
@@ -127,3 +129,5 @@ extern NTblColloseumShop* const g_pNTblColloseumShop;
 extern NTblSoutStoneShop* const g_pNTblSoutStoneShop;
 extern NTblGuildShop* const g_pNTblGuildShop;
 extern NTblRaidShop* const g_pNTblRaidShop;
+
+RotatingShopTable& GetRotatingShopTable(ShopKind kind);

@@ -9,3 +9,7 @@ bool NUiGameEventShop::Init(engine::Node*) {
     return false;
 }
 void NUiGameEventShop::UpdateTimeInfo() {}
+void NUiGameEventShop::RefreshInfo() {}
+void NUiGameEventShop::PlayRefreshList() {}
+void NUiGameEventShop::PlaySoldOut(int) {}
+void NUiGameEventShop::PlayBuySlot(int) {}

@@ -5,3 +5,6 @@ bool NUiGameGotcha::Init(engine::Node*) {
 }
 void NUiGameGotcha::SetSelectMenu(int) {}
 void NUiGameGotcha::UpdateTime() {}
+void NUiGameGotcha::UpdateResult(bool, int) {}
+void NUiGameGotcha::UpdateItemResult(int) {}
+void NUiGameGotcha::UpdateWingResult(bool) {}

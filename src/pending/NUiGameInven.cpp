@@ -30,3 +30,11 @@ NUiScrollBase* NUiGameInven::getUiScrollItem() const {
 NUiPane* NUiGameInven::getUiPaneStatusWing() const {
     return nullptr;
 }
+void NUiGameInven::UpdateBattlePower() {}
+void NUiGameInven::UpdateCharNew() {}
+void NUiGameInven::UpdateSkillNew() {}
+void NUiGameInven::UpdateItemUseSlot() {}
+void NUiGameInven::PlaySkillUp(int) {}
+void NUiGameInven::PlaySkillAttrUp(int) {}
+void NUiGameInven::PlayHeroGradeUp(int) {}
+void NUiGameInven::PlayItemEnhanceAni(bool) {}

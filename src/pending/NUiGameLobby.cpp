@@ -28,3 +28,10 @@ void NUiGameLobby::SetCash(int) {}
 void NUiGameLobby::SetStamina(int, int) {}
 void NUiGameLobby::SetPopular(int) {}
 void NUiGameLobby::SetPackgeTime() {}
+void NUiGameLobby::UpdateMissionNew() {}
+void NUiGameLobby::UpdateMailNew() {}
+void NUiGameLobby::UpdateEventLoginNew() {}
+void NUiGameLobby::SetEventInfo() {}
+NUiPane* NUiGameLobby::getUiPaneTreasureNew() const {
+    return nullptr;
+}

@@ -6,3 +6,4 @@ NUiScrollMail* NUiGameMail::getUiScrollMail() const {
 bool NUiGameMail::Init(engine::Node*) {
     return false;
 }
+void NUiGameMail::UpdateAllInfo() {}

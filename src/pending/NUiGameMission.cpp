@@ -4,3 +4,6 @@ bool NUiGameMission::Init(engine::Node*) {
     return false;
 }
 void NUiGameMission::SetSelectMenu(int) {}
+NUiScrollMission* NUiGameMission::getScrollMission() const {
+    return nullptr;
+}

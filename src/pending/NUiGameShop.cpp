@@ -4,3 +4,7 @@ void NUiGameShop::SetSelectMenu(int) {}
 bool NUiGameShop::Init(engine::Node*) {
     return false;
 }
+void NUiGameShop::UpdatePackageInfo() {}
+NUiScrollShopInfo* NUiGameShop::getScrollShop() const {
+    return nullptr;
+}

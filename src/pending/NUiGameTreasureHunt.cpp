@@ -5,3 +5,7 @@ bool NUiGameTreasureHunt::Init(engine::Node*) {
 }
 void NUiGameTreasureHunt::UpdateTime(float) {}
 void NUiGameTreasureHunt::UpdateTimeText() {}
+void NUiGameTreasureHunt::SetItem() {}
+void NUiGameTreasureHunt::UpdateTreasureInfo() {}
+void NUiGameTreasureHunt::SetItemRewardInfo(int, eREWARD_TYPE, int) {}
+void NUiGameTreasureHunt::AddSelecrID(int) {}

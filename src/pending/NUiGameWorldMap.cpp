@@ -23,3 +23,4 @@ void NUiGameWorldMap::UpdateShieldTime() {}
 void NUiGameWorldMap::UpdateBottomInfo() {}
 void NUiGameWorldMap::UpdateCityItem(const std::vector<stCityInfo>*) {}
 void NUiGameWorldMap::OffInvadeSearch() {}
+void NUiGameWorldMap::SetEventInfo() {}

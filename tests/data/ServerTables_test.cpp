@@ -86,8 +86,10 @@ TEST(ServerTables, APackageIsFoundByItsIdNotItsIndex) {
 TEST(ServerTables, TheShopTellsWingsFromItemsAndForgetsItsCountsOnARefill) {
     test::SetRows(g_pNTblItem, {{60, 0, ItemKind::Wing}, {50, 0, ItemKind::Consumable}});
     NTblShop& shop = *g_pNTblShop;
-    FillTable(shop, List(R"({"eType": "1"}, {"eType": "1"}, {"eType": "4", "ItemID": "60"},
-                            {"eType": "4", "ItemID": "99"}, {"eType": "4", "ItemID": "50"}, {"eType": "9"})"));
+    FillTable(shop, List(R"({"nID": "1", "eType": "1"}, {"nID": "2", "eType": "1"},
+                            {"nID": "3", "eType": "4", "ItemID": "60"},
+                            {"nID": "4", "eType": "4", "ItemID": "99"}, {"nID": "5", "eType": "4", "ItemID": "50"},
+                            {"nID": "6", "eType": "9"})"));
 
     EXPECT_THAT((std::array{shop.GetMoneyStartIdx(), shop.GetCashStartIdx(), shop.GetStaminaStartIdx(),
                             shop.GetCityDefStartIdx(), shop.GetItemStartIdx(), shop.GetWingStartIdx()}),
@@ -96,7 +98,7 @@ TEST(ServerTables, TheShopTellsWingsFromItemsAndForgetsItsCountsOnARefill) {
                             shop.GetItemCount(), shop.GetWingCount()}),
                 testing::ElementsAre(0, 2, 0, 1, 1, 1));
 
-    FillTable(shop, List(R"({"eType": "0"}, {"eType": "1"})"));
+    FillTable(shop, List(R"({"nID": "7", "eType": "0"}, {"nID": "8", "eType": "1"})"));
     EXPECT_EQ(shop.GetMoneyCount(), 1);
     EXPECT_EQ(shop.GetCashStartIdx(), 1);
     EXPECT_EQ(shop.GetCashCount(), 1);

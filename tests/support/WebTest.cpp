@@ -54,7 +54,14 @@ void WebTest::LogIn(Preset preset) {
 
 void WebTest::DeliverReplies() {
     engine::HttpClient::instance().waitForTransfers();
+    const eSCENE_TYPE scene = g_pNStage->GetSceneType();
     engine::DrainMainThreadCalls();
+
+    // No frame runs here, so the fade to a battle's loading scene would block input for good.
+    if (scene != eSCENE_TYPE::Loading && g_pNStage->GetSceneType() == eSCENE_TYPE::Loading) {
+        g_pNIndicator->StopIndicator();
+        g_pNStage->SetSceneType(scene);
+    }
 }
 
 void WebTest::Settle() {

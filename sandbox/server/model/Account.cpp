@@ -53,6 +53,17 @@ stCharInfo* Account::FindHero(int heroId) {
     return FindBy(heroes, &stCharInfo::nID, heroId);
 }
 
+stCharInfo* Account::FindOwnedHero(int heroId) {
+    stCharInfo* hero = FindHero(heroId);
+    return hero && hero->IsOwned() ? hero : nullptr;
+}
+
+stItemInfo* Account::FindWornItem(int heroId, EquipSlot slot) {
+    stCharInfo* hero = FindOwnedHero(heroId);
+    stItemInfo* item = hero ? AtOrNull(hero->EquipItem, slot) : nullptr;
+    return item && item->nID > 0 ? item : nullptr;
+}
+
 stItemInfo* Account::FindItem(int serial) {
     return FindBy(items, &stItemInfo::nSID, serial);
 }
@@ -80,7 +91,8 @@ stCharInfo& Account::AddPieces(int heroId, int pieces) {
 
 stItemInfo& Account::AddItem(int itemId, int count) {
     const TblItem* row = realm.charts.items.GetRecord(itemId);
-    if (stItemInfo* stack = row && row->kind == ItemKind::Consumable ? FindItemById(itemId) : nullptr) {
+    const bool stacks = row && (row->Is(ConsumableKind::Potion) || row->Is(ConsumableKind::HeroMaterial));
+    if (stItemInfo* stack = stacks ? FindItemById(itemId) : nullptr) {
         stack->nCount += count;
         return *stack;
     }

@@ -44,14 +44,17 @@ public:
 
     // Null when not listed. Adding a hero or an item invalidates the pointers.
     stCharInfo* FindHero(int heroId);
+    stCharInfo* FindOwnedHero(int heroId);
     stItemInfo* FindItem(int serial);
+    // Null also for an empty slot.
+    stItemInfo* FindWornItem(int heroId, EquipSlot slot);
     stItemInfo* FindItemById(int itemId);
 
     // Makes the hero owned, with the chart's grade, skills and equipment. One who is owned already stays as is.
     stCharInfo& AddHero(int heroId);
     // Lists an unknown hero as one of which only pieces are held.
     stCharInfo& AddPieces(int heroId, int pieces);
-    // A consumable joins its stack; anything else gets a serial of its own.
+    // A potion or a material joins its stack; anything else gets a serial of its own.
     stItemInfo& AddItem(int itemId, int count = 1);
     // Stores an item that comes back from a hero under a new serial.
     stItemInfo& AddItem(stItemInfo item);

@@ -4,22 +4,24 @@
 
 #include <span>
 
+#include "sandbox/server/model/Goods.h"
 #include "sandbox/server/model/Realm.h"
 
 namespace server {
 namespace {
 
-enum Item { kHealthPotion = 5001, kManaPotion = 5002, kExpPotion = 5003 };
+using enum item::Id;
 
 struct Stack {
     int itemId;
     int count = 1;
+    int plus = 0;
 };
 
 // What the tutorials ask the player to use.
 constexpr Stack kNewItems[] = {{kHealthPotion, 5}, {kManaPotion, 5}, {kExpPotion, 5}, {1012}, {1010}};
 
-// Something of every kind, and pairs to merge and over-enhance.
+// Something of every kind, and two swords that are ready to be over-enhanced and crafted.
 constexpr Stack kVeteranItems[] = {
     {kHealthPotion, 30},
     {kManaPotion, 30},
@@ -30,7 +32,8 @@ constexpr Stack kVeteranItems[] = {
     {5100, 20},
     {5201},
     {5202},
-    {5301, 3},
+    {5301},
+    {5301},
     {5401, 50},
     {5402, 50},
     {5403, 50},
@@ -41,8 +44,8 @@ constexpr Stack kVeteranItems[] = {
     {1010},
     {1012},
     {1012},
-    {1014},
-    {1015},
+    {1014, 1, 5},
+    {1015, 1, 7},
     {1032},
     {1044},
     {1074},
@@ -67,7 +70,8 @@ constexpr int kVeteranHeroLevel = 20;
 constexpr int kVeteranSparePieces[] = {200, 5};
 
 void GiveItems(Account& account, std::span<const Stack> stacks) {
-    for (const Stack& stack : stacks) account.AddItem(stack.itemId, stack.count).bNew = false;
+    for (const Stack& stack : stacks)
+        account.AddItem({.nID = stack.itemId, .nPlus = stack.plus, .nCount = stack.count});
     account.potionSlots = {account.FindItemById(kHealthPotion)->nSID, account.FindItemById(kManaPotion)->nSID};
 }
 

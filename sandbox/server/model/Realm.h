@@ -18,6 +18,10 @@ namespace server {
 
 inline constexpr const char* kLoopback = "127.0.0.1";
 
+// In seconds.
+inline constexpr int kHour = 60 * 60;
+inline constexpr int kDay = 24 * kHour;
+
 // Seconds on the game's own clock, so that a test that moves it moves the server too.
 std::int64_t Now();
 // 0 once the moment has passed.

@@ -13,6 +13,16 @@ Routes MakeRoutes() {
     AddProfileRoutes(routes);
 
     // What the player owns, buys and is given.
+    AddHeroRoutes(routes);
+    AddItemRoutes(routes);
+    AddForgeRoutes(routes);
+    AddShopRoutes(routes);
+    AddRotatingShopRoutes(routes);
+    AddGachaRoutes(routes);
+    AddMissionRoutes(routes);
+    AddEventRoutes(routes);
+    AddTreasureHuntRoutes(routes);
+    AddMailRoutes(routes);
 
     // The game modes, and other players.
     AddWorldRoutes(routes);

@@ -14,6 +14,16 @@ void AddLoginRoutes(Routes& routes);
 void AddProfileRoutes(Routes& routes);
 
 // What the player owns, buys and is given.
+void AddHeroRoutes(Routes& routes);
+void AddItemRoutes(Routes& routes);
+void AddForgeRoutes(Routes& routes);
+void AddShopRoutes(Routes& routes);
+void AddRotatingShopRoutes(Routes& routes);
+void AddGachaRoutes(Routes& routes);
+void AddMissionRoutes(Routes& routes);
+void AddEventRoutes(Routes& routes);
+void AddTreasureHuntRoutes(Routes& routes);
+void AddMailRoutes(Routes& routes);
 
 // The game modes, and other players.
 void AddWorldRoutes(Routes& routes);

@@ -4,6 +4,7 @@
 #include "core/enums/eREWARD_TYPE.h"
 #include "net/web/JsonBuilder.h"
 #include "sandbox/server/model/Account.h"
+#include "sandbox/server/model/Goods.h"
 
 namespace server {
 
@@ -24,5 +25,8 @@ JsonBuilder WriteCurrencies(const Account& account);
 // key differs from reply to reply. `id` names the hero or the item; a ticket draws one. The count of a shield is in
 // seconds, that of a VIP level-up in VIP experience.
 JsonBuilder Grant(Account& account, eREWARD_TYPE type, int id, int count);
+inline JsonBuilder Grant(Account& account, const Goods& goods) {
+    return Grant(account, goods.type, goods.id, goods.count);
+}
 
 }  // namespace server

@@ -32,6 +32,8 @@ public:
     std::string Text(std::string_view key, std::string_view fallback = "0") const;
     // Whole seconds, as the countdowns keep them.
     float Seconds(std::string_view key) const { return static_cast<float>(Int(key)); }
+    // A position that the server counts from 1, counted from 0; -1 for none. There is no upper bound.
+    int Index(std::string_view key) const { return Int(key) > 0 ? Int(key) - 1 : -1; }
     // Not checked against the enumerators.
     template <class E>
     E Enum(std::string_view key) const {

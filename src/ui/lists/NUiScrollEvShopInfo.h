@@ -1,9 +1,9 @@
 // The offers of a rotating shop.
 #pragma once
 
-#include "engine/scene/Node.h"
+#include "ui/lists/NUiScrollBase.h"
 
-class NUiScrollEvShopInfo : public engine::Node {
+class NUiScrollEvShopInfo : public NUiScrollBase {
 public:
     static constexpr int kNoTip = -1;
 

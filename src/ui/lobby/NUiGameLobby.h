@@ -31,4 +31,9 @@ public:
     void UpdateWorldNew();
     void UpdateFriendNew();
     void UpdateLockImg();
+    void UpdateMissionNew();
+    void UpdateMailNew();
+    void UpdateEventLoginNew();
+    void SetEventInfo();
+    NUiPane* getUiPaneTreasureNew() const;
 };

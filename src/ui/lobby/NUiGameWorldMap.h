@@ -28,6 +28,7 @@ public:
     void UpdateCityIcon(int mapId, bool levelUp);
     void UpdateMyCityCount();
     void UpdateTaxAllBtn();
+    void SetEventInfo();
     void PlayTaxGet(int mapId, int amount);
 
     // The city panel.

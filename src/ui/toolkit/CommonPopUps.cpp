@@ -4,7 +4,7 @@
 #include "data/GameText.h"
 
 namespace {
-enum Text { kCash = 297, kGold = 298, kNotEnough = 1157 };
+enum Text { kCash = 297, kGold = 298, kNoRoomToBuy = 643, kNotEnough = 1157 };
 }
 
 void ShowMessage(const PopUpText& contents) {
@@ -30,4 +30,8 @@ void ShowNotEnoughCash(std::optional<eLOBBY_UI_TYPE> returnScreen) {
 
 void ShowNotEnoughGold(std::optional<eLOBBY_UI_TYPE> returnScreen) {
     OfferShop(eLACKING::Gold, nullptr, GameText(kNotEnough, GameText(kGold)), returnScreen);
+}
+
+void OfferInventory(eLOBBY_UI_TYPE returnScreen, int returnTab) {
+    AskToConfirm(ePOPUP_TYPE::InventoryFull, kNoticeTitle, kNoRoomToBuy, ToInt(returnScreen), returnTab);
 }

@@ -26,3 +26,6 @@ void OfferShop(eLACKING lacking, const PopUpText& title, const PopUpText& conten
 // The same with the usual words for too little cash or gold.
 void ShowNotEnoughCash(std::optional<eLOBBY_UI_TYPE> returnScreen = std::nullopt);
 void ShowNotEnoughGold(std::optional<eLOBBY_UI_TYPE> returnScreen = std::nullopt);
+
+// For a purchase that would not fit: offers the inventory, which leads back to that shop or tab of `returnScreen`.
+void OfferInventory(eLOBBY_UI_TYPE returnScreen, int returnTab);

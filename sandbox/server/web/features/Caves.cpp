@@ -16,7 +16,6 @@ enum BuyRefusal { kOpenAlready = -1, kNoGold = -2 };
 enum Refusal { kClosed = -1, kIdle = -2, kNoCash = -3 };
 enum RewardRefusal { kTooEarly = -2 };
 
-constexpr int kSecondsPerHour = 3600;
 // An expedition finds one of each for every hour that it lasts.
 constexpr int kFindIds[] = {5001, 5002, 5003};
 
@@ -74,7 +73,7 @@ JsonBuilder StartCave(Account& account, const JsonView& request) {
     if (account.IsInventoryFull()) return Result(kInventoryFull);
 
     cave->party = party;
-    cave->endsAt = Now() + cave->row->hours * kSecondsPerHour;
+    cave->endsAt = Now() + cave->row->hours * kHour;
     cave->key = MakeSecret();
     return Ok(WriteCave(*cave));
 }

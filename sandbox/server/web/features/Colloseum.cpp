@@ -26,7 +26,6 @@ struct ScoreLog {
     };
 
     explicit ScoreLog(Account& account) {
-        constexpr int kHour = 3600;
         if (account.IsVeteran()) entries = {{2, 12, Now() - 3 * kHour}, {1, 30, Now() - 27 * kHour}};
     }
 

@@ -2,6 +2,7 @@
 #include <set>
 
 #include "core/Containers.h"
+#include "sandbox/server/model/Mailbox.h"
 #include "sandbox/server/web/Battles.h"
 #include "sandbox/server/web/Features.h"
 #include "sandbox/server/web/Routes.h"
@@ -61,7 +62,13 @@ JsonBuilder WriteFriends(Account& account, std::span<const int> uids) {
 }
 
 bool Gift(Account& account, int uid) {
-    return account.Part<Circle>().giftedUids.insert(uid).second;
+    constexpr int kGiftStamina = 5;
+    if (!account.Part<Circle>().giftedUids.insert(uid).second) return false;
+    if (Account* other = account.realm.FindAccount(uid)) {
+        other->Part<Mailbox>().AddStaminaGift(kGiftStamina, MailReason::FriendStamina, account.avatar,
+                                              account.nickName);
+    }
+    return true;
 }
 
 JsonBuilder GetRecommendFriendList(Account& account, const JsonView&) {

@@ -11,7 +11,6 @@ namespace {
 
 enum Refusal { kNoStamina = -1, kNotOpen = -2 };
 
-constexpr int kSecondsPerDay = 86'400;
 constexpr int kExpPerFloor = 40;
 constexpr int kVeteranFloor = 3;
 
@@ -48,12 +47,12 @@ struct Towers {
         if (Now() < resetsAt) return;
         nextFloor.fill(1);
         wounded.clear();
-        resetsAt = Now() + kSecondsPerDay;
+        resetsAt = Now() + kDay;
     }
 
     EnumArray<HellGateLevel, int, kHellGateLevelCount> nextFloor{{1, 1}};
     std::vector<stHeroStatusInfo> wounded;
-    std::int64_t resetsAt = Now() + kSecondsPerDay;
+    std::int64_t resetsAt = Now() + kDay;
 };
 
 const FloorPlan& PlanOf(int floor) {

@@ -27,7 +27,6 @@ struct LogEntry {
 
 struct Invasions {
     explicit Invasions(Account& account) {
-        constexpr int kHour = 3600;
         if (!account.IsVeteran()) return;
         attacks = {{8, true, 1350, Now() - 2 * kHour}};
         defences = {{3, false, 900, Now() - 5 * kHour}, {11, true, 0, Now() - 30 * kHour}};

@@ -77,6 +77,12 @@ JsonBuilder GetCIDInfo(Account& account, const JsonView& request) {
     return WriteHero(LeaderOf(account.realm, owner)).Set("UserLevel", owner.level);
 }
 
+JsonBuilder GetWorldHeroPieceList(Account& account, const JsonView&) {
+    return JsonBuilder().SetList("LIST", account.Part<Cities>().all, [](const City& city) {
+        return JsonBuilder{{"nID", city.Id()}, {"nCount", city.clearsToday}, {"nMaxCount", Cities::kClearsPerDay}};
+    });
+}
+
 JsonBuilder GetStamina(Account& account, const JsonView&) {
     return WriteStamina(account);
 }
@@ -103,6 +109,7 @@ void AddWorldRoutes(Routes& routes) {
     routes.On(enWEBProtocol::UpdateTax, UpdateTax);
     routes.On(enWEBProtocol::AddCityExp, AddCityExp);
     routes.On(enWEBProtocol::GetCIDInfo, GetCIDInfo);
+    routes.On(enWEBProtocol::GetWorldHeroPieceList, GetWorldHeroPieceList);
     routes.On(enWEBProtocol::GetStamina, GetStamina);
     routes.On(enWEBProtocol::BuyStaminaInfo, BuyStaminaInfo);
     routes.On(enWEBProtocol::BuyStamina, BuyStamina);

@@ -36,4 +36,14 @@ public:
     void UpdateItemSlotCount();
     void UpdateNewEquipItemSlot(EquipSlot slot);
     void OnClearEquipItem();
+    void UpdateBattlePower();
+    void UpdateCharNew();
+    void UpdateSkillNew();
+    void UpdateItemUseSlot();
+
+    // The effects of what the server has granted. `row` is unchecked.
+    void PlaySkillUp(int row);
+    void PlaySkillAttrUp(int row);
+    void PlayHeroGradeUp(int heroId);
+    void PlayItemEnhanceAni(bool levelRose);
 };

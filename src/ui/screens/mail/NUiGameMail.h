@@ -10,4 +10,5 @@ public:
     bool Init(engine::Node* parent) override;
 
     NUiScrollMail* getUiScrollMail() const;
+    void UpdateAllInfo();
 };

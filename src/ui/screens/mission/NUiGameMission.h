@@ -3,8 +3,11 @@
 
 #include "ui/toolkit/NUiGame.h"
 
+class NUiScrollMission;
+
 class NUiGameMission : public NUiGame {
 public:
     bool Init(engine::Node* parent) override;
     void SetSelectMenu(int menu);
+    NUiScrollMission* getScrollMission() const;
 };

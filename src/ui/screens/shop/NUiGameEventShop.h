@@ -14,4 +14,8 @@ public:
     NUiScrollEvShopInfo* getScrollShop() const;
     // Writes the amount, as plain digits, into the currency text.
     void ShowCurrency(int amount);
+    void RefreshInfo();
+    void PlayRefreshList();
+    void PlaySoldOut(int offerId);
+    void PlayBuySlot(int slotId);
 };

@@ -3,9 +3,13 @@
 
 #include "ui/toolkit/NUiGame.h"
 
+class NUiScrollShopInfo;
+
 class NUiGameShop : public NUiGame {
 public:
     bool Init(engine::Node* parent) override;
 
     void SetSelectMenu(int tab);
+    void UpdatePackageInfo();
+    NUiScrollShopInfo* getScrollShop() const;
 };

@@ -1,0 +1,3 @@
+#include "ui/popups/option/NUiGamePopUpCredit.h"
+
+void NUiGamePopUpCredit::OnRecvGift() {}

@@ -1,0 +1,3 @@
+#include "ui/popups/shop/NUiGamePopUpDayPackage.h"
+
+void NUiGamePopUpDayPackage::UpdateInfo(Offer) {}

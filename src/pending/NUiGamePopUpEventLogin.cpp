@@ -1,0 +1,3 @@
+#include "ui/popups/reward/NUiGamePopUpEventLogin.h"
+
+void NUiGamePopUpEventLogin::UpdateInfo(bool) {}

@@ -1,0 +1,3 @@
+#include "ui/popups/hero/NUiGamePopUpHeroEnhance.h"
+
+void NUiGamePopUpHeroEnhance::PlayOverAni(bool) {}

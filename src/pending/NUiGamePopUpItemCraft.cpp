@@ -1,0 +1,3 @@
+#include "ui/popups/item/NUiGamePopUpItemCraft.h"
+
+void NUiGamePopUpItemCraft::PlayOverAni() {}

@@ -1,0 +1,4 @@
+#include "ui/popups/hero/NUiGamePopUpItemExp.h"
+
+void NUiGamePopUpItemExp::UpdateItemCount() {}
+void NUiGamePopUpItemExp::RefreshHero() {}

@@ -1,0 +1,3 @@
+#include "ui/popups/item/NUiGamePopUpItemOverEn.h"
+
+void NUiGamePopUpItemOverEn::PlayOverAni() {}

@@ -1,0 +1,5 @@
+#include "ui/popups/battle/NUiGamePopUpSweepResult.h"
+
+NUiScrollSweep* NUiGamePopUpSweepResult::getUiScrollSweep() const {
+    return nullptr;
+}

@@ -1,0 +1,3 @@
+#include "ui/lists/NUiScrollSweep.h"
+
+void NUiScrollSweep::OnShowOpenAction() {}

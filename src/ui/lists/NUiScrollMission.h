@@ -1,0 +1,6 @@
+// The missions of one list.
+#pragma once
+
+#include "ui/lists/NUiScrollBase.h"
+
+class NUiScrollMission : public NUiScrollBase {};

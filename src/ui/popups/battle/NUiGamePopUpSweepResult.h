@@ -1,0 +1,13 @@
+// What each run of a sweep has won.
+#pragma once
+
+#include "ui/toolkit/NUiGamePopUpBase.h"
+
+class NUiScrollSweep;
+
+class NUiGamePopUpSweepResult : public NUiGamePopUpBase {
+public:
+    static constexpr ePOPUP_TYPE kType = ePOPUP_TYPE::SweepResult;
+
+    NUiScrollSweep* getUiScrollSweep() const;
+};
