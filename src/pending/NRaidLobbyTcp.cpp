@@ -7,3 +7,4 @@ NRaidLobbyTcp::NRaidLobbyTcp() : CMyTCP(stTcpFormat{}) {}
 void NRaidLobbyTcp::SendCreateRoomReq() {}
 void NRaidLobbyTcp::SendJoinRoomReq(int, std::string_view) {}
 void NRaidLobbyTcp::SendGetRoomReq(int) {}
+void NRaidLobbyTcp::SendChangePassReq(std::string_view) {}

@@ -13,6 +13,8 @@ public:
     NRaidLobbyTcp();
     void SendCreateRoomReq();
     void SendJoinRoomReq(int roomNumber, std::string_view password);
+    // Its answer lowers the busy indicator.
+    void SendChangePassReq(std::string_view password);
 };
 
 extern NRaidLobbyTcp* const g_RaidLobbyTcp;

@@ -1,7 +1,0 @@
-#include "battle/ui/NUiGameNickName.h"
-
-bool NUiGameNickName::Init(engine::Node*) {
-    return false;
-}
-void NUiGameNickName::SetName(const std::string&) {}
-void NUiGameNickName::SetNation(int) {}
