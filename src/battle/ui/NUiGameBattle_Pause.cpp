@@ -116,7 +116,8 @@ void NUiGameBattle::OnPauseGoLobbyUp() {
         return;
     }
     SetPause(false);
-    if (auto* countdown = g_pNPopUpMgr->AddPopUp<NUiGamePopUpColloseumExit>()) countdown->SetTime(kColloseumExitSeconds);
+    if (auto* countdown = g_pNPopUpMgr->AddPopUp<NUiGamePopUpColloseumExit>())
+        countdown->SetTime(kColloseumExitSeconds);
     g_pNStage->SetColloseumExitTime(kColloseumExitSeconds);
 }
 

@@ -71,7 +71,8 @@ constexpr float kDieMarkSeconds = 0.2f;
 
 const stCharInfo* FindOwnOrHiredHero(int position) {
     if (!ModeIs(eGAME_MODE::GuildBattle)) return g_pNMyInfo->GetCharInfoNID(g_pNMyInfo->GetPartyIDFromIdx(position));
-    const stGuildMercenaryList* hired = g_pNGuildInfo->GetMercenaryListUID(g_pNGuildInfo->GetPartyMemberUIDIdx(position));
+    const stGuildMercenaryList* hired =
+        g_pNGuildInfo->GetMercenaryListUID(g_pNGuildInfo->GetPartyMemberUIDIdx(position));
     return hired ? &hired->CharInfo : nullptr;
 }
 
