@@ -12,6 +12,7 @@ namespace desktop {
 namespace {
 
 constexpr int kMaxWindowSide = 8192;
+constexpr int kMaxPort = 65535;
 
 std::optional<int> ParseCount(std::string_view text, int max = std::numeric_limits<int>::max()) {
     int value = 0;
@@ -33,6 +34,18 @@ bool TakeSize(Options& options, std::string_view text) {
 bool TakeFrames(Options& options, std::string_view text) {
     options.frames = ParseCount(text);
     return options.frames.has_value();
+}
+
+bool TakeAccount(Options& options, std::string_view text) {
+    const std::optional<server::Preset> preset = server::ParsePreset(text);
+    options.account = preset.value_or(options.account);
+    return preset.has_value();
+}
+
+bool TakeServer(Options& options, std::string_view text) {
+    const std::size_t colon = text.rfind(':');
+    options.webHost = text;
+    return colon != text.npos && colon > 0 && ParseCount(text.substr(colon + 1), kMaxPort);
 }
 
 template <std::string Options::*Field>
@@ -57,10 +70,16 @@ struct Flag {
 };
 
 constexpr Flag kFlags[] = {
+    {"--account", "new|veteran", "start from nothing, or with heroes and riches (default)", TakeAccount},
+    {"--server", "HOST:PORT", "use a running web server instead of starting the stand-in", TakeServer},
+    {"--resources", "DIR", "use these resource files instead of the sample content",
+     TakeText<&Options::resourceFolder>},
     {"--size", "WxH", "size of the window in pixels (default: 1136x640)", TakeSize},
     {"--data", "DIR", "folder for settings and downloads (default: $XDG_DATA_HOME/arpg)",
      TakeText<&Options::dataFolder>},
     {"--frames", "N", "quit after N frames", TakeFrames},
+    {"--until-hub", "", "with --frames: quit in the hub, and fail if it is not reached",
+     TakeSwitch<&Options::untilHub>},
     {"--screenshot", "FILE", "with --frames: save the last frame as a PNG", TakeText<&Options::screenshot>},
     {"--help", "", "show this text", TakeSwitch<&Options::help>},
 };
@@ -91,13 +110,14 @@ Options ParseOptions(std::span<const std::string_view> arguments) {
         }
     }
     if (!options.screenshot.empty() && !options.frames) throw std::invalid_argument("--screenshot needs --frames");
+    if (options.untilHub && !options.frames) throw std::invalid_argument("--until-hub needs --frames");
     return options;
 }
 
 std::string Usage() {
     std::string usage = "Usage: ./run [options]\n\n";
     for (const Flag& flag : kFlags) {
-        usage += fmt::format("  {:<20}{}\n", fmt::format("{} {}", flag.name, flag.value), flag.meaning);
+        usage += fmt::format("  {:<24}{}\n", fmt::format("{} {}", flag.name, flag.value), flag.meaning);
     }
     return usage +
            "\nThe mouse is a touch and Escape is the back key. With SDL_VIDEODRIVER=offscreen no display is needed.\n";

@@ -4,31 +4,69 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
+#include "core/BuildSettings.h"
 #include "core/NApplication.h"
+#include "core/NGameConfig.h"
 #include "desktop/JavaPart.h"
 #include "desktop/Options.h"
 #include "engine/base/MainThread.h"
 #include "engine/io/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "engine/window/Window.h"
+#include "sandbox/server/StandIns.h"
+#include "state/Screens.h"
+#include "ui/lobby/NUiGameLobby.h"
 
 namespace {
 
 constexpr int kBadUsage = 2;
 
-// Runs `call` in the given frame from now, before that frame is drawn.
-void InFrame(int frame, std::function<void()> call) {
-    engine::RunOnMainThread([frame, call = std::move(call)] { frame > 1 ? InFrame(frame - 1, call) : call(); });
+// Runs `call` in the given frame from now, or in an earlier one for which `isDone` holds, before that frame is drawn.
+void InFrame(int frame, std::function<bool()> isDone, std::function<void()> call) {
+    engine::RunOnMainThread([=] { frame > 1 && !isDone() ? InFrame(frame - 1, isDone, call) : call(); });
+}
+
+bool IsHubLive() {
+    const NUiGameLobby* hub = screens::LobbyHub();
+    engine::Director& director = engine::Director::instance();
+    return hub && hub->GetIsOpened() && !director.isSwitchingScene() && director.getInput().isEnabled();
+}
+
+std::string FindResources(const desktop::Options& options) {
+    const std::string folder = options.resourceFolder.empty() ? ARPG_RESOURCE_DIR : options.resourceFolder;
+    if (!std::filesystem::is_directory(folder)) throw std::runtime_error("no resource folder " + folder);
+    return std::filesystem::absolute(folder);
+}
+
+// Null when the player has named a server.
+std::unique_ptr<server::StandIns> StartServers(const desktop::Options& options, const std::string& resources) {
+    if (!options.webHost.empty()) {
+        EditBuildSettings().webHosts.fill(options.webHost);
+        return nullptr;
+    }
+    auto servers = std::make_unique<server::StandIns>(resources, options.account);
+    servers->ServeThisProcess();
+    return servers;
+}
+
+void PrepareSettings(const desktop::Options& options) {
+    if (!g_pNGameConfig->LoadConfig()) g_pNGameConfig->SetLanguage(eLANGUAGE_TYPE::English, false);
+    // The stand-in's account is made anew at every start, and the prologue goes with a new one.
+    if (options.webHost.empty()) g_pNGameConfig->SetSeeOpening(options.account == server::Preset::Veteran);
 }
 
 void Run(const desktop::Options& options) {
     // Better to stop here than to play on and lose the settings.
     std::filesystem::create_directories(options.dataFolder);
     engine::FileUtils::instance().setDataFolder(options.dataFolder);
-    engine::FileUtils::instance().addSearchPath(ARPG_RESOURCE_DIR);
+    const std::string resources = FindResources(options);
+    engine::FileUtils::instance().addSearchPath(resources);
+    const std::unique_ptr<server::StandIns> servers = StartServers(options, resources);
+
     const auto window = engine::Make<engine::Window>("Game", options.windowSize);
     engine::Director::instance().setView(window);
 
@@ -36,10 +74,14 @@ void Run(const desktop::Options& options) {
     desktop::JavaPart javaPart;
     javaPart.ReportDevice();
     engine::DrainMainThreadCalls();
+    PrepareSettings(options);
 
     engine::Image lastFrame;
+    bool endedInHub = false;
     if (options.frames) {
-        InFrame(*options.frames, [&] {
+        const auto isDone = [&] { return options.untilHub && IsHubLive(); };
+        InFrame(*options.frames, isDone, [&] {
+            endedInHub = IsHubLive();
             window->captureNextFrame([&](const engine::Image& frame) { lastFrame = frame; });
             engine::Director::instance().end();
         });
@@ -50,6 +92,7 @@ void Run(const desktop::Options& options) {
     if (!options.screenshot.empty() && (lastFrame.isEmpty() || !lastFrame.savePng(options.screenshot))) {
         throw std::runtime_error("cannot save " + options.screenshot);
     }
+    if (options.untilHub && !endedInHub) throw std::runtime_error("the hub was not reached");
 }
 
 int Fail(const std::exception& error, int status) {

@@ -8,6 +8,7 @@
 
 #include "engine/io/FileUtils.h"
 #include "engine/render/Image.h"
+#include "sandbox/server/StandIns.h"
 #include "tests/support/Paths.h"
 #include "tests/support/TempDir.h"
 
@@ -46,6 +47,17 @@ TEST_F(Program, SavesItsLastFrameAtTheAskedSizeAndKeepsItsDataWhereItIsTold) {
     EXPECT_FALSE(std::filesystem::exists(m_Folder.Path() / "arpg"));
 }
 
+TEST_F(Program, ReachesTheHubAtTheFirstStartAndAtTheNext) {
+    ASSERT_EQ(Start("--size 284x160 --frames 3000 --until-hub"), 0) << Output();
+    EXPECT_EQ(Start("--size 284x160 --frames 3000 --until-hub"), 0) << Output();
+}
+
+TEST_F(Program, PlaysOnAServerThatIsAlreadyRunning) {
+    server::StandIns servers(test::ResourceDir(), server::Preset::Veteran);
+    EXPECT_EQ(Start("--size 284x160 --frames 3000 --until-hub --account new --server " + servers.Web().Host()), 0)
+        << Output();
+}
+
 TEST_F(Program, ExplainsItsOptions) {
     EXPECT_EQ(Start("--help"), 0);
     EXPECT_THAT(Output(), HasSubstr("--screenshot FILE"));
@@ -61,6 +73,10 @@ TEST_F(Program, FailsWithOneClearLine) {
         {"--size", "--size needs WxH"},
         {"--size 640x0", "not '640x0'"},
         {"--frames 3x", "not '3x'"},
+        {"--account hero", "not 'hero'"},
+        {"--server localhost", "--server needs HOST:PORT"},
+        {"--resources nowhere", "no resource folder nowhere"},
+        {"--frames 2 --until-hub", "the hub was not reached"},
         {"--screenshot a.png", "--screenshot needs --frames"},
         {"--frames 1 --screenshot nowhere/a.png", "cannot save nowhere/a.png"},
         {"--frames 1 --data /dev/null/data", "/dev/null/data"},

@@ -36,6 +36,9 @@ protected:
     using Caller = std::source_location;
     using Condition = std::function<bool()>;
 
+    // Seconds of game time that a wait may take.
+    static constexpr float kPatience = 20;
+
     ~GameTest() override;
 
     // ---- Starting: one of these two, once. `screen` is in pixels. ----
@@ -114,8 +117,6 @@ protected:
     NApplication m_Application;
 
 private:
-    static constexpr float kPatience = 20;
-
     void Present(NUiGame& screen);
     void RunOneFrame();
     static bool IsIdle();

@@ -1,5 +1,3 @@
-#include <minizip/zip.h>
-
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -13,11 +11,13 @@
 #include "tests/support/Paths.h"
 #include "tests/support/SampleCharts.h"
 #include "tests/support/WebTest.h"
+#include "tests/support/Zip.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;
+using test::Zip;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -35,19 +35,6 @@ std::string Replaced(std::string bytes, const std::string& from, const std::stri
 std::string Scrambled(std::string text) {
     TblDescramble(text);
     return text;
-}
-
-std::string Zip(const std::vector<std::pair<std::string, std::string>>& entries, int method = Z_DEFLATED) {
-    const test::TempDir folder;
-    const fs::path path = folder.Path() / "archive.zip";
-    zipFile zip = zipOpen(path.c_str(), APPEND_STATUS_CREATE);
-    for (const auto& [name, contents] : entries) {
-        zipOpenNewFileInZip(zip, name.c_str(), nullptr, nullptr, 0, nullptr, 0, nullptr, method, Z_DEFAULT_COMPRESSION);
-        zipWriteInFileInZip(zip, contents.data(), contents.size());
-        zipCloseFileInZip(zip);
-    }
-    zipClose(zip, nullptr);
-    return ReadFile(path);
 }
 
 class Patch : public test::WebTest {
@@ -83,7 +70,8 @@ TEST_F(Patch, ThreeVersionsSurviveACorruptArchiveAnEscapingEntryAndARestart) {
         Replaced(ReadFile(test::ResourceDir() / chartName), Scrambled("Aldric"), Scrambled("Baldur"));
     const std::string large(20'000, 'x');
     Web().PublishPatch(6, "a.zip", Zip({{"maps/", ""}, {"maps/deep/a.nmap", large}}));
-    Web().PublishPatch(6, "b.zip", Replaced(Zip({{"b.txt", "payload"}}, 0), "payload", "paylOad"));
+    Web().PublishPatch(6, "b.zip",
+                       Replaced(Zip({{"b.txt", "payload"}}, test::Compression::Stored), "payload", "paylOad"));
     Web().PublishPatch(8, "c.zip", Zip({{"../escaped.txt", "out"}}));
 
     Start(8);

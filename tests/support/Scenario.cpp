@@ -1,0 +1,134 @@
+#include "tests/support/Scenario.h"
+
+#include <algorithm>
+
+#include "battle/stage/NStage.h"
+#include "core/Containers.h"
+#include "core/NGameConfig.h"
+#include "engine/io/HttpClient.h"
+#include "state/Screens.h"
+#include "ui/lobby/NUiGameLobby.h"
+#include "ui/lobby/NUiGameLobbyMgr.h"
+
+namespace test {
+namespace {
+
+using Screen = eLOBBY_UI_TYPE;
+
+enum TitleTag { kNickField = 17, kNickCreateButton = 20 };
+
+constexpr int kNoChoice = 0;
+
+struct HubButton {
+    Screen screen;
+    int tag;
+    // In the popup that the button opens.
+    int choice = kNoChoice;
+};
+
+constexpr HubButton kHubButtons[] = {
+    {Screen::Guild, 23},      {Screen::EventShop, 37},     {Screen::HellGate, 51},    {Screen::Cave, 65},
+    {Screen::Arena, 79, 17},  {Screen::DayPvP, 79, 34},    {Screen::WorldMap, 93},    {Screen::GuildBattle, 107},
+    {Screen::Colloseum, 121}, {Screen::SingleMode, 135},   {Screen::Raid, 149},       {Screen::WeekBattle, 163},
+    {Screen::Friend, 182},    {Screen::Inven, 186},        {Screen::Shop, 190},       {Screen::Gotcha, 193},
+    {Screen::Mission, 198},   {Screen::Book, 202},         {Screen::Attendance, 221}, {Screen::VipLevel, 241},
+    {Screen::Mail, 282},      {Screen::TreasureHunt, 314},
+};
+
+// The title takes one frame for each request, and nothing in it is worth watching.
+constexpr float kTitleFrameSeconds = 0.5f;
+constexpr int kMaxTitleFrames = 200;
+
+constexpr float kMaxTownDrag = 300;
+constexpr int kMaxTownDrags = 10;
+
+bool HasFadedIn(eSCENE_TYPE scene) {
+    return g_pNStage->GetSceneType() == scene && !engine::Director::instance().isSwitchingScene();
+}
+
+bool IsAskedForNickName() {
+    const NUiPane* field = g_pNStage->GetSceneType() == eSCENE_TYPE::Title ? Target(kNickField).Find() : nullptr;
+    return field && CanBeSeen(*field);
+}
+
+}  // namespace
+
+Scenario::Scenario() {
+    g_pNGameConfig->SetLanguage(eLANGUAGE_TYPE::English, false);
+    g_pNGameConfig->SaveConfig();
+}
+
+void Scenario::SetPreset(Preset preset) {
+    m_Servers.WithRealm([&](server::Realm& realm) { realm.preset = preset; });
+}
+
+void Scenario::LogIn(Preset preset, engine::Size screen) {
+    SetPreset(preset);
+    g_pNGameConfig->SetSeeOpening(true);
+    Launch(screen);
+    PassTitle();
+}
+
+void Scenario::LogInAgain() {
+    g_pNStage->GoTitleScene();
+    PassTitle();
+}
+
+void Scenario::PassTitle() {
+    for (int frame = 0; !HasFadedIn(eSCENE_TYPE::Lobby); ++frame) {
+        ASSERT_LT(frame, kMaxTitleFrames) << "the title did not lead to the lobby";
+        if (IsAskedForNickName() && IsInputEnabled()) {
+            EnterNickName("Newcomer");
+        } else {
+            BeforeFrame();
+            engine::HttpClient::instance().waitForTransfers();
+            RunFrame(kTitleFrameSeconds);
+        }
+    }
+    RunUntilIdle();
+    TakeRequests();
+}
+
+void Scenario::EnterNickName(std::string_view nickName, Caller caller) {
+    Tap(kNickField, caller);
+    Type(nickName, caller);
+    Tap(kNickCreateButton, caller);
+}
+
+void Scenario::OpenFromHub(LobbyScreen screen, Caller caller) {
+    const HubButton* button = FindBy(kHubButtons, &HubButton::screen, screen);
+    ASSERT_TRUE(button && screens::LobbyHub()) << "the hub does not lead there";
+    if (screens::LobbyHub()->GetLayoutName().empty()) {
+        screens::Switchboard().SetLobbyUiVisible(screen);
+    } else {
+        TapOnHub(button->tag, caller);
+        if (button->choice != kNoChoice) Tap(button->choice, caller);
+    }
+    RunUntil([&] { return CurrentScreen() == screen; }, kPatience, caller);
+    RunUntilIdle();
+}
+
+void Scenario::TapOnHub(int tag, const Caller& caller) {
+    NUiPane* button = WidgetOf({screens::LobbyHub(), tag}, caller);
+    if (!button) return;
+    NUiPane* town = button->GetIsScrollViewParne();
+    const float middle = engine::Director::instance().getVisibleSize().center().x;
+    // Near the edges the hub's own buttons lie over the town.
+    for (int drag = 0; town && drag < kMaxTownDrags; ++drag) {
+        const float before = MiddleOf(*button).x;
+        if (std::abs(middle - before) <= kMaxTownDrag) break;
+        Drag(town, {std::clamp(middle - before, -kMaxTownDrag, kMaxTownDrag), 0}, caller);
+        if (std::abs(MiddleOf(*button).x - before) < 1) break;
+    }
+    Tap(button, caller);
+}
+
+eLOBBY_UI_TYPE Scenario::CurrentScreen() {
+    return screens::Switchboard().GetCurUiType();
+}
+
+bool Scenario::RunUntilScene(eSCENE_TYPE scene, Caller caller) {
+    return RunUntil([scene] { return HasFadedIn(scene); }, kPatience, caller);
+}
+
+}  // namespace test

@@ -1,0 +1,42 @@
+// The whole game from its launch, played by touch.
+//
+//     LogIn(Preset::Veteran);
+//     OpenFromHub(LobbyScreen::Mail);
+//     Tap(kReceiveAllButton);
+#pragma once
+
+#include "core/enums/eLOBBY_UI_TYPE.h"
+#include "core/enums/eSCENE_TYPE.h"
+#include "tests/support/GameTest.h"
+
+namespace test {
+
+class Scenario : public GameTest {
+protected:
+    using LobbyScreen = eLOBBY_UI_TYPE;
+
+    // A fresh install, in English.
+    Scenario();
+
+    // Launches the game and plays through the title until the hub has appeared; a new player's first tutorial then
+    // begins. The prologue counts as seen, and the requests so far are forgotten.
+    void LogIn(Preset preset = Preset::Veteran, engine::Size screen = kDesignSize);
+    // Through the title again, to fetch what `WithAccount` has changed.
+    void LogInAgain();
+    // Gives the server's next account that preset.
+    void SetPreset(Preset preset);
+    void EnterNickName(std::string_view nickName, Caller caller = Caller::current());
+
+    // Taps the screen's button or building, after scrolling the town to it. Fails the test unless the screen opens.
+    void OpenFromHub(LobbyScreen screen, Caller caller = Caller::current());
+    static LobbyScreen CurrentScreen();
+
+    // Until that scene has faded in.
+    bool RunUntilScene(eSCENE_TYPE scene, Caller caller = Caller::current());
+
+private:
+    void PassTitle();
+    void TapOnHub(int tag, const Caller& caller);
+};
+
+}  // namespace test
