@@ -48,7 +48,7 @@ enum class PurchaseResult {
 
 constexpr eLOBBY_UI_TYPE kScreen = eLOBBY_UI_TYPE::EventShop;
 constexpr int kNoSlot = -1;
-constexpr RewardPolicy kShopRewards{.grantsEveryType = false, .revealsTickets = true, .idKey = "nItemID"};
+constexpr RewardPolicy kTicketRewards{.grantsEveryType = false, .revealsTickets = true, .idKey = "nItemID"};
 
 struct RotatingShop {
     ShopKind kind;
@@ -162,12 +162,12 @@ void StoreGoods(const RotatingShop& shop, const JsonView& reply) {
     } else if (type == Reward::Item) {
         StoreBoughtItem(reply);
     } else if (shop.kind == ShopKind::Raid && (IsHeroTicket(type) || IsItemTicket(type))) {
-        ApplyReward(reply, type, kShopRewards);
+        ApplyReward(reply, type, kTicketRewards);
     }
 }
 
 void AcceptPurchase(const RotatingShop& shop, const JsonView& reply) {
-    for (const Reward currency : shop.currencies) ApplyReward(reply, currency, kShopRewards);
+    for (const Reward currency : shop.currencies) ApplyReward(reply, currency, {});
     MarkSoldOut(shop, reply.Int("nID"));
     StoreGoods(shop, reply);
     g_pNStage->PlayEffectSound("FX_buyitem");
