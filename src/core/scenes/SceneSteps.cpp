@@ -31,6 +31,8 @@ void CloseScene(engine::Layer& layer) {
     SetSceneInput(layer, false);
     g_pNPopUpMgr->Clear();
     layer.removeChild(g_pNPopUpMgr);
+    // A popup that was still closing would have opened the gate again.
+    g_pNStage->SetInputOpen(true);
 }
 
 bool IsBackKey(engine::KeyCode key) {
