@@ -55,6 +55,7 @@ NEffectMgr::~NEffectMgr() {
 }
 
 bool NEffectMgr::Init() {
+    PreLoadBuiltIns();
     if (m_vecPool.empty()) PreCreateEffectPool();
     return true;
 }

@@ -83,6 +83,8 @@ public:
 private:
     using EffectList = std::list<engine::Retained<NObject_Effect>>;
 
+    // So that the first stun or critical hit of a battle costs no file read.
+    static void PreLoadBuiltIns();
     void PreCreateEffectPool();
     // A new one, which is freed after its use, when the pool has none to spare.
     engine::Retained<NObject_Effect> GetPreLoadEffectFromPool(EffectType type) const;

@@ -1,8 +1,9 @@
 #include "battle/effects/EffectFiles.h"
 #include "battle/effects/NEffectMgr.h"
-#include "battle/effects/NObject_Effect.h"
+#include "battle/effects/NObject_Effect_Number.h"
 #include "battle/objects/NObject_Character.h"
 #include "battle/stage/NMapMgr.h"
+#include "battle/stage/NStage.h"
 #include "core/Containers.h"
 #include "core/NHelper.h"
 #include "core/NLobby.h"
@@ -174,6 +175,15 @@ void AddEnhanceParticles(NObject_Effect& glow, const CSpriteData& weapon, int pl
 std::string NEffectMgr::GetEffectFileName(EffectType type) {
     const BuiltIn* builtIn = FindBy(kBuiltIns, &BuiltIn::type, type);
     return builtIn ? std::string(builtIn->file) : std::string();
+}
+
+void NEffectMgr::PreLoadBuiltIns() {
+    for (const BuiltIn& builtIn : kBuiltIns) {
+        const std::string file(builtIn.file);
+        if (file.empty() || g_pNStage->GetPreLoadNaniInfo(file)) continue;
+        g_pNStage->AddPreLoadNani(file, NVrAniAction::preLoadVrANi(file).get());
+    }
+    NObject_Effect_Number::PreLoadSheets();
 }
 
 Retained<NParticle> NEffectMgr::LoadParticleResource(EffectType type) {

@@ -3,6 +3,7 @@
 #include "core/Format.h"
 #include "engine/actions/Actions.h"
 #include "ui/toolkit/animation/NVrCallback.h"
+#include "ui/toolkit/sprites/NSpriteTexture.h"
 #include "ui/toolkit/widgets/NUiNumberPane.h"
 #include "ui/toolkit/widgets/NUiText.h"
 
@@ -46,6 +47,12 @@ void ApplyStyle(NUiText& text, const TextStyle& style) {
 }
 
 }  // namespace
+
+void NObject_Effect_Number::PreLoadSheets() {
+    for (const char* sheet : {kPlayerDamageSheet, kEnemyDamageSheet, kPlayerCriticalSheet, kEnemyCriticalSheet}) {
+        NSpriteTexture::createWithTefoFile(sheet);
+    }
+}
 
 bool NObject_Effect_Number::InitObject(ObjectKind kind) {
     NObject_Effect::InitObject(kind);

@@ -11,6 +11,8 @@ enum class NumberKind { PlayerDamage = 0, EnemyDamage = 1, Miss = 2, HpHeal = 3,
 
 class NObject_Effect_Number : public NObject_Effect {
 public:
+    static void PreLoadSheets();
+
     bool InitObject(ObjectKind kind) override;
     void Clear() override;
 
