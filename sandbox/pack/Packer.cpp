@@ -13,6 +13,8 @@
 #include "sandbox/pack/art/ActionWriter.h"
 #include "sandbox/pack/art/ParticleWriter.h"
 #include "sandbox/pack/art/SheetWriter.h"
+#include "sandbox/pack/battle/MapWriter.h"
+#include "sandbox/pack/battle/ZoneWriter.h"
 #include "sandbox/pack/layout/LayoutWriter.h"
 
 namespace pack {
@@ -44,6 +46,8 @@ constexpr Writer kWriters[] = {
     {kAnimationSuffix},
     {kActionsSuffix},
     {".particles.yaml", nullptr, WriteParticles},
+    {".map.yaml", nullptr, WriteMaps},
+    {".zones.yaml", WriteZoneFiles},
     {kPiecesSuffix},
     {kLayoutSuffix},
 };
