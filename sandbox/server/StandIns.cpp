@@ -6,7 +6,11 @@ namespace server {
 
 StandIns::StandIns(const std::filesystem::path& resourceDir, Preset preset, int webPort)
     : m_Realm(resourceDir), m_Web(m_Realm, webPort) {
-    WithRealm([&](Realm& realm) { realm.preset = preset; });
+    WithRealm([&](Realm& realm) {
+        realm.preset = preset;
+        realm.chatPort = m_Chat.Port();
+        realm.fieldPort = m_Field.Port();
+    });
 }
 
 void StandIns::ServeThisProcess() const {

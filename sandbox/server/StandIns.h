@@ -4,6 +4,9 @@
 #include <filesystem>
 
 #include "sandbox/server/model/Realm.h"
+#include "sandbox/server/realtime/ChatServer.h"
+#include "sandbox/server/realtime/FieldServer.h"
+#include "sandbox/server/realtime/LinkServer.h"
 #include "sandbox/server/web/WebServer.h"
 
 namespace server {
@@ -25,10 +28,14 @@ public:
     }
 
     WebServer& Web() { return m_Web; }
+    LinkServer& Chat() { return m_Chat; }
+    LinkServer& Field() { return m_Field; }
 
 private:
     Realm m_Realm;
     WebServer m_Web;
+    LinkServer m_Chat{std::make_unique<ChatServer>()};
+    LinkServer m_Field{std::make_unique<FieldServer>()};
 };
 
 }  // namespace server

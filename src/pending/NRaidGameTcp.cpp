@@ -1,8 +1,10 @@
 #include "net/realtime/NRaidGameTcp.h"
 
+#include "net/realtime/NRaidUDP.h"
+
 NRaidGameTcp* const g_RaidGameTcp = CSingleton<NRaidGameTcp>::GetSingleton();
 
-NRaidGameTcp::NRaidGameTcp() : CMyTCP({.nLowestType = 0, .nHighestType = 40, .nCryptType = 2}) {}
+NRaidGameTcp::NRaidGameTcp() : CBattleTCP({.nLowestType = 0, .nHighestType = 40, .nCryptType = 2}) {}
 
 void NRaidGameTcp::SendLoadEndReq() {}
 void NRaidGameTcp::SendReadyReq(bool) {}
@@ -18,3 +20,7 @@ void NRaidGameTcp::SendUseHpReq() {}
 void NRaidGameTcp::SendUseSpReq() {}
 void NRaidGameTcp::SendAddBuff(int, int, int, int) {}
 void NRaidGameTcp::SendRemoveBuff(int, bool, int) {}
+void NRaidGameTcp::SendBuffInfo(int, int, float, int) {}
+CBattleUDP& NRaidGameTcp::GetEndpoint() const {
+    return *g_RaidUdp;
+}

@@ -10,6 +10,10 @@ extern "C" const char* __lsan_default_suppressions() {
 extern "C" int dlclose(void*) {
     return 0;
 }
+// With glibc 2.36 the checker now and then misreads a driver's thread-local block, and crashes on it at exit.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
 extern "C" const char* __lsan_default_options() {
     return "print_suppressions=0";
 }

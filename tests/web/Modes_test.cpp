@@ -1,6 +1,7 @@
 // Caves, the hell gate, single mode, the week battle, the two ladders, the colosseum and the raid.
 #include "battle/stage/NStage.h"
 #include "data/ModeTables.h"
+#include "net/realtime/NGameTCP.h"
 #include "tests/support/WebTest.h"
 
 namespace {
@@ -189,6 +190,8 @@ TEST_F(Modes, ALaddersOddRepliesStayWithinItsRecords) {
 TEST_F(Modes, TheColloseumAdmitsThePlayerAndTakesTheScoreOnce) {
     Ask(&Http::SendBattleStartReq);
     EXPECT_EQ(LastRequest(Id::GetGameServerInfo).Int("nLevel"), 1);
+    EXPECT_TRUE(g_Tcp->IsConnected());
+    g_Tcp->DisConnect();
     const auto [stones, kills] = std::pair(me.m_nGolemStone, me.m_nKillCount);
 
     Ask(&Http::SendBattleResultReq, 30, 4, 1);

@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <memory>
 
+#include "core/NIndicator.h"
+
 namespace {
 
 // A server that lets this much pile up has stopped reading.
@@ -128,13 +130,23 @@ void CMyTCP::CloseSocket() {
     m_SendBuffer.clear();
 }
 
+void CMyTCP::BeginWait() {
+    if (!std::exchange(m_bWaiting, true)) g_pNIndicator->StartIndicator();
+}
+
+void CMyTCP::EndWait() {
+    if (std::exchange(m_bWaiting, false)) g_pNIndicator->StopIndicator();
+}
+
 void CMyTCP::Clear() {
     CloseSocket();
+    EndWait();
     m_Current = {};
 }
 
 void CMyTCP::DisConnect() {
     CloseSocket();
+    EndWait();
     m_bLoggedIn = false;
     m_bReConnect = false;
     ClearServerInfo();

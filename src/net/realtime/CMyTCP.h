@@ -35,6 +35,10 @@ public:
     // Asks the web server for this client's server; the reply stores the address and calls Init.
     virtual void SendTcpServerInfo() {}
 
+    // Holds the busy indicator up until the server has answered or the link has closed, whichever comes first.
+    void BeginWait();
+    void EndWait();
+
     bool IsConnected() const { return m_bConnected; }
     bool IsLoggedIn() const { return m_bLoggedIn; }
     bool IsReConnectPending() const { return m_bReConnect; }
@@ -84,6 +88,7 @@ private:
     const int m_nCryptType;
     CDescriptor m_Socket;
     bool m_bConnected = false;
+    bool m_bWaiting = false;
     Address m_Current;
     Address m_Stored;
     bool m_bReConnect = false;

@@ -19,7 +19,7 @@ public:
     void SetServer(const std::string& address, int port);
     int GetServerPort() const { return m_nServerPort; }
     bool IsServerKnown() const { return m_nServerAddress != 0 && m_nServerPort > 0; }
-    void SetConnectionKey(const CPacketCryption::KeyHalf& key) { m_Cipher.m_ConnectionKey = key; }
+    void SetCipher(const CPacketCryption& cipher) { m_Cipher = cipher; }
 
     // Binds the first free local port of the five from `port` upwards, and restarts the sequence numbers.
     bool Init(int port);

@@ -5,10 +5,10 @@
 
 #include "core/NSingleton.h"
 #include "engine/base/Geometry.h"
-#include "net/realtime/CMyTCP.h"
+#include "net/realtime/CBattleTCP.h"
 #include "state/records/HeroRecords.h"
 
-class NRaidGameTcp : public CMyTCP {
+class NRaidGameTcp : public CBattleTCP {
 public:
     NRaidGameTcp();
 
@@ -28,6 +28,10 @@ public:
     void SendUseSpReq();
     void SendAddBuff(int casterUid, int ownerUid, int buffId, int value);
     void SendRemoveBuff(int buffId, bool quiet, int ownerUid);
+    void SendBuffInfo(int casterUid, int buffId, float seconds, int ownerUid);
+
+private:
+    CBattleUDP& GetEndpoint() const override;
 };
 
 extern NRaidGameTcp* const g_RaidGameTcp;

@@ -1,7 +1,6 @@
 // The datagram endpoint of the boss raid.
 #pragma once
 
-#include "core/NSingleton.h"
 #include "net/realtime/CBattleUDP.h"
 
 struct ruDamageChar_t;
@@ -17,6 +16,21 @@ public:
     void SendUdpHealHp(int uid, int amount);
     void SendUdpHealSp(int uid, int amount);
     void SendUdpDrGuideMissile(int targetUid, engine::Vec2 position, float rotation, bool ended, float rangeLeft);
+
+private:
+    template <class Record>
+    void SendHeal(int uid, int amount);
+    // Tells a player who has just come which buffs the main player is under.
+    static void ReportBuffs();
+
+    void ParseOwn(int type, PacketBytes datagram) override;
+    void OnProbed() override;
+    void OnProbeAnswered(int uid) override;
+    static void RecvUdpDamageChar(PacketBytes datagram);
+    static void RecvUdpDamageMob(PacketBytes datagram);
+    static void RecvUdpHealHp(PacketBytes datagram);
+    static void RecvUdpHealSp(PacketBytes datagram);
+    static void RecvUdpDrGuideMissile(PacketBytes datagram);
 };
 
 extern NRaidUDP* const g_RaidUdp;

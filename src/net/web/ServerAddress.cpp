@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "core/NIndicator.h"
 #include "net/realtime/CMyTCP.h"
 #include "net/web/JsonView.h"
 
@@ -12,6 +11,6 @@ bool ConnectToServer(CMyTCP& client, const JsonView& reply) {
 }
 
 void ConnectToServerAndWait(CMyTCP& client, const JsonView& reply) {
-    g_pNIndicator->StartIndicator();
-    if (!ConnectToServer(client, reply)) g_pNIndicator->StopIndicator();
+    client.BeginWait();
+    if (!ConnectToServer(client, reply)) client.EndWait();
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/ToInt.h"
+#include "net/realtime/wire/PlayerDatagrams.h"
 #include "net/realtime/wire/Record.h"
 #include "net/realtime/wire/stHitResult.h"
 #include "net/realtime/wire/stUDPHeader.h"
@@ -64,3 +65,13 @@ struct udpDamageFromMob_t {
     stHitResult result;
 };
 static_assert(sizeof(udpDamageFromMob_t) == 56);
+
+// The sender's HP after another player's hit.
+struct udpGetDamage_t {
+    udpGetDamage_t() { header.SetHeader(ToInt(FieldDatagram::GetDamage), sizeof(*this)); }
+
+    stUDPHeader header;
+    stUdpPose pose;
+    std::int32_t nHp = 0;
+};
+static_assert(sizeof(udpGetDamage_t) == 44);

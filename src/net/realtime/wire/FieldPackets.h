@@ -1,6 +1,10 @@
 // The messages of the field server, which runs the colosseum.
 #pragma once
 
+#include <algorithm>
+#include <span>
+
+#include "net/realtime/wire/BattlePackets.h"
 #include "net/realtime/wire/stHitResult.h"
 #include "net/realtime/wire/stTcpHeader.h"
 
@@ -53,3 +57,66 @@ struct stAttackAck {
     std::int32_t nMobID = 0;
 };
 static_assert(sizeof(stAttackAck) == 48);
+
+struct stFieldConnectAck {
+    stTcpHeader header;
+    std::int32_t nUdpPort = 0;
+    std::int32_t nUnused = 0;
+    std::array<std::uint32_t, 2> connectionKey{};
+};
+static_assert(sizeof(stFieldConnectAck) == 32);
+
+struct stHeroInfoReq {
+    stTcpHeader header;
+    std::int32_t nArgument = 0;
+    stHeroInfo hero;
+};
+static_assert(sizeof(stHeroInfoReq) == 292);
+
+// The other players of the match.
+struct stMapUserInfo {
+    static constexpr std::int32_t kOk = 1;
+
+    std::span<const stHeroInfo> Listed() const {
+        return std::span(heroes).first(std::clamp(nCount, 0, SizeOf(heroes)));
+    }
+
+    stTcpHeader header;
+    std::int32_t nResult = 0;
+    std::int32_t nCount = 0;
+    std::array<stHeroInfo, 100> heroes;
+};
+static_assert(sizeof(stMapUserInfo) == 27224);
+
+struct stMobRezen {
+    stTcpHeader header;
+    std::int32_t nMobID = 0;
+    std::int32_t nHp = 0;
+    std::int32_t nDir = 0;
+    std::int32_t nBuffID = 0;
+    float fX = 0;
+    float fY = 0;
+};
+static_assert(sizeof(stMobRezen) == 40);
+
+struct stMobSync {
+    stMobRezen mob;
+    std::int32_t nState = 0;  // a ServerMobState
+};
+static_assert(sizeof(stMobSync) == 44);
+
+struct stGetResultAck {
+    stTcpHeader header;
+    std::int32_t nStones = 0;
+    std::int32_t nKills = 0;
+    std::int32_t nRoom = 0;
+};
+static_assert(sizeof(stGetResultAck) == 28);
+
+struct stReviveAck {
+    stTcpHeader header;
+    std::int32_t nUID = 0;
+    float fX = 0;
+    float fY = 0;
+};
+static_assert(sizeof(stReviveAck) == 28);

@@ -41,3 +41,32 @@ struct ruDamage_t {
 struct ruDamageChar_t : ruDamage_t<RaidDatagram::DamageChar> {};
 struct ruDamageMob_t : ruDamage_t<RaidDatagram::DamageMob> {};
 static_assert(sizeof(ruDamageChar_t) == 52 && sizeof(ruDamageMob_t) == 52);
+
+// HP or SP that an attack drained for a character.
+template <RaidDatagram Type>
+struct ruHeal_t {
+    ruHeal_t() { header.SetHeader(ToInt(Type), sizeof(*this)); }
+
+    stUDPHeader header;
+    std::int32_t nAmount = 0;
+    std::int32_t nTargetUID = 0;
+};
+
+using ruHpHealChar_t = ruHeal_t<RaidDatagram::HealHp>;
+using ruSpHealChar_t = ruHeal_t<RaidDatagram::HealSp>;
+static_assert(sizeof(ruHpHealChar_t) == 36);
+
+// Where the host has the Doctor's missile that is after one player.
+struct ruDrGuideMissile_t {
+    ruDrGuideMissile_t() { header.SetHeader(ToInt(RaidDatagram::DrGuideMissile), sizeof(*this)); }
+
+    stUDPHeader header;
+    std::int32_t nTargetUID = 0;
+    float fX = 0;
+    float fY = 0;
+    float fRotation = 0;
+    float fRangeLeft = 0;
+    std::uint8_t bEnded = 0;
+    std::array<std::uint8_t, 3> padding{};
+};
+static_assert(sizeof(ruDrGuideMissile_t) == 52);

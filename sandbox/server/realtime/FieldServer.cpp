@@ -1,0 +1,97 @@
+#include "sandbox/server/realtime/FieldServer.h"
+
+#include "core/BuildSettings.h"
+#include "net/realtime/wire/FieldDatagrams.h"
+#include "net/realtime/wire/FieldPackets.h"
+
+namespace server {
+
+template <class Record>
+void FieldServer::SendToField(const Record& record) const {
+    for (const auto& [link, player] : m_Players) {
+        if (player.onField) link->Send(record);
+    }
+}
+
+void FieldServer::OnConnect(Link& link) {
+    m_Players[&link] = {};
+    link.Send(AsMessage(FieldMessage::ConnectAck,
+                        stFieldConnectAck{.nUdpPort = link.OpenRelay(),
+                                          .connectionKey = link.AgreeKey(GetBuildSettings().packetCipher.fieldKey)}));
+}
+
+void FieldServer::OnClose(Link& link) {
+    Leave(link);
+    m_Players.erase(&link);
+}
+
+void FieldServer::OnPacket(Link& link, PacketBytes packet) {
+    Player& player = m_Players[&link];
+    const auto [header, number] = ReadRecord<stNumberMessage>(packet);
+    switch (static_cast<FieldMessage>(header.nType)) {
+        case FieldMessage::HeroInfoReq:
+            player = {.hero = ReadRecord<stHeroInfoReq>(packet).hero};
+            return SendOthers(link, FieldMessage::MapUserInfoAck);
+        case FieldMessage::LoadEndReq: return Enter(link);
+        case FieldMessage::DieReq:
+            SendToField(AsMessage(FieldMessage::DieAck, stNumberMessage{.nValue = player.hero.nUID}));
+            return CountKill(number);
+        case FieldMessage::ReviveReq:
+            return SendToField(AsMessage(FieldMessage::ReviveAck, stReviveAck{.nUID = player.hero.nUID}));
+        case FieldMessage::AddBuff: return SendToField(ReadRecord<stAddBuff>(packet));
+        case FieldMessage::RemoveBuff: return SendToField(ReadRecord<stRemoveBuff>(packet));
+        case FieldMessage::GetResultReq:
+            Leave(link);
+            return link.Send(
+                AsMessage(FieldMessage::GetResultAck,
+                          stGetResultAck{.nStones = kStonesPerKill * player.kills, .nKills = player.kills}));
+        default: return;
+    }
+}
+
+void FieldServer::OnDatagram(Link& link, PacketBytes datagram) {
+    if (ReadRecord<stUDPHeader>(datagram).nType == ToInt(FieldDatagram::StartReq)) {
+        struct {
+            stUDPHeader header;
+            std::int32_t unused = 0;
+        } ack;
+        const int type = ToInt(FieldDatagram::StartAck);
+        ack.header = {.nType = type, .nLength = sizeof ack, .nCheck = HeaderCheck(0, type, sizeof ack)};
+        link.SendDatagram(AsBytes(ack));
+        return;
+    }
+    for (const auto& [other, player] : m_Players) {
+        if (other != &link && player.onField) other->SendDatagram(datagram);
+    }
+}
+
+void FieldServer::Enter(Link& link) {
+    Player& player = m_Players[&link];
+    SendToField(AsMessage(FieldMessage::InHeroInfoAck, stHeroMessage{.hero = player.hero}));
+    player.onField = true;
+    SendOthers(link, FieldMessage::MapUserListAck);
+}
+
+void FieldServer::Leave(Link& link) {
+    Player& player = m_Players[&link];
+    if (!std::exchange(player.onField, false)) return;
+    SendToField(AsMessage(FieldMessage::OutHeroInfoAck, stNumberMessage{.nValue = player.hero.nUID}));
+}
+
+void FieldServer::CountKill(int killerUid) {
+    for (auto& [link, player] : m_Players) {
+        if (player.hero.nUID != killerUid) continue;
+        link->Send(AsMessage(FieldMessage::KillCountAck, stNumberMessage{.nValue = ++player.kills}));
+    }
+}
+
+void FieldServer::SendOthers(Link& link, FieldMessage type) const {
+    stMapUserInfo list = AsMessage(type, stMapUserInfo{.nResult = stMapUserInfo::kOk});
+    for (const auto& [other, player] : m_Players) {
+        if (other != &link && player.onField && list.nCount < SizeOf(list.heroes))
+            list.heroes[list.nCount++] = player.hero;
+    }
+    link.SendCompressed(AsBytes(list));
+}
+
+}  // namespace server

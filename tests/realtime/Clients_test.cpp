@@ -1,0 +1,191 @@
+// The chat and field clients in the running game, against their stand-ins, with a second player scripted by the test.
+#include <arpa/inet.h>
+
+#include "battle/objects/NObject_Character.h"
+#include "battle/stage/NCharMgr.h"
+#include "battle/stage/NStage.h"
+#include "core/BuildSettings.h"
+#include "core/NIndicator.h"
+#include "data/TextTables.h"
+#include "net/realtime/NChatTCP.h"
+#include "net/realtime/NGameTCP.h"
+#include "net/realtime/NGameUDP.h"
+#include "net/realtime/wire/ChatPackets.h"
+#include "net/realtime/wire/FieldDatagrams.h"
+#include "net/realtime/wire/FieldPackets.h"
+#include "state/NChatInfo.h"
+#include "tests/support/SampleCharts.h"
+#include "tests/support/Scenario.h"
+
+namespace {
+
+constexpr int kRivalUID = 7777;
+
+// Keeps whatever its server sends.
+class ScriptedPlayer : public CMyTCP {
+public:
+    ScriptedPlayer(const stTcpFormat& format, int port) : CMyTCP(format) {
+        SetServerInfo("127.0.0.1", port);
+        Init();
+    }
+
+    // Waits for the next packet of that type, and skips those before it.
+    template <class Record, class Type>
+    Record Await(Type type) {
+        for (;; m_Packets.pop_front()) {
+            while (m_Packets.empty()) Update(0);
+            if (ReadRecord<stTcpHeader>(m_Packets.front()).nType != ToInt(type)) continue;
+            const auto record = ReadRecord<Record>(m_Packets.front());
+            m_Packets.pop_front();
+            return record;
+        }
+    }
+
+private:
+    void Parse(int, PacketBytes packet) override { m_Packets.emplace_back(packet.begin(), packet.end()); }
+
+    std::deque<server::Bytes> m_Packets;
+};
+
+class Rival : public ScriptedPlayer {
+public:
+    Rival(int port, int heroId) : ScriptedPlayer({}, port) {
+        const auto ack = Await<stFieldConnectAck>(FieldMessage::ConnectAck);
+        m_Cipher = {ack.connectionKey, GetBuildSettings().packetCipher.fieldKey};
+        const sockaddr_in relay = {AF_INET, htons(ack.nUdpPort), {htonl(INADDR_LOOPBACK)}};
+        EXPECT_EQ(connect(m_Datagrams.Get(), reinterpret_cast<const sockaddr*>(&relay), sizeof relay), 0);
+
+        const stHeroInfo hero{.nUID = kRivalUID, .nID = heroId, .nLevel = 30};
+        SendCrypt(AsMessage(FieldMessage::HeroInfoReq, stHeroInfoReq{.hero = hero}));
+        SendCrypt(AsMessage(FieldMessage::LoadEndReq, stEmptyMessage{}));
+        Await<stMapUserInfo>(FieldMessage::MapUserListAck);
+    }
+
+    template <class Record>
+    void Tell(FieldDatagram type, int sequence, Record record) {
+        const int size = sizeof record;
+        record.header = {sequence, ToInt(type), size, HeaderCheck(sequence, ToInt(type), size), kRivalUID};
+        std::array<std::uint8_t, 128> area;
+        const PacketBytes datagram = m_Cipher.Wrap(0, AsBytes(record), area);
+        send(m_Datagrams.Get(), datagram.data(), datagram.size(), 0);
+    }
+
+    template <class Record>
+    Record Hear(FieldDatagram type) {
+        for (std::array<std::uint8_t, 128> datagram;;) {
+            recv(m_Datagrams.Get(), datagram.data(), datagram.size(), 0);
+            if (ReadRecord<stUDPHeader>(datagram).nType == ToInt(type)) return ReadRecord<Record>(datagram);
+        }
+    }
+
+private:
+    CDescriptor m_Datagrams = server::BindLoopback(SOCK_DGRAM);
+};
+
+class Clients : public test::Scenario {
+protected:
+    // The servers run on threads of their own, so game time cannot bound this wait; the test's time-out does.
+    void RunUntilHeard(const Condition& condition) {
+        while (!condition() && !HasFailure()) RunFrames(1);
+    }
+
+    static std::string LastLine() {
+        const stChatInfo* line = g_pNChatInfo->GetChannelChat(g_pNChatInfo->GetChannelChatCount() - 1);
+        return line ? line->strMsg : "";
+    }
+
+    static void AskForColloseum() {
+        g_pNStage->SetGameMode(eGAME_MODE::Colloseum);
+        g_pNMyInfo->SetPartyNID(0, g_pNMyInfo->m_nAvatarID);
+        g_Http->SendBattleStartReq();
+    }
+
+    void EnterColloseum() {
+        LogIn();
+        AskForColloseum();
+        RunUntilHeard([] { return g_GameUdp->IsStarted(); });
+        RunUntilScene(eSCENE_TYPE::Battle);
+    }
+};
+
+TEST_F(Clients, ChatIsFilteredKeptToItsChannelAndBackAfterTheServerRestarts) {
+    LogIn();
+    test::SetRows(g_pNTblProhibit, {TextRow{1, "darn"}});
+    g_ChatTcp->SendTcpServerInfo();
+    RunUntilHeard([] { return g_ChatTcp->IsLoggedIn(); });
+    ScriptedPlayer other({.bCompression = false}, m_Servers.Chat().Port());
+    other.Await<stChatNumber>(ChatMessage::ConnectAck);
+
+    g_pNChatInfo->SendChatMsg("for the guild", ChatType::Guild);
+    g_pNChatInfo->SendChatMsg("Darn 100%s", ChatType::Normal);
+
+    const auto heard = other.Await<stChat>(ChatMessage::Chat);
+    EXPECT_EQ(heard.text.Get(), "*** 100%s");
+    EXPECT_EQ(heard.nickName.Get(), g_pNMyInfo->m_strNickName);
+    RunUntilHeard([] { return LastLine() == "*** 100%s"; });
+
+    m_Servers.Chat().DropLinks();
+    RunUntilHeard([] { return g_ChatTcp->IsReConnectPending(); });
+    RunUntilHeard([] { return g_ChatTcp->IsLoggedIn(); });
+}
+
+TEST_F(Clients, AFieldServerThatRefusesLeavesInputLive) {
+    LogIn();
+    const CDescriptor deaf = server::BindLoopback(SOCK_STREAM);
+    m_Servers.WithRealm([&](server::Realm& realm) { realm.fieldPort = server::PortOf(deaf); });
+
+    AskForColloseum();
+    RunUntilHeard([] { return g_Tcp->IsReConnectPending(); });
+
+    RunUntilIdle();
+    EXPECT_EQ(g_pNIndicator->GetCount(), 0);
+}
+
+TEST_F(Clients, ARivalIsMirroredAndARepeatedHitCountsOnce) {
+    EnterColloseum();
+    NObject_Character* me = g_pNCharMgr->getMainPlayer();
+    std::optional<Rival> rival(std::in_place, m_Servers.Field().Port(), me->GetHeroID());
+    const auto copy = [] { return g_pNCharMgr->GetFindUIDChar(kRivalUID); };
+    RunUntilHeard(copy);
+
+    rival->Tell(FieldDatagram::Sync, 1, udpSync_t{.fX = 700, .fY = 220, .fGroundY = 220, .nHp = 321, .nDir = 1});
+    RunUntilHeard([&] { return copy()->GetGroundY() == 220; });
+    EXPECT_EQ(copy()->GetCurHp(), 321);
+    EXPECT_EQ(copy()->getPositionX(), 700);
+    EXPECT_TRUE(copy()->IsFacingLeft());
+
+    udpTryAttack_t hit;
+    hit.nTargetUID = me->GetUID();
+    hit.nSkillID = copy()->GetAttackID(0);
+    hit.result.eKind = HitKind::Hit;
+    hit.nDamage = me->GetMaxHp() / 3;
+    rival->Tell(FieldDatagram::TryAttack, 2, hit);
+    rival->Tell(FieldDatagram::TryAttack, 2, hit);
+    rival->Tell(FieldDatagram::PushRight, 3, udpPush_t{.bPressed = 1});
+    RunUntilHeard([&] { return copy()->IsGoMoveKey(); });
+    EXPECT_EQ(rival->Hear<udpGetDamage_t>(FieldDatagram::GetDamage).nHp, me->GetMaxHp() - hit.nDamage);
+    EXPECT_GE(me->GetCurHp(), me->GetMaxHp() - hit.nDamage);
+
+    hit.nDamage = me->GetMaxHp();
+    rival->Tell(FieldDatagram::TryAttack, 4, hit);
+    RunUntilHeard([&] { return me->IsDie(); });
+    EXPECT_EQ(rival->Await<stNumberMessage>(FieldMessage::KillCountAck).nValue, 1);
+
+    rival.reset();
+    RunUntilHeard([&] { return !copy(); });
+    EXPECT_EQ(g_pNMyInfo->GetEnemyHeroInfoCount(), 0);
+}
+
+TEST_F(Clients, ALinkLostWhileTheResultIsAwaitedEndsTheMatchWithInputLive) {
+    EnterColloseum();
+    g_Tcp->BeginWait();
+
+    m_Servers.Field().DropLinks();
+    RunUntilHeard([] { return IsPopUpShown(ePOPUP_TYPE::FieldDisconnected); });
+
+    RunSeconds(3);
+    EXPECT_TRUE(g_pNStage->IsGameOver());
+    EXPECT_EQ(g_pNIndicator->GetCount(), 0);
+}
+
+}  // namespace
