@@ -8,3 +8,4 @@ void NUiGameGotcha::UpdateTime() {}
 void NUiGameGotcha::UpdateResult(bool, int) {}
 void NUiGameGotcha::UpdateItemResult(int) {}
 void NUiGameGotcha::UpdateWingResult(bool) {}
+void NUiGameGotcha::UpdateResultClose() {}

@@ -3,3 +3,4 @@
 void NUiGamePopUpReady::RefreshOpenHeroList() {}
 void NUiGamePopUpReady::UpdateResetSingleCount() {}
 void NUiGamePopUpReady::UpdateAutoStageBtn() {}
+void NUiGamePopUpReady::SetReadyType(eREADY_TYPE) {}

@@ -33,10 +33,6 @@ constexpr int kHistorySize = 60;
 constexpr std::size_t kMessageField = 512;
 constexpr const char* kSystemLineColour = "{color;140;141;143;%s}";
 
-// From these on a gacha result is news.
-constexpr int kNotablePieces = 120;
-constexpr int kNotableItemGrade = 5;
-
 stChatInfo AboutRaidMember(std::string_view name, int heroId, int level, int uid) {
     return {.strName = std::string(name), .nUID = uid, .nCID = heroId, .nLevel = level};
 }

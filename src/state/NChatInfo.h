@@ -13,6 +13,10 @@
 
 class NChatInfo : public NSingleton<NChatInfo> {
 public:
+    // A find is worth telling everyone from here up.
+    static constexpr int kNotablePieces = 120;
+    static constexpr int kNotableItemGrade = 5;
+
     // Leaves the chat server; the history stays.
     void Clear();
     void ClearChannelChat();

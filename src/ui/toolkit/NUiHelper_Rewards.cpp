@@ -7,6 +7,7 @@
 #include "data/ItemTables.h"
 #include "data/ShopTables.h"
 #include "data/TextTables.h"
+#include "ui/toolkit/CurrencyIcons.h"
 #include "ui/toolkit/LobbySheet.h"
 #include "ui/toolkit/NUiHelper.h"
 #include "ui/toolkit/WidgetSetters.h"
@@ -44,28 +45,6 @@ constexpr float kPortraitScale = 0.7f;
 constexpr float kSmallPortraitScale = 0.8f;
 constexpr float kItemScale = 0.7f;
 constexpr float kClassTicketScale = 1.05f;
-
-// The rewards that are an amount of something, with a picture in the lobby's sheet.
-struct stCurrencyIcon {
-    eREWARD_TYPE type;
-    int frame;
-    int smallFrame;
-    float scale;
-};
-
-constexpr stCurrencyIcon kCurrencyIcons[] = {
-    {Gold, kGoldFrame, 158, 1.0f},
-    {Cash, kCashFrame, 157, 1.0f},
-    {Stamina, kStaminaFrame, 159, 1.0f},
-    {PvPPoints, kPvPPointsFrame, kPvPPointsFrame, 1.55f},
-    {Honor, kHonorFrame, kHonorFrame, 1.55f},
-    {Popularity, kHeartFrame, 171, 1.0f},
-    {CityShield, 132, 132, 1.65f},
-    {GolemStones, kGolemStoneFrame, kGolemStoneFrame, 1.65f},
-    {SoulStones, kSoulStoneFrame, kSoulStoneFrame, 1.65f},
-    {Cubes, kCubeFrame, kCubeFrame, 1.65f},
-    {VipLevelUp, 317, 317, 1.0f},
-};
 
 // The tips whose words depend on the type alone.
 struct stFixedTip {

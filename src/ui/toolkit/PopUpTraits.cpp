@@ -3,7 +3,12 @@
 #include <algorithm>
 #include <limits>
 
+#include "ui/popups/battle/NUiGamePopUpResult.h"
+#include "ui/popups/battle/NUiGamePopUpSweepResult.h"
+#include "ui/popups/cave/NUiGamePopUpCaveResult.h"
 #include "ui/popups/generic/NUiGamePopUp.h"
+#include "ui/popups/reward/NUiGamePopUpClassPieceOpen.h"
+#include "ui/popups/reward/NUiGamePopUpGotchaResult.h"
 #include "ui/popups/script/NUiGamePopUpOpening.h"
 
 namespace {
@@ -37,14 +42,15 @@ constexpr stPopUpTraits kTraits[] = {
     {Type::ColloseumScore, nullptr, "gui_popup_colloseum_score.ngui"},
     {Type::Sort, nullptr, "gui_popup_sort.ngui", Open::Fade},
     {Type::Avatar, nullptr, "gui_popup_item_exp.ngui"},
-    {Type::GotchaResult, nullptr, "gui_popup_gotcha.ngui", Open::Scale, Back::CloseAfterReveal},
+    {Type::GotchaResult, Create<NUiGamePopUpGotchaResult>, "gui_popup_gotcha.ngui", Open::Scale,
+     Back::CloseAfterReveal},
     {Type::Option, nullptr, "gui_popup_option.ngui"},
     {Type::Script, nullptr, "gui_popup_script.ngui", Open::None, Back::SkipScript, kScriptZ},
     {Type::Chat, nullptr, "gui_chat.ngui", Open::Top},
     {Type::CharInfo, nullptr, "gui_popup_char_info.ngui"},
     {Type::Ready, nullptr, "gui_ready_battle.ngui", Open::Right},
     {Type::Defender, nullptr, "gui_popup_defender.ngui"},
-    {Type::Result, nullptr, "gui_result.ngui", Open::Scale, Back::LeaveResult},
+    {Type::Result, Create<NUiGamePopUpResult>, "gui_result.ngui", Open::Scale, Back::LeaveResult},
     {Type::InvadeLog, nullptr, "gui_popup_invade_log.ngui"},
     {Type::CreateGuild, nullptr, "gui_popup_create_guild.ngui"},
     {Type::GuildInfo, nullptr, "gui_popup_guild_info.ngui"},
@@ -52,12 +58,12 @@ constexpr stPopUpTraits kTraits[] = {
     {Type::GuildExplain, nullptr, "gui_popup_guild_explain.ngui"},
     {Type::Opening, Create<NUiGamePopUpOpening>, "gui_popup_opening.ngui", Open::Fade, Back::SkipOpening},
     {Type::Coupon, nullptr, "gui_popup_coupon.ngui"},
-    {Type::CaveResult, nullptr, "gui_popup_cave_result.ngui"},
+    {Type::CaveResult, Create<NUiGamePopUpCaveResult>, "gui_popup_cave_result.ngui"},
     {Type::Indigator, nullptr, "gui_popup_indigator.ngui", Open::None, Back::Blocking},
     {Type::DayPackage, nullptr, "gui_popup_day_package.ngui"},
     {Type::Credit, nullptr, "gui_popup_credit.ngui"},
     {Type::Flag, nullptr, "gui_popup_nation.ngui"},
-    {Type::ClassPieceOpen, nullptr, "gui_popup_open_calss_piece.ngui"},
+    {Type::ClassPieceOpen, Create<NUiGamePopUpClassPieceOpen>, "gui_popup_open_calss_piece.ngui"},
     {Type::SingleMisson, nullptr, "gui_popup_single_mission.ngui"},
     {Type::Damage, nullptr, "gui_popup_damage.ngui"},
     {Type::Check, nullptr, "gui_popup_check.ngui", Open::None, Back::Blocking},
@@ -67,7 +73,7 @@ constexpr stPopUpTraits kTraits[] = {
     {Type::VipLevelUp, nullptr, "gui_popup_vip_up.ngui"},
     {Type::RaidRoom, nullptr, "gui_popup_make_room.ngui"},
     {Type::RaidResult, nullptr, "gui_popup_raid_result.ngui"},
-    {Type::SweepResult, nullptr, "gui_popup_sweep.ngui"},
+    {Type::SweepResult, Create<NUiGamePopUpSweepResult>, "gui_popup_sweep.ngui"},
     {Type::UpgradeResult, nullptr, "gui_popup_upgrade_result.ngui"},
     {Type::ItemCraft, nullptr, "gui_popup_item_craft.ngui"},
     {Type::BuyStamina, nullptr, "gui_popup_buy_stamina.ngui"},

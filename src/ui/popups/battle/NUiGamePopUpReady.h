@@ -32,6 +32,7 @@ public:
 
     void UpdateAutoStageBtn();
 
+    void SetReadyType(eREADY_TYPE type);
     eREADY_TYPE GetReadyType() const { return m_eReadyType; }
     void UpdateResetSingleCount();
 

@@ -1,6 +1,8 @@
 // The gacha screen, where heroes and items are drawn.
 #pragma once
 
+#include <utility>
+
 #include "ui/toolkit/NUiGame.h"
 
 class NUiGameGotcha : public NUiGame {
@@ -16,6 +18,13 @@ public:
     // Whether the last draw for gems also put a gift in the mail.
     void SetGift(bool gift) { m_bGift = gift; }
 
+    // For the board of many results, which tells of these two when it has shown the last.
+    bool TakeGift() { return std::exchange(m_bGift, false); }
+    int GetSoulStoneGain() const { return m_nSoulStoneGain; }
+    // That board is closing.
+    void UpdateResultClose();
+
 private:
     bool m_bGift = false;
+    int m_nSoulStoneGain = 0;
 };

@@ -1,3 +1,0 @@
-#include "ui/popups/reward/NUiGamePopUpClassPieceOpen.h"
-
-void NUiGamePopUpClassPieceOpen::SetItem(int, eREWARD_TYPE, int) {}

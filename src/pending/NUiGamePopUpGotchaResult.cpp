@@ -1,5 +1,0 @@
-#include "ui/popups/reward/NUiGamePopUpGotchaResult.h"
-
-bool NUiGamePopUpGotchaResult::IsRevealing() const {
-    return false;
-}

@@ -1,5 +1,0 @@
-#include "ui/popups/battle/NUiGamePopUpSweepResult.h"
-
-NUiScrollSweep* NUiGamePopUpSweepResult::getUiScrollSweep() const {
-    return nullptr;
-}

@@ -1,3 +1,0 @@
-#include "ui/lists/NUiScrollSweep.h"
-
-void NUiScrollSweep::OnShowOpenAction() {}
