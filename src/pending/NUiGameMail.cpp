@@ -7,3 +7,4 @@ bool NUiGameMail::Init(engine::Node*) {
     return false;
 }
 void NUiGameMail::UpdateAllInfo() {}
+void NUiGameMail::UpdateMailSubNew() {}

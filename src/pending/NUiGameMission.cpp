@@ -7,3 +7,4 @@ void NUiGameMission::SetSelectMenu(int) {}
 NUiScrollMission* NUiGameMission::getScrollMission() const {
     return nullptr;
 }
+void NUiGameMission::UpdateMissionSubNew() {}

@@ -98,12 +98,8 @@ void Scenario::EnterNickName(std::string_view nickName, Caller caller) {
 void Scenario::OpenFromHub(LobbyScreen screen, Caller caller) {
     const HubButton* button = FindBy(kHubButtons, &HubButton::screen, screen);
     ASSERT_TRUE(button && screens::LobbyHub()) << "the hub does not lead there";
-    if (screens::LobbyHub()->GetLayoutName().empty()) {
-        screens::Switchboard().SetLobbyUiVisible(screen);
-    } else {
-        TapOnHub(button->tag, caller);
-        if (button->choice != kNoChoice) Tap(button->choice, caller);
-    }
+    TapOnHub(button->tag, caller);
+    if (button->choice != kNoChoice) Tap(button->choice, caller);
     RunUntil([&] { return CurrentScreen() == screen; }, kPatience, caller);
     RunUntilIdle();
 }

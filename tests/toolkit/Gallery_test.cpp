@@ -237,8 +237,8 @@ TEST_F(Slots, TipsAndPackagesAreWordedFromTheCharts) {
         NUiHelper::SetShopTip(title, body, type, id);
         return TextOf(title) + ": " + TextOf(body);
     };
-    EXPECT_EQ(tipOf(Grade5ItemTicket5), "Ticket: Grade 5\nA random item");
-    EXPECT_EQ(tipOf(Grade6ItemTicket1), "Ticket: Grade 6\nA random item");
+    EXPECT_EQ(tipOf(Grade5ItemTicket5), "Ticket: Grade 5\nEquipment");
+    EXPECT_EQ(tipOf(Grade6ItemTicket1), "Ticket: Grade 6\nEquipment");
     EXPECT_EQ(tipOf(ClassTicket5), "Ticket: Mage\nHero Pieces");
     EXPECT_EQ(tipOf(ClassTicket6), "Ticket: Male\nHero Pieces");
     EXPECT_EQ(tipOf(HeroPieces, 2), "Pieces: Lyra");

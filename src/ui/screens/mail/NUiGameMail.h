@@ -11,4 +11,5 @@ public:
 
     NUiScrollMail* getUiScrollMail() const;
     void UpdateAllInfo();
+    void UpdateMailSubNew();
 };

@@ -9,5 +9,6 @@ class NUiGameMission : public NUiGame {
 public:
     bool Init(engine::Node* parent) override;
     void SetSelectMenu(int menu);
+    void UpdateMissionSubNew();
     NUiScrollMission* getScrollMission() const;
 };
