@@ -19,3 +19,4 @@ int NScript::GetResumeID() const {
 void NScript::ClearResumeID() {}
 void NScript::FireScriptID(int) {}
 void NScript::Update(float) {}
+void NScript::StopScript() {}

@@ -35,7 +35,6 @@ constexpr int kItemDropCount = 5;
 constexpr int kFirstCity = 1;
 constexpr int kMilestoneCity = 15;
 constexpr int kSweepBonusItem = 5003;
-constexpr int kSweepTicketItem = 5100;
 // Above this level the hub has no locks left to remove.
 constexpr int kLastLockedLevel = 4;
 
@@ -179,7 +178,8 @@ void FinishSweep(const JsonView& reply) {
     AddSweepBonus(SizeOf(rounds));
 
     StoreStamina(reply);
-    if (stItemInfo* tickets = me.GetItemInfoNID(kSweepTicketItem)) tickets->nCount = reply.Int("nCleanCount");
+    if (stItemInfo* tickets = me.GetItemInfoNID(NUiGameWorldMap::kSweepTicketItem))
+        tickets->nCount = reply.Int("nCleanCount");
     if (NUiGameWorldMap* map = screens::Switchboard().getUiGameWorldMap()) map->UpdateSweepCount();
     g_pNPopUpMgr->AddPopUp(ePOPUP_TYPE::SweepResult);
     // The rounds name the items that dropped, but not their serials.

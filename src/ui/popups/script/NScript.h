@@ -21,6 +21,7 @@ public:
     void PlayScript(const std::string& fileName, int tutorialId);
     // Ignored while a script plays.
     void PlayScriptTutorial(int tutorial);
+    void StopScript();
     // With `pause` false, resumes a script that has paused itself under `key` and returns true.
     bool SetPause(bool pause, int key, int entryId = -1);
 
