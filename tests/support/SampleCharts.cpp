@@ -13,7 +13,8 @@ void LoadSampleCharts() {
     engine::FileUtils& files = engine::FileUtils::instance();
     files.addSearchPath(ResourceDir());
     // Protected charts pass through the cache folder, which tests that run side by side must not share.
-    if (std::filesystem::path(files.cachePath()).is_relative()) {
+    const std::filesystem::path cache = files.cachePath();
+    if (cache.is_relative() || !std::filesystem::exists(cache)) {
         static const TempDir dataFolder;
         files.setDataFolder(dataFolder.Path());
     }

@@ -36,8 +36,9 @@ WebTest::WebTest() : m_Servers(ResourceDir()) {
 
 WebTest::~WebTest() {
     Settle();
-    EXPECT_EQ(g_pNIndicator->GetCount(), 0) << "the busy indicator is out of balance";
+    // A result popup holds the indicator for as long as it reveals its rewards.
     g_pNPopUpMgr->Clear();
+    EXPECT_EQ(g_pNIndicator->GetCount(), 0) << "the busy indicator is out of balance";
 }
 
 void WebTest::LogIn(Preset preset) {

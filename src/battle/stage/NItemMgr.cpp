@@ -36,6 +36,14 @@ std::string_view NItemMgr::GetItemFileName(eDROP_ITEM_TYPE type) {
     return {};
 }
 
+bool NItemMgr::Init() {
+    for (const eDROP_ITEM_TYPE type : {eDROP_ITEM_TYPE::Gold, eDROP_ITEM_TYPE::Box}) {
+        const std::string fileName(GetItemFileName(type));
+        g_pNStage->AddPreLoadNani(fileName, NVrAniAction::preLoadVrANi(fileName).get());
+    }
+    return true;
+}
+
 void NItemMgr::ClearItemList() {
     for (NObject_Item* item : std::exchange(m_vecItem, {})) item->Clear();
 }

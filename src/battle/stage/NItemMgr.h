@@ -23,7 +23,8 @@ public:
     // Empty for an unknown type.
     static std::string_view GetItemFileName(eDROP_ITEM_TYPE type);
 
-    bool Init() { return true; }
+    // Parses the drops' animations, so that the fight need not.
+    bool Init();
     void Clear() { ClearItemList(); }
     void ClearItemList();
     void Update(float dt);

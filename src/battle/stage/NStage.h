@@ -167,6 +167,8 @@ public:
 
     void keyBackClicked();
     void keyMenuClicked() {}
+    void OnkeyPress(int /*key*/) {}
+    void OnKeyRelease(int /*key*/) {}
 
     void OnDidEnterBackGround();
     void OnWillEnterForeGround();

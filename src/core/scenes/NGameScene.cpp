@@ -28,15 +28,13 @@ constexpr std::string_view kSounds[] = {
     "FX_Button",    "FX_Win01",     "FX_Lose01",      "FX_Getitem_01", "FX_levelup", "FX_get_item",
 };
 
-// Shields a player who has just stepped into the colosseum.
-constexpr int kArrivalBuff = 12;
 // A sync that answers nobody asks everybody for theirs.
 constexpr int kAnswersNobody = 0;
 
 void EnterColloseum() {
     g_Tcp->SendLoadEndReq();
     if (NObject_Character* player = g_pNCharMgr->getMainPlayer()) {
-        player->GetBuffs().OnAddBuff(g_pNMyInfo->m_nUID, kArrivalBuff, 0);
+        player->GetBuffs().OnAddBuff(g_pNMyInfo->m_nUID, NCharMgr::kSpawnGuardBuffID, 0);
         g_pNEffectMgr->Update(0);
     }
 }

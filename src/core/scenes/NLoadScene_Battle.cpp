@@ -5,6 +5,7 @@
 #include "battle/stage/BattleFiles.h"
 #include "battle/stage/ModeTraits.h"
 #include "battle/stage/NCharMgr.h"
+#include "battle/stage/NItemMgr.h"
 #include "battle/stage/NMapMgr.h"
 #include "battle/stage/NStage.h"
 #include "battle/stage/NZoneMgr.h"
@@ -161,6 +162,7 @@ bool NLoadScene::StartBattle() {
     LoadMyParty();
     unscheduleUpdate();
     g_pNEffectMgr->Init();
+    g_pNItemMgr->Init();
     g_pNStage->ClearPreLoadFile();
     g_pNStage->GoGameScene();
     return true;

@@ -59,6 +59,11 @@ const FloorPlan& PlanOf(int floor) {
     return kPlans[(floor - 1) % SizeOf(kPlans)];
 }
 
+// The floors take turns among the maps and the zone files. Map 1 is the arena's.
+constexpr int kFirstMap = 2;
+constexpr int kMapCount = 2;
+constexpr int kZoneFileCount = 3;
+
 int RewardCountOf(HellGateLevel level, int floor) {
     return PlanOf(floor).rewardCount * kRules[level].rewardFactor;
 }
@@ -81,8 +86,8 @@ JsonBuilder GetTable(Account&, const JsonView&) {
                                        {"eSubType", plan.conditionValue},
                                        {"nNeedHeart", kRules[level].staminaCost},
                                        {"nHeroCount", kPartySize},
-                                       {"nMapID", 1},
-                                       {"nZoneID", 1}}));
+                                       {"nMapID", kFirstMap + floor % kMapCount},
+                                       {"nZoneID", 1 + floor % kZoneFileCount}}));
     }
     return reply;
 }
