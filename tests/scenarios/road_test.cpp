@@ -1,0 +1,241 @@
+// The main road, by touch: from the hub over the world map into a city's battle or an invasion, and back.
+#include "battle/stage/NStage.h"
+#include "core/NGameConfig.h"
+#include "core/NIndicator.h"
+#include "core/NLobby.h"
+#include "state/Screens.h"
+#include "tests/support/Scenario.h"
+#include "ui/lobby/NUiGameLobbyMgr.h"
+#include "ui/lobby/NUiGameWorldMap.h"
+#include "ui/toolkit/widgets/NUiScrollView.h"
+
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
+using PopUp = ePOPUP_TYPE;
+
+enum MapTag {
+    kMapView = 2,
+    kCityButton = 8,
+    kCityBubble = 11,
+    kTaxBalloon = 14,
+    kCloud = 19,
+    kTaxAllButton = 21,
+    kCityCount = 26,
+    kDefendersButton = 27,
+    kLoot = 32,
+    kSearchButton = 38,
+    kSearchPrice = 41,
+    kShieldButton = 44,
+    kTargetNick = 49,
+    kInvadeButton = 62,
+    kOverlay = 175,
+};
+enum PanelTag {
+    kPanel = 64,
+    kCityLevel = 74,
+    kCityName = 75,
+    kGrowButton = 87,
+    kGrowPrice = 91,
+    kClearCount = 97,
+    kGuardianName = 113,
+    kEnemyBattleButton = 143,
+    kSpecialTime = 145,
+    kBattleButton = 146,
+    kSweepButton = 149,
+    kStageLine = 155,
+    kTickets = 165,
+    kSweepOnceButton = 167,
+    kSweepTenButton = 170,
+};
+
+// The veteran's.
+enum City { kTaxedCity = 1, kOwnCity = 4, kTakenCity = 6, kOpenCity = 9, kLockedCity = 10, kSpecialCity = 101 };
+
+class Road : public test::Scenario {
+protected:
+    static NUiGameWorldMap* Map() { return screens::Switchboard().getUiGameWorldMap(); }
+    static test::Target OnMap(int tag) { return {Map(), tag}; }
+    static test::Target OfCity(int cityId, int tag) {
+        return OnMap(Map()->GetCityUiBtn(cityId)->getTag() - kCityButton + tag);
+    }
+    static CityState StateOf(int cityId) { return g_pNMyInfo->GetCityInfo(cityId)->nState; }
+    NUiScrollView& View() { return *WidgetOf<NUiScrollView>(OnMap(kMapView)); }
+
+    void OpenMap() {
+        OpenFromHub(LobbyScreen::WorldMap);
+        WaitUntilFree();
+        if (Map()->GetCityInfoVisible()) GoBack();
+    }
+
+    // The panel moves without shutting touches out, so its time is added.
+    void WaitUntilFree() {
+        RunUntil([] { return g_pNIndicator->GetCount() == 0; });
+        RunUntilIdle();
+        RunSeconds(0.4f);
+    }
+
+    void GoBack() {
+        Back();
+        WaitUntilFree();
+    }
+
+    void TapCity(int cityId) {
+        constexpr float kMaxDrag = 200;
+        constexpr int kDragsAcross = 7;
+        NUiPane* city = Map()->GetCityUiBtn(cityId);
+        for (int i = 0; i < kDragsAcross; ++i) {
+            const engine::Vec2 way = test::MiddleOf(View()) - test::MiddleOf(*city);
+            if (std::abs(way.x) < 2 * kMaxDrag && std::abs(way.y) < kMaxDrag) break;
+            Drag(&View(), {std::clamp(way.x, -kMaxDrag, kMaxDrag), std::clamp(way.y, -kMaxDrag, kMaxDrag)});
+        }
+        TryTap(city);
+        WaitUntilFree();
+    }
+
+    void Search() {
+        Tap(OnMap(kSearchButton));
+        WaitUntilFree();
+    }
+};
+
+TEST_F(Road, TaxIsCollectedFromOneCityAndThenFromAll) {
+    LogIn();
+    OpenMap();
+    Screenshot("world_map");
+    EXPECT_EQ(TextOf(OnMap(kCityCount)), "7/16");
+    const int gold = g_pNMyInfo->m_nMoney;
+    const int tax = g_pNMyInfo->GetCityInfo(kTaxedCity)->nTax;
+
+    TapCity(kTaxedCity);
+    EXPECT_EQ(g_pNMyInfo->m_nMoney, gold + tax);
+    EXPECT_EQ(TextOf(OfCity(kTaxedCity, kTaxBalloon)), "+" + std::to_string(tax));
+    EXPECT_FALSE(IsShown(OfCity(kTaxedCity, kCityBubble)));
+    EXPECT_FALSE(Map()->GetCityInfoVisible());
+
+    Tap(OnMap(kTaxAllButton));
+    GoBack();
+    EXPECT_GT(g_pNMyInfo->m_nMoney, gold + tax);
+    EXPECT_FALSE(WidgetOf(OnMap(kTaxAllButton))->isEnabled());
+
+    TapCity(kTaxedCity);
+    EXPECT_EQ(TextOf(OnMap(kCityName)), "Greenhollow") << "without tax, a tap opens the panel";
+}
+
+TEST_F(Road, ThePanelStaysOnTheScreenAndShowsTheFaceOfEachState) {
+    LogIn();
+    OpenMap();
+    const auto open = [this](int cityId, const std::string& name) {
+        if (Map()->GetCityInfoVisible()) GoBack();
+        TapCity(cityId);
+        EXPECT_EQ(TextOf(OnMap(kCityName)), name);
+        const engine::Rect panel = WidgetOf(OnMap(kPanel))->getWorldBoundingBox();
+        const engine::Rect screen = View().getWorldBoundingBox();
+        EXPECT_TRUE(screen.contains(panel.origin) && screen.contains({panel.maxX(), panel.maxY()})) << name;
+    };
+
+    TapCity(kLockedCity);
+    EXPECT_FALSE(Map()->GetCityInfoVisible());
+
+    open(kOpenCity, "Ashfall");
+    Screenshot("world_open_city");
+    EXPECT_EQ(TextOf(OnMap(kStageLine)), "Stage 9");
+    EXPECT_EQ(Map()->GetReadyBatteBtn(), WidgetOf(OnMap(kBattleButton)));
+    EXPECT_FALSE(IsShown(OnMap(kSweepButton)));
+
+    open(kTakenCity, "Mossgate");
+    EXPECT_EQ(TextOf(OnMap(kGuardianName)), g_pNMyInfo->GetCityInfo(kTakenCity)->strTNick);
+    EXPECT_EQ(Map()->GetReadyBatteBtn(), WidgetOf(OnMap(kEnemyBattleButton)));
+
+    g_pNMyInfo->GetCityInfo(kSpecialCity)->fEventTimeSec = 600;
+    open(kSpecialCity, "Golden Vault");
+    Screenshot("world_special_city");
+    EXPECT_THAT(TextOf(OnMap(kSpecialTime)), testing::StartsWith("09:5"));
+    Tap(OnMap(kEnemyBattleButton));
+    EXPECT_TRUE(IsPopUpShown(PopUp::Message));
+    EXPECT_FALSE(IsPopUpShown(PopUp::Ready));
+    GoBack();
+
+    open(kOwnCity, "Foxglove Ford");
+    const int level = g_pNMyInfo->GetCityInfo(kOwnCity)->nLevel;
+    const int heartsLeft = g_pNMyInfo->m_nPopular - std::stoi(TextOf(OnMap(kGrowPrice)));
+    Tap(OnMap(kGrowButton));
+    EXPECT_EQ(TextOf(OnMap(kCityLevel)), "Lv." + std::to_string(level + 1));
+    EXPECT_EQ(g_pNMyInfo->m_nPopular, heartsLeft);
+}
+
+TEST_F(Road, ASweepSpendsATicketAndOnlyTheServerRefusesIt) {
+    LogIn();
+    OpenMap();
+    TapCity(kOwnCity);
+    Tap(OnMap(kSweepButton));
+    WaitUntilFree();
+    Screenshot("world_sweep");
+    const int tickets = std::stoi(TextOf(OnMap(kTickets)));
+
+    Tap(OnMap(kSweepOnceButton));
+    WaitUntilFree();
+    EXPECT_TRUE(IsPopUpShown(PopUp::SweepResult));
+    GoBack();
+    EXPECT_EQ(TextOf(OnMap(kTickets)), std::to_string(tickets - 1));
+    EXPECT_THAT(TextOf(OnMap(kClearCount)), HasSubstr("today 1/"));
+
+    g_pNMyInfo->GetItemInfoNID(NUiGameWorldMap::kSweepTicketItem)->nCount = 0;
+    WithAccount([](server::Account& account) { account.FindItemById(NUiGameWorldMap::kSweepTicketItem)->nCount = 0; });
+    Tap(OnMap(kSweepTenButton));
+    EXPECT_EQ(LastRequest(Id::SweepStart).Int("nCount"), 10);
+    EXPECT_TRUE(IsPopUpShown(PopUp::AskGoShop));
+}
+
+TEST_F(Road, SearchesShowOtherMapsAndEveryWayBackRestoresTheOwnView) {
+    LogIn();
+    OpenMap();
+    g_pNMyInfo->SetCityShieldSec(0);
+    const engine::Vec2 offset = View().getContentOffset();
+    const float zoom = View().getZoomScale();
+    const auto expectOwnView = [&] {
+        EXPECT_FALSE(IsShown(OnMap(kOverlay)));
+        EXPECT_FALSE(IsShown(OnMap(kInvadeButton)));
+        EXPECT_EQ(TextOf(OnMap(kCityCount)), "7/16");
+        EXPECT_EQ(View().getContentOffset(), offset);
+        EXPECT_FLOAT_EQ(View().getZoomScale(), zoom);
+    };
+
+    const std::string firstPrice = TextOf(OnMap(kSearchPrice));
+    Search();
+    Search();
+    Screenshot("world_invasion");
+    EXPECT_EQ(TextOf(OnMap(kTargetNick)), g_pNMyInfo->m_strInvadeTargetNick);
+    EXPECT_NE(TextOf(OnMap(kSearchPrice)), firstPrice);
+    EXPECT_FALSE(IsShown(OnMap(kTaxAllButton)));
+    EXPECT_FALSE(Map()->GetCityUiBtn(kTaxedCity)->isEnabled());
+    GoBack();
+    expectOwnView();
+
+    Web().ReplaceReply(Id::SearchInvad, {{"Result", 99}});
+    Search();
+    expectOwnView();
+
+    TakeRequests();
+    g_pNMyInfo->SetCityShieldSec(3600);
+    Search();
+    EXPECT_TRUE(IsPopUpShown(PopUp::AskInvadeSearch));
+    GoBack();
+    g_pNMyInfo->SetMoney(g_pNMyInfo->m_nInvadeSearchGold - 1, false);
+    Search();
+    EXPECT_TRUE(IsPopUpShown(PopUp::AskGoShop));
+    EXPECT_THAT(TakeRequests(), Not(Contains(Id::SearchInvad)));
+}
+
+TEST_F(Road, ALastCityOutsideTheChartsOrderSkipsTheArrivalOnAWideScreen) {
+    LogIn(Preset::Veteran, test::kWideScreen);
+    g_pNGameConfig->SetLastBattleCity(kSpecialCity);
+    OpenFromHub(LobbyScreen::WorldMap);
+    Screenshot("world_wide");
+    EXPECT_EQ(g_pNIndicator->GetCount(), 0);
+    EXPECT_TRUE(IsShown(OnMap(kSearchButton)));
+}
+
+}  // namespace
