@@ -11,7 +11,9 @@
 #include "engine/input/EditBox.h"
 #include "engine/io/HttpClient.h"
 #include "engine/window/Window.h"
+#include "state/Screens.h"
 #include "tests/support/Paths.h"
+#include "ui/lobby/NUiGameLobby.h"
 #include "ui/toolkit/NUiGamePopUpMgr.h"
 
 using engine::TouchPhase;
@@ -115,6 +117,9 @@ bool GameTest::IsIdle() {
     const auto isMoving = [](const engine::Node* popUp) {
         return NUiGame::IsOpening(popUp) || NUiGame::IsClosing(popUp);
     };
+    // A screen that appears at once opens the input gate while the hub's top bar is still on its way.
+    constexpr int kHubTopPanel = 226;
+    if (const NUiGameLobby* hub = screens::LobbyHub(); hub && isMoving(hub->GetFindTagUi(kHubTopPanel))) return false;
     return engine::HttpClient::instance().pendingCount() == 0 && !TheDirector().isSwitchingScene() &&
            IsInputEnabled() && g_pNStage->IsInputOpen() && std::ranges::none_of(g_pNPopUpMgr->getChildren(), isMoving);
 }

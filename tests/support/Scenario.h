@@ -29,6 +29,8 @@ protected:
 
     // Taps the screen's button or building, after scrolling the town to it. Fails the test unless the screen opens.
     void OpenFromHub(LobbyScreen screen, Caller caller = Caller::current());
+    // The same tap by the button's tag, whatever comes of it.
+    void TapOnHub(int tag, const Caller& caller = Caller::current());
     static LobbyScreen CurrentScreen();
 
     // Until that scene has faded in.
@@ -36,7 +38,6 @@ protected:
 
 private:
     void PassTitle();
-    void TapOnHub(int tag, const Caller& caller);
 };
 
 }  // namespace test

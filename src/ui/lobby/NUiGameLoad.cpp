@@ -3,10 +3,9 @@
 #include <fmt/format.h>
 
 #include "battle/stage/NStage.h"
-#include "core/Random.h"
-#include "data/ModeTables.h"
 #include "state/NGuildInfo.h"
 #include "state/NMyInfo.h"
+#include "ui/lobby/LoadTips.h"
 #include "ui/toolkit/NUiHelper.h"
 #include "ui/toolkit/WidgetSetters.h"
 
@@ -36,17 +35,6 @@ constexpr int kEnemyTagOffset = 13;
 enum Text { kLoading = 634, kTip = 635 };
 
 constexpr int kMaxDots = 3;
-
-TipKind TipKindOf(eGAME_MODE mode) {
-    switch (mode) {
-        case eGAME_MODE::Colloseum: return TipKind::Colosseum;
-        case eGAME_MODE::Arena:
-        case eGAME_MODE::DayPvP: return TipKind::Arena;
-        case eGAME_MODE::HellGate:
-        case eGAME_MODE::HellGateHell: return TipKind::HellGate;
-        default: return TipKind::Other;
-    }
-}
 
 void ShowGuild(const WidgetScope& side, int mark, int level, const std::string& name) {
     SetFrame(side.Find(kMark), mark);
@@ -95,10 +83,7 @@ bool NUiGameLoad::Init(engine::Node* parent) {
 }
 
 void NUiGameLoad::ShowTip() {
-    const auto [first, last] = g_pNTblLoadTip->GetRange(TipKindOf(g_pNStage->GetGameMode()));
-    if (last < first) return;
-    const TblLoadTip* tip = g_pNTblLoadTip->GetRecordOrder(RandomBetween(first, last));
-    const std::string text = tip ? LoadTipText(tip->tipId) : "";
+    const std::string text = PickLoadTip(g_pNStage->GetGameMode());
     if (!text.empty()) SetText(FindText(kTipText), text);
 }
 

@@ -7,9 +7,14 @@
 #include "ui/popups/battle/NUiGamePopUpSweepResult.h"
 #include "ui/popups/cave/NUiGamePopUpCaveResult.h"
 #include "ui/popups/generic/NUiGamePopUp.h"
+#include "ui/popups/option/NUiGamePopUpFlag.h"
 #include "ui/popups/reward/NUiGamePopUpClassPieceOpen.h"
+#include "ui/popups/reward/NUiGamePopUpEventLogin.h"
 #include "ui/popups/reward/NUiGamePopUpGotchaResult.h"
 #include "ui/popups/script/NUiGamePopUpOpening.h"
+#include "ui/popups/system/NUiGamePopUpCheck.h"
+#include "ui/popups/system/NUiGamePopUpIndigator.h"
+#include "ui/popups/world/NUiGamePopUpInvadeLog.h"
 
 namespace {
 
@@ -51,7 +56,7 @@ constexpr stPopUpTraits kTraits[] = {
     {Type::Ready, nullptr, "gui_ready_battle.ngui", Open::Right},
     {Type::Defender, nullptr, "gui_popup_defender.ngui"},
     {Type::Result, Create<NUiGamePopUpResult>, "gui_result.ngui", Open::Scale, Back::LeaveResult},
-    {Type::InvadeLog, nullptr, "gui_popup_invade_log.ngui"},
+    {Type::InvadeLog, Create<NUiGamePopUpInvadeLog>, "gui_popup_invade_log.ngui"},
     {Type::CreateGuild, nullptr, "gui_popup_create_guild.ngui"},
     {Type::GuildInfo, nullptr, "gui_popup_guild_info.ngui"},
     {Type::ChangeGuildIcon, nullptr, "gui_popup_change_guild_icon.ngui"},
@@ -59,17 +64,17 @@ constexpr stPopUpTraits kTraits[] = {
     {Type::Opening, Create<NUiGamePopUpOpening>, "gui_popup_opening.ngui", Open::Fade, Back::SkipOpening},
     {Type::Coupon, nullptr, "gui_popup_coupon.ngui"},
     {Type::CaveResult, Create<NUiGamePopUpCaveResult>, "gui_popup_cave_result.ngui"},
-    {Type::Indigator, nullptr, "gui_popup_indigator.ngui", Open::None, Back::Blocking},
+    {Type::Indigator, Create<NUiGamePopUpIndigator>, "gui_popup_indigator.ngui", Open::None, Back::Blocking},
     {Type::DayPackage, nullptr, "gui_popup_day_package.ngui"},
     {Type::Credit, nullptr, "gui_popup_credit.ngui"},
-    {Type::Flag, nullptr, "gui_popup_nation.ngui"},
+    {Type::Flag, Create<NUiGamePopUpFlag>, "gui_popup_nation.ngui"},
     {Type::ClassPieceOpen, Create<NUiGamePopUpClassPieceOpen>, "gui_popup_open_calss_piece.ngui"},
     {Type::SingleMisson, nullptr, "gui_popup_single_mission.ngui"},
     {Type::Damage, nullptr, "gui_popup_damage.ngui"},
-    {Type::Check, nullptr, "gui_popup_check.ngui", Open::None, Back::Blocking},
+    {Type::Check, Create<NUiGamePopUpCheck>, "gui_popup_check.ngui", Open::None, Back::Blocking},
     {Type::UseItem, nullptr, "gui_popup_useitem.ngui"},
     {Type::Vip, nullptr, "gui_popup_vip.ngui"},
-    {Type::EventLogin, nullptr, "gui_popup_event_login.ngui"},
+    {Type::EventLogin, Create<NUiGamePopUpEventLogin>, "gui_popup_event_login.ngui"},
     {Type::VipLevelUp, nullptr, "gui_popup_vip_up.ngui"},
     {Type::RaidRoom, nullptr, "gui_popup_make_room.ngui"},
     {Type::RaidResult, nullptr, "gui_popup_raid_result.ngui"},

@@ -10,4 +10,9 @@ public:
     static constexpr ePOPUP_TYPE kType = ePOPUP_TYPE::Check;
 
     void SetUrl(const std::string& address);
+
+private:
+    void CustomizeByType() override;
+    void OnGoWebSiteUp();
+    void OnCloseUp();
 };

@@ -10,4 +10,9 @@ public:
     static constexpr ePOPUP_TYPE kType = ePOPUP_TYPE::Indigator;
 
     void SetPacketProc(const std::string& stepName, int done, int total);
+
+private:
+    void CustomizeByType() override;
+
+    engine::Retained<NUiText> m_UiTextPacket;
 };

@@ -1,6 +1,7 @@
 // The invasions that the player has made and suffered.
 #pragma once
 
+#include "ui/lists/NUiScrollInvadeLog.h"
 #include "ui/toolkit/NUiGamePopUpBase.h"
 
 class NUiGamePopUpInvadeLog : public NUiGamePopUpBase {
@@ -8,4 +9,10 @@ public:
     static constexpr ePOPUP_TYPE kType = ePOPUP_TYPE::InvadeLog;
 
     void UpdateInfo();
+
+private:
+    void CustomizeByType() override;
+    void OnCompleteOpen() override;
+
+    engine::Retained<NUiScrollInvadeLog> m_Scroll;
 };

@@ -1,3 +1,0 @@
-#include "ui/popups/system/NUiGamePopUpCheck.h"
-
-void NUiGamePopUpCheck::SetUrl(const std::string&) {}

@@ -1,3 +1,0 @@
-#include "ui/popups/reward/NUiGamePopUpEventLogin.h"
-
-void NUiGamePopUpEventLogin::UpdateInfo(bool) {}

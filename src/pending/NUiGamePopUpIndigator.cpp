@@ -1,3 +1,0 @@
-#include "ui/popups/system/NUiGamePopUpIndigator.h"
-
-void NUiGamePopUpIndigator::SetPacketProc(const std::string&, int, int) {}

@@ -1,3 +1,0 @@
-#include "ui/popups/world/NUiGamePopUpInvadeLog.h"
-
-void NUiGamePopUpInvadeLog::UpdateInfo() {}

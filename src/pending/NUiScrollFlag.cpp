@@ -1,0 +1,5 @@
+#include "ui/lists/NUiScrollFlag.h"
+
+int NUiScrollFlag::GetMaxUiItemCount() const {
+    return 0;
+}

@@ -1,0 +1,5 @@
+#include "ui/lists/NUiScrollInvadeLog.h"
+
+int NUiScrollInvadeLog::GetMaxUiItemCount() const {
+    return 0;
+}
