@@ -1,10 +1,12 @@
 // The main road, by touch: from the hub over the world map into a city's battle or an invasion, and back.
+#include "battle/objects/NObject_Character.h"
+#include "battle/stage/NCharMgr.h"
 #include "battle/stage/NStage.h"
 #include "core/NGameConfig.h"
 #include "core/NIndicator.h"
-#include "core/NLobby.h"
+#include "sandbox/server/model/Goods.h"
 #include "state/Screens.h"
-#include "tests/support/Scenario.h"
+#include "tests/support/BattleScenario.h"
 #include "ui/lobby/NUiGameLobbyMgr.h"
 #include "ui/lobby/NUiGameWorldMap.h"
 #include "ui/toolkit/widgets/NUiScrollView.h"
@@ -21,14 +23,11 @@ enum MapTag {
     kCityButton = 8,
     kCityBubble = 11,
     kTaxBalloon = 14,
-    kCloud = 19,
     kTaxAllButton = 21,
     kCityCount = 26,
-    kDefendersButton = 27,
     kLoot = 32,
     kSearchButton = 38,
     kSearchPrice = 41,
-    kShieldButton = 44,
     kTargetNick = 49,
     kInvadeButton = 62,
     kOverlay = 175,
@@ -50,11 +49,22 @@ enum PanelTag {
     kSweepOnceButton = 167,
     kSweepTenButton = 170,
 };
+enum BattleTag { kPotionButton = 251 };
+enum ResultTag {
+    kDropItem = 71,
+    kResultLoot = 95,
+    kPlayerLevel = 113,
+    kResultTitle = 115,
+    kWorldButton = 125,
+    kLobbyButton = 129
+};
+
+constexpr float kLongestBattle = 400;
 
 // The veteran's.
 enum City { kTaxedCity = 1, kOwnCity = 4, kTakenCity = 6, kOpenCity = 9, kLockedCity = 10, kSpecialCity = 101 };
 
-class Road : public test::Scenario {
+class Road : public test::BattleScenario {
 protected:
     static NUiGameWorldMap* Map() { return screens::Switchboard().getUiGameWorldMap(); }
     static test::Target OnMap(int tag) { return {Map(), tag}; }
@@ -99,7 +109,70 @@ protected:
         Tap(OnMap(kSearchButton));
         WaitUntilFree();
     }
+
+    void WatchResult() {
+        RunUntil([] { return IsPopUpShown(PopUp::Result); }, kLongestBattle);
+        WaitUntilFree();
+    }
+
+    void LeaveResultBy(ResultTag button) {
+        Tap(button);
+        RunUntilScene(eSCENE_TYPE::Lobby);
+        WaitUntilFree();
+    }
 };
+
+TEST_F(Road, FromTheHubToAConqueredCityAndBack) {
+    LogIn();
+    WithAccount([](server::Account& account) { account.exp = 5800; });
+    LogInAgain();
+    const auto potions = [] { return g_pNMyInfo->GetItemInfoNID(server::item::kHealthPotion)->nCount; };
+    const int potionsBefore = potions();
+    OpenMap();
+    TapCity(kOpenCity);
+    StartStage(g_pNStage->GetMapID(), {1, 2, 3, 4});
+
+    RunUntil([] { return g_pNStage->GetIsBattleState(); });
+    NObject_Character& leader = *g_pNCharMgr->getMainPlayer();
+    leader.SetCurHp(leader.GetMaxHp() * 3 / 4);
+    Tap(kPotionButton);
+    WatchResult();
+    EXPECT_EQ(TextOf(kResultTitle), "VICTORY");
+    EXPECT_EQ(TextOf(kPlayerLevel), "Lv.31");
+    EXPECT_TRUE(IsShown(kDropItem));
+
+    LeaveResultBy(kLobbyButton);
+    EXPECT_EQ(CurrentScreen(), LobbyScreen::Hub);
+    EXPECT_LT(potions(), potionsBefore);
+
+    OpenFromHub(LobbyScreen::WorldMap);
+    WaitUntilFree();
+    EXPECT_EQ(TextOf(OnMap(kCityCount)), "8/16");
+    EXPECT_EQ(TextOf(OnMap(kCityName)), "Ashfall") << "the map arrives at the last battle's city";
+    EXPECT_TRUE(IsShown(OnMap(kSweepButton)));
+    EXPECT_EQ(StateOf(kLockedCity), CityState::Open);
+}
+
+TEST_F(Road, AnInvasionFromTheSearchToItsLoot) {
+    LogIn();
+    OpenMap();
+    Search();
+    const std::string loot = TextOf(OnMap(kLoot));
+    const int goldAfter = g_pNMyInfo->m_nMoney + g_pNMyInfo->m_nInvadeTargetLootGold;
+    PrepareBattle(eGAME_MODE::Invade, {1, 2, 3, 4});
+    g_Http->SendInvadeStartReq();
+
+    ASSERT_TRUE(RunUntilScene(eSCENE_TYPE::Battle));
+    RunUntil([] { return g_pNStage->GetIsBattleState(); });
+    g_pNStage->SetGameState(eGAME_STATE::AllEnemiesDead);
+    WatchResult();
+    EXPECT_EQ(TextOf(kResultLoot), loot);
+
+    LeaveResultBy(kWorldButton);
+    EXPECT_EQ(CurrentScreen(), LobbyScreen::WorldMap);
+    EXPECT_EQ(g_pNMyInfo->m_nMoney, goldAfter);
+    EXPECT_FALSE(IsShown(OnMap(kInvadeButton)));
+}
 
 TEST_F(Road, TaxIsCollectedFromOneCityAndThenFromAll) {
     LogIn();
