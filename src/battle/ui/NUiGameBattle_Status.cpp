@@ -14,6 +14,7 @@
 #include "ui/toolkit/NUiGamePopUpMgr.h"
 #include "ui/toolkit/NUiHelper.h"
 #include "ui/toolkit/WidgetSetters.h"
+#include "ui/toolkit/heroes/PartySets.h"
 
 namespace {
 
@@ -61,8 +62,6 @@ constexpr int kEnemyTagStep = 11;
 
 enum Text { kLevelWord = 9 };
 enum Frame { kHostFrame = 206, kReadyFrame = 310 };
-// For the party's sets in the order of their ids.
-constexpr std::array kSetFrames{119, 117, 116, 118, 120};
 
 constexpr int kLeaderPosition = 0;
 constexpr int kNobody = -1;
@@ -118,18 +117,8 @@ void NUiGameBattle::stPortrait::Bind(const WidgetScope& widgets, int faceTag, in
 
 void NUiGameBattle::stPortrait::ShowHero(int heroId, int grade, const SetMembers& sets) const {
     if (heroId >= 0) NUiHelper::SetCharImg(m_UiPaneFace, heroId, m_UiPaneFaceBg, grade);
-    Hide({m_UiPaneSet, m_UiPaneSetIcon[0], m_UiPaneSetIcon[1]});
-    if (ModeIs(eGAME_MODE::Raid)) return;
-
-    int setIndex = 0;
-    int iconsUsed = 0;
-    for (const auto& [setId, heroes] : sets) {
-        const int frame = AtOr(kSetFrames, setIndex++, kNoFrame);
-        const Held<>* icon = Contains(heroes, heroId) ? AtOrNull(m_UiPaneSetIcon, iconsUsed++) : nullptr;
-        if (!icon) continue;
-        Show({m_UiPaneSet, *icon});
-        SetFrame(*icon, frame);
-    }
+    ShowSetMarkers(m_UiPaneSet, m_UiPaneSetIcon[0], m_UiPaneSetIcon[1], heroId,
+                   ModeIs(eGAME_MODE::Raid) ? PartySets() : sets);
 }
 
 void NUiGameBattle::BindLeader() {

@@ -9,6 +9,7 @@
 #include "ui/lobby/NUiGameWorldMap.h"
 #include "ui/toolkit/NUiHelper.h"
 #include "ui/toolkit/WidgetSetters.h"
+#include "ui/toolkit/heroes/HeroTexts.h"
 
 namespace {
 
@@ -66,7 +67,6 @@ enum Text {
     kSecondSpecialTip = 637,
     kFirstSpecialTip = 638,
     kStage = 1930,
-    kBattlePower = 1933,
     kDrops = 1962,
     kGrow = 1963,
     kClearCount = 1964,
@@ -76,10 +76,6 @@ constexpr int kFirstDropFrame = 284;
 constexpr int kSecondSpecialPicture = 1;
 constexpr engine::Color3 kOwnNameColor{249, 225, 128};
 constexpr engine::Color3 kEnemyNameColor{255, 127, 127};
-
-std::string BattlePowerText(int power) {
-    return FormatText("{color;250;230;132;%s} %d", GameText(kBattlePower), power);
-}
 
 }  // namespace
 

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <limits>
 
+#include "ui/popups/battle/NUiGamePopUpDefender.h"
 #include "ui/popups/battle/NUiGamePopUpResult.h"
 #include "ui/popups/battle/NUiGamePopUpSweepResult.h"
 #include "ui/popups/cave/NUiGamePopUpCaveResult.h"
 #include "ui/popups/generic/NUiGamePopUp.h"
+#include "ui/popups/hero/NUiGamePopUpCharInfo.h"
 #include "ui/popups/option/NUiGamePopUpFlag.h"
 #include "ui/popups/reward/NUiGamePopUpClassPieceOpen.h"
 #include "ui/popups/reward/NUiGamePopUpEventLogin.h"
@@ -52,9 +54,9 @@ constexpr stPopUpTraits kTraits[] = {
     {Type::Option, nullptr, "gui_popup_option.ngui"},
     {Type::Script, nullptr, "gui_popup_script.ngui", Open::None, Back::SkipScript, kScriptZ},
     {Type::Chat, nullptr, "gui_chat.ngui", Open::Top},
-    {Type::CharInfo, nullptr, "gui_popup_char_info.ngui"},
+    {Type::CharInfo, Create<NUiGamePopUpCharInfo>, "gui_popup_char_info.ngui"},
     {Type::Ready, nullptr, "gui_ready_battle.ngui", Open::Right},
-    {Type::Defender, nullptr, "gui_popup_defender.ngui"},
+    {Type::Defender, Create<NUiGamePopUpDefender>, "gui_popup_defender.ngui"},
     {Type::Result, Create<NUiGamePopUpResult>, "gui_result.ngui", Open::Scale, Back::LeaveResult},
     {Type::InvadeLog, Create<NUiGamePopUpInvadeLog>, "gui_popup_invade_log.ngui"},
     {Type::CreateGuild, nullptr, "gui_popup_create_guild.ngui"},

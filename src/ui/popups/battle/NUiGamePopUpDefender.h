@@ -3,6 +3,7 @@
 
 #include "state/records/HeroRecords.h"
 #include "ui/toolkit/NUiGamePopUpBase.h"
+#include "ui/toolkit/heroes/DefenderSlots.h"
 
 class NUiGamePopUpDefender : public NUiGamePopUpBase {
 public:
@@ -18,6 +19,21 @@ public:
 
 private:
     void CustomizeByType() override;
+    void OnCompleteOpen() override;
+    void OnCompleteClose() override;
 
+    void ArrangeForOwnTeam();
+    void ArrangeForTarget();
+    const stCharInfo* FindDefender(int slot, const Heroes* heroes) const;
+
+    void OnDefenderDoneUp();
+    void OnDefenderSelectUp();
+    void OnDefCharSlotUp();
+    void OnGoBattleUp();
+    void OnGoSearchUp();
+
+    DefenderSlots m_Slots;
     eDEFENDER_TYPE m_eType = eDEFENDER_TYPE::Own;
+    // The search starts once the popup has closed.
+    bool m_bSearchAgain = false;
 };

@@ -1,0 +1,96 @@
+#include "ui/toolkit/heroes/DefenderSlots.h"
+
+#include "core/NHelper.h"
+#include "data/HeroTables.h"
+#include "ui/toolkit/NUiHelper.h"
+#include "ui/toolkit/WidgetSetters.h"
+#include "ui/toolkit/heroes/HeroTexts.h"
+#include "ui/toolkit/heroes/PartySets.h"
+
+namespace {
+
+enum TagOffset {
+    kButton = -6,
+    kPortraitBackground = -3,
+    kPortrait = -2,
+    kName = 0,
+    kLevel = 1,
+    kHeroNumber = 2,
+    kGrade = 5,
+    kPieceCaption = 7,
+    kPieceBar = 9,
+    kPieceCount = 10,
+    kPower = 12,
+    kSetMarkers = 13,
+    kFirstSetMarker = 14,
+    kSecondSetMarker = 15,
+};
+enum Text { kHero = 25, kPieces = 40 };
+
+constexpr int kSlotTagStep = 23;
+
+void BindSlot(stUiDefCharSlot& slot, const WidgetScope& widgets) {
+    slot.m_CharSlot.Bind(widgets, {.button = kButton,
+                                   .background = kPortraitBackground,
+                                   .portrait = kPortrait,
+                                   .grade = kGrade,
+                                   .level = kLevel});
+    slot.m_UiTextName = widgets.FindText(kName);
+    slot.m_UiTextHeroNum = widgets.FindText(kHeroNumber);
+    slot.m_UiBarPiece = widgets.Find<NUiProgressBar>(kPieceBar);
+    slot.m_UiTextPiece = widgets.FindText(kPieceCount);
+    slot.m_UiTextStatus = widgets.FindText(kPower);
+    slot.m_UiPaneSet = widgets.Find(kSetMarkers);
+    slot.m_UiPaneSetFirst = widgets.Find(kFirstSetMarker);
+    slot.m_UiPaneSetSecond = widgets.Find(kSecondSetMarker);
+    Hide({slot.m_UiPaneSet, slot.m_UiPaneSetFirst, slot.m_UiPaneSetSecond});
+    widgets.SetCaptions({{kPieceCaption, kPieces}});
+}
+
+void SetOccupied(const stUiDefCharSlot& slot, bool occupied) {
+    const stCharSlotUi& face = slot.m_CharSlot;
+    Show({face.m_UiPaneCharImg, face.m_Grade.m_UiPaneImg, face.m_UiTextLevel, slot.m_UiTextName, slot.m_UiBarPiece,
+          slot.m_UiTextPiece, slot.m_UiTextStatus, slot.m_UiPaneSetFirst, slot.m_UiPaneSetSecond},
+         occupied);
+    Show(slot.m_UiTextHeroNum, !occupied);
+}
+
+void ShowHero(const stUiDefCharSlot& slot, const stCharInfo& hero) {
+    SetText(slot.m_UiTextName, HeroName(hero.nID));
+    NUiHelper::SetCharSlot(slot.m_CharSlot, hero.nID, hero.nGrade, hero.nLevel);
+    NUiHelper::SetPieceCount(slot.m_UiBarPiece, slot.m_UiTextPiece, hero.nGrade,
+                             NHelper::GetCharMaxPieceCount(hero.nGrade), hero.nPiece);
+    SetText(slot.m_UiTextStatus, BattlePowerText(NHelper::GetBattlePower(hero)));
+}
+
+}  // namespace
+
+void DefenderSlots::Bind(const WidgetScope& scope, int firstNameTag) {
+    for (int index = 0; index < kPartySize; ++index) {
+        BindSlot(m_Slots[index], scope.Shifted(firstNameTag + index * kSlotTagStep));
+        SetText(m_Slots[index].m_UiTextHeroNum, FormatText("%s%d", GameText(kHero), index + 1));
+    }
+}
+
+void DefenderSlots::ShowTeam(const Team& team) {
+    for (int index = 0; index < kPartySize; ++index) {
+        const stCharInfo* hero = team[index];
+        SetOccupied(m_Slots[index], hero != nullptr);
+        if (!hero) {
+            m_ShownHeroes[index] = {};
+            continue;
+        }
+        if (!g_pNTblHero->GetRecord(hero->nID)) return;
+        m_ShownHeroes[index] = {.nID = hero->nID, .nLevel = hero->nLevel, .nGrade = hero->nGrade};
+        ShowHero(m_Slots[index], *hero);
+    }
+    SetPartyBuff();
+}
+
+void DefenderSlots::SetPartyBuff() const {
+    const PartySets sets = FindPartySets(m_ShownHeroes);
+    for (int index = 0; index < kPartySize; ++index) {
+        const stUiDefCharSlot& slot = m_Slots[index];
+        ShowSetMarkers(slot.m_UiPaneSet, slot.m_UiPaneSetFirst, slot.m_UiPaneSetSecond, m_ShownHeroes[index].nID, sets);
+    }
+}

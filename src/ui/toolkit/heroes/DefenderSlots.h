@@ -1,0 +1,29 @@
+// The four slots of a defence team, with the markers of its set buffs.
+#pragma once
+
+#include <array>
+
+#include "state/records/HeroRecords.h"
+#include "ui/toolkit/SlotWidgets.h"
+
+class DefenderSlots {
+public:
+    // Null for an empty slot.
+    using Team = std::array<const stCharInfo*, kPartySize>;
+
+    // `firstNameTag` is that of the first slot's name, from which all the other tags follow.
+    void Bind(const WidgetScope& scope, int firstNameTag);
+    template <class Handler>
+    void BindTaps(const WidgetScope& scope, const Handler& handler) const {
+        for (const stUiDefCharSlot& slot : m_Slots) scope.BindTap(slot.m_CharSlot.m_UiBtn, handler);
+    }
+
+    // Stops at a hero that the chart lacks.
+    void ShowTeam(const Team& team);
+
+private:
+    void SetPartyBuff() const;
+
+    std::array<stUiDefCharSlot, kPartySize> m_Slots;
+    std::array<stCharMiniInfo, kPartySize> m_ShownHeroes;
+};

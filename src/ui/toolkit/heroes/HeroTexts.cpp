@@ -1,0 +1,34 @@
+#include "ui/toolkit/heroes/HeroTexts.h"
+
+#include "core/SafeRate.h"
+#include "data/HeroTables.h"
+#include "state/records/HeroRecords.h"
+#include "ui/toolkit/WidgetSetters.h"
+
+namespace {
+
+enum Text { kLevelAndName = 32, kBattlePower = 1933 };
+
+constexpr int kExpOfUnknownLevel = 100;
+
+}  // namespace
+
+std::string HeroTitleText(const stCharInfo& hero, const std::string& name) {
+    return GameText(kLevelAndName, std::to_string(hero.nLevel),
+                    hero.nPlus > 0 ? FormatText("%s+%d", name, hero.nPlus) : name);
+}
+
+std::string HeroStatText(int labelStringId, int value) {
+    return FormatText("{color;250;230;132;%s} %d", GameText(labelStringId), value);
+}
+
+std::string BattlePowerText(int power) {
+    return HeroStatText(kBattlePower, power);
+}
+
+void ShowHeroExp(NUiProgressBar* bar, NUiText* percent, const stCharInfo& hero) {
+    const TblLevel* level = g_pNTblLevel->GetRecord(hero.nLevel);
+    const float rate = SafeRate(hero.nExp, level ? level->needExp : kExpOfUnknownLevel);
+    SetRate(bar, rate);
+    SetText(percent, FormatText("%d%%", static_cast<int>(rate * 100)));
+}

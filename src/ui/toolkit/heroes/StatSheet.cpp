@@ -1,0 +1,68 @@
+#include "ui/toolkit/heroes/StatSheet.h"
+
+#include "core/NHelper.h"
+#include "data/HeroTables.h"
+#include "engine/actions/Actions.h"
+#include "state/records/HeroRecords.h"
+#include "ui/toolkit/WidgetSetters.h"
+
+namespace {
+
+enum Motion { kClosedMotion = 0, kOpenMotion = 1 };
+enum ActionTag { kRiseAction = 458, kSinkAction = 479 };
+
+constexpr int kLineTagStep = 3;
+constexpr float kSlideSeconds = 0.25f;
+
+// The full status has only those base values that count towards a hero's rank.
+StatusBlock GetShownStatus(const stCharInfo& hero) {
+    StatusBlock status = NHelper::GetFullStatus(hero);
+    if (const TblHero* row = g_pNTblHero->GetRecord(hero.nID)) {
+        status[StatType::HpRegen] += row->baseHpRegen;
+        status[StatType::SpRegen] += row->baseSpRegen;
+        status[StatType::Critical] += row->baseCritical;
+        status[StatType::Dodge] += row->baseDodge;
+        status[StatType::MoveSpeed] += row->moveSpeed;
+    }
+    return status;
+}
+
+}  // namespace
+
+void StatSheet::Bind(const WidgetScope& scope, const Layout& layout) {
+    m_Layout = layout;
+    for (int line = 0; line < kLineCount; ++line) {
+        const int nameTag = layout.firstName + line * kLineTagStep;
+        SetText(scope.FindText(nameTag), NHelper::GetStatusName(static_cast<StatType>(line)));
+        m_UiTextValues[line] = scope.FindText(nameTag + 1);
+    }
+    m_UiPaneCharCenter = scope.Find(layout.figureBlock);
+    m_UiPaneCharBottom = scope.Find(layout.bottomBlock);
+    m_UiResizeExpandBg = scope.Find(layout.background);
+    Hide(m_UiResizeExpandBg);
+    m_UiBtnExpandStatus = scope.FindButton(layout.button);
+    m_AniExpandStatus.Play(m_UiBtnExpandStatus, "ui_openstatus.nani", kClosedMotion);
+}
+
+void StatSheet::ShowHero(const stCharInfo& hero) const {
+    const StatusBlock status = GetShownStatus(hero);
+    for (int line = 0; line < kLineCount; ++line) {
+        const auto stat = static_cast<StatType>(line);
+        SetText(m_UiTextValues[line], NHelper::GetStatusValeString(status[stat], stat));
+    }
+}
+
+void StatSheet::Toggle() {
+    m_bExpanded = !m_bExpanded;
+    ShowEither(m_bExpanded, m_UiResizeExpandBg, m_UiPaneCharCenter);
+    m_AniExpandStatus.Play(m_bExpanded ? kOpenMotion : kClosedMotion);
+    SlideBottomBlock();
+}
+
+void StatSheet::SlideBottomBlock() {
+    using namespace engine::act;
+    if (!m_UiPaneCharBottom) return;
+    const engine::Vec2 rest(GetPosition(m_UiPaneCharBottom).x, m_bExpanded ? m_Layout.openY : m_Layout.closedY);
+    m_UiPaneCharBottom->stopActionByTag(m_bExpanded ? kSinkAction : kRiseAction);
+    m_UiPaneCharBottom->runAction(EaseBackOut(MoveTo(kSlideSeconds, rest)), m_bExpanded ? kRiseAction : kSinkAction);
+}
