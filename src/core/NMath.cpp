@@ -35,6 +35,10 @@ bool NMath::CheckCollision_Ellipse(Vec2 centre, float radius, Vec2 point) {
     return radius >= Vec2(point.x - centre.x, 2 * (point.y - centre.y)).length();
 }
 
+float NMath::Approach(float value, float goal, float step) {
+    return value < goal ? std::min(value + step, goal) : std::max(value - step, goal);
+}
+
 float NMath::DegreeVectorToVector(Vec2 from, Vec2 to) {
     const Vec2 a = from.normalized();
     const Vec2 b = to.normalized();

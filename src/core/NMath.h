@@ -13,6 +13,9 @@ public:
     // Against an ellipse half as high as it is wide: a circle on the ground, seen from the side.
     static bool CheckCollision_Ellipse(engine::Vec2 centre, float radius, engine::Vec2 point);
 
+    // `value` moved towards `goal` by `step`, and no further than there.
+    static float Approach(float value, float goal, float step);
+
     static float DegreeVectorToVector(engine::Vec2 from, engine::Vec2 to);
     static float VectorToDegree(engine::Vec2 vector);
     // Turns counter-clockwise.

@@ -1,7 +1,10 @@
 // Zone files, map files and the camera.
 #include <limits>
+#include <set>
 
+#include "battle/stage/BattleFiles.h"
 #include "battle/stage/NObject_Map.h"
+#include "state/NRaidInfo.h"
 #include "tests/battle/StageFixture.h"
 
 namespace {
@@ -101,6 +104,40 @@ TEST_F(Field, CountsStopAtTheEndOfTheData) {
 
     g_pNMapMgr->Load(WriteFile("test.nmap", MapFile(kEndless, kEndless)));
     EXPECT_EQ(g_pNMapMgr->GetAllChildCount(), 2);
+}
+
+// The harness fails the test for each file that is missing.
+TEST_F(Field, EverySampleBattleHasContiguousZonesOnAMapWithAField) {
+    std::set<std::pair<std::string, std::string>> fields;
+    const auto note = [&](Mode mode) {
+        g_pNStage->SetGameMode(mode);
+        const std::pair files(GetBattleZoneFile(), GetBattleMapFile());
+        if (!files.first.empty() && !files.second.empty()) fields.insert(files);
+    };
+    for (int key = 1; key < 1000; ++key) {
+        g_pNStage->SetMapID(key);
+        g_pNMyInfo->m_nWeekBattleNID = g_pNRaidInfo->m_nSelectRaidID = key;
+        g_pNMyInfo->m_nSingleModeChapter = key / 100;
+        g_pNMyInfo->m_nSingleModeStage = key % 100;
+        for (int mode = 0; mode <= ToInt(Mode::DayPvP); ++mode) {
+            // The rows below 100 are the chapters' titles.
+            if (key > 100 || mode != ToInt(Mode::SingleMode)) note(static_cast<Mode>(mode));
+        }
+    }
+    ASSERT_GT(fields.size(), 15u);
+
+    for (const auto& [zones, map] : fields) {
+        SCOPED_TRACE(zones + " on " + map);
+        g_pNZoneMgr->Load(zones);
+        g_pNMapMgr->Load(map);
+        EXPECT_NE(g_pNMapMgr->GetCharNode(), nullptr);
+        EXPECT_EQ(g_pNZoneMgr->GetZoneIdxFromPos(NZoneMgr::kStartPos), 0);
+        float end = 0;
+        for (const stZoneData& zone : g_pNZoneMgr->GetZones()) {
+            EXPECT_EQ(zone.Area.minX(), std::exchange(end, zone.Area.maxX()));
+            EXPECT_GE(zone.Area.size.width, test::kWideScreen.width);
+        }
+    }
 }
 
 TEST_F(Field, TilesCoverTheirParentAndAnEndlessStripKeepsUpWithTheCamera) {

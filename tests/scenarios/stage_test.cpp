@@ -9,7 +9,9 @@
 #include "battle/stage/NObject_Item.h"
 #include "battle/stage/NStage.h"
 #include "battle/stage/NZoneMgr.h"
+#include "core/NHelper.h"
 #include "core/Random.h"
+#include "state/NGuildInfo.h"
 #include "tests/support/BattleScenario.h"
 
 namespace {
@@ -17,7 +19,7 @@ namespace {
 using State = eGAME_STATE;
 using testing::ElementsAre;
 
-enum City { kGreenhollow = 1, kOakenshade = 3, kThornwood = 5 };
+enum City { kGreenhollow = 1, kMillbrook = 2, kOakenshade = 3, kThornwood = 5, kSmugglersDen = 102 };
 enum Monster { kOgre = 111 };
 enum Tag { kGoldText = 159, kBoxText = 163 };
 
@@ -40,6 +42,13 @@ protected:
         RunUntilIdle();
         g_pNMyInfo->m_nSelectPvPEnemy = 0;
         g_Http->SendPvPStartReq(g_pNMyInfo->GetPvPEnmeyInfoIdx(0)->nUID);
+        RunUntilScene(eSCENE_TYPE::Battle);
+    }
+
+    // Without asking the server.
+    void Enter(eGAME_MODE mode) {
+        PrepareBattle(mode, kParty);
+        g_pNStage->GoLoadScene();
         RunUntilScene(eSCENE_TYPE::Battle);
     }
 
@@ -198,6 +207,54 @@ TEST_F(Stage, TheHellGateTheSingleModeAndTheWeekBattleCanBeWon) {
     RunUntilScene(eSCENE_TYPE::Battle);
     FightUntilReport(Id::WeekBattleResult);
     EXPECT_TRUE(g_pNStage->IsWin());
+}
+
+TEST_F(Stage, TheVeteranWinsEachKindOfCityWithinAMinute) {
+    constexpr float kMinute = 60;
+    LogIn();
+    for (const int cityId : {kMillbrook, kOakenshade, kSmugglersDen}) {
+        SCOPED_TRACE(cityId);
+        g_pNStage->SetMapID(cityId);
+        Enter(eGAME_MODE::World);
+        RunUntil([] { return g_pNStage->IsGameOver(); }, kMinute);
+        EXPECT_TRUE(FightUntilReport(Id::GameResult).Flag("bClear"));
+        ReturnToLobby();
+    }
+}
+
+void MeetNovices() {
+    constexpr int kOpponent = 777;
+    for (const int heroId : kParty) {
+        stHeroInfo hero;
+        NHelper::ConvertCharInfoToHeroInfo(NHelper::GetDefaultCharInfo(heroId, 1), hero, kOpponent, 0, "Robin");
+        g_pNMyInfo->AddEnemyHeroInfo(hero);
+    }
+}
+
+TEST_F(Stage, HellTheGuildBattleAndTheDayPvPEndInTheirOwnRequests) {
+    LogIn();
+    Ask(&Http::SendGetHellGateHellTableReq);
+    g_pNMyInfo->m_nSelectHellGateID[HellGateLevel::Hell] = 1;
+    Enter(eGAME_MODE::HellGateHell);
+    EXPECT_TRUE(FightUntilReport(Id::HellGateHellResult).Flag("bClear"));
+    ReturnToLobby();
+
+    MeetNovices();
+    Enter(eGAME_MODE::DayPvP);
+    EXPECT_TRUE(FightUntilReport(Id::DayPvPResult).Flag("bWin"));
+    ReturnToLobby();
+
+    // The first mercenary is the player's own. A guild's damage is counted by lender.
+    MeetNovices();
+    for (int uid = g_pNMyInfo->m_nUID; const int heroId : kParty) {
+        g_pNGuildInfo->AddMercenaryList({.nUID = uid, .CharInfo = *g_pNMyInfo->GetCharInfoNID(heroId)});
+        g_pNGuildInfo->AddPartyUID(uid++);
+    }
+    Enter(eGAME_MODE::GuildBattle);
+    RunUntilMelee();
+    Screenshot("stage_guild");
+    EXPECT_TRUE(FightUntilReport(Id::GuildBattleResult).Flag("bWin"));
+    EXPECT_GT(g_pNMyInfo->GetMyPartyDamage(g_pNMyInfo->m_nUID + 1), 0);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "battle/objects/NObject_Character.h"
 #include "battle/stage/NCharMgr.h"
 #include "battle/stage/NStage.h"
+#include "net/realtime/wire/stHitResult.h"
 #include "tests/support/Scenario.h"
 #include "ui/toolkit/WidgetSetters.h"
 
@@ -59,6 +60,9 @@ protected:
     }
 
     static NObject_Character& Leader() { return *g_pNCharMgr->getMainPlayer(); }
+
+    // By a blow, because one who merely stands about with no HP does not fall.
+    static void FellLeader() { Leader().ProcDamageedByPacket(Leader().GetCurHp(), 0, {.eKind = HitKind::Hit}); }
 
     static bool IsMonsterAhead(float distance) {
         return std::ranges::any_of(g_pNCharMgr->GetCharList(), [&](const NObject_Character* other) {
@@ -153,7 +157,7 @@ TEST_F(ByTouch, TheLeadPassesOnUntilThePartyIsWipedOut) {
 
     // Aldric is the healthiest, and Lyra takes his slot.
     for (int heroId : {kMirelle, kBrom}) g_pNCharMgr->GetFindNIDChar(heroId)->SetCurHp(500);
-    Leader().SetCurHp(0);
+    FellLeader();
     EXPECT_EQ(TextOf(kLeaderName), "Lv.20 Aldric");
     EXPECT_TRUE(IsShown(kFirstMemberDead));
     EXPECT_FALSE(TryTap(kFirstMember));
@@ -162,7 +166,7 @@ TEST_F(ByTouch, TheLeadPassesOnUntilThePartyIsWipedOut) {
 
     // The result popup is another test's subject.
     Web().ReplaceReply(Id::GameResult, {{"Result", kUnknownResult}});
-    for (int left = 3; left > 0; --left) Leader().SetCurHp(0);
+    for (int left = 3; left > 0; --left) FellLeader();
     RunUntil([] { return g_pNStage->IsGameOver(); });
     EXPECT_FALSE(g_pNStage->IsWin());
     RunSeconds(2.5f);

@@ -1,11 +1,11 @@
 #include <optional>
 
 #include "battle/bosses/NObject_Char_Boss_Doctor.h"
-#include "battle/effects/EffectFiles.h"
 #include "battle/effects/NEffectMgr.h"
 #include "battle/effects/NObject_Effect_Atk.h"
 #include "battle/stage/NCharMgr.h"
 #include "battle/stage/NMapMgr.h"
+#include "battle/stage/ResourceKind.h"
 #include "core/NHelper.h"
 #include "core/NMath.h"
 #include "data/ItemTables.h"
@@ -150,11 +150,11 @@ void ShowAttackerWeapon(const NObject_Effect& effect) {
 }
 
 void LoadPicture(NObject_Effect& effect, const std::string& fileName) {
-    switch (GetEffectFileKind(fileName)) {
-        case EffectFile::Animation: effect.LoadNani(fileName, 0); break;
-        case EffectFile::Action: effect.LoadAction(fileName); break;
-        case EffectFile::Particle: effect.LoadParticle(fileName); break;
-        case EffectFile::ParticleGroup: effect.LoadGParticle(fileName); break;
+    switch (GetResourceKind(fileName)) {
+        case ResourceKind::Animation: effect.LoadNani(fileName, 0); break;
+        case ResourceKind::Action: effect.LoadAction(fileName); break;
+        case ResourceKind::Particle: effect.LoadParticle(fileName); break;
+        case ResourceKind::ParticleGroup: effect.LoadGParticle(fileName); break;
         default: break;
     }
 }

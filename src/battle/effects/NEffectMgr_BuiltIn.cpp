@@ -1,9 +1,9 @@
-#include "battle/effects/EffectFiles.h"
 #include "battle/effects/NEffectMgr.h"
 #include "battle/effects/NObject_Effect_Number.h"
 #include "battle/objects/NObject_Character.h"
 #include "battle/stage/NMapMgr.h"
 #include "battle/stage/NStage.h"
+#include "battle/stage/ResourceKind.h"
 #include "core/Containers.h"
 #include "core/NHelper.h"
 #include "core/NLobby.h"
@@ -151,10 +151,10 @@ bool ShowSprite(NObject_Effect& effect, const std::string& file, int frame) {
 
 // False when the file is missing.
 bool ShowPicture(NObject_Effect& effect, const std::string& file, int motion) {
-    switch (GetEffectFileKind(file)) {
-        case EffectFile::Animation: return ShowAnimation(effect, file, motion);
-        case EffectFile::Action: return ShowAction(effect, file, motion);
-        case EffectFile::Sheet: return ShowSprite(effect, file, motion);
+    switch (GetResourceKind(file)) {
+        case ResourceKind::Animation: return ShowAnimation(effect, file, motion);
+        case ResourceKind::Action: return ShowAction(effect, file, motion);
+        case ResourceKind::Sheet: return ShowSprite(effect, file, motion);
         default: return true;
     }
 }

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "battle/bosses/NObject_Char_Boss_Doctor.h"
-#include "battle/effects/EffectFiles.h"
 #include "battle/effects/NEffectMgr.h"
+#include "battle/stage/ResourceKind.h"
 #include "data/SkillTables.h"
 #include "engine/render/Sprite.h"
 #include "state/NRaidInfo.h"
@@ -21,9 +21,9 @@ const NObject_Effect* AsEffect(const NObject* object) {
     return dynamic_cast<const NObject_Effect*>(object);
 }
 
-stActionKeyData MakeBurstKey(const stEndEventData& event, EffectFile file, int skillId) {
+stActionKeyData MakeBurstKey(const stEndEventData& event, ResourceKind file, int skillId) {
     stActionKeyData key;
-    key.eventType = file == EffectFile::Action ? eACTION_EVENT_TYPE::Action : eACTION_EVENT_TYPE::Animation;
+    key.eventType = file == ResourceKind::Action ? eACTION_EVENT_TYPE::Action : eACTION_EVENT_TYPE::Animation;
     key.posType = eACTION_POS_TYPE::Front;
     key.moveType = eEFFECT_MOVE_TYPE::None;
     key.depthOffset = 0;
@@ -176,8 +176,8 @@ void NObject_Effect::ReleaseGuideTarget() {
 }
 
 void NObject_Effect::StartFollowUp(const stEndEventData& event, bool asAttack) {
-    const EffectFile file = GetEffectFileKind(event.fileName);
-    if (asAttack && (file == EffectFile::Animation || file == EffectFile::Action)) {
+    const ResourceKind file = GetResourceKind(event.fileName);
+    if (asAttack && (file == ResourceKind::Animation || file == ResourceKind::Action)) {
         const stActionKeyData key = MakeBurstKey(event, file, GetID());
         NVrAniAction* player = m_OwnerObj ? m_OwnerObj->GetCollisionAni() : nullptr;
         g_pNEffectMgr->CreateEffectByAction(key.eventType, m_OwnerObj, &key, player, this);

@@ -1,19 +1,12 @@
 #include "battle/effects/NObject_Effect_Atk.h"
 
 #include "battle/objects/NObject_Character.h"
+#include "battle/objects/SkillReach.h"
 #include "battle/stage/ModeTraits.h"
 #include "battle/stage/NCharMgr.h"
 #include "data/SkillTables.h"
 #include "state/NRaidInfo.h"
 #include "ui/popups/script/NScript.h"
-
-namespace {
-
-bool IsTargeted(const TblSkill& skill) {
-    return skill.hitType >= SkillArea::TargetedFrontLevel && skill.hitType <= SkillArea::TargetedAround;
-}
-
-}  // namespace
 
 void NObject_Effect_Atk::RefillTargetCount(const TblSkill& skill, const NObject* attacker) {
     const auto* character = dynamic_cast<const NObject_Character*>(attacker);
@@ -22,13 +15,13 @@ void NObject_Effect_Atk::RefillTargetCount(const TblSkill& skill, const NObject*
 
 void NObject_Effect_Atk::OnHitElsewhere(const TblSkill& skill) {
     OnFireEndEffet(eACTION_END_TYPE::Hit, IsBurstMissile());
-    if (!IsTargeted(skill)) FinishSpentMissile();
+    if (!HitsByTargetEffect(skill)) FinishSpentMissile();
 }
 
 void NObject_Effect_Atk::OnVrAniCollision(const stVrEvent&) {
     const TblSkill* skill = GetSkillRow();
     if (!skill || !IsLive() || g_pNScript->GetIsPlayScript()) return;
-    if (IsTargeted(*skill)) {
+    if (HitsByTargetEffect(*skill)) {
         ProcTargetCollision();
     } else {
         ProcNormalCollision(*skill);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "battle/stage/FileFields.h"
 #include "core/FileMem.h"
 
 namespace {
@@ -19,7 +20,7 @@ constexpr int kActiveSize = 12;
 template <class Read>
 auto ReadList(FileMem& file, int recordSize, Read read) {
     std::vector<decltype(read(file))> list;
-    const int count = file.BoundCount(file.Get<std::int32_t>(), recordSize);
+    const int count = ReadCount(file, recordSize);
     for (int i = 0; i < count && file.Remaining() > 0; ++i) list.push_back(read(file));
     return list;
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "battle/objects/Dice.h"
+#include "battle/objects/SkillReach.h"
 #include "battle/stage/ModeTraits.h"
 #include "battle/stage/NCharMgr.h"
 #include "battle/stage/NItemMgr.h"
@@ -89,10 +90,6 @@ bool IsStageWonByBreaking() {
     if (!ModeIs(eGAME_MODE::World)) return false;
     const TblMap* map = g_pNStage->GetMapRow();
     return map && map->cityKind == CityKind::Special && map->bossStage;
-}
-
-bool IsAreaBetween(const TblSkill* skill, SkillArea first, SkillArea last) {
-    return skill && skill->hitType >= first && skill->hitType <= last;
 }
 
 }  // namespace
@@ -262,15 +259,14 @@ void NObject_Character::OnVrAniTrigger(const stVrEvent& event) {
 
 void NObject_Character::OnVrAniCollision(const stVrEvent&) {
     if (m_nCurSkillID < 0 || (ModeIs(eGAME_MODE::Colloseum) && !IsMainPlayer())) return;
-    if (IsAreaBetween(g_pNTblSkill->GetRecord(m_nCurSkillID), SkillArea::FrontLevel, SkillArea::Around)) {
-        g_pNCharMgr->ProcCollisionByOnlyDist(m_nCurSkillID, this);
-    }
+    const TblSkill* skill = g_pNTblSkill->GetRecord(m_nCurSkillID);
+    if (skill && HitsByDistance(*skill)) g_pNCharMgr->ProcCollisionByOnlyDist(m_nCurSkillID, this);
 }
 
 void NObject_Character::OnVrAniEffect(const stVrEvent& event) {
     if (m_nCurSkillID <= 0 || !event.frameEvent || event.frameEvent->fileName.empty()) return;
     const TblSkill* skill = g_pNTblSkill->GetRecord(m_nCurSkillID);
-    if (IsAreaBetween(skill, SkillArea::TargetedFrontLevel, SkillArea::TargetedAround)) {
+    if (skill && HitsByTargetEffect(*skill)) {
         g_pNCharMgr->CreateTargetSkillEffect(this, m_nCurSkillID, event.frameEvent);
     }
 }

@@ -8,6 +8,7 @@
 #include "battle/stage/NCharMgr.h"
 #include "battle/stage/NStage.h"
 #include "battle/ui/NUiGameBattleMgr.h"
+#include "core/NMath.h"
 #include "core/SafeRate.h"
 #include "core/ToInt.h"
 #include "engine/actions/Actions.h"
@@ -18,11 +19,6 @@ namespace {
 
 constexpr float kMaxKnockBack = 1100;
 constexpr int kScriptWalkTag = 811;
-
-// `value` moved towards `goal` by `step`, and no further than there.
-float Approach(float value, float goal, float step) {
-    return value < goal ? std::min(value + step, goal) : std::max(value - step, goal);
-}
 
 }  // namespace
 
@@ -60,7 +56,7 @@ void NObject_Character::MoveProc(float dt) {
 
 bool NObject_Character::StepTowards(float goalX, float dt) {
     SetDir(goalX > getPositionX() ? Facing::Right : Facing::Left, false);
-    setPositionX(Approach(getPositionX(), goalX, GetRunSpeed() * dt));
+    setPositionX(NMath::Approach(getPositionX(), goalX, GetRunSpeed() * dt));
     return getPositionX() == goalX;
 }
 
@@ -76,7 +72,7 @@ void NObject_Character::SetDamageDirPow(engine::Vec2 power) {
 
 void NObject_Character::MoveByKnockBack(float dt) {
     const float braking = GetGravity() * dt;
-    const engine::Vec2 power(Approach(m_DamageDirPow.x, 0, braking), std::max(m_DamageDirPow.y - braking, 0.0f));
+    const engine::Vec2 power(NMath::Approach(m_DamageDirPow.x, 0, braking), std::max(m_DamageDirPow.y - braking, 0.0f));
     setPosition(getPosition() + power * dt);
     SetDamageDirPow(power);
 

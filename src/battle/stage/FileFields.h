@@ -1,4 +1,4 @@
-// The plain fields of the map and zone files.
+// The plain fields of the map, zone and AI files.
 #pragma once
 
 #include <cstdint>

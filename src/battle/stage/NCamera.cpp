@@ -8,6 +8,7 @@
 #include "battle/stage/NMapMgr.h"
 #include "battle/stage/NStage.h"
 #include "core/NHelper.h"
+#include "core/NMath.h"
 #include "core/SafeRate.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
@@ -21,10 +22,6 @@ namespace {
 constexpr int kZoomActionTag = -100;
 constexpr float kEasePerSecond = 2;
 constexpr float kSlowMotionSeconds = 2;
-
-float StepTowards(float from, float goal, float step) {
-    return from < goal ? std::min(from + step, goal) : std::max(from - step, goal);
-}
 
 // How far a span must move to lie inside its bounds. When it is too long for them, the lower edge wins.
 float Correction(float low, float high, float boundLow, float boundHigh) {
@@ -75,8 +72,8 @@ bool NCamera::UpdateFollow(float dt) {
     }
     m_fEaseTime = std::min(1.0f, m_fEaseTime + kEasePerSecond * dt);
     const float ease = 1 - std::cos(m_fEaseTime * engine::kPi / 2);
-    m_Position.x = StepTowards(m_Position.x, m_Goal.x, m_fFollowSpeed * ease * dt * m_fSpeedFactor);
-    m_Position.y = StepTowards(m_Position.y, m_Goal.y, m_fFollowSpeed * dt);
+    m_Position.x = NMath::Approach(m_Position.x, m_Goal.x, m_fFollowSpeed * ease * dt * m_fSpeedFactor);
+    m_Position.y = NMath::Approach(m_Position.y, m_Goal.y, m_fFollowSpeed * dt);
 
     // A goal that runs away is chased ever faster.
     if (m_Position == m_Goal) {

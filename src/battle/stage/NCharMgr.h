@@ -17,6 +17,7 @@ class NObject_Effect_Atk;
 class NObject_Item;
 struct TblSkill;
 struct stActionFrameEventData;
+struct stCharInfo;
 struct udpSetTargetEffect_t;
 
 class NCharMgr : public NSingleton<NCharMgr> {
@@ -87,6 +88,8 @@ public:
     // Moves a character from the pool to the list.
     NObject_Character* GetPreLoadMonster(int heroId, engine::Vec2 position, float groundY);
 
+    // The hero at a place of the party: the player's own, or in a guild battle a mercenary. Null for an empty place.
+    static const stCharInfo* GetPartyHero(int slot);
     // The set bonuses of each side, by hero id.
     void UpdateMyPartySetBuff();
     void UpdateEnemyPartySetBuff();

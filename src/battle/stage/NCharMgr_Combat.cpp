@@ -5,6 +5,7 @@
 #include "battle/effects/NEffectMgr.h"
 #include "battle/effects/NObject_Effect_Atk.h"
 #include "battle/objects/NObject_Character.h"
+#include "battle/objects/SkillReach.h"
 #include "battle/stage/ModeTraits.h"
 #include "battle/stage/NCharMgr.h"
 #include "battle/stage/NObject_Item.h"
@@ -156,7 +157,7 @@ std::vector<NCharMgr::CharPtr> NCharMgr::TakeTargets(NObject_Character& caster, 
 
 bool NCharMgr::ProcCollisionByOnlyDist(int skillId, NObject_Character* caster) {
     const TblSkill* skill = g_pNTblSkill->GetRecord(skillId);
-    if (!caster || !skill || skill->hitType < SkillArea::FrontLevel || skill->hitType > SkillArea::Around) return false;
+    if (!caster || !skill || !HitsByDistance(*skill)) return false;
     const std::vector<CharPtr> targets = TakeTargets(*caster, *skill, true);
     for (NObject_Character* target : targets) target->ProcDamageed(skillId, caster, true);
     return !targets.empty();

@@ -69,13 +69,6 @@ private:
     NTblPartyBuff::Places m_Grades = NTblPartyBuff::kEmptyPlaces;
 };
 
-const stCharInfo* GetPartyHero(int slot) {
-    if (!ModeIs(eGAME_MODE::GuildBattle)) return g_pNMyInfo->GetCharInfoNID(g_pNMyInfo->GetPartyIDFromIdx(slot));
-    const stGuildMercenaryList* mercenary =
-        g_pNGuildInfo->GetMercenaryListUID(g_pNGuildInfo->GetPartyMemberUIDIdx(slot));
-    return mercenary ? &mercenary->CharInfo : nullptr;
-}
-
 }  // namespace
 
 NObject_Character* NCharMgr::Enlist(const CharPtr& character) {
@@ -175,6 +168,13 @@ NObject_Character* NCharMgr::GetPreLoadMonster(int heroId, Vec2 position, float 
     Enlist(monster);
     g_pNEffectMgr->UpdateEffectZpos(monster);
     return monster;
+}
+
+const stCharInfo* NCharMgr::GetPartyHero(int slot) {
+    if (!ModeIs(eGAME_MODE::GuildBattle)) return g_pNMyInfo->GetCharInfoNID(g_pNMyInfo->GetPartyIDFromIdx(slot));
+    const stGuildMercenaryList* mercenary =
+        g_pNGuildInfo->GetMercenaryListUID(g_pNGuildInfo->GetPartyMemberUIDIdx(slot));
+    return mercenary ? &mercenary->CharInfo : nullptr;
 }
 
 void NCharMgr::UpdateMyPartySetBuff() {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "battle/objects/NObject.h"
+#include "battle/stage/DebugOutline.h"
 #include "battle/stage/NMapMgr.h"
 #include "battle/stage/ResourceKind.h"
 #include "core/SafeRate.h"
@@ -21,6 +22,7 @@ namespace {
 
 constexpr Vec2 kMovesAlong{1, 1};
 constexpr float kMaxTilesInLine = 256;
+constexpr engine::Color4F kDebugRed{1, 0, 0, 1};
 
 int TilesToCover(float length, float tileLength) {
     const float tiles = SafeRate(length, tileLength);
@@ -196,4 +198,8 @@ Vec2 NObject_Map::GetNodeSpeed() const {
 
 void NObject_Map::SetNodeSpeed(Vec2 ratio) {
     if (ParallaxNode* parent = GetParallaxParent()) parent->setChildRatio(this, ratio);
+}
+
+void NObject_Map::DrawDebugData(engine::Renderer& renderer) const {
+    DrawDebugOutline(renderer, getWorldBoundingBox(), kDebugRed);
 }

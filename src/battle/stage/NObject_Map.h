@@ -8,8 +8,9 @@
 #include "engine/scene/ParallaxNode.h"
 
 namespace engine {
+class Renderer;
 class Sprite;
-}
+}  // namespace engine
 
 class NObject;
 class NParticle;
@@ -42,6 +43,8 @@ public:
     void SetPositionWithOffset(engine::Vec2 offset);
     engine::Vec2 GetNodeSpeed() const;
     void SetNodeSpeed(engine::Vec2 ratio);
+
+    void DrawDebugData(engine::Renderer& renderer) const;
 
 private:
     engine::ParallaxNode* GetParallaxParent() const;

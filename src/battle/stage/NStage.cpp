@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "battle/effects/NEffectMgr.h"
+#include "battle/stage/DebugOutline.h"
 #include "battle/stage/ModeTraits.h"
 #include "battle/stage/NCharMgr.h"
 #include "battle/stage/NItemMgr.h"
@@ -27,6 +28,7 @@ namespace {
 constexpr int kSpecialCityClearSeconds = 120;
 constexpr float kComboSeconds = 1;
 constexpr int kStagesPerChapterKey = 100;
+constexpr engine::Color4F kDebugOrange{1, 0.5f, 0, 1};
 
 }  // namespace
 
@@ -204,6 +206,10 @@ void NStage::SetPause(bool paused, bool withActions) {
 
 engine::Rect NStage::GetPlayArea() const {
     return GetIsBattleState() ? g_pNZoneMgr->GetCurZoneRect() : engine::Rect({}, g_pNMapMgr->getContentSize());
+}
+
+void NStage::DrawWorldDebugData(engine::Renderer& renderer) const {
+    DrawDebugOutline(renderer, g_pNMapMgr->getNodeToWorldTransform().apply(GetPlayArea()), kDebugOrange);
 }
 
 NUiGameBattle* NStage::GetUiGameBattle() const {

@@ -20,9 +20,11 @@
 #include "state/records/ItemRecords.h"
 
 namespace engine {
+class Renderer;
 class Texture;
 class Touch;
 class TouchEvent;
+enum class KeyCode;
 }  // namespace engine
 
 class NSpriteTexture;
@@ -120,7 +122,12 @@ public:
     void TouchMoved(engine::Touch*, engine::TouchEvent&) {}
     void TouchEnded(engine::Touch*, engine::TouchEvent&) {}
     void TouchCancelled(engine::Touch*, engine::TouchEvent&) {}
+    void OnkeyPress(engine::KeyCode) {}
+    void OnKeyRelease(engine::KeyCode) {}
     void SetShakeWorld(float /*seconds*/, float /*range*/) {}
+
+    // Outlines the play area.
+    void DrawWorldDebugData(engine::Renderer& renderer) const;
 
     // ---- From the title to the result (NStage_States.cpp) ----
 

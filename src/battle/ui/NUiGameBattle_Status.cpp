@@ -7,7 +7,6 @@
 #include "core/NHelper.h"
 #include "core/SafeRate.h"
 #include "engine/actions/Actions.h"
-#include "state/NGuildInfo.h"
 #include "state/NMyInfo.h"
 #include "state/NRaidInfo.h"
 #include "ui/popups/hero/NUiGamePopUpCharInfo.h"
@@ -67,13 +66,6 @@ constexpr int kLeaderPosition = 0;
 constexpr int kNobody = -1;
 constexpr float kDieMarkStartScale = 1.2f;
 constexpr float kDieMarkSeconds = 0.2f;
-
-const stCharInfo* FindOwnOrHiredHero(int position) {
-    if (!ModeIs(eGAME_MODE::GuildBattle)) return g_pNMyInfo->GetCharInfoNID(g_pNMyInfo->GetPartyIDFromIdx(position));
-    const stGuildMercenaryList* hired =
-        g_pNGuildInfo->GetMercenaryListUID(g_pNGuildInfo->GetPartyMemberUIDIdx(position));
-    return hired ? &hired->CharInfo : nullptr;
-}
 
 void ShowRaidMemberCard(int uid) {
     const stRaidPartyInfo* member = g_pNRaidInfo->GetRaidPartyInfoUID(uid);
@@ -158,7 +150,7 @@ NUiGameBattle::stMember NUiGameBattle::FindMember(int position) {
         const stHeroInfo& hero = member->HeroInfo;
         return {hero.nID, hero.nGrade, hero.nLevel, hero.nUID, g_pNCharMgr->GetFindUIDChar(hero.nUID), member};
     }
-    const stCharInfo* hero = FindOwnOrHiredHero(position);
+    const stCharInfo* hero = NCharMgr::GetPartyHero(position);
     if (!hero) return {};
     return {hero->nID, hero->nGrade, hero->nLevel, hero->nID, g_pNCharMgr->GetFindNIDChar(hero->nID), nullptr};
 }
