@@ -1,6 +1,7 @@
 #include "tests/support/BattleScenario.h"
 
 #include "battle/stage/NStage.h"
+#include "engine/render/TextureCache.h"
 
 namespace test {
 namespace {
@@ -22,6 +23,8 @@ void BattleScenario::StartStage(int cityId, const std::vector<int>& party) {
     g_pNStage->SetMapID(cityId);
     g_Http->SendGameStartReq(cityId);
     RunUntilScene(eSCENE_TYPE::Battle);
+    // The manual clock outruns the sheets that the loading scene left to the background.
+    engine::TextureCache::instance().waitForBackground();
 }
 
 JsonView BattleScenario::FightUntilReport(Id resultRequest, Caller caller) {
