@@ -22,8 +22,6 @@ constexpr int kCraftableGrade = 5;
 constexpr std::array kCraftGold = {100000, 200000, 400000};
 constexpr std::array kCraftMaterial = {50, 100, 200};
 
-constexpr int kStageKeysPerChapter = 100;
-
 // The element for `value` in a table that starts at `first`.
 template <std::size_t N>
 int LookUp(const std::array<int, N>& table, int first, int value, int outside) {
@@ -150,8 +148,8 @@ bool NHelper::GetAbleDayPvPHero(int heroId) {
 }
 
 bool NHelper::GetSingleAbleHero(int heroId) {
-    const TblSingleMode* stage = g_pNTblSingleMode->GetRecord(g_pNMyInfo->m_nSingleModeChapter * kStageKeysPerChapter +
-                                                              g_pNMyInfo->m_nSingleModeStage);
+    const TblSingleMode* stage =
+        g_pNTblSingleMode->GetRecord(SingleStageKey(g_pNMyInfo->m_nSingleModeChapter, g_pNMyInfo->m_nSingleModeStage));
     const TblHero* hero = g_pNTblHero->GetRecord(heroId);
     if (!stage || !hero) return false;
 

@@ -1,5 +1,5 @@
 #include <fmt/format.h>
-#include <json/json.h>
+#include <json/value.h>
 
 #include <utility>
 
@@ -7,6 +7,7 @@
 #include "core/NGameConfig.h"
 #include "core/NLobby.h"
 #include "engine/base/MainThread.h"
+#include "net/web/JsonView.h"
 #include "platform/NMsgBox.h"
 #include "platform/NNative.h"
 #include "platform/NWebView.h"
@@ -25,13 +26,8 @@ void QueueSocialEvent(NSocialBase& service, int type, int value, std::string dat
 
 // Empty unless the text is an object whose "link" is a string.
 std::string ReadLink(const std::string& json) {
-    Json::Value root;
-    try {
-        if (!Json::Reader().parse(json, root) || !root.isObject()) return {};
-    } catch (const Json::Exception&) {
-        return {};  // Nested too deeply.
-    }
-    return root["link"].isString() ? root["link"].asString() : std::string();
+    const Json::Value link = ParseJsonObject(json).value_or(Json::Value()).get("link", "");
+    return link.isString() ? link.asString() : std::string();
 }
 
 }  // namespace

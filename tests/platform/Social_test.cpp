@@ -3,10 +3,11 @@
 #include "core/NGameConfig.h"
 #include "core/NIndicator.h"
 #include "core/ToInt.h"
+#include "engine/base/MainThread.h"
 #include "platform/NNative.h"
 #include "platform/social/NFacebook.h"
 #include "platform/social/NGooglePlus.h"
-#include "tests/support/DeviceTest.h"
+#include "tests/support/WebTest.h"
 
 namespace {
 
@@ -102,6 +103,22 @@ TEST_F(Social, SigningOutOfGoogleForgetsTheGameAccount) {
     RunFrame();
     g_pNGooglePlus->Update(0);
     EXPECT_EQ(g_pNGameConfig->GetAccountID(), "");
+}
+
+class FacebookSignIn : public test::WebTest {};
+
+TEST_F(FacebookSignIn, TellsTheServerTheAccountThenAsksForTheFriendsAndFreesInput) {
+    LogIn();
+    g_pNFacebook->Login();
+    for (int frame = 0; frame < 2; ++frame) {
+        engine::DrainMainThreadCalls();
+        g_pNFacebook->Update(0);
+    }
+
+    EXPECT_EQ(g_pNFacebook->GetAccount(), m_Java.facebook.account);
+    EXPECT_THAT(TakeRequests(), ElementsAre(Id::SetFacebook, Id::GetFBFriend));
+    Settle();
+    EXPECT_EQ(g_pNIndicator->GetCount(), 0);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "core/DesignSize.h"
 #include "tests/toolkit/WidgetTest.h"
 
 namespace test {
@@ -58,7 +59,7 @@ protected:
                            .record = ByteWriter().Float(1),
                            .children = {{.tag = kMasked, .box = {50, 0, 150, 150}, .fill = engine::kBlue}}};
         return LayoutFile({{.tag = kRoot,
-                            .box = {{}, kUiDesignSize},
+                            .box = {{}, kDesignSize},
                             .fill = kNight,
                             .resize = eUI_RESIZE::Fill,
                             .children = {button, bar, number, text, view, panel, mask}}});

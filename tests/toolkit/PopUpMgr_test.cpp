@@ -1,4 +1,5 @@
 #include "battle/stage/NStage.h"
+#include "core/DesignSize.h"
 #include "tests/support/SampleCharts.h"
 #include "tests/toolkit/WidgetTest.h"
 #include "ui/toolkit/CommonPopUps.h"
@@ -18,7 +19,7 @@ protected:
     PopUpStack() {
         LoadSampleCharts();
         for (const ePOPUP_TYPE type : {Message, Indigator, Script}) {
-            Write(GetPopUpTraits(type).layout, LayoutFile({Button(kCoverButton, {{}, kUiDesignSize})}));
+            Write(GetPopUpTraits(type).layout, LayoutFile({Button(kCoverButton, {{}, kDesignSize})}));
         }
         m_Scene->addChild(g_pNPopUpMgr);
         g_pNPopUpMgr->Init();
@@ -31,7 +32,7 @@ protected:
         return popUp;
     }
     static void Settle() { RunFor(NUiGame::kMotionSeconds + 0.1f); }
-    static void TapScreen() { Tap(kUiDesignSize.center()); }
+    static void TapScreen() { Tap(kDesignSize.center()); }
 
     // From the bottom up.
     static std::vector<ePOPUP_TYPE> Stack() {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <ostream>
 
+#include "core/DesignSize.h"
 #include "core/ToInt.h"
 #include "engine/io/Diagnostics.h"
 #include "engine/render/Renderer.h"
@@ -55,7 +56,7 @@ protected:
         engine::FileUtils::instance().addSearchPath(m_Data.Path());
         engine::FileUtils::instance().addSearchPath(ResourceDir());
         engine::SetDiagnosticListener([this](const engine::Diagnostic& d) { m_Reports.push_back(d.toString()); });
-        UseScreen(kUiDesignSize);
+        UseScreen(kDesignSize);
     }
     ~WidgetTest() override {
         m_Scene.reset();

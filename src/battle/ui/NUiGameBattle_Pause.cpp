@@ -1,6 +1,7 @@
 #include "battle/stage/ModeTraits.h"
 #include "battle/stage/NStage.h"
 #include "battle/ui/NUiGameBattle.h"
+#include "core/DesignSize.h"
 #include "core/NHelper.h"
 #include "core/NIndicator.h"
 #include "net/realtime/NRaidLobbyTcp.h"
@@ -124,7 +125,7 @@ void NUiGameBattle::OnPauseGoLobbyUp() {
 void NUiGameBattle::BindRoomPassword() {
     m_EditBox = engine::Make<engine::EditBox>(this);
     m_EditBox->setContentSize(kEditBoxSize);
-    m_EditBox->setPosition(kUiDesignSize.center());
+    m_EditBox->setPosition(kDesignSize.center());
     m_EditBox->setMaxLength(kMaxPasswordLength);
     m_EditBox->setKeyboardRequest({.singleLine = true, .sensitive = true});
 

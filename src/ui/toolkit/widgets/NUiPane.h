@@ -21,8 +21,6 @@ class Texture;
 class FileMem;
 class NSpriteTexture;
 
-// The screen that layouts are drawn for.
-constexpr engine::Size kUiDesignSize{1136, 640};
 constexpr int kNoFrame = -1;
 
 enum class eUI_WIDGET_TYPE : std::uint8_t {

@@ -1,6 +1,7 @@
 // Aligning in the parent, and following a screen that is wider or taller than the design size.
 #include <algorithm>
 
+#include "core/DesignSize.h"
 #include "core/SafeRate.h"
 #include "core/ToInt.h"
 #include "engine/scene/Director.h"
@@ -19,7 +20,7 @@ Size GetVisibleSize() {
 }
 
 Vec2 GetStretch() {
-    return {GetVisibleSize().width / kUiDesignSize.width, GetVisibleSize().height / kUiDesignSize.height};
+    return {GetVisibleSize().width / kDesignSize.width, GetVisibleSize().height / kDesignSize.height};
 }
 
 // A parent that is scaled to nothing has no space to convert a position into.
@@ -128,7 +129,7 @@ void NUiPane::UpdateUiRePosition() {
     if (!m_bRePosition) return;
     const Vec2 home = m_HomePosition.value_or(Vec2());
     const Size visible = GetVisibleSize();
-    setPosition({home.x * visible.width / kUiDesignSize.width, home.y * visible.height / kUiDesignSize.height});
+    setPosition({home.x * visible.width / kDesignSize.width, home.y * visible.height / kDesignSize.height});
 }
 
 void NUiPane::UpdateChildUiAlign(NUiPane* root) {
