@@ -37,6 +37,19 @@ TEST_F(Shops, AProductIsPaidDeliveredAndRememberedAsBought) {
     ExpectServerAgrees();
 }
 
+TEST_F(Shops, OfTwoRowsWithOneIdTheFirstStays) {
+    JsonBuilder list;
+    for (const char* name : {"First", "Second"}) list.Append("LIST", {{"i", 7}, {"nID", 7}, {"szName", name}});
+    const auto expectOnlyFirst = [&](Id id, const auto& table) {
+        Receive(id, list);
+        ASSERT_EQ(table.GetCount(), 1);
+        EXPECT_EQ(table.GetRecord(7)->name, "First");
+    };
+    expectOnlyFirst(Id::GetPackageList, *g_pNTblPackage);
+    expectOnlyFirst(Id::GetEventShopList, *g_pNTblEventShop);
+    expectOnlyFirst(Id::GetRaidShopList, *g_pNTblRaidShop);
+}
+
 TEST_F(Shops, ThePurchaseMessageNamesTheBonus) {
     constexpr int kBought = 1129;
     Receive(Id::GetShopList, JsonBuilder()

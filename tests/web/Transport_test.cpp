@@ -161,6 +161,14 @@ TEST_F(Transport, EachServerErrorOpensItsPopUpAndFreesInput) {
     EXPECT_THAT(TakePopUps(), ElementsAre(ePOPUP_TYPE::Message));
 }
 
+TEST_F(Transport, TheServerRefusesAnIdThatItDoesNotKnow) {
+    LogIn();
+    NJson::Value request;
+    g_Http->Send(static_cast<Id>(18), request, true);
+    Settle();
+    EXPECT_THAT(TakePopUps(), ElementsAre(ePOPUP_TYPE::Message));
+}
+
 TEST_F(Transport, AReplyThatNoHandlerCanTakeChangesNothingAndFreesInput) {
     const std::string bodies[] = {
         server::EncodeReply(Id::GetServerDay, "not json"),

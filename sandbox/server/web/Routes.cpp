@@ -21,7 +21,7 @@ Routes::Reply Routes::Answer(Realm& realm, enWEBProtocol id, const JsonView& req
     if (!account) return ErrorReply(enWEBProtocol::Dup, id);
 
     const auto handler = m_Handlers.find(id);
-    if (handler == m_Handlers.end()) return {id, {}};
+    if (handler == m_Handlers.end()) return ErrorReply(enWEBProtocol::Error, id);
     account->RefillStamina();
     return {id, handler->second(*account, request)};
 }

@@ -40,8 +40,7 @@ public:
     // For anybody, also before a log-in.
     void OnOpen(enWEBProtocol id, OpenHandler handler) { m_OpenHandlers[id] = std::move(handler); }
 
-    // An error for an unknown user and for a token that a later log-in has replaced; an empty reply for an id without
-    // a handler.
+    // An error for an unknown user, for a token that a later log-in has replaced, and for an id without a handler.
     Reply Answer(Realm& realm, enWEBProtocol id, const JsonView& request) const;
 
 private:

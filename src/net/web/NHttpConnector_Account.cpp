@@ -5,6 +5,7 @@
 #include "core/scenes/NTitleScene.h"
 #include "data/GameText.h"
 #include "data/TextTables.h"
+#include "net/web/BattleReplies.h"
 #include "net/web/JsonBuilder.h"
 #include "net/web/JsonView.h"
 #include "net/web/NHttpConnector.h"
@@ -259,8 +260,7 @@ void NHttpConnector::SendSetNickNameReq(std::string_view nickName) {
 void NHttpConnector::RecvSetNickNameAck(const JsonView& reply) {
     if (reply.Result() == kResultOk) {
         SendGetUserInfoReq();
-        const stMissionInfo* mission = g_pNMyInfo->GetMissionInfoSubType(MissionSubType::NickName, MissionList::Event);
-        if (mission && mission->IsUnfinished()) g_pNMyInfo->AddMissionCountSubType(MissionSubType::NickName, 1);
+        AdvanceEventMission(MissionSubType::NickName);
     } else if (reply.Result() == kAlreadyTaken) {
         if (NUiGameTitle* title = TitleScreen()) title->SetNickResultText(kNickNameTaken);
     }
