@@ -8,3 +8,4 @@ void NRaidLobbyTcp::SendCreateRoomReq() {}
 void NRaidLobbyTcp::SendJoinRoomReq(int, std::string_view) {}
 void NRaidLobbyTcp::SendGetRoomReq(int) {}
 void NRaidLobbyTcp::SendChangePassReq(std::string_view) {}
+void NRaidLobbyTcp::SendQuickJoinReq(int) {}

@@ -7,3 +7,14 @@ bool NUiGameBook::Init(engine::Node*) {
     return false;
 }
 void NUiGameBook::Update(float) {}
+int NUiGameBook::GetCharCountWithClass(int) const {
+    return 0;
+}
+const stCharInfo* NUiGameBook::GetCharInfoIdxWithClass(int, int) const {
+    return nullptr;
+}
+int NUiGameBook::GetSelectHeroNID() const {
+    return 0;
+}
+void NUiGameBook::SetSelectHeroNID(int) {}
+void NUiGameBook::UpdateHero() {}

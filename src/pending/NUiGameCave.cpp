@@ -8,3 +8,6 @@ bool NUiGameCave::Init(engine::Node*) {
     return false;
 }
 void NUiGameCave::UpdateCaveOnlyTime() {}
+int NUiGameCave::GetSelectCaveID() const {
+    return 0;
+}

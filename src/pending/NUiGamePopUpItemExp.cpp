@@ -2,3 +2,5 @@
 
 void NUiGamePopUpItemExp::UpdateItemCount() {}
 void NUiGamePopUpItemExp::RefreshHero() {}
+void NUiGamePopUpItemExp::AddUseItemInfo(int, int) {}
+void NUiGamePopUpItemExp::OnSlotBtnDownTimeTick(float) {}

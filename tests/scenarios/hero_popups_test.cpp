@@ -143,6 +143,7 @@ protected:
         kHeroNumber = 19,
         kSetMarker = 31,
         kSlotStep = 23,
+        kChange = 105,
         kSearchAgain = 117,
         kLoot = 127,
     };
@@ -205,6 +206,50 @@ TEST_F(Defenders, SearchingAgainNeedsItsPrice) {
         EXPECT_EQ(std::ranges::count(TakeRequests(), Id::SearchInvad), affordable ? 1 : 0);
         if (!affordable) Back();
     }
+}
+
+TEST_F(Defenders, TheOwnTeamChangesOnlyOnceItIsSaved) {
+    enum PreparationTag { kConfirm = 110, kFirstMember = 114 };
+    g_pNMyInfo->m_nInvadeDefender = {kAldric, kLyra, -1, -1};
+    Tap(kDefenderButton);
+
+    Tap(kSlot);
+    Tap(kFirstMember);
+    Back();
+    EXPECT_EQ(g_pNMyInfo->GetInvadeDefenderNID(0), kAldric);
+
+    Tap(kChange);
+    Tap(kFirstMember);
+    Tap(kConfirm);
+    EXPECT_EQ(TextOf(kName + kSlotStep), "Lyra");
+    EXPECT_TRUE(IsShown(kHeroNumber));
+}
+
+class Avatar : public test::Scenario {
+protected:
+    enum HubTag { kAvatarButton = 233 };
+    enum Tag { kMageTab = 18, kHeroButton = 27, kHeroName = 33, kSelection = 42, kOk = 79 };
+};
+
+TEST_F(Avatar, IsPickedFromAClassAndStaysOpenUntilTheServerAgrees) {
+    LogIn();
+    Tap(kAvatarButton);
+    Screenshot("avatar");
+    Tap(kMageTab);
+    EXPECT_THAT(TextsInRows(kHeroName), testing::ElementsAre("Mirelle"));
+    EXPECT_FALSE(IsShown(kSelection));
+    Tap(kHeroButton);
+    EXPECT_TRUE(IsShown(kSelection));
+
+    Web().ReplaceReply(Id::SetAvatarID, {{"Result", -1}});
+    Tap(kOk);
+    EXPECT_TRUE(IsPopUpShown(ePOPUP_TYPE::Message));
+    Back();
+
+    Tap(kOk);
+    EXPECT_FALSE(IsPopUpShown(ePOPUP_TYPE::Avatar));
+    LogInAgain();
+    EXPECT_EQ(g_pNMyInfo->m_nAvatarID, kMirelle);
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "tests/support/BattleScenario.h"
 #include "ui/lobby/NUiGameLobbyMgr.h"
 #include "ui/lobby/NUiGameWorldMap.h"
+#include "ui/popups/battle/NUiGamePopUpReady.h"
+#include "ui/toolkit/NUiGamePopUpMgr.h"
 #include "ui/toolkit/widgets/NUiScrollView.h"
 
 namespace {
@@ -17,6 +19,9 @@ using testing::Contains;
 using testing::HasSubstr;
 using testing::Not;
 using PopUp = ePOPUP_TYPE;
+
+// Of the popup that shows the target's defenders.
+constexpr int kAttackDefendersButton = 112;
 
 enum MapTag {
     kMapView = 2,
@@ -66,6 +71,15 @@ enum City { kTaxedCity = 1, kOwnCity = 4, kTakenCity = 6, kOpenCity = 9, kLocked
 
 class Road : public test::BattleScenario {
 protected:
+    // Through the preparation popup into the battle.
+    void GoWithFourHeroes() {
+        const auto* ready = g_pNPopUpMgr->GetPopUp<NUiGamePopUpReady>();
+        ASSERT_NE(ready, nullptr);
+        for (const int heroId : {1, 2, 3, 4}) Tap(ready->GetHeroUiBtn(heroId));
+        Tap(ready->getUiBtnGoBattle());
+        RunUntilScene(eSCENE_TYPE::Battle);
+    }
+
     static NUiGameWorldMap* Map() { return screens::Switchboard().getUiGameWorldMap(); }
     static test::Target OnMap(int tag) { return {Map(), tag}; }
     static test::Target OfCity(int cityId, int tag) {
@@ -130,7 +144,8 @@ TEST_F(Road, FromTheHubToAConqueredCityAndBack) {
     const int potionsBefore = potions();
     OpenMap();
     TapCity(kOpenCity);
-    StartStage(g_pNStage->GetMapID(), {1, 2, 3, 4});
+    Tap(OnMap(kBattleButton));
+    GoWithFourHeroes();
 
     RunUntil([] { return g_pNStage->GetIsBattleState(); });
     NObject_Character& leader = *g_pNCharMgr->getMainPlayer();
@@ -159,10 +174,10 @@ TEST_F(Road, AnInvasionFromTheSearchToItsLoot) {
     Search();
     const std::string loot = TextOf(OnMap(kLoot));
     const int goldAfter = g_pNMyInfo->m_nMoney + g_pNMyInfo->m_nInvadeTargetLootGold;
-    PrepareBattle(eGAME_MODE::Invade, {1, 2, 3, 4});
-    g_Http->SendInvadeStartReq();
+    Tap(OnMap(kInvadeButton));
+    Tap(kAttackDefendersButton);
+    GoWithFourHeroes();
 
-    ASSERT_TRUE(RunUntilScene(eSCENE_TYPE::Battle));
     RunUntil([] { return g_pNStage->GetIsBattleState(); });
     g_pNStage->SetGameState(eGAME_STATE::AllEnemiesDead);
     WatchResult();

@@ -12,6 +12,7 @@ public:
 
     NRaidLobbyTcp();
     void SendCreateRoomReq();
+    void SendQuickJoinReq(int raidId);
     void SendJoinRoomReq(int roomNumber, std::string_view password);
     // Its answer lowers the busy indicator.
     void SendChangePassReq(std::string_view password);

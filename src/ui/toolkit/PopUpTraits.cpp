@@ -4,10 +4,12 @@
 #include <limits>
 
 #include "ui/popups/battle/NUiGamePopUpDefender.h"
+#include "ui/popups/battle/NUiGamePopUpReady.h"
 #include "ui/popups/battle/NUiGamePopUpResult.h"
 #include "ui/popups/battle/NUiGamePopUpSweepResult.h"
 #include "ui/popups/cave/NUiGamePopUpCaveResult.h"
 #include "ui/popups/generic/NUiGamePopUp.h"
+#include "ui/popups/hero/NUiGamePopUpAvatar.h"
 #include "ui/popups/hero/NUiGamePopUpCharInfo.h"
 #include "ui/popups/option/NUiGamePopUpFlag.h"
 #include "ui/popups/reward/NUiGamePopUpClassPieceOpen.h"
@@ -48,14 +50,14 @@ constexpr stPopUpTraits kTraits[] = {
     {Type::ColloseumExit, nullptr, "gui_popup_colloseum_exit.ngui"},
     {Type::ColloseumScore, nullptr, "gui_popup_colloseum_score.ngui"},
     {Type::Sort, nullptr, "gui_popup_sort.ngui", Open::Fade},
-    {Type::Avatar, nullptr, "gui_popup_item_exp.ngui"},
+    {Type::Avatar, Create<NUiGamePopUpAvatar>, "gui_popup_item_exp.ngui"},
     {Type::GotchaResult, Create<NUiGamePopUpGotchaResult>, "gui_popup_gotcha.ngui", Open::Scale,
      Back::CloseAfterReveal},
     {Type::Option, nullptr, "gui_popup_option.ngui"},
     {Type::Script, nullptr, "gui_popup_script.ngui", Open::None, Back::SkipScript, kScriptZ},
     {Type::Chat, nullptr, "gui_chat.ngui", Open::Top},
     {Type::CharInfo, Create<NUiGamePopUpCharInfo>, "gui_popup_char_info.ngui"},
-    {Type::Ready, nullptr, "gui_ready_battle.ngui", Open::Right},
+    {Type::Ready, Create<NUiGamePopUpReady>, "gui_ready_battle.ngui", Open::Right},
     {Type::Defender, Create<NUiGamePopUpDefender>, "gui_popup_defender.ngui"},
     {Type::Result, Create<NUiGamePopUpResult>, "gui_result.ngui", Open::Scale, Back::LeaveResult},
     {Type::InvadeLog, Create<NUiGamePopUpInvadeLog>, "gui_popup_invade_log.ngui"},

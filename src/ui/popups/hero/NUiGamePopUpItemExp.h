@@ -9,4 +9,8 @@ public:
 
     void UpdateItemCount();
     void RefreshHero();
+    // Notes potions fed, for the next report to the server.
+    void AddUseItemInfo(int heroId, int count);
+    // Passes the tick on to the hero list.
+    void OnSlotBtnDownTimeTick(float dt);
 };

@@ -10,6 +10,8 @@ class NUiGameCave : public NUiGame {
 public:
     bool Init(engine::Node* parent) override;
     void UpdateCaveOnlyTime();
+    // The cave for which a party is being chosen.
+    int GetSelectCaveID() const;
 
     // What an expedition brought; the places left over are empty.
     using Finds = std::array<stItemInfo, 4>;

@@ -4,6 +4,7 @@
 #include "ui/toolkit/NUiGame.h"
 
 class NObject_Character;
+struct stCharInfo;
 
 class NUiGameBook : public NUiGame {
 public:
@@ -12,4 +13,10 @@ public:
 
     // The figure of the hero on show, or null.
     NObject_Character* getMainChar() const;
+
+    int GetCharCountWithClass(int heroClass) const;
+    const stCharInfo* GetCharInfoIdxWithClass(int index, int heroClass) const;
+    int GetSelectHeroNID() const;
+    void SetSelectHeroNID(int heroId);
+    void UpdateHero();
 };
