@@ -82,6 +82,16 @@ TEST_F(Hub, BuildingsAtBothEndsAndMenusAskForTheirScreens) {
     }
 }
 
+TEST_F(Hub, NamePlatesEndOnWholePixels) {
+    enum { kFirstPlate = 19, kPlateStep = 14, kBuildingCount = 11 };
+    LogIn();
+    for (int building = 0; building < kBuildingCount; ++building) {
+        const engine::Rect plate = WidgetOf(On(kFirstPlate + building * kPlateStep))->getBoundingBox();
+        EXPECT_EQ(plate.minX(), std::round(plate.minX())) << building;
+        EXPECT_EQ(plate.maxX(), std::round(plate.maxX())) << building;
+    }
+}
+
 TEST_F(Hub, LockedBuildingsSayWhyAndOpenWithTheLevel) {
     LogIn();
     g_pNMyInfo->m_nUserLevel = 1;

@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "battle/stage/NStage.h"
 #include "core/Random.h"
@@ -199,7 +200,8 @@ void FitNamePlate(const WidgetScope& parts, int nameId) {
     NUiText* name = parts.FindText(kName);
     if (!name) return;
     name->SetTextTable(nameId);
-    const float width = name->GetTextBoundingBox().size.width + kPlatePadding;
+    // In whole pixels on either side of the middle: a plate that ends between two pixels shows a seam there.
+    const float width = 2 * std::ceil((name->GetTextBoundingBox().size.width + kPlatePadding) / 2);
     const float middle = name->getPosition().x;
     SetPositionX(parts.Find(kPlateLeft), middle - width / 2);
     SetPositionX(parts.Find(kPlateRight), middle + width / 2);
