@@ -41,8 +41,8 @@ int SelectionLimit(SubState state) {
 
 }  // namespace
 
+// The same serial again refreshes what shows it, as the item itself may have changed.
 void NLobby::SetSelectItemSID(int serial) {
-    if (serial == m_nSelectItemSID) return;
     m_nSelectItemSID = serial;
 
     if (auto* popUp = g_pNPopUpMgr->GetPopUp<NUiGamePopUpUseItem>()) {

@@ -5,7 +5,7 @@
 #include <array>
 #include <vector>
 
-#include "core/IndicatorHold.h"
+#include "core/BusyHold.h"
 #include "ui/toolkit/NUiGame.h"
 #include "ui/toolkit/SlotWidgets.h"
 #include "ui/toolkit/animation/UiAnimation.h"
@@ -216,7 +216,7 @@ private:
     engine::Retained<NUiPane> m_UiPaneSearchLoad;
     UiAnimation m_AniSearchLoad;
     engine::Retained<NUiText> m_UiTextSearchLoad;
-    IndicatorHold m_OverlayHold;
+    BusyHold m_OverlayHold;
     // The next uncovering opens the panel of the last battle's city, or of the one that the inventory chose.
     bool m_bOpenPanelOnArrival = true;
 
@@ -230,7 +230,7 @@ private:
     engine::Retained<NUiButton> m_UiBtnSweep;
     engine::Retained<NUiPane> m_UiPaneSweep;
     // A tutorial waits while the panel opens or closes.
-    IndicatorHold m_PanelHold;
+    BusyHold m_PanelHold;
 
     engine::Retained<NUiPane> m_UiPaneMyCityInfo;
     engine::Retained<NUiText> m_UiTextMyCityGetTax;
