@@ -1,14 +1,17 @@
 // The lobby's state and its switchboard, apart from what any one screen shows.
 #include <fstream>
 
+#include "battle/stage/NStage.h"
 #include "core/NHelper.h"
 #include "core/NLobby.h"
+#include "core/ToInt.h"
 #include "state/NGuildInfo.h"
 #include "state/NMyInfo.h"
 #include "state/Screens.h"
 #include "tests/support/Scenario.h"
 #include "ui/lobby/NUiGameLobby.h"
 #include "ui/lobby/NUiGameLobbyMgr.h"
+#include "ui/lobby/NUiGameWorldMap.h"
 
 namespace {
 
@@ -57,6 +60,61 @@ TEST_F(Lobby, AScreenWaitsForTheServersData) {
         EXPECT_EQ(TakeRequests(), requests);
         EXPECT_EQ(CurrentScreen(), LobbyScreen::Hub);
     }
+}
+
+TEST_F(Lobby, EveryVisitToTheMapAsksToEnterButOnlyTheFirstFetchesIt) {
+    OpenFromHub(LobbyScreen::WorldMap);
+    EXPECT_THAT(TakeRequests(), testing::IsSupersetOf({Id::GetMapInfo, Id::CanInWorld}));
+
+    for (int visit = 0; visit < 2; ++visit) {
+        Switchboard().SetLobbyUiVisible(LobbyScreen::Hub);
+        RunUntilIdle();
+        TakeRequests();
+        Switchboard().SetLobbyUiVisible(LobbyScreen::WorldMap);
+        RunUntilIdle();
+        EXPECT_THAT(TakeRequests(), ElementsAre(Id::CanInWorld));
+        EXPECT_EQ(CurrentScreen(), LobbyScreen::WorldMap);
+    }
+}
+
+TEST_F(Lobby, TheScreenOfTheBattleJustFoughtIsBuiltOnTheWayBack) {
+    const std::pair<eGAME_MODE, bool> cases[] = {
+        {eGAME_MODE::World, true}, {eGAME_MODE::Invade, true}, {eGAME_MODE::DayPvP, false}};
+    for (const auto& [mode, built] : cases) {
+        g_pNStage->SetGameMode(mode);
+        Switchboard().Clear();
+        ASSERT_TRUE(Switchboard().Init());
+        const NUiGame* map = Switchboard().GetUiGame(LobbyScreen::WorldMap);
+        EXPECT_EQ(map != nullptr, built) << ToInt(mode);
+        EXPECT_FALSE(map && map->isVisible());
+        EXPECT_THAT(TakeRequests(), IsEmpty());
+    }
+
+    // One that cannot be built is left out, and the lobby goes on without it.
+    EmptyLayout("gui_wolrd_map.ngui");
+    g_pNStage->SetGameMode(eGAME_MODE::World);
+    Switchboard().Clear();
+    EXPECT_TRUE(Switchboard().Init());
+    RunFrames(2);
+    EXPECT_FALSE(Switchboard().HasUiGame(LobbyScreen::WorldMap));
+    EXPECT_TRUE(screens::LobbyHub()->GetIsOpened());
+}
+
+TEST_F(Lobby, AScreenThatTheMissionsOpenedLeadsBackToThem) {
+    for (const bool fromMissions : {false, true}) {
+        OpenFromHub(LobbyScreen::WorldMap);
+        // The first visit opens a city's panel, which a step back would only close.
+        RunSeconds(1);
+        if (Switchboard().getUiGameWorldMap()->GetCityInfoVisible()) Back();
+        RunSeconds(1);
+        TakeRequests();
+
+        Switchboard().m_eMissionReturnType = fromMissions ? LobbyScreen::WorldMap : LobbyScreen::Cave;
+        Back();
+        EXPECT_EQ(std::ranges::count(TakeRequests(), Id::GetMissionInfo), fromMissions ? 1 : 0);
+        EXPECT_EQ(CurrentScreen() == LobbyScreen::Hub, !fromMissions);
+    }
+    EXPECT_EQ(Switchboard().m_eMissionReturnType, LobbyScreen::None);
 }
 
 TEST_F(Lobby, ANumberThatIsNoScreenChangesNothing) {
