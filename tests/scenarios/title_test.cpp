@@ -2,9 +2,11 @@
 #include "battle/stage/NStage.h"
 #include "core/BuildSettings.h"
 #include "core/NGameConfig.h"
+#include "core/NIndicator.h"
 #include "core/scenes/NTitleScene.h"
 #include "data/GameText.h"
 #include "data/TextTables.h"
+#include "engine/scene/Director.h"
 #include "state/NMyInfo.h"
 #include "tests/support/Scenario.h"
 #include "tests/support/Zip.h"
@@ -129,10 +131,15 @@ TEST_F(Title, TheNextVisitLogsInToTheSameAccount) {
     Screenshot("title_hub");
     const int uid = g_pNMyInfo->m_nUID;
 
+    // As after a real-time battle, which the title and the lobby keep to. A switch asked for during the fade is dropped.
+    engine::Director::instance().setFrameInterval(1.0f / 60);
+    g_pNStage->GoTitleScene();
     g_pNStage->GoTitleScene();
     RunUntilIdle();
 
     EXPECT_TRUE(InLobby());
+    EXPECT_EQ(g_pNIndicator->GetCount(), 0);
+    EXPECT_EQ(engine::Director::instance().getFrameInterval(), 1.0f / 60);
     EXPECT_THAT(TakeRequests(), testing::AllOf(Contains(Id::GoogleLogin), Not(Contains(Id::GoogleCreate))));
     EXPECT_EQ(g_pNMyInfo->m_nUID, uid);
 }
