@@ -195,6 +195,30 @@ TEST_F(Hub, IndicatorsFollowTheAccount) {
     }
 }
 
+TEST_F(Hub, TheTrophySignsInFirstAndThenUnfoldsTheServicesAchievements) {
+    enum { kTrophy = 288, kAchievements = 289 };
+    LogIn();
+    m_Java.ForgetCalls();
+    m_Java.google.hasToken = false;
+    Tap(On(kTrophy));
+    EXPECT_EQ(m_Java.CallsOf("GP_Login").size(), 1u);
+    EXPECT_FALSE(IsShown(On(kAchievements)));
+
+    m_Java.google.hasToken = true;
+    Tap(On(kTrophy));
+    RunSeconds(0.3f);
+    Tap(On(kAchievements));
+    EXPECT_EQ(m_Java.CallsOf("GP_ShowAchievement").size(), 1u);
+    EXPECT_FALSE(IsShown(On(kAchievements)));
+
+    // Once unfolded, the trophy folds it again.
+    Tap(On(kTrophy));
+    RunSeconds(0.3f);
+    Tap(On(kTrophy));
+    RunSeconds(0.3f);
+    EXPECT_FALSE(IsShown(On(kAchievements)));
+}
+
 TEST_F(Hub, TheLogInEventPaysEachDayOnce) {
     enum { kFirstCaption = 29, kSecondClaim = 45, kSecondCaption = 47, kThirdClaim = 63, kLastClaim = 135 };
     LogIn();

@@ -131,7 +131,8 @@ TEST_F(Title, TheNextVisitLogsInToTheSameAccount) {
     Screenshot("title_hub");
     const int uid = g_pNMyInfo->m_nUID;
 
-    // As after a real-time battle, which the title and the lobby keep to. A switch asked for during the fade is dropped.
+    // As after a real-time battle, which the title and the lobby keep to. A switch asked for during the fade is
+    // dropped.
     engine::Director::instance().setFrameInterval(1.0f / 60);
     g_pNStage->GoTitleScene();
     g_pNStage->GoTitleScene();
