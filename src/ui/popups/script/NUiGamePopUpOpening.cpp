@@ -61,6 +61,9 @@ void NUiGamePopUpOpening::PlayNextScene() {
     if (++m_nSceneIdx >= kSceneCount) return Close();
 
     if (m_UiPanePar) m_UiPanePar->removeAllChildren();
+    // Each scene starts on an empty pane.
+    m_Ani.Clear();
+    if (m_UiPaneAni) m_UiPaneAni->removeAllChildren();
     m_Ani.Load(
         m_UiPaneAni, fmt::format("Prologue{:02}.nani", m_nSceneIdx + 1),
         {.onEnd = {this, &NUiGamePopUpOpening::OnVrAniEnd}, .onTrigger = {this, &NUiGamePopUpOpening::OnVrAniTrigger}});
