@@ -11,3 +11,6 @@ void NUiGameCave::UpdateCaveOnlyTime() {}
 int NUiGameCave::GetSelectCaveID() const {
     return 0;
 }
+int NUiGameCave::GetSelectCaveNeedGrade() const {
+    return 0;
+}

@@ -4,6 +4,7 @@
 #include "battle/stage/NStage.h"
 #include "core/NGameConfig.h"
 #include "core/NIndicator.h"
+#include "data/WorldTables.h"
 #include "sandbox/server/model/Goods.h"
 #include "state/Screens.h"
 #include "tests/support/BattleScenario.h"
@@ -22,6 +23,9 @@ using PopUp = ePOPUP_TYPE;
 
 // Of the popup that shows the target's defenders.
 constexpr int kAttackDefendersButton = 112;
+// Of the preparation popup, and of the question that it asks.
+constexpr int kAutoRepeatButton = 181;
+constexpr int kYesButton = 15;
 
 enum MapTag {
     kMapView = 2,
@@ -166,6 +170,31 @@ TEST_F(Road, FromTheHubToAConqueredCityAndBack) {
     EXPECT_EQ(TextOf(OnMap(kCityName)), "Ashfall") << "the map arrives at the last battle's city";
     EXPECT_TRUE(IsShown(OnMap(kSweepButton)));
     EXPECT_EQ(StateOf(kLockedCity), CityState::Open);
+}
+
+TEST_F(Road, AutoRepeatIsSwitchedOnInThePartyAndFightsOnUntilTheServerRefuses) {
+    LogIn();
+    const int stamina = g_pNTblMap->GetRecord(kOwnCity)->staminaCost;
+    WithAccount([stamina](server::Account& account) { account.stamina = 2 * stamina; });
+    LogInAgain();
+    OpenMap();
+    TapCity(kOwnCity);
+    Tap(OnMap(kBattleButton));
+    Tap(kAutoRepeatButton);
+    Tap(kYesButton);
+    ASSERT_TRUE(g_pNStage->GetAutoStage());
+    TakeRequests();
+    GoWithFourHeroes();
+
+    for (int battle = 0; battle < 2; ++battle) {
+        RunUntil([] { return g_pNStage->GetIsBattleState() && !g_pNStage->IsGameOver(); }, kLongestBattle);
+        g_pNStage->SetGameState(eGAME_STATE::AllEnemiesDead);
+        WatchResult();
+    }
+    RunUntil([] { return IsPopUpShown(PopUp::Message); });
+    EXPECT_THAT(TakeRequests(), Contains(Id::GameStart).Times(3));
+    EXPECT_FALSE(g_pNStage->GetAutoStage());
+    EXPECT_EQ(g_pNMyInfo->m_nStamina, 0);
 }
 
 TEST_F(Road, AnInvasionFromTheSearchToItsLoot) {

@@ -9,7 +9,9 @@
 #include "state/NRaidInfo.h"
 #include "state/Screens.h"
 #include "ui/lists/heroes/NUiScrollCharInfo.h"
+#include "ui/lobby/NUiGameLobbyMgr.h"
 #include "ui/popups/battle/LineUps.h"
+#include "ui/screens/cave/NUiGameCave.h"
 #include "ui/toolkit/NUiGamePopUpMgr.h"
 #include "ui/toolkit/NUiHelper.h"
 #include "ui/toolkit/WidgetSetters.h"
@@ -120,6 +122,9 @@ void NUiGamePopUpReady::FilterHeroList() {
     const List list = KindOf(m_eReadyType).list;
     const bool inHell = list == List::HellGate && g_pNMyInfo->m_nHellGateLevel == HellGateLevel::Hell;
     m_UiScrollChar->SetScrollUiType(inHell ? List::HellGateHell : list);
+
+    const NUiGameCave* caves = list == List::CaveParty ? screens::Switchboard().getUiGameCave() : nullptr;
+    m_UiScrollChar->m_nMinGrade = caves ? caves->GetSelectCaveNeedGrade() : kAnyHeroGrade;
 
     const TblBossRaid* raid = list == List::Raid ? g_pNTblBossRaid->GetRecord(g_pNRaidInfo->m_nSelectRaidID) : nullptr;
     m_UiScrollChar->m_nMinLevel = raid ? raid->needLevel : kAnyHeroLevel;

@@ -12,6 +12,8 @@ public:
     void UpdateCaveOnlyTime();
     // The cave for which a party is being chosen.
     int GetSelectCaveID() const;
+    // The lowest grade that the selected cave admits; 7 admits every grade.
+    int GetSelectCaveNeedGrade() const;
 
     // What an expedition brought; the places left over are empty.
     using Finds = std::array<stItemInfo, 4>;
