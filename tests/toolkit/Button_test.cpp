@@ -92,9 +92,19 @@ TEST_F(Buttons, ALongPressComesOnceAndEndsThePressUnlessItIsKept) {
 }
 
 TEST_F(Buttons, AShutGateSwallowsTheTouch) {
+    // A list behind the button, which does not ask the gate itself.
+    auto* list = Add<NUiScrollView>({0, 0, 400, 400});
+    list->setLocalZOrder(-1);
+    Add({0, 0, 400, 2000}, list);
+    Listen(list, UpInside);
+
     g_pNStage->SetInputOpen(false);
-    Tap(kInside);
+    Press(kInside);
+    Move(kInside + Vec2(0, 20));
+    Move(kInside + Vec2(0, 60));
+    Release(kInside + Vec2(0, 60));
     EXPECT_EQ(TakeEvents(), Events{});
+    EXPECT_EQ(list->getContentOffset(), Vec2());
 }
 
 TEST_F(Buttons, AHandlerMayRemoveItsOwnButton) {

@@ -63,6 +63,17 @@ TEST_F(ScrollView, AFastStepHandsTheTouchFromAButtonToTheList) {
     button->m_bShareWithScrollView = false;
     Swipe({300, 400}, {0, -50});
     EXPECT_EQ(Offset(), -40);
+
+    // One that follows drags keeps its press while the list scrolls under it.
+    button->m_bShareWithScrollView = true;
+    Listen(button, DragEnter);
+    TakeEvents();
+    Press({300, 450});
+    Move({300, 442});
+    Move({300, 402});
+    Release({300, 402});
+    EXPECT_EQ(Offset(), -80);
+    EXPECT_EQ(TakeEvents(), (Events{Down, UpInside}));
 }
 
 TEST_F(ScrollView, AFlingSlowsDownAndComesToRest) {
@@ -79,9 +90,12 @@ TEST_F(ScrollView, AFlingSlowsDownAndComesToRest) {
 
 TEST_F(ScrollView, AFlingPastTheEndOvershootsByAFifthOfTheWindowAndSpringsBack) {
     Listen(m_View, ScrollFinished);
+    float reported = 0;
+    m_View->setScrollCallback(m_View, [&](Vec2 delta) { reported += delta.y; });
     for (const bool bounces : {true, false}) {
         m_View->m_bBounceable = bounces;
         m_View->setContentOffset({0, -1400});
+        reported = 0;
         Swipe({300, 450}, {0, -90});
         float farthest = 0;
         for (int frame = 0; frame < kFramesPerSecond; ++frame) {
@@ -90,6 +104,8 @@ TEST_F(ScrollView, AFlingPastTheEndOvershootsByAFifthOfTheWindowAndSpringsBack) 
         }
         EXPECT_EQ(farthest, bounces ? -1680 : -1600);
         EXPECT_EQ(Offset(), -1600);
+        // The spring-back is an animated move, which is not reported.
+        EXPECT_NEAR(reported, farthest + 1400, 0.01);
         EXPECT_EQ(TakeEvents(), bounces ? Events{ScrollFinished} : Events{});
     }
 }
