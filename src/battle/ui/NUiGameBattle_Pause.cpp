@@ -3,7 +3,6 @@
 #include "battle/ui/NUiGameBattle.h"
 #include "core/DesignSize.h"
 #include "core/NHelper.h"
-#include "core/NIndicator.h"
 #include "net/realtime/NRaidLobbyTcp.h"
 #include "state/NRaidInfo.h"
 #include "ui/popups/pvp/NUiGamePopUpColloseumExit.h"
@@ -177,8 +176,6 @@ void NUiGameBattle::OnRaidChangePwUp() {
     // The keyboard can be left without its return key, and then nothing has checked the text yet.
     const std::string password = m_UiTextPassword->GetText();
     if (!IsValidPassword(password)) return RefusePassword();
-    // Only the lobby's answer lowers the indicator.
-    if (!g_RaidLobbyTcp->IsConnected()) return;
-    g_pNIndicator->StartIndicator();
+    // The lobby link holds the indicator up until its answer, or until it closes.
     g_RaidLobbyTcp->SendChangePassReq(password);
 }

@@ -1,4 +1,6 @@
-// The client of the raid lobby server, where rooms are listed, opened and joined.
+// The client of the raid lobby server, where rooms are listed, made, found and joined. A made or joined room hands the
+// player to the raid battle server whose address the answer carries; this link stays open for the room's password,
+// leaving and the next room. There is no reconnect.
 #pragma once
 
 #include <string_view>
@@ -6,16 +8,44 @@
 #include "core/NSingleton.h"
 #include "net/realtime/CMyTCP.h"
 
+struct stRoomServer;
+
 class NRaidLobbyTcp : public CMyTCP {
 public:
-    void SendGetRoomReq(int page);
-
     NRaidLobbyTcp();
+
+    void OnDisconnectFromServer() override;
+
+    // The rooms of that raid; the boss raid screen pages them itself. Holds the busy indicator up until the answer.
+    void SendGetRoomReq(int raidId);
+    // From the settings and the raid state. Nothing is sent without a hero in the party's first slot.
     void SendCreateRoomReq();
-    void SendQuickJoinReq(int raidId);
     void SendJoinRoomReq(int roomNumber, std::string_view password);
-    // Its answer lowers the busy indicator.
+    void SendQuickJoinReq(int raidKind);
+    void SendOutRoomReq();
+    void SendRoomInfoReq(int roomNumber);
+    void SendFindRoomReq(int roomNumber);
+    void SendGameStartReq();
+    void SendGameEndReq();
+    // Its answer lowers the host's busy indicator.
     void SendChangePassReq(std::string_view password);
+
+private:
+    void Parse(int type, PacketBytes packet) override;
+    void RecvConnectAck(PacketBytes packet);
+    void RecvGetRoomAck(PacketBytes packet);
+    void RecvCreateRoomAck(PacketBytes packet);
+    void RecvJoinRoomAck(PacketBytes packet);
+    void RecvQuickJoinAck(PacketBytes packet);
+    void RecvRoomInfoAck(PacketBytes packet);
+    void RecvCreateRoomOtherAck(PacketBytes packet);
+    void RecvDestroyRoomOtherAck(PacketBytes packet);
+    void RecvFindRoomAck(PacketBytes packet);
+    void RecvChangePassAck(PacketBytes packet);
+    void RecvChangePassLobby(PacketBytes packet);
+
+    // Connects the raid battle client to the room's server.
+    static void EnterRoomServer(const stRoomServer& server, bool host);
 };
 
 extern NRaidLobbyTcp* const g_RaidLobbyTcp;

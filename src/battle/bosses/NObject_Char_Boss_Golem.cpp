@@ -1,0 +1,439 @@
+#include "battle/bosses/NObject_Char_Boss_Golem.h"
+
+#include <cmath>
+
+#include "battle/bosses/BossPhase.h"
+#include "battle/effects/NEffectMgr.h"
+#include "battle/effects/NObject_Effect.h"
+#include "battle/stage/NCharMgr.h"
+#include "battle/stage/NMapMgr.h"
+#include "battle/stage/NStage.h"
+#include "core/Random.h"
+#include "engine/actions/Actions.h"
+#include "engine/render/Sprite.h"
+#include "net/realtime/NRaidGameTcp.h"
+#include "ui/toolkit/animation/NZtAniAction.h"
+
+namespace {
+
+using Move = stBossPhase::Move;
+using Golem = NObject_Char_Boss_Golem;
+
+constexpr stBossPhase kPhases[] = {
+    {.phase = Golem::kPhaseShow, .motion = MotionState::Appear, .action = 12},
+    {.phase = Golem::kPhaseIdle, .motion = MotionState::Stand, .action = 0},
+    {.phase = Golem::kPhaseWalk, .motion = MotionState::Run, .action = 1},
+    {.phase = Golem::kRoar, .motion = MotionState::Appear, .action = 13},
+    {.phase = Golem::kPunch, .motion = MotionState::Attack, .move = Move::Attack, .slot = 0},
+    {.phase = Golem::kMissile, .motion = MotionState::Attack, .move = Move::Attack, .slot = 1},
+    {.phase = Golem::kThreeHits, .move = Move::Skill, .slot = 0},
+    {.phase = Golem::kGrab, .motion = MotionState::Stand, .action = 5},
+    {.phase = Golem::kHold, .motion = MotionState::Stand, .action = 6},
+    {.phase = Golem::kCrush, .move = Move::Skill, .slot = 1},
+    {.phase = Golem::kGrabBroken, .motion = MotionState::Stand, .action = 8},
+    {.phase = Golem::kDown, .motion = MotionState::Stand},
+    {.phase = Golem::kGetUp, .motion = MotionState::Stand, .action = 9},
+    {.phase = Golem::kWindUp, .motion = MotionState::Stand, .action = 13},
+    {.phase = Golem::kFinalAttack, .motion = MotionState::Stand, .forced = false, .move = Move::Skill, .slot = 2},
+    {.phase = Golem::kPhaseDeath, .motion = MotionState::Die, .action = 10},
+    {.phase = Golem::kRest, .motion = MotionState::Victory, .action = 11},
+};
+
+// Grab, three hits, missile, punch, move.
+enum Action { kGrabAction, kThreeHitsAction, kMissileAction, kPunchAction, kMoveAction };
+using Weights = BossWeights<5>;
+
+// With players on every side the weights add up to 1450, and the Golem never chooses to move.
+Weights GetWeights(BandPattern pattern) {
+    switch (pattern) {
+        case BandPattern::Everywhere: return {500, 250, 250, 250, 200};
+        case BandPattern::FarOnly: return {0, 100, 300, 100, 500};
+        case BandPattern::NearOnly: return {100, 300, 100, 300, 200};
+        case BandPattern::LeftOnly: return {100, 250, 150, 300, 200};
+        case BandPattern::NearLeftFarRight: return {0, 50, 500, 100, 350};
+        default: return {100, 200, 200, 300, 200};
+    }
+}
+
+constexpr int kStartBuffs[] = {19, 20, 21, 22, 23, 24, 1076, 4, 5, 6, 8};
+constexpr int kHoldGuardBuff = 20;
+constexpr int kHeldBuff = 25;
+constexpr int kComboBuff = 1083;
+constexpr int kReleasedBuffs[] = {1081, 1082};
+constexpr int kHeldAction = 7;
+constexpr int kDrainFactor = 10;
+constexpr int kHealParticles = 5;
+constexpr float kHealFlightSeconds = 1.0f;
+constexpr float kHealFadeSeconds = 0.25f;
+constexpr engine::Color3 kEnraged{255, 100, 100};
+constexpr float kShowGround = 200;
+constexpr float kShowScaleSeconds = 0.25f;
+constexpr float kSecondsToCrush = 3.0f;
+constexpr float kSecondsDown = 5.0f;
+constexpr float kSecondsToFinal = 2.0f;
+constexpr float kMeteorInterval = 0.2f;
+constexpr char kMeteorFile[] = "AC_RaidBoss01_att5.nact";
+
+// The grab's trigger values.
+constexpr int kReleaseTrigger = 0;
+constexpr int kFirstCatchTrigger = 1;
+constexpr int kSecondCatchTrigger = 2;
+
+engine::Vec2 CentreOf(const NObject_Character& character) {
+    return character.getPosition() + engine::Vec2{0, character.getBoundingBox().size.height / 2};
+}
+
+}  // namespace
+
+bool NObject_Char_Boss_Golem::InitObjectCharBoss(Team team, int heroId, float groundY) {
+    if (!NObject_Character_Boss::InitObjectCharBoss(team, heroId, groundY) || !LoadBossRow(kStartBuffs)) return false;
+    m_bSpecial = false;
+    m_fTimeToCrush = m_fTimeToGetUp = m_fTimeToFinal = m_fMeteorTime = 0;
+    m_nMeteorCount = 0;
+    m_nHeldUID = 0;
+    return true;
+}
+
+void NObject_Char_Boss_Golem::ProcShowAction() {
+    const float width = getBoundingBox().size.width;
+    const float mapWidth = GetMapWidth();
+    SetGoal({mapWidth - width, kShowGround});
+    SetGroundY(kShowGround);
+    setPosition({mapWidth - 0.7f * width, kShowGround});
+    SetBossPhaseState(kPhaseShow);
+    g_pNStage->GetCamera().SetCameraMenualMoveGoalPos(GetGoal());
+}
+
+void NObject_Char_Boss_Golem::OnShowEndAction() {
+    g_pNStage->GetCamera().SetBaseScale(1.0f, kShowScaleSeconds);
+    SetBossPhaseState(kRoar);
+}
+
+void NObject_Char_Boss_Golem::FireAllDie() {
+    SendPhaseReq(kWindUp);
+}
+
+void NObject_Char_Boss_Golem::SetBossPhaseState(int phase) {
+    if (phase == m_nPhaseState && (phase == kPhaseIdle || phase == kPhaseWalk)) return;
+    const stBossPhase* row = FindPhase(kPhases, phase);
+    if (!row) return;
+    NObject_Character_Boss::SetBossPhaseState(phase);
+    if (row->motion != MotionState::None) m_eMotState = row->motion;
+    if (row->action != stBossPhase::kNoAction) PlayZtAction(row->action);
+    if (row->move == Move::Attack) FireSkillAI(GetAttackID(row->slot));
+    if (row->move == Move::Skill) FireSkillAI(GetSkillID(row->slot));
+
+    switch (phase) {
+        case kGrab: m_nHeldUID = 0; break;
+        case kHold:
+            m_fTimeToCrush = kSecondsToCrush;
+            GetBuffs().DellBuff(kHoldGuardBuff, false);
+            break;
+        case kCrush: GetBuffs().InitAddBuff(kHoldGuardBuff); break;
+        case kGrabBroken:
+            if (IsHost() && m_nHeldUID != 0) g_RaidGameTcp->SendGolemSpecialFire(GetHeroID(), m_nHeldUID, false);
+            m_fTimeToCrush = 0;
+            m_fTimeToGetUp = kSecondsDown;
+            GetBuffs().InitAddBuff(kHoldGuardBuff);
+            break;
+        case kFinalAttack:
+            SetBaseColor(kEnraged);
+            SetColorEffect(kEnraged, 0, 0);
+            break;
+        default: break;
+    }
+}
+
+void NObject_Char_Boss_Golem::SetBossPhaseStateFromServer(int phase, int) {
+    TakeServerPhase();
+    SetBossPhaseState(phase);
+}
+
+bool NObject_Char_Boss_Golem::SetMotState(MotionState state, bool) {
+    if (state == m_eMotState || state == MotionState::Hit) return false;
+    m_eMotState = state;
+    return true;
+}
+
+void NObject_Char_Boss_Golem::SetCurHp(int hp) {
+    const int previous = GetCurHp();
+    NObject_Character_Boss::SetCurHp(hp);
+    if (GetCurHp() < 1) {
+        if (previous >= 1) SendPhaseReq(kPhaseDeath);
+    } else if (CrossedHpThreshold(previous)) {
+        m_bSpecial = true;
+    }
+}
+
+void NObject_Char_Boss_Golem::OnActiveBuff(BuffKind kind) {
+    if (kind == BuffKind::Stun && m_nPhaseState == kHold) SendPhaseReq(kGrabBroken);
+}
+
+void NObject_Char_Boss_Golem::OnVrAniTrigger(const stVrEvent& event) {
+    switch (m_nPhaseState) {
+        case kGrab:
+            if (!IsHost()) return;
+            if ((event.value == kFirstCatchTrigger || event.value == kSecondCatchTrigger) && m_nHeldUID == 0) {
+                CheckSpecialTarget();
+            } else if (event.value == kReleaseTrigger && m_nHeldUID != 0) {
+                SendPhaseReq(kHold);
+            }
+            return;
+        case kCrush:
+            if (IsHost()) g_RaidGameTcp->SendGolemSpecialFire(GetHeroID(), m_nHeldUID, true);
+            return;
+        case kThreeHits: GetBuffs().OnAddBuff(GetUID(), kComboBuff, 0); return;
+        case kFinalAttack:
+            m_nMeteorCount = 0;
+            CreateSpecialMissileHost();
+            return;
+        default: return;
+    }
+}
+
+// ---- Thinking, on the host ----
+
+bool NObject_Char_Boss_Golem::GetNeedThink() const {
+    const bool quiet = m_nPhaseState == kPhaseShow || (m_nPhaseState >= kRoar && m_nPhaseState <= kDown) ||
+                       m_nPhaseState == kWindUp || m_nPhaseState == kFinalAttack || m_nPhaseState == kPhaseDeath ||
+                       m_nPhaseState == kPhaseNone;
+    return !IsDie() && IsLive() && !IsWaitingForServer() && !quiet;
+}
+
+void NObject_Char_Boss_Golem::AiThink() {
+    RestartThinkCountdown();
+    if (!GetNeedThink()) return;
+    if (std::exchange(m_bSpecial, false)) return SendPhaseReq(kGrab);
+
+    stBossBands bands;
+    const NObject_Character* target = GetAgroChar(bands, kAgroRange);
+    if (!target) return SendPhaseReq(kPhaseIdle);
+
+    Weights weights = GetWeights(GetBandPattern(bands));
+    if (m_nPhaseState == kPhaseWalk || !GetMoveControlAble())
+        ShareOutMove(weights, kPunchAction, kMissileAction, kThreeHitsAction);
+    if (!GetAttackControlAble()) weights[kThreeHitsAction] = weights[kMissileAction] = weights[kPunchAction] = 0;
+
+    static constexpr int kPhaseOf[] = {kGrab, kThreeHits, kMissile, kPunch};
+    const std::size_t picked = PickWeighted(weights, RandomBelow(1000) + 1);
+    if (picked == kMoveAction) return AiMove(bands);
+    FaceTowards(*target);
+    SendPhaseReq(kPhaseOf[picked]);
+}
+
+void NObject_Char_Boss_Golem::AiMove(const stBossBands& bands) {
+    const float step = static_cast<float>(30 + RandomBelow(21));
+    const int left = bands.nearLeft + bands.farLeft;
+    const int right = bands.nearRight + bands.farRight;
+    const float x = getPositionX();
+    float goal;
+    if (left == 0 || (right > 0 && right <= left)) {
+        goal = x + step > GetMapWidth() ? x - step : x + step;
+    } else {
+        goal = x - step < 0 ? x + step : x - step;
+    }
+    SendMoveReq({goal, getPositionY()});
+}
+
+void NObject_Char_Boss_Golem::SendPhaseReq(int phase) {
+    SendPhase(phase, phase == kCrush ? m_nHeldUID : -1);
+}
+
+void NObject_Char_Boss_Golem::SendMoveReq(engine::Vec2 goal) {
+    SendMove(goal);
+}
+
+void NObject_Char_Boss_Golem::UpdatePhase() {
+    if (m_nPhaseState == kPhaseIdle || (m_nPhaseState == kPhaseWalk && getPositionX() == GetGoal().x)) UpdateNextPhase();
+}
+
+void NObject_Char_Boss_Golem::UpdateNextPhase() {
+    if (m_nPhaseState == kPhaseShow) return OnShowEndAction();
+    if (m_nPhaseState == kRoar) {
+        g_pNStage->RaidStartBattleProc();
+        return SetBossPhaseState(kPhaseIdle);
+    }
+    if (m_nPhaseState == kPhaseDeath) {
+        SetbLive(false);
+        g_pNStage->SetGameState(eGAME_STATE::AllEnemiesDead);
+        return;
+    }
+    if (!IsHost()) return SetBossPhaseState(kPhaseIdle);
+    switch (m_nPhaseState) {
+        case kGrabBroken:
+        case kDown:
+        case kPhaseNone: return;
+        case kPunch:
+        case kMissile:
+        case kThreeHits:
+        case kGrab:
+        case kCrush: RestartThinkCountdown(); return SendPhaseReq(kPhaseIdle);
+        case kHold: return SendPhaseReq(kCrush);
+        case kGetUp: RestartThinkCountdown(); return AiThink();
+        case kWindUp: return SendPhaseReq(kFinalAttack);
+        case kFinalAttack: m_fTimeToFinal = kSecondsToFinal; return SendPhaseReq(kRest);
+        default: return AiThink();
+    }
+}
+
+// ---- Frames ----
+
+bool NObject_Char_Boss_Golem::UpdatePhaseTimers(float dt) {
+    struct Timer {
+        float Golem::*seconds;
+        int phase;
+    };
+    static constexpr Timer kTimers[] = {{&Golem::m_fTimeToCrush, kCrush},
+                                        {&Golem::m_fTimeToGetUp, kGetUp},
+                                        {&Golem::m_fTimeToFinal, kFinalAttack}};
+    for (const Timer& timer : kTimers) {
+        float& seconds = this->*timer.seconds;
+        if (seconds <= 0) continue;
+        seconds -= dt;
+        if (seconds > 0) continue;
+        seconds = 0;
+        SendPhaseReq(timer.phase);
+        return true;
+    }
+    return false;
+}
+
+void NObject_Char_Boss_Golem::Update(float dt) {
+    NObject_Character_Boss::Update(dt);
+    if (m_nPhaseState == kPhaseShow) return;
+    if (IsDie() || !IsLive() || g_pNStage->GetGameState() <= eGAME_STATE::Start) return;
+    if (UpdatePhaseTimers(dt)) return;
+    if (m_fMeteorTime > 0) {
+        m_fMeteorTime -= dt;
+        if (m_fMeteorTime <= 0) {
+            m_fMeteorTime = 0;
+            CreateSpecialMissileHost();
+        }
+        return;
+    }
+    if (IsHost() && IsThinkOver()) UpdatePhase();
+}
+
+void NObject_Char_Boss_Golem::MoveProc(float dt) {
+    if (m_nPhaseState == kPhaseShow) {
+        // The entrance walks on every device, whatever holds the boss back.
+        if (StepTowards(GetGoal().x, dt)) OnShowEndAction();
+        return;
+    }
+    if (m_nPhaseState == kPhaseWalk && WalkToGoal(dt)) UpdateNextPhase();
+}
+
+// ---- The grab ----
+
+void NObject_Char_Boss_Golem::CheckSpecialTarget() {
+    const float left = getPositionX() - (IsFacingLeft() ? 300.0f : 200.0f);
+    const engine::Rect reach({left, getPositionY()}, {500, 100});
+    for (const auto& character : g_pNCharMgr->GetCharList()) {
+        if (character->GetTeam() != Team::Player || !character->IsLive() || character->IsDie()) continue;
+        if (!character->getBoundingBox().intersects(reach)) continue;
+        g_RaidGameTcp->SendGolemSpecialTarget(GetHeroID(), character->GetUID());
+        return;
+    }
+}
+
+void NObject_Char_Boss_Golem::CheckSpecialTargetFromServer(int uid) {
+    if (m_nHeldUID != 0 || m_nPhaseState == kHold) return;
+    const engine::Retained<NObject_Character> player = uid > 0 ? g_pNCharMgr->GetFindUIDChar(uid) : nullptr;
+    if (!player) return SetBossPhaseState(kPhaseIdle);
+
+    m_nHeldUID = uid;
+    m_nHeldZpos = player->GetZpos();
+    m_HeldPosition = player->getPosition();
+    m_HeldAnchor = player->getAnchorPoint();
+    m_fHeldScale = player->getScale();
+    NZtAniAction* figure = GetAniZtAction();
+    if (engine::Sprite* hand = figure ? figure->GetLayerSprite(kHandLayer) : nullptr) {
+        player->removeFromParent();
+        hand->addChild(player);
+        player->setAnchorPoint({0.5f, 0.5f});
+        player->setPosition({hand->getContentSize().width / 2, hand->getContentSize().height / 2});
+        player->setRotation(IsFacingLeft() ? -90.0f : 90.0f);
+        if (getRetScale() != 0) player->setScale(1.0f / getRetScale());
+    }
+    if (player->IsMainPlayer()) g_pNStage->GetCamera().SetCameraMenualMoveGoalPos(getPosition());
+    player->GetBuffs().OnAddBuff(GetUID(), kHeldBuff, 0);
+    player->StopJump();
+    player->SetMotState(MotionState::Stand, true);
+    player->PlayZtAction(kHeldAction);
+    player->ResetCombo();
+    SetBossPhaseState(kHold);
+}
+
+void NObject_Char_Boss_Golem::RestoreSpecialTarget(bool drain) {
+    g_RaidGameTcp->SendGolemSpecialFire(GetHeroID(), m_nHeldUID, drain);
+}
+
+void NObject_Char_Boss_Golem::RestoreSpecialTargetFromServer(int uid, bool drain) {
+    m_nHeldUID = 0;
+    const engine::Retained<NObject_Character> player = uid > 0 ? g_pNCharMgr->GetFindUIDChar(uid) : nullptr;
+    if (!player) return;
+    if (player->IsMainPlayer()) g_pNStage->GetCamera().SetMoveType(NCamera::eCAMERA_MOVE_TYPE::FollowPlayer);
+    player->removeFromParent();
+    g_pNMapMgr->AddGameObject(player);
+    player->GetBuffs().DellBuff(kHeldBuff, false);
+    player->setAnchorPoint(m_HeldAnchor);
+    player->setScale(m_fHeldScale);
+    player->setPosition(m_HeldPosition);
+    player->SetZpos(m_nHeldZpos);
+    player->setRotation(0);
+    SetZpos(GetZpos());
+
+    const int damage = player->ProcDamageed(GetSkillID(1), this, drain);
+    if (!drain) {
+        for (const int buffId : kReleasedBuffs) player->GetBuffs().OnAddBuff(GetUID(), buffId, 0);
+        return;
+    }
+    if (IsHost()) {
+        const long long healed = static_cast<long long>(GetCurHp()) + static_cast<long long>(kDrainFactor) * damage;
+        g_RaidGameTcp->SendGolemHpHeal(GetHeroID(), damage, static_cast<int>(std::min<long long>(healed, GetMaxHp())));
+    }
+    PlayHealEffects(*player);
+}
+
+void NObject_Char_Boss_Golem::PlayHealEffects(const NObject_Character& from) {
+    using namespace engine;
+    using namespace engine::act;
+    const Vec2 start = CentreOf(from);
+    const Vec2 end = CentreOf(*this);
+    const int a = static_cast<int>(std::trunc(end.x - start.x));
+    const int b = static_cast<int>(std::trunc(end.y - start.y));
+    for (int i = 0; i < kHealParticles; ++i) {
+        NObject_Effect* particle = g_pNEffectMgr->CreateParticleEffect(EffectType::GolemHeal, this, start);
+        if (!particle) return;
+        const Vec2 control{start.x - static_cast<float>(2 * a + RandomBelow(std::abs(2 * a) + 1)),
+                           start.y + static_cast<float>(10 * b + RandomBelow(std::abs(5 * b) + 1))};
+        particle->runAction(Sequence(EaseIn(BezierTo(kHealFlightSeconds, start, control, end), 2),
+                                     FadeOut(kHealFadeSeconds), CallWithNode([](Node* node) {
+                                         if (auto* effect = dynamic_cast<NObject_Effect*>(node)) {
+                                             effect->SetOpacity(0);
+                                             effect->SetbLive(false);
+                                         }
+                                     })));
+    }
+}
+
+void NObject_Char_Boss_Golem::HealHpFromSpecial(int heal, int hp) {
+    if (heal > 0) ProcHealHp(heal);
+    if (GetCurHp() != hp) SetCurHp(std::clamp(hp, 0, GetMaxHp()));
+}
+
+// ---- Meteors ----
+
+void NObject_Char_Boss_Golem::CreateSpecialMissileHost() {
+    if (!IsHost()) return;
+    g_RaidGameTcp->SendGolemMakeMeteo(GetHeroID(), GetSpecialMissileOffset(m_nMeteorCount));
+    if (++m_nMeteorCount < kMeteors) {
+        m_fMeteorTime = kMeteorInterval;
+    } else {
+        m_nMeteorCount = 0;
+    }
+}
+
+void NObject_Char_Boss_Golem::CreateSpecialMissileFromServer(engine::Vec2 offset) {
+    FireSpecialMissile(kMeteorFile, GetSkillID(2), offset);
+}

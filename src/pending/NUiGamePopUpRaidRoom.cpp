@@ -1,0 +1,3 @@
+#include "ui/popups/raid/NUiGamePopUpRaidRoom.h"
+
+void NUiGamePopUpRaidRoom::SetType(int) {}
