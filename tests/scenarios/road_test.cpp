@@ -43,6 +43,7 @@ enum MapTag {
 };
 enum PanelTag {
     kPanel = 64,
+    kCloseButton = 73,
     kCityLevel = 74,
     kCityName = 75,
     kGrowButton = 87,
@@ -258,9 +259,26 @@ TEST_F(Road, ThePanelStaysOnTheScreenAndShowsTheFaceOfEachState) {
 
     open(kOpenCity, "Ashfall");
     Screenshot("world_open_city");
+
     EXPECT_EQ(TextOf(OnMap(kStageLine)), "Stage 9");
     EXPECT_EQ(Map()->GetReadyBatteBtn(), WidgetOf(OnMap(kBattleButton)));
     EXPECT_FALSE(IsShown(OnMap(kSweepButton)));
+    GoBack();
+    // Up under the hub's bar, where only the city's foot can be touched.
+    NUiPane& city = *Map()->GetCityUiBtn(kOpenCity);
+    const float top = View().getWorldBoundingBox().maxY();
+    for (int i = 0; i < 4 && city.getWorldBoundingBox().maxY() < top; ++i) {
+        Drag(&View(), {0, std::min(top + 20 - city.getWorldBoundingBox().maxY(), 150.0f)});
+        WaitUntilFree();
+    }
+    TapAt({test::MiddleOf(city).x, city.getWorldBoundingBox().minY() + 10});
+    WaitUntilFree();
+    ASSERT_TRUE(Map()->GetCityInfoVisible());
+    Screenshot("world_city_under_the_bar");
+    EXPECT_LT(WidgetOf(OnMap(kPanel))->getWorldBoundingBox().maxY(), city.getWorldBoundingBox().maxY());
+    Tap(OnMap(kCloseButton));
+    WaitUntilFree();
+    EXPECT_FALSE(Map()->GetCityInfoVisible());
 
     open(kTakenCity, "Mossgate");
     EXPECT_EQ(TextOf(OnMap(kGuardianName)), g_pNMyInfo->GetCityInfo(kTakenCity)->strTNick);

@@ -78,10 +78,11 @@ Placement PlaceAcross(const engine::Rect& city, float width, float room) {
     return {city.minX() - width, 1};
 }
 
+// A city scrolled up under the hub's bar would hang the panel, and its close button, under the bar too.
 Placement PlaceUpright(const engine::Rect& city, float height, float room) {
     const float overflow = city.maxY() + height - room;
     if (overflow <= 0) return {city.minY(), 0};
-    if (city.maxY() >= height) return {city.maxY() - height, 1};
+    if (city.maxY() >= height && city.maxY() <= room) return {city.maxY() - height, 1};
     return {city.minY() - overflow, 0.5f};
 }
 
