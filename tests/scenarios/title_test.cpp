@@ -1,7 +1,10 @@
 // From the launch to the hub.
+#include <fstream>
+
 #include "battle/stage/NStage.h"
 #include "core/BuildSettings.h"
 #include "core/NGameConfig.h"
+#include "core/NHelper.h"
 #include "core/NIndicator.h"
 #include "core/scenes/NTitleScene.h"
 #include "data/GameText.h"
@@ -211,6 +214,19 @@ TEST_F(Title, APatchIsInstalledBeforeTheChartsAreLoaded) {
     EXPECT_FALSE(IsShown({Patch(), kPatchGroup}));
     EXPECT_EQ(TextOf(kMessageTitle), "tblload fail");
     EXPECT_EQ(TextOf(kMessage), "tb_Vip_Name.tbl");
+}
+
+TEST_F(Title, ItsOwnTextsAreReadInTheSavedLanguage) {
+    enum { kCaption = 6 };
+    // The file says Japanese, while what is in memory before it is read says English.
+    g_pNGameConfig->SetLanguage(eLANGUAGE_TYPE::Japanese, false);
+    g_pNGameConfig->SetLanguage(eLANGUAGE_TYPE::English, true);
+    std::filesystem::create_directories(NHelper::GetResFilePath());
+    std::ofstream(std::filesystem::path(NHelper::GetResFilePath()) / "tb_TitleString_JPN.tbl") << "not a chart";
+    ExpectMissing("NTblTitleString");
+
+    StartWithoutAnswer();
+    EXPECT_THAT(TextOf({Patch(), kCaption}), testing::EndsWith(" 36"));
 }
 
 TEST_F(Title, ThePatchNamesItsSteps) {
