@@ -167,17 +167,22 @@ TEST_F(Results, AutoRepeatFightsOnUntouchedUntilTheServerRefuses) {
     EXPECT_TRUE(IsShown(kWorldButton));
 }
 
-TEST_F(Results, AStaleBattleKeyGetsAMessageAndNoResult) {
+TEST_F(Results, AStaleBattleKeyPaysNothingAndStillLeadsBackToTheLobby) {
     LogIn();
     StartCity();
     const int gold = g_pNMyInfo->m_nMoney;
     WithAccount([](server::Account& account) { account.StartBattle(); });
     EndBattle(true);
     RunUntil([] { return IsPopUpShown(PopUp::Message); });
-    RunUntilIdle();
+    RunUntil([] { return !IsBusy(); });
 
     EXPECT_THAT(TextOf(kMessageText), HasSubstr("Wrong GameKey"));
-    EXPECT_FALSE(IsPopUpShown(PopUp::Result));
+    EXPECT_EQ(g_pNMyInfo->m_nMoney, gold);
+    Back();
+    ASSERT_TRUE(IsPopUpShown(PopUp::Result));
+    EXPECT_EQ(TextOf(kTitle), "DEFEAT");
+    Tap(kLobbyButton);
+    RunUntilScene(eSCENE_TYPE::Lobby);
     EXPECT_EQ(g_pNMyInfo->m_nMoney, gold);
 }
 

@@ -171,6 +171,17 @@ void ShowDuelResult(bool won, int honorGained) {
     if (auto* popup = g_pNPopUpMgr->AddPopUp<NUiGamePopUpDamage>()) popup->PlayTitleAni(won, honorGained);
 }
 
+void RefuseStaleKey(std::string_view message, ResultFace face) {
+    if (screens::InBattle()) {
+        if (face == ResultFace::Duel) {
+            ShowDuelResult(false);
+        } else {
+            ShowResult(false);
+        }
+    }
+    ShowMessage(std::string(message));
+}
+
 void AdvanceEventMission(MissionSubType subType) {
     const stMissionInfo* mission = g_pNMyInfo->GetMissionInfoSubType(subType, MissionList::Event);
     if (mission && mission->IsUnfinished()) g_pNMyInfo->AddMissionCountSubType(subType, 1);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <span>
+#include <string_view>
 
 #include "core/enums/eLOBBY_UI_TYPE.h"
 #include "data/MissionKinds.h"
@@ -62,5 +63,10 @@ void ShowVictoryWithExp(const JsonView& reply, stBattleResult result);
 void StorePlayerProgress(const JsonView& reply);
 // Opens the damage ranking, with which a fight against another player's team ends.
 void ShowDuelResult(bool won, int honorGained = 0);
+// How a mode's battle ends: in the result popup, or in the damage ranking.
+enum class ResultFace { Stage, Duel };
+// The server holds no battle under the key that it was sent, so nothing was paid. The message says so; in the battle
+// a lost fight's result follows, since its buttons are the only way back to the lobby.
+void RefuseStaleKey(std::string_view message, ResultFace face);
 // For a milestone that the battle reached, unless it has been reached before.
 void AdvanceEventMission(MissionSubType subType);

@@ -75,7 +75,7 @@ void NHttpConnector::RecvGuildBattleResultAck(const JsonView& reply) {
     switch (reply.Result()) {
         case kResultOk: FinishBattle(reply, true); break;
         case kResultLost: FinishBattle(reply, false); break;
-        case kResultWrongKey: ShowMessage("RecvGameResultAck Wrong GameKey"); break;
+        case kResultWrongKey: RefuseStaleKey("RecvGameResultAck Wrong GameKey", ResultFace::Duel); break;
     }
 }
 

@@ -120,7 +120,7 @@ bool FinishFloor(const JsonView& reply) {
             StoreStamina(reply);
             ShowResult(false);
             break;
-        case kResultWrongKey: ShowMessage("RecvHellResultAck Wrong GameKey"); break;
+        case kResultWrongKey: RefuseStaleKey("RecvHellResultAck Wrong GameKey", ResultFace::Stage); break;
     }
     return false;
 }

@@ -182,7 +182,7 @@ void NHttpConnector::RecvInvadeResultAck(const JsonView& reply) {
             StoreStamina(reply);
             ShowResult(false);
             break;
-        case kResultWrongKey: ShowMessage("RecvInvadeResultAck Wrong GameKey"); break;
+        case kResultWrongKey: RefuseStaleKey("RecvInvadeResultAck Wrong GameKey", ResultFace::Stage); break;
     }
 }
 

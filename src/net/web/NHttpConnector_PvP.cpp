@@ -122,7 +122,7 @@ void FinishFight(const Ladder& ladder, const JsonView& reply) {
     switch (reply.Result()) {
         case kResultOk: ShowDuelResult(true); break;
         case kResultLost: ShowDuelResult(false); break;
-        case kResultWrongKey: ShowMessage("RecvGameResultAck Wrong GameKey"); break;
+        case kResultWrongKey: RefuseStaleKey("RecvGameResultAck Wrong GameKey", ResultFace::Duel); break;
     }
 }
 

@@ -128,7 +128,7 @@ void NHttpConnector::RecvSingleModeResultAck(const JsonView& reply) {
     switch (reply.Result()) {
         case kResultOk: WinStage(reply); break;
         case kResultLost: ShowResult(false); break;
-        case kResultWrongKey: ShowMessage("RecvSingleResultAck Wrong GameKey"); break;
+        case kResultWrongKey: RefuseStaleKey("RecvSingleResultAck Wrong GameKey", ResultFace::Stage); break;
     }
 }
 

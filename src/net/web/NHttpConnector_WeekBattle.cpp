@@ -77,6 +77,6 @@ void NHttpConnector::RecvWeekBattleResultAck(const JsonView& reply) {
             g_pNMyInfo->m_nWeekBattleCount = reply.Int("nCount");
             ShowResult(false);
             break;
-        case kResultWrongKey: ShowMessage("RecvWeekBattleResultAck Wrong GameKey"); break;
+        case kResultWrongKey: RefuseStaleKey("RecvWeekBattleResultAck Wrong GameKey", ResultFace::Stage); break;
     }
 }

@@ -228,7 +228,7 @@ void NHttpConnector::RecvGameResultAck(const JsonView& reply) {
             ShowResult(false);
             g_pNStage->SetAutoStage(false);
             break;
-        case kResultWrongKey: ShowMessage("RecvGameResultAck Wrong GameKey"); break;
+        case kResultWrongKey: RefuseStaleKey("RecvGameResultAck Wrong GameKey", ResultFace::Stage); break;
     }
 }
 
