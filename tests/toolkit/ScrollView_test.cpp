@@ -76,6 +76,20 @@ TEST_F(ScrollView, AFastStepHandsTheTouchFromAButtonToTheList) {
     EXPECT_EQ(TakeEvents(), (Events{Down, UpInside}));
 }
 
+TEST_F(ScrollView, AFingerThatLandsDuringADragChangesNothingAndReachesNothingBehind) {
+    auto* behind = Add<NUiButton>({100, 100, 400, 400});
+    behind->setLocalZOrder(-1);
+    Listen(behind, Down);
+
+    Press({300, 400}, 0);
+    Move({300, 390}, 0);
+    Move({300, 370}, 0);
+    Press({200, 300}, 1);
+    Move({300, 350}, 0);
+    EXPECT_EQ(Offset(), -40);
+    EXPECT_EQ(TakeEvents(), Events{});
+}
+
 TEST_F(ScrollView, AFlingSlowsDownAndComesToRest) {
     Swipe({300, 400}, {0, -20});
     RunFrame();

@@ -65,7 +65,10 @@ bool NUiScrollView::TouchBegan(Touch* touch, engine::TouchEvent&) {
     if (IsEatTouch()) return true;
     if ((m_fPageWidth > 0 && m_bSnapping) || !CanScroll() || !isTouchInside(touch)) return false;
     DropLiftedTouches();
-    if (m_Touches.size() >= kMaxTouches || m_bTouchMoved || !getViewRect().contains(touch->getLocation())) return false;
+    // A finger beyond the third, or one that lands while a drag is under way, changes nothing; but it lies on the
+    // list, so nothing behind the list may have it either.
+    if (m_Touches.size() >= kMaxTouches || m_bTouchMoved) return true;
+    if (!getViewRect().contains(touch->getLocation())) return false;
 
     if (!IsTracked(touch)) m_Touches.emplace_back(touch);
     if (m_Touches.size() == 1) {
