@@ -59,9 +59,11 @@ TEST_F(Pane, ShowsFramesItsDisabledFrameAndPhotos) {
     EXPECT_EQ(pane->getPaneSprite()->getContentSize(), Size());
     EXPECT_EQ(pane->getContentSize(), Size(20, 20));
 
-    // A photo is no sheet: it has no frames to switch to, and none to copy.
+    // A photo is no sheet: it has no frames to switch to, and none to copy. It stays behind what lies on it.
+    const NUiPane* ring = Add({}, pane);
     const auto photo = engine::Make<engine::Texture>(engine::Image(80, 40));
     pane->OnPhotoLoadEnd(photo);
+    EXPECT_LT(pane->getPaneSprite()->getLocalZOrder(), ring->getLocalZOrder());
     pane->SetSprIdx(0);
     pane->setEnabled(false);
     EXPECT_EQ(pane->getPaneSprite()->getBoundingBox(), Rect(0, 0, 20, 20));
@@ -69,7 +71,7 @@ TEST_F(Pane, ShowsFramesItsDisabledFrameAndPhotos) {
 
     SetFrame(pane, "a.nspr", 2);
     EXPECT_EQ(pane->getPaneSprite()->getBoundingBox(), Rect(0, 0, 30, 30));
-    EXPECT_EQ(pane->getChildrenCount(), 1);
+    EXPECT_EQ(pane->getChildrenCount(), 2);
 }
 
 TEST_F(Pane, ACopyHasTheLookOfItsSourceAndNeitherItsDecorationNorItsButtonSettings) {

@@ -63,9 +63,13 @@ bool NUiPane::SetTefoFile(const std::string& sheetName) {
     const bool flipped = getFlipX();
     setPaneSprite(sheet->CreateSprite(0));
     m_PaneSprite->setFlippedX(flipped);
-    addChild(m_PaneSprite, getChildrenCount() > 0 ? kBehindChildren : 0);
+    AddPaneSprite();
     ShowStoredFrame();
     return true;
+}
+
+void NUiPane::AddPaneSprite() {
+    addChild(m_PaneSprite, getChildrenCount() > 0 ? kBehindChildren : 0);
 }
 
 void NUiPane::ShowStoredFrame() {
@@ -142,7 +146,8 @@ void NUiPane::OnPhotoLoadEnd(engine::Texture* photo) {
     m_PaneSprite->setAnchorPoint({0, 0});
     m_PaneSprite->setScaleXY(SafeRate(getContentSize().width, photo->getSize().width),
                              SafeRate(getContentSize().height, photo->getSize().height));
-    addChild(m_PaneSprite);
+    // Like the placeholder frame it replaces, it stays behind a frame or a name laid over it.
+    AddPaneSprite();
 }
 
 // Colour

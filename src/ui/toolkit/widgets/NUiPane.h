@@ -185,6 +185,8 @@ private:
     void LoadFill(FileMem& file);
     void CopyUiChild(const NUiPane& source, int tagOffset);
 
+    // Behind the children that the widget already has.
+    void AddPaneSprite();
     bool ShowFrame(int frame);
     void RefreshFrame();
     void ScaleToCover(engine::Size visible);
