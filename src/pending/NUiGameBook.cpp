@@ -18,3 +18,14 @@ int NUiGameBook::GetSelectHeroNID() const {
 }
 void NUiGameBook::SetSelectHeroNID(int) {}
 void NUiGameBook::UpdateHero() {}
+int NUiGameBook::GetItemCountWithType(ItemKind) const {
+    return 0;
+}
+const stItemInfo* NUiGameBook::GetItemInfoIdxWithType(int, ItemKind) const {
+    return nullptr;
+}
+int NUiGameBook::GetSelectItemNID() const {
+    return 0;
+}
+void NUiGameBook::SetSelectItemNID(int) {}
+void NUiGameBook::UpdateItem() {}

@@ -4,3 +4,4 @@ void NUiGamePopUpItemExp::UpdateItemCount() {}
 void NUiGamePopUpItemExp::RefreshHero() {}
 void NUiGamePopUpItemExp::AddUseItemInfo(int, int) {}
 void NUiGamePopUpItemExp::OnSlotBtnDownTimeTick(float) {}
+void NUiGamePopUpItemExp::SetSelectItemSID(int) {}

@@ -7,6 +7,8 @@ class NUiGamePopUpItemExp : public NUiGamePopUpBase {
 public:
     static constexpr ePOPUP_TYPE kType = ePOPUP_TYPE::ItemExp;
 
+    // The potion that the player feeds.
+    void SetSelectItemSID(int serial);
     void UpdateItemCount();
     void RefreshHero();
     // Notes potions fed, for the next report to the server.

@@ -1,10 +1,12 @@
 // The codex: every hero and item of the game, with a preview.
 #pragma once
 
+#include "data/ItemKind.h"
 #include "ui/toolkit/NUiGame.h"
 
 class NObject_Character;
 struct stCharInfo;
+struct stItemInfo;
 
 class NUiGameBook : public NUiGame {
 public:
@@ -19,4 +21,11 @@ public:
     int GetSelectHeroNID() const;
     void SetSelectHeroNID(int heroId);
     void UpdateHero();
+
+    // The catalogue of items, of one kind or of all.
+    int GetItemCountWithType(ItemKind kind) const;
+    const stItemInfo* GetItemInfoIdxWithType(int index, ItemKind kind) const;
+    int GetSelectItemNID() const;
+    void SetSelectItemNID(int itemId);
+    void UpdateItem();
 };

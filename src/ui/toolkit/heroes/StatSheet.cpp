@@ -1,5 +1,7 @@
 #include "ui/toolkit/heroes/StatSheet.h"
 
+#include <cstdlib>
+
 #include "core/NHelper.h"
 #include "data/HeroTables.h"
 #include "engine/actions/Actions.h"
@@ -9,6 +11,7 @@
 namespace {
 
 enum Motion { kClosedMotion = 0, kOpenMotion = 1 };
+enum Text { kGain = 51, kLoss = 52 };
 enum ActionTag { kRiseAction = 458, kSinkAction = 479 };
 
 constexpr int kLineTagStep = 3;
@@ -25,6 +28,15 @@ StatusBlock GetShownStatus(const stCharInfo& hero) {
         status[StatType::MoveSpeed] += row->moveSpeed;
     }
     return status;
+}
+
+// Empty when there is none.
+std::string DifferenceText(StatType stat, int difference) {
+    if (difference == 0) return {};
+    const bool inTenths = stat == StatType::Critical || stat == StatType::Dodge || stat == StatType::CoolTimeReduction;
+    const int size = std::abs(difference);
+    const std::string amount = inTenths ? FormatText("%0.1f", size / 10.0f) : std::to_string(size);
+    return GameText(difference > 0 ? kGain : kLoss, amount);
 }
 
 }  // namespace
@@ -44,11 +56,13 @@ void StatSheet::Bind(const WidgetScope& scope, const Layout& layout) {
     m_AniExpandStatus.Play(m_UiBtnExpandStatus, "ui_openstatus.nani", kClosedMotion);
 }
 
-void StatSheet::ShowHero(const stCharInfo& hero) const {
+void StatSheet::ShowHero(const stCharInfo& hero, const stCharInfo* compared) const {
     const StatusBlock status = GetShownStatus(hero);
+    const StatusBlock other = compared ? GetShownStatus(*compared) : status;
     for (int line = 0; line < kLineCount; ++line) {
         const auto stat = static_cast<StatType>(line);
-        SetText(m_UiTextValues[line], NHelper::GetStatusValeString(status[stat], stat));
+        SetText(m_UiTextValues[line], NHelper::GetStatusValeString(status[stat], stat) +
+                                          DifferenceText(stat, other[stat] - status[stat]));
     }
 }
 

@@ -28,7 +28,8 @@ public:
     void Bind(const WidgetScope& scope, const Layout& layout);
     NUiButton* GetButton() const { return m_UiBtnExpandStatus; }
 
-    void ShowHero(const stCharInfo& hero) const;
+    // With `compared`, each line also says by how much that hero's would differ.
+    void ShowHero(const stCharInfo& hero, const stCharInfo* compared = nullptr) const;
 
     void Toggle();
     bool IsExpanded() const { return m_bExpanded; }

@@ -1,0 +1,3 @@
+#include "ui/lists/NUiScrollSetBuffInfo.h"
+
+void NUiScrollSetBuffInfo::SetHeroID(int) {}
