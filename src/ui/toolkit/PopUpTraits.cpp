@@ -11,6 +11,11 @@
 #include "ui/popups/generic/NUiGamePopUp.h"
 #include "ui/popups/hero/NUiGamePopUpAvatar.h"
 #include "ui/popups/hero/NUiGamePopUpCharInfo.h"
+#include "ui/popups/item/NUiGamePopUpItemCraft.h"
+#include "ui/popups/item/NUiGamePopUpItemEnhance.h"
+#include "ui/popups/item/NUiGamePopUpItemOverEn.h"
+#include "ui/popups/item/NUiGamePopUpItemSell.h"
+#include "ui/popups/item/NUiGamePopUpItemSum.h"
 #include "ui/popups/option/NUiGamePopUpFlag.h"
 #include "ui/popups/reward/NUiGamePopUpClassPieceOpen.h"
 #include "ui/popups/reward/NUiGamePopUpEventLogin.h"
@@ -42,10 +47,10 @@ constexpr stPopUpTraits Generic(Type type, Back backKey = Back::Close, int zOrde
 constexpr stPopUpTraits kPlainGeneric = Generic(Type::None);
 
 constexpr stPopUpTraits kTraits[] = {
-    {Type::ItemEnhance, nullptr, "gui_popup_item_enhance.ngui"},
-    {Type::ItemSum, nullptr, "gui_popup_item_sum.ngui"},
-    {Type::ItemOverEn, nullptr, "gui_popup_item_sum.ngui"},
-    {Type::ItemSell, nullptr, "gui_popup_item_sell.ngui"},
+    {Type::ItemEnhance, Create<NUiGamePopUpItemEnhance>, "gui_popup_item_enhance.ngui"},
+    {Type::ItemSum, Create<NUiGamePopUpItemSum>, "gui_popup_item_sum.ngui"},
+    {Type::ItemOverEn, Create<NUiGamePopUpItemOverEn>, "gui_popup_item_sum.ngui"},
+    {Type::ItemSell, Create<NUiGamePopUpItemSell>, "gui_popup_item_sell.ngui"},
     {Type::ItemExp, nullptr, "gui_popup_item_exp.ngui"},
     {Type::ColloseumExit, nullptr, "gui_popup_colloseum_exit.ngui"},
     {Type::ColloseumScore, nullptr, "gui_popup_colloseum_score.ngui"},
@@ -84,7 +89,7 @@ constexpr stPopUpTraits kTraits[] = {
     {Type::RaidResult, nullptr, "gui_popup_raid_result.ngui"},
     {Type::SweepResult, Create<NUiGamePopUpSweepResult>, "gui_popup_sweep.ngui"},
     {Type::UpgradeResult, nullptr, "gui_popup_upgrade_result.ngui"},
-    {Type::ItemCraft, nullptr, "gui_popup_item_craft.ngui"},
+    {Type::ItemCraft, Create<NUiGamePopUpItemCraft>, "gui_popup_item_craft.ngui"},
     {Type::BuyStamina, nullptr, "gui_popup_buy_stamina.ngui"},
     {Type::LackChangeCount, nullptr, "gui_popup_lack_change_count.ngui"},
     {Type::HeroEnhance, nullptr, "gui_popup_hero_enhance.ngui"},

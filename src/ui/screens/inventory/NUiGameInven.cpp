@@ -43,9 +43,9 @@ enum Tag {
     kCraftPane = 450,
     kRightSkillLayout = 608,
     kFirstSkillTab = 610,
-    kSkillPane = 624,
-    kAttributePane = 625,
-    kSetBuffPane = 626,
+    kSkillPane = 603,
+    kAttributePane = 604,
+    kSetBuffPane = 605,
     kSetBuffList = 761,
 };
 enum Text {

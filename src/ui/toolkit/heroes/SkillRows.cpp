@@ -7,21 +7,24 @@
 
 namespace {
 
-enum Offset {
-    kName = 5,
-    kIcon = 6,
-    kInfo = 8,
-    kLevelUp = 9,
-    kPrice = 12,
-    kCaption = 13,
-    kValue = 14,
-    kTargets = 15,
-    kCoolTime = 16,
-    kAtMaximum = 17,
-    kDisabled = 19,
-    kLock = 20,
-    kLevelUpEffect = 21,
+// From a row's pane. An attribute row has no cool-down, and its icon stands where a skill row's disabled text does.
+struct RowOffsets {
+    int name = 5;
+    int icon = 6;
+    int info = 8;
+    int levelUp = 9;
+    int price = 12;
+    int caption = 13;
+    int value = 14;
+    int targets = 15;
+    int coolTime = 16;
+    int atMaximum = 17;
+    int disabled = 19;
+    int lock = 20;
+    int levelUpEffect = 21;
 };
+constexpr RowOffsets kSkillRow{};
+constexpr RowOffsets kAttributeRow{.coolTime = engine::kNoTag, .atMaximum = 16, .disabled = 18};
 // An attribute row is numbered from its icon, 19 tags after its pane.
 constexpr int kAttributePane = -19;
 
@@ -45,21 +48,21 @@ constexpr int kLockedMotion = 2;
 
 constexpr const char* kCaptionAndValue = "{color;236;208;149;%s} %s";
 
-void BindRow(stUiSkillInfo& row, const WidgetScope& scope, int captionId) {
+void BindRow(stUiSkillInfo& row, const WidgetScope& scope, const RowOffsets& offsets, int captionId) {
     row.m_UiPane = scope.Find(0);
-    row.m_UiTextName = scope.FindText(kName);
-    row.m_UiPaneIcon = scope.Find(kIcon);
-    row.m_UiTextInfo = scope.FindText(kInfo);
-    row.m_UiBtnEnhance = scope.FindButton(kLevelUp);
-    row.m_UiTextPrice = scope.FindText(kPrice);
-    row.m_UiTextValue = scope.FindText(kValue);
-    row.m_UiTextTargetCn = scope.FindText(kTargets);
-    row.m_UiTextCooltime = scope.FindText(kCoolTime);
-    row.m_UiPaneEnMax = scope.Find(kAtMaximum);
-    row.m_UiTextDisable = scope.FindText(kDisabled);
-    row.m_UiPaneLockAni = scope.Find(kLock);
-    row.m_UiPaneSkillUpAni = scope.Find(kLevelUpEffect);
-    scope.SetCaptions({{kCaption, captionId}});
+    row.m_UiTextName = scope.FindText(offsets.name);
+    row.m_UiPaneIcon = scope.Find(offsets.icon);
+    row.m_UiTextInfo = scope.FindText(offsets.info);
+    row.m_UiBtnEnhance = scope.FindButton(offsets.levelUp);
+    row.m_UiTextPrice = scope.FindText(offsets.price);
+    row.m_UiTextValue = scope.FindText(offsets.value);
+    row.m_UiTextTargetCn = scope.FindText(offsets.targets);
+    if (offsets.coolTime != engine::kNoTag) row.m_UiTextCooltime = scope.FindText(offsets.coolTime);
+    row.m_UiPaneEnMax = scope.Find(offsets.atMaximum);
+    row.m_UiTextDisable = scope.FindText(offsets.disabled);
+    row.m_UiPaneLockAni = scope.Find(offsets.lock);
+    row.m_UiPaneSkillUpAni = scope.Find(offsets.levelUpEffect);
+    scope.SetCaptions({{offsets.caption, captionId}});
     row.m_AniLock.Play(row.m_UiPaneLockAni, "unlock.nani", kLockedMotion);
     row.m_AniLock.Pause();
 }
@@ -97,10 +100,10 @@ void ShowLock(stUiSkillInfo& row, bool unlocked) {
 
 void SkillRows::Bind(const WidgetScope& scope, const Layout& layout) {
     for (int row = 0; row < kRowCount; ++row) {
-        BindRow(m_Skills[row], scope.Shifted(layout.firstSkill + row * kRowTagStep), layout.skillCaption);
+        BindRow(m_Skills[row], scope.Shifted(layout.firstSkill + row * kRowTagStep), kSkillRow, layout.skillCaption);
         const WidgetScope attribute = scope.Shifted(layout.firstAttribute + row * kRowTagStep);
         m_Attributes[row].m_UiPaneAttrIcon = attribute.Find(0);
-        BindRow(m_Attributes[row].m_Info, attribute.Shifted(kAttributePane), layout.attributeCaption);
+        BindRow(m_Attributes[row].m_Info, attribute.Shifted(kAttributePane), kAttributeRow, layout.attributeCaption);
     }
 }
 

@@ -1,3 +1,0 @@
-#include "ui/popups/item/NUiGamePopUpItemCraft.h"
-
-void NUiGamePopUpItemCraft::PlayOverAni() {}

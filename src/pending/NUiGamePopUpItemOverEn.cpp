@@ -1,3 +1,0 @@
-#include "ui/popups/item/NUiGamePopUpItemOverEn.h"
-
-void NUiGamePopUpItemOverEn::PlayOverAni() {}

@@ -1,0 +1,68 @@
+#include "ui/popups/item/NUiGamePopUpItemSell.h"
+
+#include "data/ItemTables.h"
+#include "net/web/NHttpConnector.h"
+#include "state/NMyInfo.h"
+#include "ui/popups/item/ItemPicture.h"
+#include "ui/toolkit/WidgetSetters.h"
+
+namespace {
+
+enum Tag {
+    kTitle = 10,
+    kCancelButton = 11,
+    kCancelCaption = 13,
+    kDoneButton = 14,
+    kDoneCaption = 16,
+    kInfo = 17,
+    kCostCaption = 18,
+    kTotal = 20,
+    kSinglePanel = 21,
+    kListPanel = 30,
+    kFirstRow = 31,
+};
+enum Text { kOk = 13, kCancel = 14, kSellTotal = 206, kSellTitle = 312, kAskSellOne = 313, kAskSellMany = 314 };
+
+constexpr int kRowStep = 6;
+constexpr int kRowCount = 10;
+
+int PriceOf(const stItemInfo* item) {
+    const TblItem* row = item ? g_pNTblItem->GetRecord(item->nID) : nullptr;
+    return row ? row->sellPrice * item->nCount : 0;
+}
+
+}  // namespace
+
+void NUiGamePopUpItemSell::CustomizeByType() {
+    SetCaptions({{kTitle, kSellTitle}, {kDoneCaption, kOk}, {kCostCaption, kSellTotal}, {kCancelCaption, kCancel}});
+    BindTap(kCancelButton, &NUiGamePopUpItemSell::Close);
+    BindTap(kDoneButton, &NUiGamePopUpItemSell::OnDoneUp);
+
+    const int count = ChosenMaterialCount();
+    Show(Find(kSinglePanel), count == 0);
+    Show(Find(kListPanel), count > 0);
+    int total = 0;
+    if (count > 0) {
+        for (int index = 0; index < kRowCount; ++index) {
+            const stItemInfo* item = ChosenMaterial(index);
+            const WidgetScope row = Shifted(kFirstRow + index * kRowStep);
+            Show(row.Find(0), item != nullptr);
+            if (!item) continue;
+            ShowItemPicture(row, {.icon = 2, .grade = 5}, item);
+            total += PriceOf(item);
+        }
+        SetTextTable(FindText(kInfo), kAskSellMany, std::to_string(count));
+    } else {
+        const stItemInfo* item = g_pNMyInfo->GetItemSelectInfo();
+        if (!item || !g_pNTblItem->GetRecord(item->nID)) return;
+        total = PriceOf(item);
+        ShowItemPicture(*this, {.icon = 24, .levelBackground = 28, .level = 29, .grade = 27}, item);
+        SetTextTable(FindText(kInfo), kAskSellOne);
+    }
+    SetCommaNumber(FindText(kTotal), total);
+}
+
+void NUiGamePopUpItemSell::OnDoneUp() {
+    g_Http->SendSellItemReq();
+    Close();
+}
