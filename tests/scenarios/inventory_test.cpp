@@ -1,14 +1,53 @@
-// The heroes and inventory screen, played by touch: equipment, the workbench, skills and sorting.
+// The heroes and inventory screen, played by touch: equipment, the workbench, skills, and what it refuses.
 #include "core/NLobby.h"
 #include "data/ItemTables.h"
+#include "data/SkillTables.h"
+#include "sandbox/server/model/Account.h"
 #include "state/NMyInfo.h"
 #include "tests/support/Scenario.h"
+#include "ui/lists/items/NUiScrollItemInfo.h"
 #include "ui/lobby/NUiGameLobbyMgr.h"
 #include "ui/screens/inventory/NUiGameInven.h"
 #include "ui/toolkit/NUiGamePopUpMgr.h"
 #include "ui/toolkit/WidgetSetters.h"
 
 namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
+using SubState = NUiGameInven::eSUB_STATE;
+using Id = enWEBProtocol;
+
+enum Tag {
+    kHeroTab = 4,
+    kSkillsTab = 9,
+    kItemsTab = 14,
+    kWeaponSlot = 30,
+    kWeaponSlotIcon = 33,
+    kStatsButton = 181,
+    kAttackLine = 126,
+    kLeftItemPanel = 184,
+    kUnequipButton = 187,
+    kLeftItemClose = 202,
+    kUpgradeSuccess = 233,
+    kSellOrCancel = 475,
+    kSelectSell = 478,
+    kSelectCount = 488,
+    kApply = 489,
+    kSellTotal = 566,
+    kEnhance = 573,
+    kFirstSkillLevelUp = 636,
+    kFirstSkillName = 632,
+    kAttributesTab = 615,
+    kFirstAttributeLevelUp = 703,
+    kFirstAttributeName = 699,
+};
+// In every item popup, and in the generic question.
+enum PopUpTag { kPopUpCancel = 11, kPopUpConfirm = 14, kQuestionYes = 15, kPopUpInfo = 17, kPopUpCost = 20 };
+enum Item { kWornSword = 1010, kRoyalSword = 1014, kDragonSword = 1015, kCelestialSword = 1016, kRoyalRing = 2004 };
+
+constexpr int kAldric = 1;
 
 class Inventory : public test::Scenario {
 protected:
@@ -18,18 +57,247 @@ protected:
         RunUntilIdle();
     }
 
-    NUiGameInven& Screen() { return *screens().getUiGameInven(); }
-    static NUiGameLobbyMgr& screens() { return *g_pNLobby->GetLobbyMgr(); }
+    static NUiGameInven& Screen() { return *g_pNLobby->GetLobbyMgr()->getUiGameInven(); }
+    static NUiScrollItemInfo& List() { return static_cast<NUiScrollItemInfo&>(*Screen().getUiScrollItem()); }
+    static SubState State() { return Screen().GetSubState(); }
+
+    // The cell that shows the item with that serial.
+    static NUiButton* CellOf(int serial) {
+        for (int position = 0; NUiButton* button = List().GetItemBtnIdx(position); ++position) {
+            if (List().GetBtnSID(button) == serial) return button;
+        }
+        ADD_FAILURE() << "no cell shows item " << serial;
+        return nullptr;
+    }
+    // The first item of the bag with that id and level, and not `except`.
+    static const stItemInfo& Owned(int itemId, int plus = -1, int except = 0) {
+        for (const stItemInfo& item : g_pNMyInfo->m_vecItemInfo) {
+            if (item.nID == itemId && (plus < 0 || item.nPlus == plus) && item.nSID != except) return item;
+        }
+        throw std::runtime_error("the bag lacks the item");
+    }
+    static int SerialOf(int itemId, int plus = -1, int except = 0) { return Owned(itemId, plus, except).nSID; }
+
+    // Puts items into the server's bag, and fetches the account again.
+    void GiveItems(std::initializer_list<stItemInfo> items) {
+        WithAccount([&](server::Account& account) {
+            for (const stItemInfo& item : items) account.AddItem(item);
+        });
+        LogInAgain();
+        OpenFromHub(LobbyScreen::Inven);
+        RunUntilIdle();
+    }
+
+    // Another hero of the list, and then Aldric.
+    void ChooseHeroAgain() {
+        Tap(kHeroTab);
+        RunUntilIdle();
+        const auto other = std::ranges::find_if(g_pNMyInfo->m_vecCharInfo, [](const stCharInfo& hero) {
+            return hero.IsOwned() && hero.nID != kAldric && Screen().GetHeroUiBtn(hero.nID);
+        });
+        ASSERT_NE(other, g_pNMyInfo->m_vecCharInfo.end());
+        Tap(Screen().GetHeroUiBtn(other->nID));
+        Tap(Screen().GetHeroUiBtn(kAldric));
+        RunUntilIdle();
+        ASSERT_EQ(g_pNMyInfo->m_nSelectHeroNID, kAldric);
+    }
+
+    void OpenItems(int tab = 0) {
+        Tap(kItemsTab);
+        Tap(334 + 3 * tab);
+        RunUntilIdle();
+    }
+    void TapItem(int serial) {
+        Tap(CellOf(serial));
+        RunUntilIdle();
+    }
+    // Through the item popup and the success that follows the reply.
+    void ConfirmAndWait(ePOPUP_TYPE popUp) {
+        ASSERT_TRUE(IsPopUpShown(popUp));
+        Tap(kPopUpConfirm);
+        RunUntilIdle();
+        RunSeconds(2);
+        RunUntilIdle();
+    }
 };
 
 TEST_F(Inventory, ShowsEachPage) {
     Screenshot("inventory_heroes");
-    Tap(9);
+    Tap(kSkillsTab);
     RunUntilIdle();
     Screenshot("inventory_skills");
-    Tap(14);
+    Tap(kAttributesTab);
     RunUntilIdle();
+    Screenshot("inventory_attributes");
+    OpenItems();
     Screenshot("inventory_items");
+}
+
+TEST_F(Inventory, EquipsAndUnequipsWithTheStatsFollowing) {
+    g_pNMyInfo->SetSelectHeroNID(kAldric);
+    OpenItems();
+    Tap(kStatsButton);
+    const std::string before = TextOf(kAttackLine);
+    const int royal = SerialOf(kRoyalSword);
+    TapItem(royal);
+    EXPECT_THAT(TextOf(kAttackLine), HasSubstr("(+")) << "the sheet compares the chosen sword";
+    Screenshot("inventory_item_chosen");
+
+    Tap(kApply);
+    ASSERT_TRUE(IsPopUpShown(ePOPUP_TYPE::AskEquipItem)) << "the hero wears a sword already";
+    Tap(kQuestionYes);
+    RunUntilIdle();
+    // The list sorts the heroes in place.
+    const auto weapon = [] { return g_pNMyInfo->GetCharInfoNID(kAldric)->EquipItem[EquipSlot::Weapon].nID; };
+    EXPECT_EQ(weapon(), kRoyalSword);
+    EXPECT_EQ(g_pNMyInfo->GetItemInfoSID(royal), nullptr);
+    const std::string equipped = TextOf(kAttackLine);
+    EXPECT_NE(equipped, before);
+    EXPECT_THAT(equipped, Not(HasSubstr("(")));
+
+    // While the sheet is open, choosing a hero on the hero page gives the sheet's button back.
+    ChooseHeroAgain();
+    Tap(kStatsButton);
+    const int cash = g_pNMyInfo->m_nCash;
+    Tap(kWeaponSlot);
+    EXPECT_TRUE(IsShown(kLeftItemPanel));
+    Tap(kUnequipButton);
+    ASSERT_TRUE(IsPopUpShown(ePOPUP_TYPE::AskUnequipItem));
+    Tap(kQuestionYes);
+    RunUntilIdle();
+    EXPECT_EQ(weapon(), 0);
+    EXPECT_EQ(g_pNMyInfo->m_nCash, cash - (4 * 30 + 30)) << "a grade-4 item costs 150 gems";
+    EXPECT_FALSE(IsShown(kWeaponSlotIcon));
+    Tap(kLeftItemClose);
+    Tap(kStatsButton);
+    EXPECT_NE(TextOf(kAttackLine), equipped);
+}
+
+TEST_F(Inventory, EnhancesAnItemToFiveAndReturnsToTheList) {
+    GiveItems({{.nID = kWornSword, .nPlus = 4, .nCount = 1}, {.nID = kRoyalRing, .nCount = 1}});
+    // The upgrade's card is another screen's.
+    ExpectMissing("gui_popup_upgrade_result.ngui");
+    OpenItems();
+    const int target = SerialOf(kWornSword, 4);
+    TapItem(target);
+    Tap(kEnhance);
+    RunUntilIdle();
+    ASSERT_EQ(State(), SubState::Enhance);
+
+    const int first = SerialOf(kRoyalRing);
+    const int second = SerialOf(kRoyalRing, -1, first);
+    Tap(334 + 3 * 2);
+    RunUntilIdle();
+    TapItem(first);
+    TapItem(second);
+    EXPECT_EQ(TextOf(kSelectCount), "2/5 chosen");
+    Screenshot("inventory_enhance");
+    const int gold = g_pNMyInfo->m_nMoney;
+    Tap(kApply);
+    ConfirmAndWait(ePOPUP_TYPE::ItemEnhance);
+
+    EXPECT_EQ(g_pNMyInfo->GetItemInfoSID(target)->nPlus, 5);
+    EXPECT_EQ(g_pNMyInfo->GetItemInfoSID(first), nullptr) << "the materials are used up";
+    EXPECT_EQ(g_pNMyInfo->m_nMoney, gold - 2 * g_pNTblItem->GetRecord(kRoyalRing)->materialGold);
+    EXPECT_EQ(State(), SubState::Items) << "an item at +5 leaves the enhance panel";
+}
+
+TEST_F(Inventory, OverEnhancesToSevenAndCrafts) {
+    ExpectMissing("gui_popup_upgrade_result.ngui");
+    OpenItems();
+    const int target = SerialOf(kRoyalSword, 5);
+    TapItem(target);
+    Tap(kEnhance);
+    RunUntilIdle();
+    ASSERT_EQ(State(), SubState::OverEn);
+    Screenshot("inventory_over_enhance");
+
+    for (const int plus : {6, 7}) {
+        NUiButton* material = List().GetItemBtnIdx(0);
+        ASSERT_NE(material, nullptr) << "the list offers items of the same grade";
+        Tap(material);
+        Tap(kApply);
+        ConfirmAndWait(ePOPUP_TYPE::ItemOverEn);
+        EXPECT_EQ(g_pNMyInfo->GetItemInfoSID(target)->nPlus, plus);
+    }
+    EXPECT_EQ(State(), SubState::Items) << "an item at +7 leaves the over-enhance panel";
+
+    const int dragon = SerialOf(kDragonSword, 7);
+    TapItem(dragon);
+    Tap(kEnhance);
+    RunUntilIdle();
+    ASSERT_EQ(State(), SubState::Craft);
+    Screenshot("inventory_craft");
+    const int stones = g_pNMyInfo->m_nGolemStone;
+    Tap(kApply);
+    ConfirmAndWait(ePOPUP_TYPE::ItemCraft);
+    EXPECT_EQ(g_pNMyInfo->GetItemInfoSID(dragon)->nID, kCelestialSword);
+    EXPECT_EQ(g_pNMyInfo->m_nGolemStone, stones - 50);
+    EXPECT_EQ(State(), SubState::Items);
+}
+
+TEST_F(Inventory, SellsChosenItemsAndCancelsAnEmptySale) {
+    OpenItems();
+    Tap(kSelectSell);
+    ASSERT_EQ(State(), SubState::Sell);
+    Tap(kSellOrCancel);
+    EXPECT_EQ(State(), SubState::Items) << "cancel works with nothing chosen";
+
+    Tap(kSelectSell);
+    const int first = SerialOf(kWornSword);
+    const int second = SerialOf(kWornSword, -1, first);
+    TapItem(first);
+    TapItem(second);
+    const int price = g_pNTblItem->GetRecord(kWornSword)->sellPrice;
+    EXPECT_EQ(TextOf(kSellTotal), std::to_string(2 * price));
+    Screenshot("inventory_sell");
+    const int gold = g_pNMyInfo->m_nMoney;
+    Tap(kApply);
+    ASSERT_TRUE(IsPopUpShown(ePOPUP_TYPE::ItemSell));
+    Screenshot("inventory_sell_popup");
+    Tap(kPopUpConfirm);
+    RunUntilIdle();
+    EXPECT_EQ(g_pNMyInfo->m_nMoney, gold + 2 * price);
+    EXPECT_EQ(g_pNMyInfo->GetItemInfoSID(first), nullptr);
+    EXPECT_EQ(g_pNMyInfo->GetItemInfoSID(second), nullptr);
+    EXPECT_EQ(State(), SubState::Items);
+}
+
+TEST_F(Inventory, RaisesASkillAndAnAttribute) {
+    g_pNMyInfo->SetSelectHeroNID(kAldric);
+    Tap(kSkillsTab);
+    RunUntilIdle();
+    const stCharInfo& hero = *g_pNMyInfo->GetCharInfoNID(kAldric);
+    const int skill = hero.SkillInfo[0].nSkillID;
+    const int gold = g_pNMyInfo->m_nMoney;
+    Tap(kFirstSkillLevelUp);
+    RunUntilIdle();
+    EXPECT_EQ(hero.SkillInfo[0].nSkillID, g_pNTblSkill->GetRecord(skill)->nextSkillId);
+    EXPECT_EQ(g_pNMyInfo->m_nMoney, gold - g_pNTblSkill->GetRecord(skill)->levelUpGold);
+    EXPECT_THAT(TextOf(kFirstSkillName), HasSubstr("Lv.2"));
+
+    Tap(kAttributesTab);
+    RunUntilIdle();
+    const int attribute = hero.SkillInfo[0].nAttrID;
+    Tap(kFirstAttributeLevelUp);
+    RunUntilIdle();
+    EXPECT_EQ(hero.SkillInfo[0].nAttrID, g_pNTblSkillAttr->GetRecord(attribute)->nextAttrId);
+    EXPECT_THAT(TextOf(kFirstAttributeName), HasSubstr("Lv.2"));
+}
+
+TEST_F(Inventory, OffersTheShopWhenGoldIsShort) {
+    WithAccount([](server::Account& account) { account.gold = 10; });
+    LogInAgain();
+    OpenFromHub(LobbyScreen::Inven);
+    RunUntilIdle();
+    Tap(kSkillsTab);
+    RunUntilIdle();
+    TakeRequests();
+    Tap(kFirstSkillLevelUp);
+    RunUntilIdle();
+    EXPECT_TRUE(IsPopUpShown(ePOPUP_TYPE::AskGoShop));
+    EXPECT_THAT(TakeRequests(), Not(Contains(Id::SkillUp)));
+    Screenshot("inventory_too_little_gold");
 }
 
 }  // namespace
