@@ -242,6 +242,9 @@ TEST_F(Inventory, SellsChosenItemsAndCancelsAnEmptySale) {
     ASSERT_EQ(State(), SubState::Sell);
     Tap(kSellOrCancel);
     EXPECT_EQ(State(), SubState::Items) << "cancel works with nothing chosen";
+    Tap(kSelectSell);
+    Back();
+    EXPECT_EQ(State(), SubState::Items) << "and so does the back key";
 
     Tap(kSelectSell);
     const int first = SerialOf(kWornSword);
@@ -298,6 +301,17 @@ TEST_F(Inventory, OffersTheShopWhenGoldIsShort) {
     EXPECT_TRUE(IsPopUpShown(ePOPUP_TYPE::AskGoShop));
     EXPECT_THAT(TakeRequests(), Not(Contains(Id::SkillUp)));
     Screenshot("inventory_too_little_gold");
+}
+
+TEST_F(Inventory, OpensOnTheTabThatTheHubAskedFor) {
+    constexpr int kHubEquipmentButton = 217;
+    Back();
+    RunUntilIdle();
+    TapOnHub(kHubEquipmentButton);
+    RunUntil([] { return CurrentScreen() == LobbyScreen::Inven; });
+    RunUntilIdle();
+    EXPECT_EQ(State(), SubState::Items);
+    EXPECT_EQ(g_pNLobby->GetLobbyMgr()->m_nInvenStatusMenu, NUiGameLobbyMgr::kNoMenu) << "it is taken once";
 }
 
 }  // namespace

@@ -40,8 +40,8 @@ constexpr int kInventoryFirstCell = 360;
 constexpr int kCodexFirstCell = 92;
 
 // By the host's item tab.
-constexpr std::array kTabKinds = {ItemKind::Weapon, ItemKind::Armor,      ItemKind::Accessory,
-                                  ItemKind::Jewel,  ItemKind::Wing, ItemKind::Consumable};
+constexpr std::array kTabKinds = {ItemKind::Weapon, ItemKind::Armor, ItemKind::Accessory,
+                                  ItemKind::Jewel,  ItemKind::Wing,  ItemKind::Consumable};
 
 NUiGameInven* Inventory() {
     return screens::Switchboard().getUiGameInven();
@@ -80,8 +80,7 @@ int NUiScrollItemInfo::GetEntryCount() const {
 const stItemInfo* NUiScrollItemInfo::GetEntry(int index) const {
     switch (m_eListType) {
         case ListType::Inventory:
-            return g_pNMyInfo->GetItemInfoIdxWithType(index, m_eItemKind,
-                                                      static_cast<ItemListMode>(GetOwnerSubType()));
+            return g_pNMyInfo->GetItemInfoIdxWithType(index, m_eItemKind, static_cast<ItemListMode>(GetOwnerSubType()));
         case ListType::Codex: {
             const NUiGameBook* codex = Codex();
             return codex ? codex->GetItemInfoIdxWithType(index, m_eItemKind) : nullptr;

@@ -39,7 +39,10 @@ constexpr Material kMaterials[] = {{33, eREWARD_TYPE::GolemStones},
 }  // namespace
 
 void NUiGamePopUpItemCraft::CustomizeByType() {
-    SetCaptions({{kTitle, kCraft}, {kDoneCaption, kCraft}, {kCostCaption, kCostCaptionText}, {kInfo, kAskCraft},
+    SetCaptions({{kTitle, kCraft},
+                 {kDoneCaption, kCraft},
+                 {kCostCaption, kCostCaptionText},
+                 {kInfo, kAskCraft},
                  {kCancelCaption, kCancel}});
     BindTap(kCancelButton, &NUiGamePopUpItemCraft::Close);
     BindTap(kDoneButton, &NUiGamePopUpItemCraft::OnDoneUp);
@@ -68,7 +71,8 @@ void NUiGamePopUpItemCraft::OnDoneUp() {
 }
 
 void NUiGamePopUpItemCraft::PlayOverAni() {
-    PlayUpgradeEffect(*this, kAnimation, kParticles, m_EffectHold, m_AniSuccess, {this, &NUiGamePopUpItemCraft::OnAniEnd});
+    PlayUpgradeEffect(*this, kAnimation, kParticles, m_EffectHold, m_AniSuccess,
+                      {this, &NUiGamePopUpItemCraft::OnAniEnd});
 }
 
 void NUiGamePopUpItemCraft::OnAniEnd() {

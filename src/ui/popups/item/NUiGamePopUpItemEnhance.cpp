@@ -29,8 +29,8 @@ constexpr int kMaterialRowStep = 6;
 }  // namespace
 
 void NUiGamePopUpItemEnhance::CustomizeByType() {
-    SetCaptions({{kTitle, kEnhance}, {kDoneCaption, kEnhance}, {kCostCaption, kCostOfMaterials},
-                 {kCancelCaption, kCancel}});
+    SetCaptions(
+        {{kTitle, kEnhance}, {kDoneCaption, kEnhance}, {kCostCaption, kCostOfMaterials}, {kCancelCaption, kCancel}});
     SetTextTable(FindText(kInfo), kAskEnhance, std::to_string(ChosenMaterialCount()));
     BindTap(kCancelButton, &NUiGamePopUpItemEnhance::OnCancelUp);
     BindTap(kDoneButton, &NUiGamePopUpItemEnhance::OnDoneUp);

@@ -32,7 +32,9 @@ constexpr int kHighestOverEnhance = 7;
 }  // namespace
 
 void NUiGamePopUpItemOverEn::CustomizeByType() {
-    SetCaptions({{kTitle, kOverEnhance}, {kDoneCaption, kOverEnhance}, {kCostCaption, kCostCaptionText},
+    SetCaptions({{kTitle, kOverEnhance},
+                 {kDoneCaption, kOverEnhance},
+                 {kCostCaption, kCostCaptionText},
                  {kCancelCaption, kCancel}});
     SetTextTable(FindText(kInfo), kAskOverEnhance, std::to_string(ChosenMaterialCount()));
     BindTap(kCancelButton, &NUiGamePopUpItemOverEn::Close);
@@ -67,7 +69,8 @@ void NUiGamePopUpItemOverEn::OnDoneUp() {
 }
 
 void NUiGamePopUpItemOverEn::PlayOverAni() {
-    PlayUpgradeEffect(*this, kAnimation, kParticles, m_EffectHold, m_AniSuccess, {this, &NUiGamePopUpItemOverEn::OnAniEnd});
+    PlayUpgradeEffect(*this, kAnimation, kParticles, m_EffectHold, m_AniSuccess,
+                      {this, &NUiGamePopUpItemOverEn::OnAniEnd});
 }
 
 void NUiGamePopUpItemOverEn::OnAniEnd() {

@@ -411,8 +411,8 @@ void NUiGameInven::UpdateItemUseSlot() {
     for (int slot = 0; slot < kPotionSlotCount; ++slot) {
         const stItemInfo* potion = g_pNMyInfo->GetItemSlotInfo(slot);
         const int count = potion ? potion->nCount : 0;
-        NUiHelper::SetEquipItemImg(m_UseSlots[slot].m_UiPaneIcon, potion ? potion->nID : 0,
-                                   m_UseSlots[slot].m_UiTextBg, true);
+        NUiHelper::SetEquipItemImg(m_UseSlots[slot].m_UiPaneIcon, potion ? potion->nID : 0, m_UseSlots[slot].m_UiTextBg,
+                                   true);
         Show(m_UseSlots[slot].m_UiTextCount, count >= 1);
         if (count >= 1) SetCommaNumber(m_UseSlots[slot].m_UiTextCount, count);
     }
@@ -427,8 +427,8 @@ void NUiGameInven::SetVisibleEquipSelectUi(bool show) {
         select.m_UiPaneArrow->stopAllActions();
         if (!show) continue;
         SetPositionY(select.m_UiPaneArrow, GetPosition(select.m_UiBtn).y - kArrowBob);
-        select.m_UiPaneArrow->runAction(RepeatForever(Sequence(MoveBy(kArrowBobSeconds, {0, kArrowBob}),
-                                                               MoveBy(kArrowBobSeconds, {0, -kArrowBob}))));
+        select.m_UiPaneArrow->runAction(RepeatForever(
+            Sequence(MoveBy(kArrowBobSeconds, {0, kArrowBob}), MoveBy(kArrowBobSeconds, {0, -kArrowBob}))));
     }
 }
 

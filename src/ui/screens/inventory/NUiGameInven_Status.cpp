@@ -127,9 +127,9 @@ void NUiGameInven::BindStatus() {
     BindTap(m_StatSheet.GetButton(), &NUiGameInven::OnStatusExpandUp);
 
     m_UiPaneHeroUpAni = Find(kHeroLevelUp);
-    m_AniHeroUp.Load(m_UiPaneHeroUpAni, "ui_HeroLevelUp.nani",
-                     {.onEnd = {this, &NUiGameInven::OnHeroLevelUpEnd},
-                      .onTrigger = {this, &NUiGameInven::OnHeroGradeUpTrigger}});
+    m_AniHeroUp.Load(
+        m_UiPaneHeroUpAni, "ui_HeroLevelUp.nani",
+        {.onEnd = {this, &NUiGameInven::OnHeroLevelUpEnd}, .onTrigger = {this, &NUiGameInven::OnHeroGradeUpTrigger}});
     m_UiPaneListHeroUpAni = Find(kListLevelUp);
     m_AniListHeroUp.Load(m_UiPaneListHeroUpAni, "ui_HeroLevelUp.nani",
                          {.onEnd = {this, &NUiGameInven::OnListLevelUpEnd}});

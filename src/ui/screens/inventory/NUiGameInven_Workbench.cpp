@@ -165,7 +165,7 @@ void NUiGameInven::BindTargetSlot(stUiInvenTargetSlot& slot, const WidgetScope& 
 
 void NUiGameInven::ShowTargetSlot(const stUiInvenTargetSlot& slot, const stItemInfo* item) {
     const TblItem* row = RowOf(item);
-    NUiHelper::SetEquipItemImg(slot.m_UiPaneIcon, item ? item->nID : -1, slot.m_UiPaneIconBg, true);
+    NUiHelper::SetEquipItemImg(slot.m_UiPaneIcon, item ? item->nID : -1);
     NUiHelper::SetEquipItemEnLevel(slot.m_UiPaneEnBg, slot.m_UiTextEnLevel, item ? item->nPlus : -1);
     if (row) {
         NUiHelper::SetGradeIcon(slot.m_Grade, row->grade, row->gradeStep);
@@ -207,7 +207,8 @@ void NUiGameInven::BindWorkbench() {
     m_UiTextSumTip = FindText(kTip);
     m_UiPaneSumPlus = Find(kPlusPane);
     m_UiTextSumSrcTitle = FindText(kMaterialTitle);
-    for (int line = 0; line < SizeOf(m_UiTextCraftNeeds); ++line) m_UiTextCraftNeeds[line] = FindText(kFirstCraftLine + 4 * line);
+    for (int line = 0; line < SizeOf(m_UiTextCraftNeeds); ++line)
+        m_UiTextCraftNeeds[line] = FindText(kFirstCraftLine + 4 * line);
     SetCaptions({{kFixedBefore, kBefore}, {kFixedAfter, kAfter}, {kFixedExp, kExpCaption}});
 }
 
@@ -301,8 +302,8 @@ void NUiGameInven::UpdateItemInfo_SelectCount_Price() {
 void NUiGameInven::ShowOtherPrice(int price) {
     SetCommaNumber(m_UiTextItemInfoPriceEtc, price);
     const float textX = GetPosition(m_UiTextItemInfoPriceEtc).x;
-    SetPositionX(m_UiPaneItemInfoPriceIconEtc, textX - GetTextSize(m_UiTextItemInfoPriceEtc).width -
-                                                   GetSize(m_UiPaneItemInfoPriceIconEtc).width);
+    SetPositionX(m_UiPaneItemInfoPriceIconEtc,
+                 textX - GetTextSize(m_UiTextItemInfoPriceEtc).width - GetSize(m_UiPaneItemInfoPriceIconEtc).width);
 }
 
 void NUiGameInven::UpdateItemInfo_SelectSell() {
@@ -376,7 +377,8 @@ void NUiGameInven::UpdateEnhanceInfo(bool reset) {
     SetText(m_UiTextEnAfterVal,
             NHelper::GetStatusEnValeString(row->statType, target->nID, std::min(preview.level, kHighestEnhance), true));
     SetTextTable(m_UiTextEnLevel, kLevelFormat, FormatText("%d", preview.level));
-    SetText(m_UiTextEnRate, FormatText("%d%%", static_cast<int>((preview.progress - static_cast<int>(preview.progress)) * 100)));
+    SetText(m_UiTextEnRate,
+            FormatText("%d%%", static_cast<int>((preview.progress - static_cast<int>(preview.progress)) * 100)));
 
     const float turns = preview.progress - static_cast<float>(static_cast<int>(m_fEnPreviewProgress));
     const bool grewInPlace = !decreasing && turns == 0;

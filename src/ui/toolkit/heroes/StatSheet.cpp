@@ -61,8 +61,8 @@ void StatSheet::ShowHero(const stCharInfo& hero, const stCharInfo* compared) con
     const StatusBlock other = compared ? GetShownStatus(*compared) : status;
     for (int line = 0; line < kLineCount; ++line) {
         const auto stat = static_cast<StatType>(line);
-        SetText(m_UiTextValues[line], NHelper::GetStatusValeString(status[stat], stat) +
-                                          DifferenceText(stat, other[stat] - status[stat]));
+        SetText(m_UiTextValues[line],
+                NHelper::GetStatusValeString(status[stat], stat) + DifferenceText(stat, other[stat] - status[stat]));
     }
 }
 
