@@ -14,6 +14,14 @@
 #include "ui/toolkit/animation/NParticle.h"
 #include "ui/toolkit/animation/UiAnimation.h"
 
+void SetItemPopUpCaptions(const WidgetScope& scope, int titleId, int doneId, int costCaptionId) {
+    constexpr int kCancel = 14;
+    scope.SetCaptions({{kItemPopUpTitle, titleId},
+                       {kItemPopUpDoneCaption, doneId},
+                       {kItemPopUpCostCaption, costCaptionId},
+                       {kItemPopUpCancelCaption, kCancel}});
+}
+
 void ShowItemPicture(const WidgetScope& scope, const ItemPictureTags& tags, const stItemInfo* item) {
     const TblItem* row = item ? g_pNTblItem->GetRecord(item->nID) : nullptr;
     if (!row) return;

@@ -6,6 +6,21 @@
 class NUiGameInven;
 struct stItemInfo;
 
+// What every item popup's layout has.
+enum ItemPopUpTag {
+    kItemPopUpTitle = 10,
+    kItemPopUpCancel = 11,
+    kItemPopUpCancelCaption = 13,
+    kItemPopUpDone = 14,
+    kItemPopUpDoneCaption = 16,
+    kItemPopUpInfo = 17,
+    kItemPopUpCostCaption = 18,
+    kItemPopUpCost = 20,
+};
+
+// The title, the confirm button's and the cost's captions, and "Cancel".
+void SetItemPopUpCaptions(const WidgetScope& scope, int titleId, int doneId, int costCaptionId);
+
 struct ItemPictureTags {
     int icon;
     int levelBackground = engine::kNoTag;

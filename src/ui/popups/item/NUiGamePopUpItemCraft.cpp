@@ -13,19 +13,8 @@
 
 namespace {
 
-enum Tag {
-    kTitle = 10,
-    kCancelButton = 11,
-    kCancelCaption = 13,
-    kDoneButton = 14,
-    kDoneCaption = 16,
-    kInfo = 17,
-    kCostCaption = 18,
-    kCost = 20,
-    kAnimation = 46,
-    kParticles = 47,
-};
-enum Text { kCancel = 14, kCraft = 1936, kCostCaptionText = 1940, kAskCraft = 1941 };
+enum Tag { kAnimation = 46, kParticles = 47 };
+enum Text { kCraft = 1936, kCostCaptionText = 1940, kAskCraft = 1941 };
 
 struct Material {
     int tag;
@@ -39,13 +28,10 @@ constexpr Material kMaterials[] = {{33, eREWARD_TYPE::GolemStones},
 }  // namespace
 
 void NUiGamePopUpItemCraft::CustomizeByType() {
-    SetCaptions({{kTitle, kCraft},
-                 {kDoneCaption, kCraft},
-                 {kCostCaption, kCostCaptionText},
-                 {kInfo, kAskCraft},
-                 {kCancelCaption, kCancel}});
-    BindTap(kCancelButton, &NUiGamePopUpItemCraft::Close);
-    BindTap(kDoneButton, &NUiGamePopUpItemCraft::OnDoneUp);
+    SetItemPopUpCaptions(*this, kCraft, kCraft, kCostCaptionText);
+    SetCaptions({{kItemPopUpInfo, kAskCraft}});
+    BindTap(kItemPopUpCancel, &NUiGamePopUpItemCraft::Close);
+    BindTap(kItemPopUpDone, &NUiGamePopUpItemCraft::OnDoneUp);
     Hide(Find(kAnimation));
     const stItemInfo* target = WorkbenchTarget();
     const TblItem* row = target ? g_pNTblItem->GetRecord(target->nID) : nullptr;
@@ -56,7 +42,7 @@ void NUiGamePopUpItemCraft::CustomizeByType() {
         SetCommaNumber(FindText(material.tag), NHelper::GetNeedCraftSource(row->grade, row->gradeStep, material.type));
     }
     m_nNeedGold = NHelper::GetNeedCraftSource(row->grade, row->gradeStep, eREWARD_TYPE::Gold);
-    SetCommaNumber(FindText(kCost), m_nNeedGold);
+    SetCommaNumber(FindText(kItemPopUpCost), m_nNeedGold);
 }
 
 // The server refuses what cannot be paid.

@@ -11,29 +11,18 @@
 
 namespace {
 
-enum Tag {
-    kTitle = 10,
-    kCancelButton = 11,
-    kCancelCaption = 13,
-    kDoneButton = 14,
-    kDoneCaption = 16,
-    kInfo = 17,
-    kCostCaption = 18,
-    kCost = 20,
-    kFirstMaterialRow = 32,
-};
-enum Text { kCancel = 14, kEnhance = 207, kCostOfMaterials = 214, kAskEnhance = 256 };
+enum Tag { kFirstMaterialRow = 32 };
+enum Text { kEnhance = 207, kCostOfMaterials = 214, kAskEnhance = 256 };
 
 constexpr int kMaterialRowStep = 6;
 
 }  // namespace
 
 void NUiGamePopUpItemEnhance::CustomizeByType() {
-    SetCaptions(
-        {{kTitle, kEnhance}, {kDoneCaption, kEnhance}, {kCostCaption, kCostOfMaterials}, {kCancelCaption, kCancel}});
-    SetTextTable(FindText(kInfo), kAskEnhance, std::to_string(ChosenMaterialCount()));
-    BindTap(kCancelButton, &NUiGamePopUpItemEnhance::OnCancelUp);
-    BindTap(kDoneButton, &NUiGamePopUpItemEnhance::OnDoneUp);
+    SetItemPopUpCaptions(*this, kEnhance, kEnhance, kCostOfMaterials);
+    SetTextTable(FindText(kItemPopUpInfo), kAskEnhance, std::to_string(ChosenMaterialCount()));
+    BindTap(kItemPopUpCancel, &NUiGamePopUpItemEnhance::OnCancelUp);
+    BindTap(kItemPopUpDone, &NUiGamePopUpItemEnhance::OnDoneUp);
     const stItemInfo* target = WorkbenchTarget();
     if (!target) return;
 
@@ -47,7 +36,7 @@ void NUiGamePopUpItemEnhance::CustomizeByType() {
         ShowItemPicture(row, {.icon = 2, .grade = 5}, material);
         if (const TblItem* chart = g_pNTblItem->GetRecord(material->nID)) m_nNeedGold += chart->materialGold;
     }
-    SetCommaNumber(FindText(kCost), m_nNeedGold);
+    SetCommaNumber(FindText(kItemPopUpCost), m_nNeedGold);
 }
 
 void NUiGamePopUpItemEnhance::OnDoneUp() {

@@ -13,32 +13,18 @@
 
 namespace {
 
-enum Tag {
-    kTitle = 10,
-    kCancelButton = 11,
-    kCancelCaption = 13,
-    kDoneButton = 14,
-    kDoneCaption = 16,
-    kInfo = 17,
-    kCostCaption = 18,
-    kCost = 20,
-    kAnimation = 41,
-    kParticles = 42,
-};
-enum Text { kCancel = 14, kCostCaptionText = 214, kOverEnhance = 221, kAskOverEnhance = 262 };
+enum Tag { kAnimation = 41, kParticles = 42 };
+enum Text { kCostCaptionText = 214, kOverEnhance = 221, kAskOverEnhance = 262 };
 
 constexpr int kHighestOverEnhance = 7;
 
 }  // namespace
 
 void NUiGamePopUpItemOverEn::CustomizeByType() {
-    SetCaptions({{kTitle, kOverEnhance},
-                 {kDoneCaption, kOverEnhance},
-                 {kCostCaption, kCostCaptionText},
-                 {kCancelCaption, kCancel}});
-    SetTextTable(FindText(kInfo), kAskOverEnhance, std::to_string(ChosenMaterialCount()));
-    BindTap(kCancelButton, &NUiGamePopUpItemOverEn::Close);
-    BindTap(kDoneButton, &NUiGamePopUpItemOverEn::OnDoneUp);
+    SetItemPopUpCaptions(*this, kOverEnhance, kOverEnhance, kCostCaptionText);
+    SetTextTable(FindText(kItemPopUpInfo), kAskOverEnhance, std::to_string(ChosenMaterialCount()));
+    BindTap(kItemPopUpCancel, &NUiGamePopUpItemOverEn::Close);
+    BindTap(kItemPopUpDone, &NUiGamePopUpItemOverEn::OnDoneUp);
     Hide(Find(kAnimation));
     const stItemInfo* target = WorkbenchTarget();
     if (!target) return;
@@ -47,7 +33,8 @@ void NUiGamePopUpItemOverEn::CustomizeByType() {
     const stItemInfo* material = ChosenMaterial(0);
     ShowItemPicture(*this, {.icon = 34, .levelBackground = 38, .level = 39, .grade = 37}, material);
     const TblItem* row = g_pNTblItem->GetRecord(target->nID);
-    if (row && material && g_pNTblItem->GetRecord(material->nID)) SetCommaNumber(FindText(kCost), row->overEnhanceGold);
+    if (row && material && g_pNTblItem->GetRecord(material->nID))
+        SetCommaNumber(FindText(kItemPopUpCost), row->overEnhanceGold);
 }
 
 void NUiGamePopUpItemOverEn::OnDoneUp() {

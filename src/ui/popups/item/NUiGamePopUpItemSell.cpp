@@ -8,20 +8,8 @@
 
 namespace {
 
-enum Tag {
-    kTitle = 10,
-    kCancelButton = 11,
-    kCancelCaption = 13,
-    kDoneButton = 14,
-    kDoneCaption = 16,
-    kInfo = 17,
-    kCostCaption = 18,
-    kTotal = 20,
-    kSinglePanel = 21,
-    kListPanel = 30,
-    kFirstRow = 31,
-};
-enum Text { kOk = 13, kCancel = 14, kSellTotal = 206, kSellTitle = 312, kAskSellOne = 313, kAskSellMany = 314 };
+enum Tag { kSinglePanel = 21, kListPanel = 30, kFirstRow = 31 };
+enum Text { kOk = 13, kSellTotal = 206, kSellTitle = 312, kAskSellOne = 313, kAskSellMany = 314 };
 
 constexpr int kRowStep = 6;
 constexpr int kRowCount = 10;
@@ -34,9 +22,9 @@ int PriceOf(const stItemInfo* item) {
 }  // namespace
 
 void NUiGamePopUpItemSell::CustomizeByType() {
-    SetCaptions({{kTitle, kSellTitle}, {kDoneCaption, kOk}, {kCostCaption, kSellTotal}, {kCancelCaption, kCancel}});
-    BindTap(kCancelButton, &NUiGamePopUpItemSell::Close);
-    BindTap(kDoneButton, &NUiGamePopUpItemSell::OnDoneUp);
+    SetItemPopUpCaptions(*this, kSellTitle, kOk, kSellTotal);
+    BindTap(kItemPopUpCancel, &NUiGamePopUpItemSell::Close);
+    BindTap(kItemPopUpDone, &NUiGamePopUpItemSell::OnDoneUp);
 
     const int count = ChosenMaterialCount();
     Show(Find(kSinglePanel), count == 0);
@@ -51,15 +39,15 @@ void NUiGamePopUpItemSell::CustomizeByType() {
             ShowItemPicture(row, {.icon = 2, .grade = 5}, item);
             total += PriceOf(item);
         }
-        SetTextTable(FindText(kInfo), kAskSellMany, std::to_string(count));
+        SetTextTable(FindText(kItemPopUpInfo), kAskSellMany, std::to_string(count));
     } else {
         const stItemInfo* item = g_pNMyInfo->GetItemSelectInfo();
         if (!item || !g_pNTblItem->GetRecord(item->nID)) return;
         total = PriceOf(item);
         ShowItemPicture(*this, {.icon = 24, .levelBackground = 28, .level = 29, .grade = 27}, item);
-        SetTextTable(FindText(kInfo), kAskSellOne);
+        SetTextTable(FindText(kItemPopUpInfo), kAskSellOne);
     }
-    SetCommaNumber(FindText(kTotal), total);
+    SetCommaNumber(FindText(kItemPopUpCost), total);
 }
 
 void NUiGamePopUpItemSell::OnDoneUp() {
