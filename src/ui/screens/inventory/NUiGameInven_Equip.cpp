@@ -258,7 +258,8 @@ void NUiGameInven::OnEquipSlotUp(int slot) {
     for (int other = 0; other < kEquipSlotCount; ++other) Show(m_EquipSlots[other].m_UiPaneSelect, other == slot);
     SetSelectStatusMenu(kItemTab);
     SetSelectItemMenu(kTabOfSlot[slot]);
-    Hide({m_UiPaneNoSlot, m_StatSheet.GetButton()});
+    Hide(m_UiPaneNoSlot);
+    m_StatSheet.ShowButton(false);
     Show(m_UiPaneLeftItemInfo);
     g_pNLobby->SetSelectEquipItemSlot(slot);
 }
@@ -279,7 +280,8 @@ void NUiGameInven::OnClearEquipItem() {
     }
     SetTextTable(m_UiTextReleaseCaption, kUnequip);
     SetTextTable(m_UiTextLeftEnhanceCaption, kEnhance);
-    Show({m_UiPaneNoSlot, m_StatSheet.GetButton()});
+    Show(m_UiPaneNoSlot);
+    m_StatSheet.ShowButton(true);
     Hide(m_UiPaneLeftItemInfo);
     g_pNLobby->SetSelectEquipItemSlot(NLobby::kNoSelection);
 }

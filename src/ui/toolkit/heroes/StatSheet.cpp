@@ -66,6 +66,11 @@ void StatSheet::ShowHero(const stCharInfo& hero, const stCharInfo* compared) con
     }
 }
 
+// An animation would take over a plate below the button, so the plate and the button share a pane of their own.
+void StatSheet::ShowButton(bool shown) const {
+    Show(m_UiBtnExpandStatus ? m_UiBtnExpandStatus->getParent() : nullptr, shown);
+}
+
 void StatSheet::Toggle() {
     m_bExpanded = !m_bExpanded;
     ShowEither(m_bExpanded, m_UiResizeExpandBg, m_UiPaneCharCenter);

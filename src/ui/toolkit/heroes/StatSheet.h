@@ -27,6 +27,8 @@ public:
     // Names the lines and leaves the sheet closed. The owner binds the button, and calls `Toggle`.
     void Bind(const WidgetScope& scope, const Layout& layout);
     NUiButton* GetButton() const { return m_UiBtnExpandStatus; }
+    // With the plate that lies beside it.
+    void ShowButton(bool shown) const;
 
     // With `compared`, each line also says by how much that hero's would differ.
     void ShowHero(const stCharInfo& hero, const stCharInfo* compared = nullptr) const;
