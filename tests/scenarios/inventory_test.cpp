@@ -303,6 +303,23 @@ TEST_F(Inventory, OffersTheShopWhenGoldIsShort) {
     Screenshot("inventory_too_little_gold");
 }
 
+TEST_F(Inventory, TheTipOfWhoMayUseAnItemHidesByItself) {
+    constexpr int kLimitButton = 483;
+    constexpr int kLimitTip = 469;
+    constexpr int kLimitText = 471;
+    OpenItems();
+    TapItem(SerialOf(kRoyalSword));
+    Tap(kLimitButton);
+    RunSeconds(0.3f);
+    EXPECT_TRUE(IsShown(kLimitTip));
+    EXPECT_THAT(TextOf(kLimitText), HasSubstr("Lv.12"));
+    Screenshot("inventory_item_tip");
+    RunSeconds(2.5f);
+    EXPECT_TRUE(IsShown(kLimitTip));
+    RunSeconds(1);
+    EXPECT_FALSE(IsShown(kLimitTip));
+}
+
 TEST_F(Inventory, OpensOnTheTabThatTheHubAskedFor) {
     constexpr int kHubEquipmentButton = 217;
     Back();
