@@ -14,6 +14,8 @@ enum ActionTag { kRiseAction = 458, kSinkAction = 479 };
 constexpr int kLineTagStep = 3;
 constexpr float kSlideSeconds = 0.25f;
 
+}  // namespace
+
 // The full status has only those base values that count towards a hero's rank.
 StatusBlock GetShownStatus(const stCharInfo& hero) {
     StatusBlock status = NHelper::GetFullStatus(hero);
@@ -26,8 +28,6 @@ StatusBlock GetShownStatus(const stCharInfo& hero) {
     }
     return status;
 }
-
-}  // namespace
 
 void StatSheet::Bind(const WidgetScope& scope, const Layout& layout) {
     m_Layout = layout;

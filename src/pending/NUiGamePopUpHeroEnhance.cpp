@@ -1,3 +1,0 @@
-#include "ui/popups/hero/NUiGamePopUpHeroEnhance.h"
-
-void NUiGamePopUpHeroEnhance::PlayOverAni(bool) {}
