@@ -84,8 +84,7 @@ JsonBuilder HeroEnhance(Account& account, const JsonView& request) {
     const bool success = hero->nPlus < kFirstRiskyPlus || account.realm.Roll(2) == 0;
     if (success) {
         ++hero->nPlus;
-    } else if (!withCash && hero->nPlus > 0) {
-        // Gold risks a level, but a hero at +0 has none to lose.
+    } else if (!withCash) {
         --hero->nPlus;
     }
     JsonBuilder reply{{"nID", hero->nID},
