@@ -97,6 +97,10 @@ TEST_F(Codex, PreviewsAHeroAtEveryGradeAndEnhanceLevelWithoutTouchingTheOwnOne) 
     const stCharInfo& after = *g_pNMyInfo->GetCharInfoNID(kLyra);
     EXPECT_EQ(std::tie(after.nGrade, after.nPlus, after.nLevel), std::tie(own.nGrade, own.nPlus, own.nLevel));
     EXPECT_THAT(TakeRequests(), testing::IsEmpty());
+
+    Back();
+    EXPECT_EQ(CurrentScreen(), LobbyScreen::Hub);
+    EXPECT_FALSE(Book().isVisible());
 }
 
 TEST_F(Codex, ShowsTheSkillsAttributesAndSetsOfTheHero) {
@@ -112,6 +116,13 @@ TEST_F(Codex, ShowsTheSkillsAttributesAndSetsOfTheHero) {
     Tap(kFirstSkillShow);
     RunSeconds(4);
     EXPECT_EQ(figure->getPosition(), home);
+
+    // The list beside the page picks another hero.
+    const std::string lyrasSkill = TextOf(kFirstSkillName);
+    Tap(kFirstHeroButton);
+    EXPECT_EQ(TextOf(kTitle), "Lv.1 Aldric +0");
+    EXPECT_NE(TextOf(kFirstSkillName), lyrasSkill);
+    Tap(kSecondHeroButton);
 
     Tap(kAttributesTab);
     Screenshot("codex_attributes");

@@ -82,6 +82,8 @@ void NUiGameBook::UpdateHero() {
     ShowHeroExp(Find<NUiProgressBar>(kExpBar), FindText(kExpPercent), *hero);
     ShowHeroPieces(Find<NUiProgressBar>(kPieceBar), FindText(kPieceCount), *hero);
     if (m_UiScrollChar) m_UiScrollChar->ReUpdateList();
+    // The list beside the skill page chooses its hero too.
+    if (m_ePage == Page::Skills) UpdateSkill();
 }
 
 void NUiGameBook::ShowModel(const stCharInfo& hero) {
