@@ -217,10 +217,23 @@ TEST_F(HeroEnhance, PaysGoldAndShowsTheGainsOnTheCard) {
     EXPECT_EQ(g_pNMyInfo->m_nMoney, gold - g_pNTblHeroEnLevel->GetRecord(0)->needGold);
     EXPECT_EQ(g_pNMyInfo->m_nMoney, WithAccount([](server::Account& account) { return account.gold; }));
 
-    // The enhance popup waits under the card for the next attempt.
+    const auto crests = [](const auto& items) {
+        return FindIf(items, [](const stItemInfo& item) { return item.nID == kFirstCrest + 2; })->nCount;
+    };
+    EXPECT_EQ(crests(g_pNMyInfo->m_vecItemInfo), kCrests - g_pNTblHeroEnLevel->GetRecord(0)->needMaterial);
+    EXPECT_EQ(WithAccount([&](server::Account& account) { return crests(account.items); }),
+              crests(g_pNMyInfo->m_vecItemInfo));
+
+    // The enhance popup waits under the card for the next attempt, which gems pay for.
     Back();
     EXPECT_TRUE(IsPopUpShown(ePOPUP_TYPE::HeroEnhance));
     EXPECT_EQ(TextOf(kCurrentLevel), "Now +1");
+    const int gems = g_pNMyInfo->m_nCash;
+    Tap(kCashButton);
+    ASSERT_TRUE(RunUntil([] { return IsPopUpShown(ePOPUP_TYPE::UpgradeResult); }));
+    EXPECT_EQ(ServerPlus(), 2);
+    EXPECT_EQ(g_pNMyInfo->m_nCash, gems - g_pNTblHeroEnLevel->GetRecord(1)->needCash);
+    EXPECT_EQ(g_pNMyInfo->m_nCash, WithAccount([](server::Account& account) { return account.cash; }));
 }
 
 TEST_F(HeroEnhance, RefusesWhatThePlayerCannotPayAndSendsNothing) {
