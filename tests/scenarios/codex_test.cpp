@@ -313,6 +313,11 @@ TEST_F(HeroEnhance, TheCardOfAGradeUpCountsFromTheGradeBefore) {
     using Kind = NUiGamePopUpUpgradeResult::eUPGRADE_RESULT_TYPE;
     constexpr int kPowerRow = 3;
     Back();
+    // The card of a hero enhance has nothing to tell once the enhance popup has gone.
+    g_pNPopUpMgr->AddPopUp<NUiGamePopUpUpgradeResult>()->SetType(Kind::HeroEnhance, &Lyra());
+    RunSeconds(1);
+    EXPECT_FALSE(IsShown(kCardTitle));
+    Back();
     // The first of the veteran's heroes has the pieces for the next grade.
     const int heroId = kAldric;
     const int grade = g_pNMyInfo->GetCharInfoNID(heroId)->nGrade;
