@@ -28,6 +28,7 @@ using test::InRow;
 using Id = enWEBProtocol;
 
 enum Hero { kAldric = 1, kLyra = 2 };
+constexpr int kPlayableHeroes = 12;
 
 class Codex : public test::Scenario {
 protected:
@@ -151,6 +152,12 @@ TEST_F(Codex, ShowsAnItemAtEachEnhanceLevel) {
     Tap(kItemDown);
     EXPECT_EQ(TextOf(kItemLevel), "+6");
     EXPECT_THAT(TakeRequests(), testing::IsEmpty());
+
+    // Potions and materials are no part of the catalogue, and the monsters follow the playable heroes.
+    EXPECT_EQ(Book().GetItemCountWithType(ItemKind::Consumable), 0);
+    EXPECT_EQ(Book().GetItemInfoNID(server::item::kExpPotion), nullptr);
+    EXPECT_GT(Book().GetItemCountWithType(ItemKind::Wing), 0);
+    EXPECT_EQ(Book().GetCharCountWithClass(kAnyHeroClass), kPlayableHeroes);
 }
 
 }  // namespace
