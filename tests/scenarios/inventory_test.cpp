@@ -45,6 +45,7 @@ enum Tag {
 };
 // In every item popup, and in the generic question.
 enum PopUpTag { kPopUpCancel = 11, kPopUpConfirm = 14, kQuestionYes = 15, kPopUpInfo = 17, kPopUpCost = 20 };
+enum CardTag { kCardClose = 8, kCardTitle = 11 };
 enum Item { kWornSword = 1010, kRoyalSword = 1014, kDragonSword = 1015, kCelestialSword = 1016, kRoyalRing = 2004 };
 
 constexpr int kAldric = 1;
@@ -119,6 +120,16 @@ protected:
         RunSeconds(2);
         RunUntilIdle();
     }
+    // The upgrade's card, which the player closes to go on.
+    void CloseCard(const char* title, const char* screenshot = nullptr) {
+        ASSERT_TRUE(IsPopUpShown(ePOPUP_TYPE::UpgradeResult));
+        RunSeconds(1);
+        EXPECT_EQ(TextOf(kCardTitle), title);
+        if (screenshot) Screenshot(screenshot);
+        Tap(kCardClose);
+        RunUntilIdle();
+        EXPECT_FALSE(IsPopUpShown(ePOPUP_TYPE::UpgradeResult));
+    }
 };
 
 TEST_F(Inventory, ShowsEachPage) {
@@ -175,8 +186,6 @@ TEST_F(Inventory, EquipsAndUnequipsWithTheStatsFollowing) {
 
 TEST_F(Inventory, EnhancesAnItemToFiveAndReturnsToTheList) {
     GiveItems({{.nID = kWornSword, .nPlus = 4, .nCount = 1}, {.nID = kRoyalRing, .nCount = 1}});
-    // The upgrade's card is another screen's.
-    ExpectMissing("gui_popup_upgrade_result.ngui");
     OpenItems();
     const int target = SerialOf(kWornSword, 4);
     TapItem(target);
@@ -195,6 +204,7 @@ TEST_F(Inventory, EnhancesAnItemToFiveAndReturnsToTheList) {
     const int gold = g_pNMyInfo->m_nMoney;
     Tap(kApply);
     ConfirmAndWait(ePOPUP_TYPE::ItemEnhance);
+    CloseCard("Upgrade", "inventory_enhance_card");
 
     EXPECT_EQ(g_pNMyInfo->GetItemInfoSID(target)->nPlus, 5);
     EXPECT_EQ(g_pNMyInfo->GetItemInfoSID(first), nullptr) << "the materials are used up";
@@ -203,7 +213,6 @@ TEST_F(Inventory, EnhancesAnItemToFiveAndReturnsToTheList) {
 }
 
 TEST_F(Inventory, OverEnhancesToSevenAndCrafts) {
-    ExpectMissing("gui_popup_upgrade_result.ngui");
     OpenItems();
     const int target = SerialOf(kRoyalSword, 5);
     TapItem(target);
@@ -218,6 +227,7 @@ TEST_F(Inventory, OverEnhancesToSevenAndCrafts) {
         Tap(material);
         Tap(kApply);
         ConfirmAndWait(ePOPUP_TYPE::ItemOverEn);
+        CloseCard("Over-enhanced!", plus == 7 ? "inventory_over_enhance_card" : nullptr);
         EXPECT_EQ(g_pNMyInfo->GetItemInfoSID(target)->nPlus, plus);
     }
     EXPECT_EQ(State(), SubState::Items) << "an item at +7 leaves the over-enhance panel";
@@ -231,6 +241,7 @@ TEST_F(Inventory, OverEnhancesToSevenAndCrafts) {
     const int stones = g_pNMyInfo->m_nGolemStone;
     Tap(kApply);
     ConfirmAndWait(ePOPUP_TYPE::ItemCraft);
+    CloseCard("Evolve", "inventory_craft_card");
     EXPECT_EQ(g_pNMyInfo->GetItemInfoSID(dragon)->nID, kCelestialSword);
     EXPECT_EQ(g_pNMyInfo->m_nGolemStone, stones - 50);
     EXPECT_EQ(State(), SubState::Items);

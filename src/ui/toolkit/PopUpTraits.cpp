@@ -11,6 +11,9 @@
 #include "ui/popups/generic/NUiGamePopUp.h"
 #include "ui/popups/hero/NUiGamePopUpAvatar.h"
 #include "ui/popups/hero/NUiGamePopUpCharInfo.h"
+#include "ui/popups/hero/NUiGamePopUpHeroEnhance.h"
+#include "ui/popups/hero/NUiGamePopUpItemExp.h"
+#include "ui/popups/hero/NUiGamePopUpUpgradeResult.h"
 #include "ui/popups/item/NUiGamePopUpItemCraft.h"
 #include "ui/popups/item/NUiGamePopUpItemEnhance.h"
 #include "ui/popups/item/NUiGamePopUpItemOverEn.h"
@@ -51,7 +54,7 @@ constexpr stPopUpTraits kTraits[] = {
     {Type::ItemSum, Create<NUiGamePopUpItemSum>, "gui_popup_item_sum.ngui"},
     {Type::ItemOverEn, Create<NUiGamePopUpItemOverEn>, "gui_popup_item_sum.ngui"},
     {Type::ItemSell, Create<NUiGamePopUpItemSell>, "gui_popup_item_sell.ngui"},
-    {Type::ItemExp, nullptr, "gui_popup_item_exp.ngui"},
+    {Type::ItemExp, Create<NUiGamePopUpItemExp>, "gui_popup_item_exp.ngui"},
     {Type::ColloseumExit, nullptr, "gui_popup_colloseum_exit.ngui"},
     {Type::ColloseumScore, nullptr, "gui_popup_colloseum_score.ngui"},
     {Type::Sort, nullptr, "gui_popup_sort.ngui", Open::Fade},
@@ -88,11 +91,11 @@ constexpr stPopUpTraits kTraits[] = {
     {Type::RaidRoom, nullptr, "gui_popup_make_room.ngui"},
     {Type::RaidResult, nullptr, "gui_popup_raid_result.ngui"},
     {Type::SweepResult, Create<NUiGamePopUpSweepResult>, "gui_popup_sweep.ngui"},
-    {Type::UpgradeResult, nullptr, "gui_popup_upgrade_result.ngui"},
+    {Type::UpgradeResult, Create<NUiGamePopUpUpgradeResult>, "gui_popup_upgrade_result.ngui"},
     {Type::ItemCraft, Create<NUiGamePopUpItemCraft>, "gui_popup_item_craft.ngui"},
     {Type::BuyStamina, nullptr, "gui_popup_buy_stamina.ngui"},
     {Type::LackChangeCount, nullptr, "gui_popup_lack_change_count.ngui"},
-    {Type::HeroEnhance, nullptr, "gui_popup_hero_enhance.ngui"},
+    {Type::HeroEnhance, Create<NUiGamePopUpHeroEnhance>, "gui_popup_hero_enhance.ngui"},
     {Type::SelectPvP, nullptr, "gui_popup_select_pvp.ngui"},
 
     Generic(Type::AskQuit, Back::Close, kQuitZ),

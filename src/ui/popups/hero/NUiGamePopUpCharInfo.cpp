@@ -2,7 +2,6 @@
 
 #include "core/NHelper.h"
 #include "core/NLobby.h"
-#include "core/SafeRate.h"
 #include "data/HeroTables.h"
 #include "state/NMyInfo.h"
 #include "state/NRaidInfo.h"
@@ -172,13 +171,7 @@ void NUiGamePopUpCharInfo::ShowModel(const stCharInfo& hero) {
 }
 
 void NUiGamePopUpCharInfo::ShowPieces(const stCharInfo& hero) {
-    auto* bar = Find<NUiProgressBar>(kPieceBar);
-    NUiText* count = FindText(kPieceCount);
-    if (!bar || !count) return;
-    const bool isHighest = hero.nGrade >= kMaxHeroGrade;
-    const int need = NHelper::GetCharMaxPieceCount(hero.nGrade);
-    bar->SetRate(isHighest ? 1.0f : SafeRate(hero.nPiece, need));
-    count->SetText(isHighest ? "MAX" : FormatText("%d/%d", hero.nPiece, need));
+    ShowHeroPieces(Find<NUiProgressBar>(kPieceBar), FindText(kPieceCount), hero);
 }
 
 void NUiGamePopUpCharInfo::OnCloseUp() {

@@ -6,7 +6,7 @@
 #include "net/web/NHttpConnector.h"
 #include "state/NMyInfo.h"
 #include "ui/popups/hero/NUiGamePopUpUpgradeResult.h"
-#include "ui/popups/item/ItemPicture.h"
+#include "ui/popups/item/ItemPopUpWidgets.h"
 #include "ui/screens/inventory/NUiGameInven.h"
 #include "ui/toolkit/NUiGamePopUpMgr.h"
 #include "ui/toolkit/WidgetSetters.h"

@@ -3,7 +3,7 @@
 #include "data/ItemTables.h"
 #include "net/web/NHttpConnector.h"
 #include "state/NMyInfo.h"
-#include "ui/popups/item/ItemPicture.h"
+#include "ui/popups/item/ItemPopUpWidgets.h"
 #include "ui/toolkit/WidgetSetters.h"
 
 namespace {

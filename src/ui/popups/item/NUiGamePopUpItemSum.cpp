@@ -1,7 +1,7 @@
 #include "ui/popups/item/NUiGamePopUpItemSum.h"
 
 #include "state/NMyInfo.h"
-#include "ui/popups/item/ItemPicture.h"
+#include "ui/popups/item/ItemPopUpWidgets.h"
 #include "ui/toolkit/WidgetSetters.h"
 
 namespace {

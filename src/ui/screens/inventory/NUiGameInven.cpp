@@ -100,7 +100,8 @@ bool NUiGameInven::Init(engine::Node* parent) {
     m_UiScrollChar = CreateList<NUiScrollCharInfo>(*this, {kHeroList, kHeroListPool}, HeroListType::Inventory);
     m_UiScrollChar->CreateReadyAni();
     m_UiScrollItem = CreateList<NUiScrollItemInfo>(*this, kItemList, NUiScrollItemInfo::ListType::Inventory);
-    m_ScrollSetBuff = CreateList<NUiScrollSetBuffInfo>(*this, {kSetBuffList, kSetBuffListPool});
+    m_ScrollSetBuff = CreateList<NUiScrollSetBuffInfo>(*this, {kSetBuffList, kSetBuffListPool},
+                                                       NUiScrollSetBuffInfo::ListType::Inventory);
     m_vecCheckItemMenu.reserve(kTabCount);
 
     UpdateSkillInfo();

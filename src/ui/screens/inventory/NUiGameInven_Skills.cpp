@@ -11,15 +11,13 @@
 
 namespace {
 
+enum Tag { kFirstSkillPane = 627, kFirstAttrIcon = 713 };
 enum Text { kAtHighestLevel = 290, kOnlyPieces = 301, kSkillCaption = 83, kAttributeCaption = 659 };
-
-constexpr SkillRows::Layout kSkillRows{
-    .firstSkill = 627, .firstAttribute = 713, .skillCaption = kSkillCaption, .attributeCaption = kAttributeCaption};
 
 }  // namespace
 
 void NUiGameInven::BindSkills() {
-    m_SkillRows.Bind(*this, kSkillRows);
+    m_SkillRows.Bind(*this, kFirstSkillPane, kFirstAttrIcon, kSkillCaption, kAttributeCaption);
     m_SkillRows.BindLevelUps(*this, &NUiGameInven::OnSkillLevelUp, &NUiGameInven::OnSkillAttrLevelUp);
 }
 
@@ -61,7 +59,7 @@ void NUiGameInven::PlaySkillUp(int row) {
 }
 
 void NUiGameInven::PlaySkillAttrUp(int row) {
-    if (const stUiSkillInfo* attribute = m_SkillRows.GetAttribute(row)) PlaySkillEffect(*attribute);
+    if (const stUiSkillInfo* attribute = m_SkillRows.GetAttr(row)) PlaySkillEffect(*attribute);
 }
 
 // At the middle of the row, a point to the left and three below.

@@ -271,7 +271,7 @@ void NUiGameInven::OnListLevelUpEnd() {
     RefreshHero();
     m_ListHeroUpHold.Lower();
     if (auto* card = g_pNPopUpMgr->AddPopUp<NUiGamePopUpUpgradeResult>()) {
-        card->SetType(NUiGamePopUpUpgradeResult::eUPGRADE_RESULT_TYPE::HeroGrade, g_pNMyInfo->GetCharSelectInfo());
+        card->SetType(NUiGamePopUpUpgradeResult::eUPGRADE_RESULT_TYPE::HeroGradeUp, g_pNMyInfo->GetCharSelectInfo());
     }
 }
 

@@ -1,5 +1,6 @@
 #include "ui/toolkit/heroes/HeroTexts.h"
 
+#include "core/NHelper.h"
 #include "core/SafeRate.h"
 #include "data/HeroTables.h"
 #include "state/records/HeroRecords.h"
@@ -31,4 +32,11 @@ void ShowHeroExp(NUiProgressBar* bar, NUiText* percent, const stCharInfo& hero) 
     const float rate = SafeRate(hero.nExp, level ? level->needExp : kExpOfUnknownLevel);
     SetRate(bar, rate);
     SetText(percent, FormatText("%d%%", static_cast<int>(rate * 100)));
+}
+
+void ShowHeroPieces(NUiProgressBar* bar, NUiText* count, const stCharInfo& hero) {
+    const bool isHighest = hero.nGrade >= kMaxHeroGrade;
+    const int need = NHelper::GetCharMaxPieceCount(hero.nGrade);
+    SetRate(bar, isHighest ? 1.0f : SafeRate(hero.nPiece, need));
+    SetText(count, isHighest ? "MAX" : FormatText("%d/%d", hero.nPiece, need));
 }

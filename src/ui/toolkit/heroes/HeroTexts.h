@@ -15,3 +15,5 @@ std::string BattlePowerText(int power);
 
 // How far the hero is towards the next level.
 void ShowHeroExp(NUiProgressBar* bar, NUiText* percent, const stCharInfo& hero);
+// The pieces gathered towards the next grade; full, and "MAX", at the highest grade.
+void ShowHeroPieces(NUiProgressBar* bar, NUiText* count, const stCharInfo& hero);

@@ -1,151 +1,154 @@
 #include "ui/toolkit/heroes/SkillRows.h"
 
-#include "core/NHelper.h"
+#include "data/GameText.h"
 #include "data/SkillTables.h"
+#include "state/records/HeroRecords.h"
 #include "ui/toolkit/NUiHelper.h"
 #include "ui/toolkit/WidgetSetters.h"
 
 namespace {
 
-// From a row's pane. An attribute row has no cool-down, and its icon stands where a skill row's disabled text does.
-struct RowOffsets {
-    int name = 5;
-    int icon = 6;
-    int info = 8;
-    int levelUp = 9;
-    int price = 12;
-    int caption = 13;
-    int value = 14;
-    int targets = 15;
-    int coolTime = 16;
-    int atMaximum = 17;
-    int disabled = 19;
-    int lock = 20;
-    int levelUpEffect = 21;
+struct RowTags {
+    int pane, button, name, icon, info, value, target, cooltime, price, caption, maxMark, disabled, lock, skillUp;
 };
-constexpr RowOffsets kSkillRow{};
-constexpr RowOffsets kAttributeRow{.coolTime = engine::kNoTag, .atMaximum = 16, .disabled = 18};
-// An attribute row is numbered from its icon, 19 tags after its pane.
-constexpr int kAttributePane = -19;
+// From a skill row's pane.
+constexpr RowTags kSkillTags{.pane = 0,
+                             .button = 9,
+                             .name = 5,
+                             .icon = 6,
+                             .info = 8,
+                             .value = 14,
+                             .target = 15,
+                             .cooltime = 16,
+                             .price = 12,
+                             .caption = 13,
+                             .maxMark = 17,
+                             .disabled = 19,
+                             .lock = 20,
+                             .skillUp = 21};
+// From an attribute row's icon.
+constexpr RowTags kAttrTags{.pane = -19,
+                            .button = -10,
+                            .name = -14,
+                            .icon = -13,
+                            .info = -11,
+                            .value = -5,
+                            .target = -4,
+                            .cooltime = engine::kNoTag,
+                            .price = -7,
+                            .caption = -6,
+                            .maxMark = -3,
+                            .disabled = -1,
+                            .lock = 1,
+                            .skillUp = 2};
 
 enum Text {
     kLevelAndName = 32,
-    kEffect = 41,
-    kCoolDown = 50,
-    kSecondUnit = 66,
-    kTargetCount = 84,
-    kHighestLevel = 292,
-    kAttributeChance = 667,
-    kAttributeBuff = 668,
+    kDamage = 41,
+    kCooltime = 50,
+    kSeconds = 66,
+    kTargets = 84,
+    kAtMaximum = 292,
+    kAttrChance = 667,
+    kBuffAmount = 668,
     kNeedsLevel = 690,
 };
-enum FontSize { kHighestLevelFont = 30, kNeedsLevelFont = 22 };
 
 constexpr int kRowTagStep = 22;
-// Every slot opens at hero level 1, so an owned hero has all three.
-constexpr int kUnlockLevel = 1;
-constexpr int kLockedMotion = 2;
+constexpr int kLockMotion = 2;
+constexpr int kMaximumFontSize = 30;
+constexpr int kNeedsLevelFontSize = 22;
+// Every slot opens with the hero's first level.
+constexpr int kNeededLevel = 1;
 
-constexpr const char* kCaptionAndValue = "{color;236;208;149;%s} %s";
+std::string Labelled(int labelStringId, const std::string& value) {
+    return FormatText("{color;236;208;149;%s} %s", GameText(labelStringId), value);
+}
 
-void BindRow(stUiSkillInfo& row, const WidgetScope& scope, const RowOffsets& offsets, int captionId) {
-    row.m_UiPane = scope.Find(0);
-    row.m_UiTextName = scope.FindText(offsets.name);
-    row.m_UiPaneIcon = scope.Find(offsets.icon);
-    row.m_UiTextInfo = scope.FindText(offsets.info);
-    row.m_UiBtnEnhance = scope.FindButton(offsets.levelUp);
-    row.m_UiTextPrice = scope.FindText(offsets.price);
-    row.m_UiTextValue = scope.FindText(offsets.value);
-    row.m_UiTextTargetCn = scope.FindText(offsets.targets);
-    if (offsets.coolTime != engine::kNoTag) row.m_UiTextCooltime = scope.FindText(offsets.coolTime);
-    row.m_UiPaneEnMax = scope.Find(offsets.atMaximum);
-    row.m_UiTextDisable = scope.FindText(offsets.disabled);
-    row.m_UiPaneLockAni = scope.Find(offsets.lock);
-    row.m_UiPaneSkillUpAni = scope.Find(offsets.levelUpEffect);
-    scope.SetCaptions({{offsets.caption, captionId}});
-    row.m_AniLock.Play(row.m_UiPaneLockAni, "unlock.nani", kLockedMotion);
+void BindRow(stUiSkillInfo& row, const WidgetScope& widgets, const RowTags& tags, int captionStringId) {
+    const auto find = [&]<class Widget = NUiPane>(int tag)->Widget* {
+        return tag == engine::kNoTag ? nullptr : widgets.Find<Widget>(tag);
+    };
+    row.m_UiPane = find(tags.pane);
+    row.m_UiBtnEnhance = find.operator()<NUiButton>(tags.button);
+    row.m_UiTextName = find.operator()<NUiText>(tags.name);
+    row.m_UiPaneIcon = find(tags.icon);
+    row.m_UiTextInfo = find.operator()<NUiText>(tags.info);
+    row.m_UiTextValue = find.operator()<NUiText>(tags.value);
+    row.m_UiTextTargetCn = find.operator()<NUiText>(tags.target);
+    row.m_UiTextCooltime = find.operator()<NUiText>(tags.cooltime);
+    row.m_UiTextPrice = find.operator()<NUiText>(tags.price);
+    row.m_UiPaneEnMax = find(tags.maxMark);
+    row.m_UiTextDisable = find.operator()<NUiText>(tags.disabled);
+    row.m_UiPaneLockAni = find(tags.lock);
+    row.m_UiPaneSkillUpAni = find(tags.skillUp);
+    widgets.SetCaptions({{tags.caption, captionStringId}});
+    row.m_AniLock.Play(row.m_UiPaneLockAni, "unlock.nani", kLockMotion);
     row.m_AniLock.Pause();
 }
 
-// What the level-up button, the price and the texts beside them say. `nextId` is that of the next level's row.
-void ShowLevelUp(const stUiSkillInfo& row, bool unlocked, int nextId, int price, int heroLevel) {
-    const bool canRaise = unlocked && nextId > 0;
-    ShowEither(canRaise, row.m_UiBtnEnhance, row.m_UiPaneEnMax);
-    if (nextId > 0) SetText(row.m_UiTextPrice, NHelper::GetCommaString(price));
-    if (!canRaise) {
-        if (nextId <= 0) {
-            SetTextTable(row.m_UiTextDisable, kHighestLevel);
-            SetFontSize(row.m_UiTextDisable, kHighestLevelFont);
-        } else if (heroLevel < kUnlockLevel) {
-            SetTextTable(row.m_UiTextDisable, kNeedsLevel, kUnlockLevel);
-            SetFontSize(row.m_UiTextDisable, kNeedsLevelFont);
-        } else {
-            SetText(row.m_UiTextDisable, "");
-            SetFontSize(row.m_UiTextDisable, kHighestLevelFont);
-        }
+// What the skill and the attribute rows have in common: the button or the mark of the top level, the price, the
+// reason why it cannot rise, and the lock.
+void ShowProgress(stUiSkillInfo& row, bool unlocked, int nextId, int price) {
+    const bool canRise = unlocked && nextId > 0;
+    Show(row.m_UiBtnEnhance, canRise);
+    Show(row.m_UiPaneEnMax, !canRise);
+    if (nextId > 0) SetCommaNumber(row.m_UiTextPrice, price);
+    if (!canRise) {
+        const bool atMaximum = nextId <= 0;
+        SetText(row.m_UiTextDisable, atMaximum ? GameText(kAtMaximum) : GameText(kNeedsLevel, kNeededLevel));
+        SetFontSize(row.m_UiTextDisable, atMaximum ? kMaximumFontSize : kNeedsLevelFontSize);
     }
-    Show(row.m_UiTextDisable, !canRaise);
+    Show(row.m_UiTextDisable, !canRise);
     Show(row.m_UiPaneLockAni, !unlocked);
-}
-
-void ShowLock(stUiSkillInfo& row, bool unlocked) {
-    if (unlocked) {
-        row.m_AniLock.Pause();
-    } else {
-        row.m_AniLock.Resume();
-    }
+    unlocked ? row.m_AniLock.Pause() : row.m_AniLock.Resume();
 }
 
 }  // namespace
 
-void SkillRows::Bind(const WidgetScope& scope, const Layout& layout) {
-    for (int row = 0; row < kRowCount; ++row) {
-        BindRow(m_Skills[row], scope.Shifted(layout.firstSkill + row * kRowTagStep), kSkillRow, layout.skillCaption);
-        const WidgetScope attribute = scope.Shifted(layout.firstAttribute + row * kRowTagStep);
-        m_Attributes[row].m_UiPaneAttrIcon = attribute.Find(0);
-        BindRow(m_Attributes[row].m_Info, attribute.Shifted(kAttributePane), kAttributeRow, layout.attributeCaption);
+void SkillRows::Bind(const WidgetScope& scope, int firstSkillPane, int firstAttrIcon, int skillCaption,
+                     int attrCaption) {
+    for (int index = 0; index < kRowCount; ++index) {
+        BindRow(m_Skills[index], scope.Shifted(firstSkillPane + index * kRowTagStep), kSkillTags, skillCaption);
+        const WidgetScope attr = scope.Shifted(firstAttrIcon + index * kRowTagStep);
+        m_Attrs[index].m_UiPaneAttrIcon = attr.Find(0);
+        BindRow(m_Attrs[index].m_Info, attr, kAttrTags, attrCaption);
     }
 }
 
 void SkillRows::ShowHero(const stCharInfo& hero) {
-    const bool unlocked = hero.nLevel >= kUnlockLevel;
-    for (int slot = 0; slot < kRowCount; ++slot) {
-        const TblSkill* skill = g_pNTblSkill->GetRecord(hero.SkillInfo[slot].nSkillID);
-        if (!skill) continue;
-        stUiSkillInfo& row = m_Skills[slot];
-        stSkillAttrInfo& attribute = m_Attributes[slot];
-        const std::string name = SkillName(skill->skillId);
-
-        SetText(row.m_UiTextName, name.empty() ? "" : GameText(kLevelAndName, std::to_string(skill->skillLevel), name));
-        NUiHelper::SetSkillIcon(row.m_UiPaneIcon, skill->iconIndex);
-        NUiHelper::SetSkillIcon(attribute.m_Info.m_UiPaneIcon, skill->iconIndex);
-        ShowLevelUp(row, unlocked, skill->nextSkillId, skill->levelUpGold, hero.nLevel);
-        ShowLock(row, unlocked);
-        if (const std::string description = SkillDescription(skill->skillId); !description.empty()) {
-            SetText(row.m_UiTextInfo, description);
+    const bool unlocked = hero.nLevel >= kNeededLevel;
+    for (int index = 0; index < kRowCount; ++index) {
+        const stSkillInfo& skill = hero.SkillInfo[index];
+        const TblSkill* row = g_pNTblSkill->GetRecord(skill.nSkillID);
+        if (!row) continue;
+        stUiSkillInfo& widgets = m_Skills[index];
+        const std::string name = SkillName(skill.nSkillID);
+        SetText(widgets.m_UiTextName,
+                name.empty() ? "" : GameText(kLevelAndName, std::to_string(row->skillLevel), name));
+        NUiHelper::SetSkillIcon(widgets.m_UiPaneIcon, row->iconIndex);
+        NUiHelper::SetSkillIcon(m_Attrs[index].m_Info.m_UiPaneIcon, row->iconIndex);
+        ShowProgress(widgets, unlocked, row->nextSkillId, row->levelUpGold);
+        if (const std::string description = SkillDescription(skill.nSkillID); !description.empty()) {
+            SetText(widgets.m_UiTextInfo, description);
         }
-        SetText(row.m_UiTextValue,
-                FormatText(kCaptionAndValue, GameText(kEffect), FormatText("%d%%", skill->damagePercent)));
-        SetText(row.m_UiTextTargetCn,
-                FormatText(kCaptionAndValue, GameText(kTargetCount), std::to_string(skill->targetCount)));
-        SetText(row.m_UiTextCooltime, FormatText(kCaptionAndValue, GameText(kCoolDown),
-                                                 FormatText("%0.1f[%s]", skill->coolTime, GameText(kSecondUnit))));
+        SetText(widgets.m_UiTextValue, Labelled(kDamage, FormatText("%d%%", row->damagePercent)));
+        SetText(widgets.m_UiTextTargetCn, Labelled(kTargets, std::to_string(row->targetCount)));
+        SetText(widgets.m_UiTextCooltime,
+                Labelled(kCooltime, FormatText("%0.1f[%s]", row->coolTime, GameText(kSeconds))));
 
-        const TblSkillAttr* attr = g_pNTblSkillAttr->GetRecord(hero.SkillInfo[slot].nAttrID);
-        if (!attr) continue;
-        stUiSkillInfo& attrRow = attribute.m_Info;
-        SetText(attrRow.m_UiTextName,
-                name.empty() ? "" : GameText(kLevelAndName, std::to_string(attr->attrLevel), name));
-        SetFrame(attribute.m_UiPaneAttrIcon, attr->iconIndex);
-        ShowLevelUp(attrRow, unlocked, attr->nextAttrId, attr->levelUpGold, hero.nLevel);
-        ShowLock(attrRow, unlocked);
-        SetTextTable(attrRow.m_UiTextInfo, attr->descStringId);
-        SetText(attrRow.m_UiTextValue,
-                FormatText("{color;236;208;149;%s} %0.1f%%", GameText(kAttributeChance), attr->chance / 10.0f));
-        const TblBuff* buff = attr->buffId >= 0 ? g_pNTblBuff->GetRecord(attr->buffId) : nullptr;
-        if (buff) {
-            SetText(attrRow.m_UiTextTargetCn, FormatText("{color;236;208;149;%s} %d%s", GameText(kAttributeBuff),
-                                                         buff->value, GameText(kSecondUnit)));
+        const TblSkillAttr* attrRow = g_pNTblSkillAttr->GetRecord(skill.nAttrID);
+        if (!attrRow) continue;
+        stSkillAttrInfo& attr = m_Attrs[index];
+        SetText(attr.m_Info.m_UiTextName, GameText(kLevelAndName, std::to_string(attrRow->attrLevel), name));
+        SetFrame(attr.m_UiPaneAttrIcon, attrRow->iconIndex);
+        ShowProgress(attr.m_Info, unlocked, attrRow->nextAttrId, attrRow->levelUpGold);
+        SetText(attr.m_Info.m_UiTextInfo, GameText(attrRow->descStringId));
+        SetText(attr.m_Info.m_UiTextValue, FormatText("{color;236;208;149;%s} %0.1f%%", GameText(kAttrChance),
+                                                      static_cast<float>(attrRow->chance) / 10));
+        if (const TblBuff* buff = attrRow->buffId >= 0 ? g_pNTblBuff->GetRecord(attrRow->buffId) : nullptr) {
+            SetText(attr.m_Info.m_UiTextTargetCn,
+                    FormatText("{color;236;208;149;%s} %d%s", GameText(kBuffAmount), buff->value, GameText(kSeconds)));
         }
     }
 }
@@ -154,6 +157,13 @@ const stUiSkillInfo* SkillRows::GetSkill(int row) const {
     return row >= 0 && row < kRowCount ? &m_Skills[row] : nullptr;
 }
 
-const stUiSkillInfo* SkillRows::GetAttribute(int row) const {
-    return row >= 0 && row < kRowCount ? &m_Attributes[row].m_Info : nullptr;
+const stUiSkillInfo* SkillRows::GetAttr(int row) const {
+    return row >= 0 && row < kRowCount ? &m_Attrs[row].m_Info : nullptr;
+}
+
+int SkillRows::FindSkillRow(const NUiPane* button) const {
+    for (int index = 0; index < kRowCount; ++index) {
+        if (button && m_Skills[index].m_UiBtnEnhance == button) return index;
+    }
+    return -1;
 }

@@ -1,12 +1,15 @@
-// A hero's three skills and their three attributes, each a row with its level, icon, effect texts and the price of the
-// next level. The inventory lets the player raise them; the codex only shows them.
+// A hero's three skills and the attribute of each, one row apiece, with their levels, effects, prices and locks.
+// The owner binds the rows' buttons; a button shows while its skill or attribute can still rise. The inventory raises
+// them, the codex only shows them.
 #pragma once
 
 #include <array>
 
-#include "state/records/HeroRecords.h"
+#include "engine/base/Ref.h"
 #include "ui/toolkit/WidgetScope.h"
 #include "ui/toolkit/animation/UiAnimation.h"
+
+struct stCharInfo;
 
 struct stUiSkillInfo {
     engine::Retained<NUiPane> m_UiPane;
@@ -14,6 +17,7 @@ struct stUiSkillInfo {
     engine::Retained<NUiPane> m_UiPaneIcon;
     engine::Retained<NUiText> m_UiTextInfo;
     engine::Retained<NUiText> m_UiTextValue;
+    // The attribute's buff, in an attribute row.
     engine::Retained<NUiText> m_UiTextTargetCn;
     engine::Retained<NUiText> m_UiTextCooltime;
     engine::Retained<NUiText> m_UiTextPrice;
@@ -32,33 +36,28 @@ struct stSkillAttrInfo {
 
 class SkillRows {
 public:
-    static constexpr int kRowCount = kHeroSkillCount;
+    static constexpr int kRowCount = 3;
 
-    struct Layout {
-        // Of the first rows; the others follow 22 tags apart.
-        int firstSkill;
-        int firstAttribute;
-        // The fixed captions beside the prices.
-        int skillCaption;
-        int attributeCaption;
-    };
-
-    void Bind(const WidgetScope& scope, const Layout& layout);
-    template <class Handler>
-    void BindLevelUps(const WidgetScope& scope, const Handler& onSkill, const Handler& onAttribute) const {
+    // The skill rows start at the pane of the first, the attribute rows at the icon of the first; rows are 22 tags
+    // apart. The two captions are the fixed words beside the prices.
+    void Bind(const WidgetScope& scope, int firstSkillPane, int firstAttrIcon, int skillCaption, int attrCaption);
+    template <class Owner>
+    void BindLevelUps(const WidgetScope& scope, void (Owner::*onSkill)(int), void (Owner::*onAttr)(int)) const {
         for (int row = 0; row < kRowCount; ++row) {
             scope.BindTap(m_Skills[row].m_UiBtnEnhance, onSkill, row);
-            scope.BindTap(m_Attributes[row].m_Info.m_UiBtnEnhance, onAttribute, row);
+            scope.BindTap(m_Attrs[row].m_Info.m_UiBtnEnhance, onAttr, row);
         }
     }
-
-    // A slot whose skill the chart lacks is left as it was, and so is an attribute.
+    // A row whose skill or attribute the charts lack keeps what it showed.
     void ShowHero(const stCharInfo& hero);
 
+    // Null outside the three rows.
     const stUiSkillInfo* GetSkill(int row) const;
-    const stUiSkillInfo* GetAttribute(int row) const;
+    const stUiSkillInfo* GetAttr(int row) const;
+    // The row whose skill button that is, or -1.
+    int FindSkillRow(const NUiPane* button) const;
 
 private:
     std::array<stUiSkillInfo, kRowCount> m_Skills;
-    std::array<stSkillAttrInfo, kRowCount> m_Attributes;
+    std::array<stSkillAttrInfo, kRowCount> m_Attrs;
 };

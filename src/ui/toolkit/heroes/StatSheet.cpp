@@ -17,6 +17,17 @@ enum ActionTag { kRiseAction = 458, kSinkAction = 479 };
 constexpr int kLineTagStep = 3;
 constexpr float kSlideSeconds = 0.25f;
 
+// Empty when there is none.
+std::string DifferenceText(StatType stat, int difference) {
+    if (difference == 0) return {};
+    const bool inTenths = stat == StatType::Critical || stat == StatType::Dodge || stat == StatType::CoolTimeReduction;
+    const int size = std::abs(difference);
+    const std::string amount = inTenths ? FormatText("%0.1f", size / 10.0f) : std::to_string(size);
+    return GameText(difference > 0 ? kGain : kLoss, amount);
+}
+
+}  // namespace
+
 // The full status has only those base values that count towards a hero's rank.
 StatusBlock GetShownStatus(const stCharInfo& hero) {
     StatusBlock status = NHelper::GetFullStatus(hero);
@@ -29,17 +40,6 @@ StatusBlock GetShownStatus(const stCharInfo& hero) {
     }
     return status;
 }
-
-// Empty when there is none.
-std::string DifferenceText(StatType stat, int difference) {
-    if (difference == 0) return {};
-    const bool inTenths = stat == StatType::Critical || stat == StatType::Dodge || stat == StatType::CoolTimeReduction;
-    const int size = std::abs(difference);
-    const std::string amount = inTenths ? FormatText("%0.1f", size / 10.0f) : std::to_string(size);
-    return GameText(difference > 0 ? kGain : kLoss, amount);
-}
-
-}  // namespace
 
 void StatSheet::Bind(const WidgetScope& scope, const Layout& layout) {
     m_Layout = layout;

@@ -3,11 +3,15 @@
 
 #include <array>
 
+#include "core/NHelper.h"
 #include "data/StatType.h"
 #include "ui/toolkit/WidgetScope.h"
 #include "ui/toolkit/animation/UiAnimation.h"
 
 struct stCharInfo;
+
+// The hero's status with the chart's base values of every stat that a sheet shows.
+StatusBlock GetShownStatus(const stCharInfo& hero);
 
 class StatSheet {
 public:

@@ -1,4 +1,4 @@
-#include "ui/popups/item/ItemPicture.h"
+#include "ui/popups/item/ItemPopUpWidgets.h"
 
 #include "battle/stage/NStage.h"
 #include "core/BusyHold.h"

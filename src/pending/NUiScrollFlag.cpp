@@ -1,5 +1,0 @@
-#include "ui/lists/NUiScrollFlag.h"
-
-int NUiScrollFlag::GetMaxUiItemCount() const {
-    return 0;
-}

@@ -1,3 +1,0 @@
-#include "ui/lists/NUiScrollSetBuffInfo.h"
-
-void NUiScrollSetBuffInfo::SetHeroID(int) {}
