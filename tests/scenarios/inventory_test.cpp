@@ -1,4 +1,6 @@
 // The heroes and inventory screen, played by touch: equipment, the workbench, skills, and what it refuses.
+#include "core/Format.h"
+#include "core/NHelper.h"
 #include "core/NLobby.h"
 #include "data/ItemTables.h"
 #include "data/SkillTables.h"
@@ -21,6 +23,7 @@ using Id = enWEBProtocol;
 
 enum Tag {
     kHeroTab = 4,
+    kTitle = 27,
     kSkillsTab = 9,
     kItemsTab = 14,
     kWeaponSlot = 30,
@@ -42,6 +45,8 @@ enum Tag {
     kAttributesTab = 615,
     kFirstAttributeLevelUp = 703,
     kFirstAttributeName = 699,
+    kEvolveButton = 80,
+    kHeroEnhanceButton = 94,
 };
 // In every item popup, and in the generic question.
 enum PopUpTag { kPopUpCancel = 11, kPopUpConfirm = 14, kQuestionYes = 15, kPopUpInfo = 17, kPopUpCost = 20 };
@@ -245,6 +250,38 @@ TEST_F(Inventory, OverEnhancesToSevenAndCrafts) {
     EXPECT_EQ(g_pNMyInfo->GetItemInfoSID(dragon)->nID, kCelestialSword);
     EXPECT_EQ(g_pNMyInfo->m_nGolemStone, stones - 50);
     EXPECT_EQ(State(), SubState::Items);
+}
+
+TEST_F(Inventory, EvolvesAndEnhancesAHeroThroughToTheCard) {
+    constexpr int kHeroEnhanceGold = 53;
+    g_pNMyInfo->SetSelectHeroNID(kAldric);
+    Tap(kHeroTab);
+    ChooseHeroAgain();
+    // The list sorts the heroes in place.
+    const auto hero = [] { return *g_pNMyInfo->GetCharInfoNID(kAldric); };
+    const int grade = hero().nGrade;
+    const int gold = g_pNMyInfo->m_nMoney;
+
+    Tap(kEvolveButton);
+    ASSERT_TRUE(IsPopUpShown(ePOPUP_TYPE::AskUpgradeHero));
+    Tap(kQuestionYes);
+    ASSERT_TRUE(RunUntil([] { return IsPopUpShown(ePOPUP_TYPE::UpgradeResult); }))
+        << "the card follows the grade-up's animation";
+    EXPECT_EQ(hero().nGrade, grade + 1);
+    EXPECT_EQ(g_pNMyInfo->m_nMoney, gold - NHelper::GetCharUpgradePrice(grade));
+    CloseCard("Evolve", "inventory_evolve_card");
+
+    const int plus = hero().nPlus;
+    Tap(kHeroEnhanceButton);
+    ASSERT_TRUE(IsPopUpShown(ePOPUP_TYPE::HeroEnhance));
+    Screenshot("inventory_hero_enhance");
+    Tap(kHeroEnhanceGold);
+    ASSERT_TRUE(RunUntil([] { return IsPopUpShown(ePOPUP_TYPE::UpgradeResult); }));
+    CloseCard("Upgrade");
+    EXPECT_EQ(hero().nPlus, plus + 1);
+    Back();
+    EXPECT_FALSE(IsPopUpShown(ePOPUP_TYPE::HeroEnhance));
+    EXPECT_THAT(TextOf(kTitle), HasSubstr(FormatText("+%d", plus + 1))) << "the page shows the new level";
 }
 
 TEST_F(Inventory, SellsChosenItemsAndCancelsAnEmptySale) {
