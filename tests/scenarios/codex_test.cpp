@@ -14,6 +14,7 @@
 #include "state/Screens.h"
 #include "tests/support/Scenario.h"
 #include "ui/lists/NUiScrollFlag.h"
+#include "ui/lists/items/NUiScrollItemInfo.h"
 #include "ui/lobby/NUiGameLobbyMgr.h"
 #include "ui/popups/hero/NUiGamePopUpHeroEnhance.h"
 #include "ui/popups/hero/NUiGamePopUpItemExp.h"
@@ -57,6 +58,7 @@ protected:
         kItemDown = 514,
         kItemUp = 515,
         kItemLevel = 516,
+        kItemName = 526,
         kRestriction = 528,
         kItemStat = 530,
     };
@@ -138,11 +140,24 @@ TEST_F(Codex, ShowsTheSkillsAttributesAndSetsOfTheHero) {
 
 TEST_F(Codex, ShowsAnItemAtEachEnhanceLevel) {
     constexpr int kRoyalSword = 1014;
+    constexpr int kDragonSword = 1015;
+    constexpr int kFirstCellFrame = 100;
+    constexpr int kCellTagStep = 15;
     Tap(kItemsPage);
-    // The item list chooses the item; the codex shows what it is told.
-    Book().SetSelectItemNID(kRoyalSword);
-    Book().UpdateItem();
     RunUntilIdle();
+    NUiScrollItemInfo& list = *Book().getUiScrollItem();
+    // The frame of the cell that shows the item.
+    const auto frameOf = [&](int itemId) {
+        int position = 0;
+        while (list.GetItemBtnIdx(position) && list.GetItemBtnIdx(position) != list.GetItemBtnID(itemId)) ++position;
+        return test::InRow(position / 6, kFirstCellFrame + position % 6 * kCellTagStep);
+    };
+    Tap(list.GetItemBtnID(kDragonSword));
+    Tap(list.GetItemBtnID(kRoyalSword));
+    EXPECT_EQ(Book().GetSelectItemNID(), kRoyalSword);
+    EXPECT_TRUE(IsShown(frameOf(kRoyalSword)));
+    EXPECT_FALSE(WidgetOf(frameOf(kDragonSword))->isVisible()) << "one item at a time is framed";
+    EXPECT_EQ(TextOf(kItemName), "Royal Sword");
     EXPECT_EQ(TextOf(kItemLevel), "+0");
     for (int step = 0; step < 9; ++step) Tap(kItemUp);
     EXPECT_EQ(TextOf(kItemLevel), "+7");

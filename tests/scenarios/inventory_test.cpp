@@ -336,6 +336,32 @@ TEST_F(Inventory, RaisesASkillAndAnAttribute) {
     EXPECT_THAT(TextOf(kFirstAttributeName), HasSubstr("Lv.2"));
 }
 
+TEST_F(Inventory, ShowsWhichSetsTheHeroesCompleteAndPicksAHeroFromOne) {
+    enum SetTag { kSetsTab = 620, kFirstSetTitle = 769, kFirstSetRequirement = 770, kFirstSetApplied = 771 };
+    constexpr int kSecondPlace = 775 + 9;
+    constexpr int kLyra = 2;
+    g_pNMyInfo->SetSelectHeroNID(kAldric);
+    Tap(kSkillsTab);
+    Tap(kSetsTab);
+    RunUntilIdle();
+    Screenshot("inventory_sets");
+    // Aldric and Lyra, and the classes of the veteran's heroes, complete all but the set that asks for four stars.
+    EXPECT_EQ(TextsInRows(kFirstSetTitle),
+              (std::vector<std::string>{"Old Friends", "Sworn Friends", "Shield Wall", "Balanced Company"}));
+    const auto applied = [this](int row) { return WidgetOf(test::InRow(row, kFirstSetApplied))->isVisible(); };
+    EXPECT_EQ(std::vector<bool>({applied(0), applied(1), applied(2), applied(3)}),
+              std::vector<bool>({true, false, true, true}));
+    EXPECT_EQ(TextsInRows(kFirstSetRequirement), std::vector<std::string>{"These heroes, each with 4 stars or more"});
+
+    // A place of a set of classes names no hero; one of a set of heroes picks that hero.
+    Tap(test::InRow(2, kSecondPlace));
+    EXPECT_EQ(g_pNMyInfo->m_nSelectHeroNID, kAldric);
+    Tap(kSecondPlace);
+    EXPECT_EQ(g_pNMyInfo->m_nSelectHeroNID, kLyra);
+    EXPECT_THAT(TextOf(kTitle), HasSubstr("Lyra"));
+    EXPECT_EQ(TextsInRows(kFirstSetTitle).size(), 3u) << "the list follows the hero";
+}
+
 TEST_F(Inventory, OffersTheShopWhenGoldIsShort) {
     WithAccount([](server::Account& account) { account.gold = 10; });
     LogInAgain();

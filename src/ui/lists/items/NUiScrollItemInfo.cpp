@@ -147,8 +147,11 @@ void NUiScrollItemInfo::SetItemInfo(stUiItemSlot& cell, const stItemInfo* item) 
     NUiHelper::SetEquipItemWithEnLevel(cell.m_Slot, item, false);
 
     if (m_eListType == ListType::Codex) {
-        Hide({cell.m_Slot.m_UiPaneSelect, cell.m_UiPaneBg, cell.m_Slot.m_UiPaneEnBg, cell.m_Slot.m_UiTextEnLevel,
-              cell.m_UiPaneCheck, cell.m_UiPaneNew, cell.m_UiPaneLimit});
+        Hide({cell.m_UiPaneBg, cell.m_Slot.m_UiPaneEnBg, cell.m_Slot.m_UiTextEnLevel, cell.m_UiPaneCheck,
+              cell.m_UiPaneNew, cell.m_UiPaneLimit});
+        // The codex refills its rows after each choice, so the frame stays on the item that it shows.
+        const NUiGameBook* codex = Codex();
+        Show(cell.m_Slot.m_UiPaneSelect, codex && cell.m_nItemNID == codex->GetSelectItemNID());
         return;
     }
     const bool selected = cell.m_nItemSID == g_pNLobby->GetSelectItemSID();

@@ -33,6 +33,7 @@ public:
 
     // The figure of the hero on show, or null.
     NObject_Character* getMainChar() const { return m_Model.GetCharacter(); }
+    NUiScrollItemInfo* getUiScrollItem() const { return m_UiScrollItem; }
 
     // ---- The catalogue, for the list views (NUiGameBook_Lists.cpp) ----
 
