@@ -5,6 +5,7 @@
 #include "data/ItemTables.h"
 #include "data/SkillTables.h"
 #include "sandbox/server/model/Account.h"
+#include "sandbox/server/model/Goods.h"
 #include "state/NMyInfo.h"
 #include "tests/support/Scenario.h"
 #include "ui/lists/items/NUiScrollItemInfo.h"
@@ -360,6 +361,27 @@ TEST_F(Inventory, ShowsWhichSetsTheHeroesCompleteAndPicksAHeroFromOne) {
     EXPECT_EQ(g_pNMyInfo->m_nSelectHeroNID, kLyra);
     EXPECT_THAT(TextOf(kTitle), HasSubstr("Lyra"));
     EXPECT_EQ(TextsInRows(kFirstSetTitle).size(), 3u) << "the list follows the hero";
+}
+
+TEST_F(Inventory, FeedsExperiencePotionsToAHeroHeldDown) {
+    enum PotionTag { kFirstHero = 27, kClose = 74 };
+    constexpr int kPotionTab = 5;
+    OpenItems(kPotionTab);
+    const int serial = SerialOf(server::item::kExpPotion);
+    const int potions = Owned(server::item::kExpPotion).nCount;
+    // The potion lies in the third row, below the fold.
+    Drag(List().GetItemBtnIdx(0), {0, 90});
+    TapItem(serial);
+    Tap(kApply);
+    ASSERT_TRUE(IsPopUpShown(ePOPUP_TYPE::ItemExp));
+    Screenshot("inventory_potions");
+    TakeRequests();
+    LongPress(kFirstHero, 2);
+    const int fed = potions - g_pNMyInfo->GetItemInfoSID(serial)->nCount;
+    EXPECT_GE(fed, 4) << "holding feeds one potion after another";
+    Tap(kClose);
+    EXPECT_THAT(TakeRequests(), Contains(Id::UseExpPotion)) << "closing reports them at once";
+    EXPECT_EQ(WithAccount([&](server::Account& account) { return account.FindItem(serial)->nCount; }), potions - fed);
 }
 
 TEST_F(Inventory, OffersTheShopWhenGoldIsShort) {
