@@ -28,6 +28,8 @@ constexpr int NMyInfo::*kShopCurrencies[] = {
 enum GachaTag {
     kGoldTab = 8,
     kItemTab = 13,
+    kWingTab = 18,
+    kRareWing = 181,
     kCashSingle = 37,
     kCashFreeText = 43,
     kCashTen = 56,
@@ -44,6 +46,8 @@ enum ShopTag {
     kGoodsPane = 25,
     kPackagePane = 89,
     kPackageBuy = 165,
+    kPackageStrip = 90,
+    kFirstPackageHero = 122,
     kFirstSlot = 29,
     kSecondSlot = 59,
     kSlotName = 11,
@@ -123,11 +127,23 @@ TEST_F(Shops, AFreeDrawCostsNothingAndATenDrawOpensTheBoard) {
 TEST_F(Shops, EachEquipmentButtonDrawsItsOwnSlotTypeAndABadOneRevealsNothing) {
     OpenFromHub(LobbyScreen::Gotcha);
     Tap(kItemTab);
+    Screenshot("gacha_equipment");
     Tap(kArmorDraw);
     RunUntil([] { return !IsBusy(); });
     EXPECT_EQ(LastRequest(Id::ItemGotcha).Int("SlotType"), 4);
     EXPECT_TRUE(IsShown(kSingleReward));
 
+    // The rare wing waits for VIP level 3.
+    ASSERT_LT(g_pNMyInfo->m_nVipLevel, 3);
+    Tap(kWingTab);
+    Screenshot("gacha_wings");
+    TakeRequests();
+    Tap(kRareWing);
+    EXPECT_TRUE(IsPopUpShown(PopUp::Message));
+    EXPECT_THAT(TakeRequests(), Not(Contains(Id::GotchaWing)));
+    CloseMessages();
+
+    Tap(kItemTab);
     // A slot type from the server that no button has locks nothing and shows nothing.
     for (const int slotType : {-1, 3, 7}) {
         Web().ReplaceReply(Id::ItemGotcha, {{"Result", 1}, {"SlotType", slotType}, {"Cash", 100}});
@@ -184,8 +200,9 @@ TEST_F(Shops, AProductIsBoughtForGemsAndAStoreProductHasNoPurchase) {
 
     // Gems are sold only for real money, which this game does not take.
     Tap(ShopTab(kGems));
+    Screenshot("shop_gems");
     TakeRequests();
-    Tap(InSlot(kFirstSlot, kSlotBuy));
+    TryTap(InSlot(kFirstSlot, kSlotBuy));
     EXPECT_FALSE(IsPopUpShown(PopUp::AskBuyShopItem));
     EXPECT_THAT(TakeRequests(), Not(Contains(Id::BuyShopItem)));
     // Three products: the lower slot of the second column has none, and shows none.
@@ -205,15 +222,24 @@ TEST_F(Shops, AnItemsTipOpensAndClosesAgain) {
     EXPECT_FALSE(IsShown(InSlot(kFirstSlot, kSlotItemTip)));
 }
 
-TEST_F(Shops, APackageForGemsIsBoughtAfterItsConfirmation) {
+TEST_F(Shops, APackageForGemsIsBoughtUntilItsLimitAndAHeroPackageShowsItsHeroes) {
     OpenFromHub(LobbyScreen::Shop);
     const int cash = g_pNMyInfo->m_nCash;
-    // The first normal package, the Adventurer's Pack, costs 200 gems; the VIP pass before it is the store's.
-    Tap(kPackageBuy);
-    Confirm();
-    CloseMessages();
+    // The first normal package, the Adventurer's Pack, costs 200 gems, twice at most.
+    for (int time = 0; time < 2; ++time) {
+        Tap(kPackageBuy);
+        Confirm();
+        CloseMessages();
+    }
     EXPECT_EQ(LastRequest(Id::BuyPackage).Int("nID"), 1001);
-    EXPECT_EQ(g_pNMyInfo->m_nCash, cash - 200);
+    EXPECT_EQ(g_pNMyInfo->m_nCash, cash - 400);
+    EXPECT_FALSE(IsShown(kPackageBuy)) << "bought as often as it may be";
+    EXPECT_TRUE(IsShown(InRow(1, kPackageBuy)));
+
+    Drag(kPackageStrip, {-500, 0});
+    Screenshot("shop_hero_package");
+    Tap(kFirstPackageHero);
+    EXPECT_TRUE(IsPopUpShown(PopUp::CharInfo));
 }
 
 TEST_F(Shops, TheVipTabLeadsToTheVipLevelsAndBackToTheTabThatWasOpen) {

@@ -6,6 +6,7 @@
 #include "engine/actions/Actions.h"
 #include "state/NMyInfo.h"
 #include "ui/screens/shop/NUiGameShop.h"
+#include "ui/screens/shop/StoreGoods.h"
 #include "ui/toolkit/CommonPopUps.h"
 #include "ui/toolkit/LobbySheet.h"
 #include "ui/toolkit/NUiHelper.h"
@@ -191,6 +192,8 @@ void NUiScrollShopInfo::SetSlotInfo(stUiShopItemSlot& slot, int k) {
     SetText(slot.m_UiTextName, product->name);
 
     const bool isItem = tab == kItemTab;
+    // Only items and shields have a tip to open.
+    Show(slot.m_UiBtnTip, isItem || tab == kShieldTab);
     Show(slot.m_UiPaneUseItem, isItem);
     if (isItem) {
         NUiHelper::SetEquipItemImg(slot.m_UiPaneUseItemIcon, product->itemId);
@@ -203,6 +206,7 @@ void NUiScrollShopInfo::SetSlotInfo(stUiShopItemSlot& slot, int k) {
     const bool isStore = product->priceType == PriceType::Store;
     Show(slot.m_UiPanePriceCash, !isStore);
     Show(slot.m_UiTextPriceReal, isStore);
+    SetPurchasable(slot.m_UiBtnBuy, !isStore);
     if (isStore) {
         SetFontName(slot.m_UiTextPriceReal, NHelper::GetPriceFont());
         SetText(slot.m_UiTextPriceReal, NHelper::GetCommaStringShopByTblShop(product));

@@ -6,6 +6,7 @@
 #include "state/NMyInfo.h"
 #include "ui/popups/hero/NUiGamePopUpCharInfo.h"
 #include "ui/screens/shop/NUiGameShop.h"
+#include "ui/screens/shop/StoreGoods.h"
 #include "ui/toolkit/CommonPopUps.h"
 #include "ui/toolkit/NUiHelper.h"
 #include "ui/toolkit/WidgetSetters.h"
@@ -90,19 +91,22 @@ std::string LimitNotice(const TblPackage& row) {
     return row.purchaseLimit > 0 ? GameText(kBuyLimit, row.purchaseLimit) : std::string();
 }
 
-// Only packages for gems can be bought here; the others are the app store's.
-void ShowPrice(NUiText* price, NUiPane* cashPane, const NUiButton* button, const TblPackage& row) {
+// Only packages for gems can be bought here; the others are the app store's, which this game does not reach.
+void ShowPrice(NUiText* price, NUiPane* cashPane, NUiButton* button, const TblPackage& row) {
     const bool cash = row.priceType == PriceType::Cash;
+    SetPurchasable(button, cash);
     Show(cashPane, cash);
     if (cash) return SetCommaNumber(price, row.price);
     if (!price) return;
     SetFontName(price, NHelper::GetPriceFont());
     SetText(price, NHelper::GetCommaStringShopByTblPackage(&row));
     price->SetTextAlign(eTEXT_ALIGN::Center);
-    if (button) {
-        price->setContentSize(button->getContentSize());
-        price->setPosition(button->getPosition());
-    }
+    if (!button) return;
+    // Over the whole button, in the button's own space when it lies on it.
+    price->setContentSize(button->getContentSize());
+    const engine::Vec2 anchor = price->getAnchorPointInPoints();
+    price->setPosition(
+        price->getParent() == button ? anchor : button->getPosition() - button->getAnchorPointInPoints() + anchor);
 }
 
 void PlaceEntry(NUiPane* pane, float& x) {
@@ -225,10 +229,11 @@ void NUiGameShop::InitPackageInfo() {
         if (auto* hero = dynamic_cast<stUiSHopHeroPackageItem*>(entry.get())) InitHeroPackageInfo(*hero, *row, x);
         if (auto* vip = dynamic_cast<stUiShopVipPackage*>(entry.get())) InitVIPPackageInfo(*vip, *row, x);
     }
-    if (m_UiScrollPackage && !m_vecPackage.empty()) {
+    // The strip ends where its last package does: counting the first package's width for all would cut off a
+    // wider one, such as the heroes', out of reach.
+    if (m_UiScrollPackage && filled > 0) {
         const engine::Size container = m_UiScrollPackage->getContainerSize();
-        m_UiScrollPackage->setContainerSize(
-            {static_cast<float>(filled) * GetSize(m_vecPackage.front()->m_UiPane).width, container.height}, false);
+        m_UiScrollPackage->setContainerSize({x + kStripOverlap, container.height}, false);
     }
 }
 
@@ -273,6 +278,7 @@ void NUiGameShop::InitVIPPackageInfo(stUiShopVipPackage& entry, const TblPackage
     for (int i = 0; i < SizeOf(entry.m_TextInfo); ++i) SetTextTable(entry.m_TextInfo[i], kVipInfoFirst + i);
     SetFontName(entry.m_TextBuy, NHelper::GetPriceFont());
     SetText(entry.m_TextBuy, running ? GameText(kVipRunning) : NHelper::GetCommaStringShopByTblPackage(&row));
+    SetPurchasable(entry.m_BtnBuy, row.priceType == PriceType::Cash);
     Show(entry.m_PaneIcon, !running);
     PlaceEntry(entry.m_UiPane, x);
 }

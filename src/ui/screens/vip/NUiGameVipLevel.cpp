@@ -73,12 +73,12 @@ float TextEnd(const NUiText* text) {
     return text ? text->getPositionX() + GetTextSize(text).width : 0;
 }
 
-// A title: an icon, then the text after it, on a frame that ends with the text.
+// A title: an icon, then the text after it, on a frame that ends with the text. Both lie on the frame.
 void SetTitle(NUiPane* frame, const NUiPane* icon, NUiText* text, const std::string& words) {
     SetText(text, words);
     if (!icon || !text) return;
-    text->setPositionX(icon->getPositionX() + icon->getContentSize().width + kGap);
-    if (frame) SetWidth(frame, TextEnd(text) - frame->getPositionX());
+    text->setPositionX(icon->getPositionX() + icon->getContentSize().width * icon->getScaleX() + kGap);
+    SetWidth(frame, TextEnd(text) + 2 * kGap);
 }
 
 int LevelCount() {
@@ -129,14 +129,10 @@ void NUiGameVipLevel::UpdateMyInfo() {
     NUiText* levelText = FindText(kOwnLevelText);
     SetTextTable(caption, kVip);
     SetText(levelText, FormatText("%d", level));
-    if (caption && levelText) {
-        NUiPane* icon = Find(kOwnIcon);
-        const float captionEnd = TextEnd(caption);
-        if (icon) {
-            icon->setPositionX(captionEnd + kGap);
-            levelText->setPositionX(icon->getPositionX() + icon->getContentSize().width + kGap);
-        }
-        if (NUiPane* frame = Find(kOwnFrame)) SetWidth(frame, TextEnd(levelText) - frame->getPositionX());
+    if (NUiPane* icon = Find(kOwnIcon); caption && levelText && icon) {
+        icon->setPositionX(TextEnd(caption) + kGap);
+        levelText->setPositionX(icon->getPositionX() + icon->getContentSize().width + kGap);
+        SetWidth(Find(kOwnFrame), TextEnd(levelText) + 2 * kGap);
     }
 
     SetText(FindText(kOwnLevel), FormatText("%d", level));
@@ -168,6 +164,7 @@ void NUiGameVipLevel::UpdateLevelInfo() {
         NUiPane* frame = Find(kNameFrame);
         SetHeight(frame, height);
         SetPositionY(frame, GetSize(Find(kNameArea)).height - height);
+        SetPositionY(name, GetPosition(frame).y);
     }
 
     const TblVip* row = g_pNTblVip->GetRecord(level);
