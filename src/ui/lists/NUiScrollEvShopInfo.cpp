@@ -289,18 +289,18 @@ void NUiScrollEvShopInfo::OnBuySlotAniEnd() {
 }
 
 int NUiScrollEvShopInfo::GetBtnID(const NUiButton* button) const {
-    for (const stUiEvShopItemListItem& row : m_Rows) {
-        for (const stUiEvShopItemSlot& slot : row.m_Slots) {
-            if (slot.m_UiBtnBuy == button) return slot.m_nID;
-        }
-    }
-    return -1;
+    return FindSlotId(&stUiEvShopItemSlot::m_UiBtnBuy, button);
 }
 
 int NUiScrollEvShopInfo::GetTipBtnID(const NUiButton* button) const {
+    return FindSlotId(&stUiEvShopItemSlot::m_UiBtnTip, button);
+}
+
+int NUiScrollEvShopInfo::FindSlotId(engine::Retained<NUiButton> stUiEvShopItemSlot::*which,
+                                    const NUiButton* button) const {
     for (const stUiEvShopItemListItem& row : m_Rows) {
         for (const stUiEvShopItemSlot& slot : row.m_Slots) {
-            if (slot.m_UiBtnTip == button) return slot.m_nID;
+            if (slot.*which == button) return slot.m_nID;
         }
     }
     return -1;

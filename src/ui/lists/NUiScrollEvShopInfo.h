@@ -60,6 +60,8 @@ private:
     void SetItemInfo(stUiEvShopItemListItem& row, int index) override;
     void SetSlotInfo(stUiEvShopItemSlot& slot, int index);
 
+    // The offer of the first slot whose button that is; -1 for none.
+    int FindSlotId(engine::Retained<NUiButton> stUiEvShopItemSlot::*which, const NUiButton* button) const;
     void OnSlotBtnUp(NUiPane* sender);
     void OnSlotTipBtnUp(NUiPane* sender);
     void OnBuySlotAniEnd();

@@ -276,18 +276,17 @@ void NUiScrollShopInfo::SetVisibleTip(int id) {
 }
 
 int NUiScrollShopInfo::GetBtnID(const NUiButton* button) const {
-    for (const stUiShopItemListItem& row : m_Rows) {
-        for (const stUiShopItemSlot& slot : row.m_Slots) {
-            if (slot.m_UiBtnBuy == button) return slot.m_nID;
-        }
-    }
-    return -1;
+    return FindSlotId(&stUiShopItemSlot::m_UiBtnBuy, button);
 }
 
 int NUiScrollShopInfo::GetTipBtnID(const NUiButton* button) const {
+    return FindSlotId(&stUiShopItemSlot::m_UiBtnTip, button);
+}
+
+int NUiScrollShopInfo::FindSlotId(engine::Retained<NUiButton> stUiShopItemSlot::*which, const NUiButton* button) const {
     for (const stUiShopItemListItem& row : m_Rows) {
         for (const stUiShopItemSlot& slot : row.m_Slots) {
-            if (slot.m_UiBtnTip == button) return slot.m_nID;
+            if (slot.*which == button) return slot.m_nID;
         }
     }
     return -1;

@@ -72,6 +72,8 @@ private:
     // The bubble that a slot's product opens on this tab; null when there is none.
     NUiPane* GetTipPane(const stUiShopItemSlot& slot, const TblShop& product) const;
 
+    // The product of the first slot whose button that is; -1 for none.
+    int FindSlotId(engine::Retained<NUiButton> stUiShopItemSlot::*which, const NUiButton* button) const;
     void OnSlotBtnUp(NUiPane* sender);
     void OnSlotTipBtnUp(NUiPane* sender);
 };
