@@ -272,6 +272,13 @@ TEST_F(Shops, TheVipTabLeadsToTheVipLevelsAndBackToTheTabThatWasOpen) {
     EXPECT_EQ(Shop()->GetSelectMenu(), kGems);
     Back();
     EXPECT_EQ(CurrentScreen(), LobbyScreen::VipLevel);
+
+    // Another screen asked for from there is not replaced by the shop.
+    screens::Switchboard().m_bVipFromShop = true;
+    screens::Switchboard().SetLobbyUiVisible(LobbyScreen::Gotcha);
+    RunUntilIdle();
+    EXPECT_EQ(CurrentScreen(), LobbyScreen::Gotcha);
+    EXPECT_FALSE(Shop()->isVisible());
 }
 
 TEST_F(Shops, EveryRotatingShopSellsMarksSoldOutAndRefreshesForGems) {

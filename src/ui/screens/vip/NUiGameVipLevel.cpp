@@ -1,6 +1,7 @@
 #include "ui/screens/vip/NUiGameVipLevel.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/NHelper.h"
 #include "core/SafeRate.h"
@@ -109,8 +110,12 @@ void NUiGameVipLevel::SetUiVisible(bool show, engine::Node* parent) {
     if (show) {
         m_nSelectLevel = g_pNMyInfo->m_nVipLevel;
         InitInfo();
-    } else if (wasVisible && screens::Switchboard().m_bVipFromShop) {
-        screens::Switchboard().SetLobbyUiVisible(eLOBBY_UI_TYPE::Shop);
+    } else if (wasVisible && std::exchange(screens::Switchboard().m_bVipFromShop, false)) {
+        // Only the way back leads to the shop; a screen that the player chose instead is not replaced by it.
+        NUiGameLobbyMgr& switchboard = screens::Switchboard();
+        if (switchboard.GetCurUiType() != eLOBBY_UI_TYPE::Hub) return;
+        switchboard.m_bVipFromShop = true;
+        switchboard.SetLobbyUiVisible(eLOBBY_UI_TYPE::Shop);
     }
 }
 
