@@ -4,6 +4,7 @@
 #include "data/ShopTables.h"
 #include "engine/actions/Actions.h"
 #include "state/NMyInfo.h"
+#include "ui/screens/shop/Purchase.h"
 #include "ui/screens/shop/RotatingShops.h"
 #include "ui/toolkit/CommonPopUps.h"
 #include "ui/toolkit/LobbySheet.h"
@@ -33,7 +34,6 @@ enum SlotTag {
 };
 
 enum Text {
-    kBuyFor = 295,
     kCash = 297,
     kGold = 298,
     kSoldOut = 326,
@@ -50,8 +50,6 @@ constexpr int kFirstSlotTag = 29;
 constexpr int kSlotTagStep = 31;
 constexpr int kSlotsPerColumn = 2;
 constexpr float kColumnMargin = 15;
-constexpr float kTipSeconds = 0.25f;
-constexpr float kFoldedTipScale = 0.1f;
 constexpr float kStampScale = 1.5f;
 constexpr float kStampSeconds = 0.5f;
 constexpr float kPriceIconGap = 5;
@@ -101,24 +99,14 @@ void HideTip(const stUiEvShopItemSlot& slot) {
     Hide({slot.m_UiPaneTip, slot.m_UiPaneTipSelect, slot.m_UiPaneTipSelectBg});
 }
 
-void OnTipCloseEnd(engine::Node* tip) {
-    Hide(tip);
-}
-
 void OpenTip(const stUiEvShopItemSlot& slot) {
-    NUiPane& tip = *slot.m_UiPaneTip;
-    Show({slot.m_UiPaneTipSelect, slot.m_UiPaneTipSelectBg, &tip});
-    tip.stopAllActions();
-    tip.setScaleY(kFoldedTipScale);
-    tip.runAction(EaseBackOut(ScaleTo(kTipSeconds, 1.0f, 1.0f)));
+    Show({slot.m_UiPaneTipSelect, slot.m_UiPaneTipSelectBg});
+    OpenShopTip(slot.m_UiPaneTip);
 }
 
 void CloseTip(const stUiEvShopItemSlot& slot) {
-    NUiPane& tip = *slot.m_UiPaneTip;
     Hide({slot.m_UiPaneTipSelect, slot.m_UiPaneTipSelectBg});
-    tip.stopAllActions();
-    tip.setScaleY(1.0f);
-    tip.runAction(Sequence(EaseBackIn(ScaleTo(kTipSeconds, 1.0f, kFoldedTipScale)), CallWithNode(OnTipCloseEnd)));
+    CloseShopTip(slot.m_UiPaneTip);
 }
 
 void AskToOpenSlot(int offerId) {
@@ -135,9 +123,8 @@ void AskToBuy(const TblEventShop& offer) {
         if (payment->shortageId) return ShowMessage(*payment->shortageId);
         return payment->labelId == kCash ? ShowNotEnoughCash(kScreen) : ShowNotEnoughGold(kScreen);
     }
-    const std::string price =
-        FormatText("%s%s", GameText(payment ? payment->labelId : kGold), NHelper::GetCommaString(offer.price));
-    AskToConfirm(ePOPUP_TYPE::AskBuyRotatingShopItem, nullptr, GameText(kBuyFor, offer.name, price), offer.offerId);
+    AskToBuy(ePOPUP_TYPE::AskBuyRotatingShopItem, offer.name, payment ? payment->labelId : kGold, offer.price,
+             offer.offerId);
 }
 
 }  // namespace

@@ -3,16 +3,14 @@
 #include "core/NHelper.h"
 #include "data/ItemTables.h"
 #include "data/ShopTables.h"
-#include "engine/actions/Actions.h"
 #include "state/NMyInfo.h"
 #include "ui/screens/shop/NUiGameShop.h"
+#include "ui/screens/shop/Purchase.h"
 #include "ui/screens/shop/StoreGoods.h"
 #include "ui/toolkit/CommonPopUps.h"
 #include "ui/toolkit/LobbySheet.h"
 #include "ui/toolkit/NUiHelper.h"
 #include "ui/toolkit/WidgetSetters.h"
-
-using namespace engine::act;
 
 namespace {
 
@@ -41,7 +39,6 @@ enum SlotTag {
 };
 
 enum Text {
-    kBuyFor = 295,
     kCash = 297,
     kGold = 298,
     kBonusWord = 749,
@@ -59,8 +56,6 @@ constexpr float kColumnMargin = 15;
 // The item tab's columns stand closer together.
 constexpr float kItemColumnMargin = 7;
 constexpr int kItemColumnOverlap = 15;
-constexpr float kTipSeconds = 0.25f;
-constexpr float kFoldedTipScale = 0.1f;
 
 struct stTabRows {
     int start;
@@ -84,25 +79,6 @@ bool IsStaminaItem(const TblItem& item) {
 
 bool WasBoughtBefore(int productId) {
     return Contains(g_pNMyInfo->m_vecBuyShopNID, productId);
-}
-
-void OpenTip(NUiPane* tip) {
-    if (!tip) return;
-    tip->stopAllActions();
-    tip->setVisible(true);
-    tip->setScaleY(kFoldedTipScale);
-    tip->runAction(EaseBackOut(ScaleTo(kTipSeconds, 1.0f, 1.0f)));
-}
-
-void TipActionEnd(engine::Node* tip) {
-    Hide(tip);
-}
-
-void CloseTip(NUiPane* tip) {
-    if (!tip) return;
-    tip->stopAllActions();
-    tip->setScaleY(1.0f);
-    tip->runAction(Sequence(EaseBackIn(ScaleTo(kTipSeconds, 1.0f, kFoldedTipScale)), CallWithNode(TipActionEnd)));
 }
 
 // What the confirmation names: the product, with the bonus that this purchase brings.
@@ -259,7 +235,7 @@ void NUiScrollShopInfo::SetVisibleTip(int id) {
             if (slot.m_bTipOpen) {
                 if (!product) continue;
                 slot.m_bTipOpen = false;
-                CloseTip(GetTipPane(slot, *product));
+                CloseShopTip(GetTipPane(slot, *product));
             } else if (slot.m_nID == id) {
                 slot.m_bTipOpen = true;
                 if (!product) continue;
@@ -269,7 +245,7 @@ void NUiScrollShopInfo::SetVisibleTip(int id) {
                         product->productType == ProductType::Item ? eREWARD_TYPE::Item : eREWARD_TYPE::CityShield,
                         product->itemId);
                 }
-                OpenTip(GetTipPane(slot, *product));
+                OpenShopTip(GetTipPane(slot, *product));
             }
         }
     }
@@ -305,9 +281,7 @@ void NUiScrollShopInfo::OnSlotBtnUp(NUiPane* sender) {
         cash ? ShowNotEnoughCash() : ShowNotEnoughGold();
         return;
     }
-    const std::string price =
-        FormatText("%s%s", GameText(cash ? kCash : kGold), NHelper::GetCommaString(product->price));
-    AskToConfirm(ePOPUP_TYPE::AskBuyShopItem, nullptr, GameText(kBuyFor, DescribeGoods(*product), price), id);
+    AskToBuy(ePOPUP_TYPE::AskBuyShopItem, DescribeGoods(*product), cash ? kCash : kGold, product->price, id);
 }
 
 void NUiScrollShopInfo::OnSlotTipBtnUp(NUiPane* sender) {

@@ -1,24 +1,19 @@
 // A single result comes out of its chest on the screen; many go to the result board.
 #include "core/NLobby.h"
 #include "data/GameText.h"
-#include "engine/actions/Actions.h"
 #include "state/NChatInfo.h"
 #include "ui/popups/reward/NUiGamePopUpGotchaResult.h"
 #include "ui/screens/gacha/NUiGameGotcha.h"
+#include "ui/screens/shop/Purchase.h"
 #include "ui/toolkit/CommonPopUps.h"
 #include "ui/toolkit/NUiHelper.h"
 #include "ui/toolkit/WidgetSetters.h"
-
-using namespace engine::act;
 
 namespace {
 
 enum Text { kSoulStonesGained = 763 };
 enum ChestMotion { kClosedMotion = 0, kOpenMotion = 1 };
 enum ChestEvent { kShowReward = 1 };
-
-constexpr float kTipSeconds = 0.25f;
-constexpr float kFoldedTipScale = 0.1f;
 
 void OpenResultBoard(bool cash) {
     if (auto* board = g_pNPopUpMgr->AddPopUp<NUiGamePopUpGotchaResult>()) board->SetType(cash);
@@ -89,11 +84,7 @@ void NUiGameGotcha::RevealResult() {
 
 void NUiGameGotcha::OnLastActionEnd() {
     m_Busy.Lower();
-    if (m_UiPaneSingleTip && m_Reward.m_UiPane && m_Reward.m_UiPane->isVisible()) {
-        m_UiPaneSingleTip->setVisible(true);
-        m_UiPaneSingleTip->setScaleY(kFoldedTipScale);
-        m_UiPaneSingleTip->runAction(EaseBackOut(ScaleTo(kTipSeconds, 1.0f, 1.0f)));
-    }
+    if (IsVisible(m_Reward.m_UiPane)) OpenShopTip(m_UiPaneSingleTip);
     g_pNChatInfo->CheckGotchaResult();
     if (m_nSoulStoneGain > 0) ShowMessage(GameText(kSoulStonesGained, m_nSoulStoneGain));
 }

@@ -6,6 +6,7 @@
 #include "state/NMyInfo.h"
 #include "ui/popups/hero/NUiGamePopUpCharInfo.h"
 #include "ui/screens/shop/NUiGameShop.h"
+#include "ui/screens/shop/Purchase.h"
 #include "ui/screens/shop/StoreGoods.h"
 #include "ui/toolkit/CommonPopUps.h"
 #include "ui/toolkit/NUiHelper.h"
@@ -62,7 +63,6 @@ enum HeroTag {
 };
 
 enum Text {
-    kBuyFor = 295,
     kCash = 297,
     kClass = 698,
     kWeapon = 33,
@@ -296,8 +296,7 @@ void NUiGameShop::OnBuyPackageUp(int packageId) {
     const TblPackage* row = g_pNTblPackage->GetRecord(packageId);
     if (!row || row->priceType != PriceType::Cash) return;
     if (g_pNMyInfo->m_nCash < row->price) return ShowNotEnoughCash();
-    const std::string price = FormatText("%s%s", GameText(kCash), NHelper::GetCommaString(row->price));
-    AskToConfirm(ePOPUP_TYPE::AskBuyPackage, nullptr, GameText(kBuyFor, row->name, price), packageId);
+    AskToBuy(ePOPUP_TYPE::AskBuyPackage, row->name, kCash, row->price, packageId);
 }
 
 void NUiGameShop::OnHeroUp(int heroId) {

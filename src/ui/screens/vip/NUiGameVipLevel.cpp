@@ -10,6 +10,7 @@
 #include "state/NMyInfo.h"
 #include "state/Screens.h"
 #include "ui/lobby/NUiGameLobbyMgr.h"
+#include "ui/screens/shop/Purchase.h"
 #include "ui/toolkit/CommonPopUps.h"
 #include "ui/toolkit/NUiHelper.h"
 #include "ui/toolkit/WidgetSetters.h"
@@ -62,7 +63,6 @@ enum Text {
     kBuy = 1863,
     kNeeded = 1864,
     kLevelTooLow = 1866,
-    kBuyFor = 295,
     kCash = 297,
 };
 
@@ -213,8 +213,8 @@ void NUiGameVipLevel::OnBuyVipLevelItemUp() {
     if (g_pNMyInfo->m_nVipLevel < level) {
         return OfferShop(eLACKING::Cash, nullptr, kLevelTooLow, eLOBBY_UI_TYPE::VipLevel);
     }
-    const std::string price = FormatText("%s%s", GameText(kCash), NHelper::GetCommaString(package->price));
-    AskToConfirm(ePOPUP_TYPE::AskBuyVipPackage, nullptr, GameText(kBuyFor, package->name, price), package->packageId);
+    // No cash is checked here: the server refuses what the player cannot pay.
+    AskToBuy(ePOPUP_TYPE::AskBuyVipPackage, package->name, kCash, package->price, package->packageId);
 }
 
 void NUiGameVipLevel::OnGoChargeUp() {
