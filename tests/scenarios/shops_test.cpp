@@ -330,6 +330,16 @@ TEST_F(Shops, ALockedSlotOfTheEventShopOpensForGems) {
     EXPECT_EQ(g_pNMyInfo->m_nCash, cash - 50);
     EXPECT_FALSE(IsShown(lock));
     EXPECT_NE(TextOf(InRow(3, InSlot(kOffer, kOfferName))), "Locked");
+
+    // Should the slot be locked again, its lock shows closed and not as it was left, faded out by its opening.
+    constexpr int kSeventhOffer = 7;
+    g_pNMyInfo->GetEventShopSlotInfo(kSeventhOffer)->bOpen = false;
+    screens::Switchboard().getUiGameEventShop()->RefreshInfo();
+    RunSeconds(0.2f);
+    ASSERT_TRUE(IsShown(lock));
+    const engine::Node::Children& lockParts = WidgetOf(lock)->getChildren();
+    ASSERT_FALSE(lockParts.empty());
+    EXPECT_TRUE(std::ranges::all_of(lockParts, [](const auto& part) { return part->getOpacity() == 255; }));
 }
 
 TEST_F(Shops, TheCountdownAsksForNewGoodsOnlyWhileTheirShopShows) {
