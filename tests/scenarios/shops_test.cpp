@@ -355,6 +355,7 @@ TEST_F(Shops, TheCountdownAsksForNewGoodsOnlyWhileTheirShopShows) {
     EXPECT_THAT(requests, Not(Contains(Id::GetPvPShopList))) << "that shop does not show";
 
     Back();
+    ASSERT_EQ(CurrentScreen(), LobbyScreen::Hub);
     g_pNMyInfo->m_fEventShopRemainSec[ShopKind::Event] = 0.5f;
     RunSeconds(1);
     EXPECT_THAT(TakeRequests(), Not(Contains(Id::GetEventShopList)));
