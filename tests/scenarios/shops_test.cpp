@@ -10,6 +10,7 @@
 #include "ui/screens/gacha/NUiGameGotcha.h"
 #include "ui/screens/shop/NUiGameEventShop.h"
 #include "ui/screens/shop/NUiGameShop.h"
+#include "ui/toolkit/WidgetSetters.h"
 
 namespace {
 
@@ -47,6 +48,11 @@ enum ShopTag {
     kPackagePane = 89,
     kPackageBuy = 165,
     kPackageStrip = 90,
+    kVipPackage = 92,
+    kVipPackageDays = 108,
+    kVipPackageBuyText = 101,
+    kHeroPackage = 111,
+    kNormalPackage = 155,
     kFirstPackageHero = 122,
     kFirstSlot = 29,
     kSecondSlot = 59,
@@ -63,6 +69,7 @@ enum EventShopTag {
     kCurrency = 94,
     kCountdown = 97,
     kOffer = 29,
+    kSecondOffer = 60,
     kOfferName = 10,
     kOfferSoldCover = 21,
     kOfferBuy = 26,
@@ -242,6 +249,20 @@ TEST_F(Shops, APackageForGemsIsBoughtUntilItsLimitAndAHeroPackageShowsItsHeroes)
     EXPECT_TRUE(IsPopUpShown(PopUp::CharInfo));
 }
 
+TEST_F(Shops, ARunningVipPassStandsLastAndTellsItsDays) {
+    WithAccount([](server::Account& account) { account.vipDays = 12; });
+    LogInAgain();
+    OpenFromHub(LobbyScreen::Shop);
+
+    const float pass = GetPosition(WidgetOf(kVipPackage)).x;
+    for (const int other : {int{kNormalPackage}, InRow(1, kNormalPackage), int{kHeroPackage}}) {
+        EXPECT_GT(pass, GetPosition(WidgetOf(other)).x) << other;
+    }
+    Drag(kPackageStrip, {-600, 0});
+    EXPECT_EQ(TextOf(kVipPackageDays), "Day 12");
+    EXPECT_EQ(TextOf(kVipPackageBuyText), "Active");
+}
+
 TEST_F(Shops, TheVipTabLeadsToTheVipLevelsAndBackToTheTabThatWasOpen) {
     OpenFromHub(LobbyScreen::Shop);
     Tap(ShopTab(kItems));
@@ -340,6 +361,25 @@ TEST_F(Shops, ALockedSlotOfTheEventShopOpensForGems) {
     const engine::Node::Children& lockParts = WidgetOf(lock)->getChildren();
     ASSERT_FALSE(lockParts.empty());
     EXPECT_TRUE(std::ranges::all_of(lockParts, [](const auto& part) { return part->getOpacity() == 255; }));
+}
+
+TEST_F(Shops, AnOddNumberOfOffersLeavesTheLastLowerSlotEmpty) {
+    OpenFromHub(LobbyScreen::EventShop);
+    const std::vector<int> offerIds{1, 2, 3};
+    Web().ReplaceReply(Id::UpdateEventShopList,
+                       JsonBuilder{{"Result", 1}, {"ShopEndSec", 3600}, {"RefreshPrice", 20}, {"Cash", 5000}}.SetList(
+                           "LIST", offerIds, [](int id) {
+                               return JsonBuilder{
+                                   {"i", id},     {"szName", "Odd Potion"}, {"nItemType", 4}, {"nItemID", 5001},
+                                   {"nCount", 1}, {"nBuyType", 0},          {"nPrice", 10},   {"bBuy", 0}};
+                           }));
+    Tap(kRefresh);
+    Confirm();
+    RunUntil([] { return !IsBusy(); });
+
+    EXPECT_TRUE(IsShown(InRow(1, kOffer)));
+    EXPECT_FALSE(IsShown(InRow(1, kSecondOffer))) << "it would still sell what it showed before";
+    EXPECT_FALSE(IsShown(InRow(2, kOffer)));
 }
 
 TEST_F(Shops, TheCountdownAsksForNewGoodsOnlyWhileTheirShopShows) {
