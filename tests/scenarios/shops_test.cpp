@@ -60,8 +60,9 @@ enum ShopTag {
     kSlotBuy = 24,
     kSlotTipButton = 23,
     kSlotItemTip = 1,
+    kSlotShieldTip = 19,
 };
-enum ShopTabIndex { kPackages = 0, kGems = 1, kGoldGoods = 2, kItems = 3, kVip = 5 };
+enum ShopTabIndex { kPackages = 0, kGems = 1, kGoldGoods = 2, kItems = 3, kShields = 4, kVip = 5 };
 
 enum EventShopTag {
     kEventTab = 3,
@@ -227,6 +228,13 @@ TEST_F(Shops, AnItemsTipOpensAndClosesAgain) {
     Tap(InSlot(kFirstSlot, kSlotTipButton));
     RunSeconds(0.5f);
     EXPECT_FALSE(IsShown(InSlot(kFirstSlot, kSlotItemTip)));
+
+    // A shield's tip tells how long it lasts.
+    Tap(ShopTab(kShields));
+    Tap(InSlot(kFirstSlot, kSlotTipButton));
+    RunSeconds(0.5f);
+    EXPECT_TRUE(IsShown(InSlot(kFirstSlot, kSlotShieldTip)));
+    Screenshot("shop_shields");
 }
 
 TEST_F(Shops, APackageForGemsIsBoughtUntilItsLimitAndAHeroPackageShowsItsHeroes) {

@@ -199,7 +199,8 @@ void NUiScrollShopInfo::SetSlotInfo(stUiShopItemSlot& slot, int k) {
     if (IsStaminaItem(*item)) {
         SetTextTable(slot.m_UiTextStaminaValue, kStaminaItemTip);
     } else {
-        NUiHelper::SetShopTip(slot.m_UiTextPotionName, slot.m_UiTextPotionValue, eREWARD_TYPE::Item, product->itemId);
+        NUiHelper::SetShopTip(slot.m_UiTextPotionName, slot.m_UiTextPotionValue,
+                              static_cast<eREWARD_TYPE>(product->productType), product->itemId);
     }
 }
 
@@ -240,10 +241,9 @@ void NUiScrollShopInfo::SetVisibleTip(int id) {
                 slot.m_bTipOpen = true;
                 if (!product) continue;
                 if (GetTab() == kShieldTab) {
-                    NUiHelper::SetShopTip(
-                        nullptr, slot.m_UiTextStaminaValue,
-                        product->productType == ProductType::Item ? eREWARD_TYPE::Item : eREWARD_TYPE::CityShield,
-                        product->itemId);
+                    // A product's type is the reward type of what it sells.
+                    NUiHelper::SetShopTip(nullptr, slot.m_UiTextStaminaValue,
+                                          static_cast<eREWARD_TYPE>(product->productType), product->itemId);
                 }
                 OpenShopTip(GetTipPane(slot, *product));
             }
