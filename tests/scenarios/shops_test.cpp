@@ -1,5 +1,9 @@
 // The gacha, the shop, the VIP levels and the six rotating shops, played by touch against the stand-in server.
+#include <filesystem>
+#include <fstream>
+
 #include "core/Format.h"
+#include "core/NHelper.h"
 #include "core/NIndicator.h"
 #include "core/NLobby.h"
 #include "data/ShopTables.h"
@@ -130,6 +134,16 @@ TEST_F(Shops, AFreeDrawCostsNothingAndATenDrawOpensTheBoard) {
     EXPECT_EQ(g_pNMyInfo->m_nCash, cash - 270);
     EXPECT_EQ(g_pNLobby->GetGotchaResultCount(), 10);
     Screenshot("gacha_ten");
+}
+
+TEST_F(Shops, ADrawWhoseChestCannotBeLoadedStillShowsItsResultAndLetsGo) {
+    std::filesystem::create_directories(NHelper::GetResFilePath());
+    std::ofstream(std::filesystem::path(NHelper::GetResFilePath()) / "ui_shop_get_crystal01.nani") << "no animation";
+    OpenFromHub(LobbyScreen::Gotcha);
+
+    Tap(kCashSingle);
+    RunUntil([] { return !IsBusy(); });
+    EXPECT_TRUE(IsShown(kSingleReward));
 }
 
 TEST_F(Shops, EachEquipmentButtonDrawsItsOwnSlotTypeAndABadOneRevealsNothing) {

@@ -41,9 +41,10 @@ void NUiGameGotcha::PlayDraw(stUiGotchaEquip* chest) {
     if (chest->m_UiPaneAni && chest->m_UiPaneBgAni && chest->m_AniItem) {
         Hide(chest->m_UiPaneBgAni);
         chest->m_AniItem.Play(kOpenMotion);
-        return;
+        if (chest->m_AniItem.GetMotion() == kOpenMotion) return;
+        Show(chest->m_UiPaneBgAni);
     }
-    // Without its chest nothing would ever trigger the reveal, and input would stay locked.
+    // Without its chest, or its opening, nothing would ever trigger the reveal, and input would stay locked.
     RevealResult();
 }
 
