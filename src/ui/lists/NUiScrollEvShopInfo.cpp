@@ -256,6 +256,8 @@ void NUiScrollEvShopInfo::PlayBuySlot(int id) {
             if (slot.m_nID != id || !slot.m_UiPaneLock || !slot.m_AniLock) continue;
             m_Busy.Raise();
             slot.m_AniLock.Play(kOpeningMotion);
+            // A lock without its opening would never end, and input would stay locked.
+            if (slot.m_AniLock.GetMotion() != kOpeningMotion) OnBuySlotAniEnd();
             return;
         }
     }
@@ -269,7 +271,9 @@ void NUiScrollEvShopInfo::OnBuySlotAniEnd() {
     m_Busy.Lower();
     for (stUiEvShopItemListItem& row : m_Rows) {
         for (stUiEvShopItemSlot& slot : row.m_Slots) {
-            if (slot.m_AniLock.GetMotion() == kOpeningMotion) Hide(slot.m_UiPaneLock);
+            if (slot.m_AniLock.GetMotion() == kOpeningMotion || !g_pNMyInfo->GetEventShopSlotLock(slot.m_nID)) {
+                Hide(slot.m_UiPaneLock);
+            }
         }
     }
     ReUpdateList();

@@ -170,8 +170,9 @@ void NUiGameEventShop::OnRefreshUp() {
     g_pNPopUpMgr->AddPopUp(ePOPUP_TYPE::AskRefreshShop, nullptr, GameText(kRefreshFor, NHelper::GetCommaString(price)));
 }
 
+// A screen off stage runs no actions, so it shows the new state at once and holds nothing.
 void NUiGameEventShop::PlayRefreshList() {
-    if (!m_ScrollShop || !m_ScrollShop->getUiScroll()) return UpdateInfo();
+    if (!m_ScrollShop || !m_ScrollShop->getUiScroll() || !isRunning()) return UpdateInfo();
     m_Busy.Raise();
     FadeList(false, &NUiGameEventShop::OnRefreshFadeOutEnd);
 }
@@ -186,5 +187,10 @@ void NUiGameEventShop::PlaySoldOut(int offerId) {
 }
 
 void NUiGameEventShop::PlayBuySlot(int slotId) {
-    if (m_ScrollShop) m_ScrollShop->PlayBuySlot(slotId);
+    if (!m_ScrollShop) return;
+    if (isRunning()) {
+        m_ScrollShop->PlayBuySlot(slotId);
+    } else {
+        m_ScrollShop->ReUpdateList();
+    }
 }
