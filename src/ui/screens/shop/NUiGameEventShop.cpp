@@ -110,7 +110,7 @@ void NUiGameEventShop::FadeList(bool in, void (NUiGameEventShop::*then)()) {
 }
 
 void NUiGameEventShop::PlayGoAnotherShopList() {
-    if (!m_ScrollShop || !m_ScrollShop->getUiScroll()) return UpdateInfo();
+    if (!m_ScrollShop || !m_ScrollShop->getUiScroll() || !isRunning()) return UpdateInfo();
     m_Busy.Raise();
     m_ScrollShop->TipVisibleOff();
     for (engine::Node* pane : {Find(kRefreshButton), Find(kCurrencyBlock), Find(kFadingPane)}) {
