@@ -226,6 +226,19 @@ TEST_F(GenericPopUp, TheColloseumPopUpsReviveOrEndTheMatchAndALostFieldIsLeftFir
     EXPECT_THAT(TakeRequests(), ElementsAre(Id::GetHeroList));
 }
 
+// Every answer to a draw lowers the busy indicator once, also the refusal of a board whose last tile is taken.
+TEST_F(GenericPopUp, ADrawFromAFinishedBoardLeavesTheBusyIndicatorBalanced) {
+    constexpr int kBoardEmpty = -1;
+    LogIn();
+    g_pNMyInfo->m_vecTreasureHuntInfo.assign(kTreasureCellCount, {.bHave = true});
+    Web().ReplaceReply(Id::GetTreasureHuntReward, {{"Result", kBoardEmpty}});
+    Open(PopUp::AskTreasureHuntReward);
+    Confirm();
+    Settle();
+    EXPECT_EQ(g_pNIndicator->GetCount(), 0);
+    EXPECT_THAT(TakePopUps(), ElementsAre(PopUp::AskTreasureHuntReward, PopUp::Message));
+}
+
 TEST_F(GenericPopUp, ALinkedAccountIsStoredAsTextNotAsNumbers) {
     NUiGamePopUpBase* popUp = Open(PopUp::AskLoadFacebookAccount);
     popUp->SetCustomData("guest-007");
