@@ -1,4 +1,5 @@
-// The pure rules that both raid bosses think by: where the players stand, which set of weights that gives, and the roll.
+// The pure rules that both raid bosses think by: where the players stand, which set of weights that gives, and the
+// roll.
 #pragma once
 
 #include <array>

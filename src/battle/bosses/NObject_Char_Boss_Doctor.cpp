@@ -166,8 +166,8 @@ void NObject_Char_Boss_Doctor::OnVrAniTrigger(const stVrEvent&) {
 // ---- Thinking, on the host ----
 
 bool NObject_Char_Boss_Doctor::GetNeedThink() const {
-    static constexpr int kQuietPhases[] = {kPhaseShow, kGun, kMissile, kDown, kChargeBroken,
-                                           kFinalAttack, kPhaseDeath, kPhaseNone};
+    static constexpr int kQuietPhases[] = {kPhaseShow,    kGun,         kMissile,    kDown,
+                                           kChargeBroken, kFinalAttack, kPhaseDeath, kPhaseNone};
     return !IsDie() && IsLive() && !IsWaitingForServer() && !Contains(kQuietPhases, m_nPhaseState);
 }
 
@@ -181,7 +181,8 @@ void NObject_Char_Boss_Doctor::AiThink() {
     if (!target) return SendPhaseReq(kPhaseIdle);
 
     Weights weights = GetWeights(GetBandPattern(bands));
-    if (m_nPhaseState == kPhaseWalk || !GetMoveControlAble()) ShareOutMove(weights, kGunAction, kMissileAction, kGuideAction);
+    if (m_nPhaseState == kPhaseWalk || !GetMoveControlAble())
+        ShareOutMove(weights, kGunAction, kMissileAction, kGuideAction);
     if (m_nGuideUID > 0) {
         if (!g_pNEffectMgr->GetGuideMiisleEffect(m_nGuideUID)) {
             g_RaidUdp->SendUdpDrGuideMissile(m_nGuideUID, getPosition(), 0, true, 0);
@@ -192,9 +193,7 @@ void NObject_Char_Boss_Doctor::AiThink() {
     if (!GetAttackControlAble()) weights[kGuideAction] = weights[kMissileAction] = weights[kGunAction] = 0;
 
     switch (PickWeighted(weights, RandomBelow(1000) + 1)) {
-        case kGuideAction:
-            FaceTowards(*target);
-            return SendPhaseReq(m_nGuideUID > 0 ? kMissile : kGuide);
+        case kGuideAction: FaceTowards(*target); return SendPhaseReq(m_nGuideUID > 0 ? kMissile : kGuide);
         case kMissileAction: FaceTowards(*target); return SendPhaseReq(kMissile);
         case kGunAction: FaceTowards(*target); return SendPhaseReq(kGun);
         default: return AiMove(*target, bands);
@@ -243,7 +242,8 @@ void NObject_Char_Boss_Doctor::SendMoveReq(engine::Vec2 goal) {
 }
 
 void NObject_Char_Boss_Doctor::UpdatePhase() {
-    if (m_nPhaseState == kPhaseIdle || (m_nPhaseState == kPhaseWalk && getPositionX() == GetGoal().x)) UpdateNextPhase();
+    if (m_nPhaseState == kPhaseIdle || (m_nPhaseState == kPhaseWalk && getPositionX() == GetGoal().x))
+        UpdateNextPhase();
 }
 
 void NObject_Char_Boss_Doctor::UpdateNextPhase() {

@@ -244,7 +244,8 @@ void NObject_Char_Boss_Golem::SendMoveReq(engine::Vec2 goal) {
 }
 
 void NObject_Char_Boss_Golem::UpdatePhase() {
-    if (m_nPhaseState == kPhaseIdle || (m_nPhaseState == kPhaseWalk && getPositionX() == GetGoal().x)) UpdateNextPhase();
+    if (m_nPhaseState == kPhaseIdle || (m_nPhaseState == kPhaseWalk && getPositionX() == GetGoal().x))
+        UpdateNextPhase();
 }
 
 void NObject_Char_Boss_Golem::UpdateNextPhase() {
@@ -283,9 +284,8 @@ bool NObject_Char_Boss_Golem::UpdatePhaseTimers(float dt) {
         float Golem::*seconds;
         int phase;
     };
-    static constexpr Timer kTimers[] = {{&Golem::m_fTimeToCrush, kCrush},
-                                        {&Golem::m_fTimeToGetUp, kGetUp},
-                                        {&Golem::m_fTimeToFinal, kFinalAttack}};
+    static constexpr Timer kTimers[] = {
+        {&Golem::m_fTimeToCrush, kCrush}, {&Golem::m_fTimeToGetUp, kGetUp}, {&Golem::m_fTimeToFinal, kFinalAttack}};
     for (const Timer& timer : kTimers) {
         float& seconds = this->*timer.seconds;
         if (seconds <= 0) continue;

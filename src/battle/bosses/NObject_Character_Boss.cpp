@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "battle/effects/NEffectMgr.h"
 #include "battle/stage/ModeTraits.h"
 #include "battle/stage/NCharMgr.h"
 #include "battle/stage/NMapMgr.h"
@@ -11,7 +12,6 @@
 #include "data/HeroTables.h"
 #include "net/realtime/NRaidGameTcp.h"
 #include "state/NRaidInfo.h"
-#include "battle/effects/NEffectMgr.h"
 #include "ui/toolkit/animation/ActionRecords.h"
 #include "ui/toolkit/animation/NZtAniAction.h"
 
@@ -89,7 +89,8 @@ void NObject_Character_Boss::SetCurBossAiTimeRandom(int low, int high) {
 }
 
 void NObject_Character_Boss::RestartThinkCountdown() {
-    SetCurBossAiTimeRandom(static_cast<int>(std::trunc(m_fThinkTime - 0.6f)), static_cast<int>(std::trunc(m_fThinkTime)));
+    SetCurBossAiTimeRandom(static_cast<int>(std::trunc(m_fThinkTime - 0.6f)),
+                           static_cast<int>(std::trunc(m_fThinkTime)));
 }
 
 int NObject_Character_Boss::GetAgroUID() const {

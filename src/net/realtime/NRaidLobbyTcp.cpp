@@ -2,8 +2,8 @@
 
 #include "battle/stage/NStage.h"
 #include "core/BuildSettings.h"
-#include "core/NGameConfig.h"
 #include "core/Format.h"
+#include "core/NGameConfig.h"
 #include "core/NHelper.h"
 #include "core/ToInt.h"
 #include "net/realtime/NRaidGameTcp.h"
@@ -97,7 +97,8 @@ std::string DottedAddress(std::uint32_t address) {
 
 }  // namespace
 
-NRaidLobbyTcp::NRaidLobbyTcp() : CMyTCP(stTcpFormat{.nLowestType = 0, .nHighestType = 27, .nCryptType = ToInt(Message::Crypt)}) {}
+NRaidLobbyTcp::NRaidLobbyTcp()
+    : CMyTCP(stTcpFormat{.nLowestType = 0, .nHighestType = 27, .nCryptType = ToInt(Message::Crypt)}) {}
 
 void NRaidLobbyTcp::OnDisconnectFromServer() {
     DisConnect();

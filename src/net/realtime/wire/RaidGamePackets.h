@@ -8,7 +8,6 @@
 #include "net/realtime/wire/BattlePackets.h"
 #include "state/records/RaidRecords.h"
 
-
 enum class RaidGameMessage {
     Compressed = 1,
     Crypt = 2,
