@@ -4,11 +4,12 @@
 #include "core/NIndicator.h"
 #include "data/GameText.h"
 #include "data/MissionTables.h"
+#include "data/TextTables.h"
 #include "state/NMyInfo.h"
 #include "state/Screens.h"
 #include "tests/support/Scenario.h"
-#include "ui/lobby/NUiGameLobbyMgr.h"
 #include "ui/lists/NUiScrollMission.h"
+#include "ui/lobby/NUiGameLobbyMgr.h"
 #include "ui/popups/shop/NUiGamePopUpDayPackage.h"
 #include "ui/screens/attendance/NUiGameAttendance.h"
 #include "ui/screens/mail/NUiGameMail.h"
@@ -24,6 +25,27 @@ using PopUp = ePOPUP_TYPE;
 
 enum MessageTag { kMessage = 11, kConfirm = 15 };
 enum RevealTag { kRevealDone = 9 };
+enum MailTag {
+    kPresentsDot = 10,
+    kStaminaTab = 12,
+    kStaminaDot = 15,
+    kMailCount = 47,
+    kReceiveAll = 49,
+    kReceiveAllGrey = 51,
+    kMailTitle = 27,
+    kMailMessage = 28,
+    kReceive = 38,
+};
+enum VipTag { kVipUpClose = 11, kVipClose = 18 };
+enum MissionTag {
+    kWeeklyTab = 8,
+    kDailyDot = 6,
+    kWeeklyDot = 11,
+    kTip = 27,
+    kAction = 52,
+    kActionCaption = 57,
+    kTipButton = 58
+};
 enum TreasureTag { kTile = 22, kSelect = 25, kTaken = 34, kDrawButton = 49, kPrice = 52, kDrawCaption = 53 };
 
 constexpr int kTiles = NUiGameTreasureHunt::kTileCount;
@@ -127,6 +149,143 @@ TEST_F(Rewards, TheIdleHighlightMovesOnceASecondOverTilesThatAreStillHidden) {
         seen.insert(tile);
     }
     EXPECT_GT(seen.size(), 1u);
+}
+
+TEST_F(Rewards, MailIsReceivedOneByOneAndAllAtOnceOnBothTabs) {
+    LogIn();
+    OpenFromHub(LobbyScreen::Mail);
+    Screenshot("rewards_mail");
+    NMyInfo& me = *g_pNMyInfo;
+    const int presents = me.GetMailCountForType(MailKind::Present);
+    ASSERT_GE(presents, 3);
+    EXPECT_EQ(TextOf(kMailCount), GameText(702, presents));
+    EXPECT_TRUE(IsShown(kPresentsDot));
+    EXPECT_TRUE(IsShown(kStaminaDot));
+    EXPECT_EQ(TextsInRows(kMailTitle).size(), std::min(presents, 4));
+
+    const int first = me.GetMailInfoIdx(0, MailKind::Present)->nIndex;
+    Tap(InRow(0, kReceive));
+    EXPECT_EQ(me.GetMailCountForType(MailKind::Present), presents - 1);
+    EXPECT_EQ(TextOf(kMailCount), GameText(702, presents - 1));
+    for (const stMailInfo& mail : me.m_vecPresentMail) EXPECT_NE(mail.nIndex, first);
+
+    const int gold = me.m_nMoney;
+    Tap(kReceiveAll);
+    // One of the presents raises the VIP level, and a ticket shows the hero that it drew.
+    ASSERT_TRUE(IsPopUpShown(PopUp::VipLevelUp));
+    ASSERT_TRUE(IsPopUpShown(PopUp::ClassPieceOpen));
+    RunSeconds(1);
+    Screenshot("rewards_vip_up");
+    Tap(kVipUpClose);
+    Tap(kRevealDone);
+    EXPECT_EQ(me.GetMailCountForType(MailKind::Present), 0);
+    EXPECT_EQ(me.m_nMoney, gold + 500);
+    EXPECT_EQ(TextOf(kMailCount), GameText(702, 0));
+    EXPECT_FALSE(IsShown(kPresentsDot));
+    EXPECT_TRUE(IsShown(kReceiveAllGrey));
+    EXPECT_TRUE(TextsInRows(kMailTitle).empty());
+    EXPECT_FALSE(TryTap(kReceiveAll));
+
+    Tap(kStaminaTab);
+    const int gifts = me.GetMailCountForType(MailKind::Stamina);
+    ASSERT_GE(gifts, 1);
+    ASSERT_FALSE(TextsInRows(kMailTitle).empty());
+    EXPECT_EQ(TextsInRows(kMailTitle).front(), GameText(700));
+    Screenshot("rewards_mail_stamina");
+    const int stamina = me.m_nStamina;
+    Tap(kReceiveAll);
+    EXPECT_EQ(me.GetMailCountForType(MailKind::Stamina), 0);
+    EXPECT_GT(me.m_nStamina, stamina);
+    EXPECT_FALSE(IsShown(kStaminaDot));
+}
+
+TEST_F(Rewards, AMissionIsClaimedAndAnotherLeadsToItsScreenAndBack) {
+    LogIn();
+    // A daily mission done, and a weekly world battle half way.
+    Web().ReplaceReply(Id::GetMissionInfo, JsonBuilder()
+                                               .Append("LIST", {{"ID", 1}, {"Count", 3}, {"State", 2}})
+                                               .Append("LIST", {{"ID", 101}, {"Count", 5}, {"State", 1}}));
+    OpenFromHub(LobbyScreen::Mission);
+    Screenshot("rewards_missions");
+    NMyInfo& me = *g_pNMyInfo;
+    EXPECT_TRUE(IsShown(kDailyDot));
+    EXPECT_FALSE(IsShown(kWeeklyDot));
+    EXPECT_EQ(TextOf(InRow(0, kActionCaption)), GameText(341));
+
+    const int gold = me.m_nMoney;
+    Tap(InRow(0, kAction));
+    EXPECT_EQ(me.m_nMoney, gold + g_pNTblMission->GetRecord(1)->rewardCount);
+    EXPECT_EQ(me.GetMissionInfonId(1, MissionList::Daily)->eState, MissionState::Rewarded);
+    EXPECT_FALSE(IsShown(kDailyDot));
+
+    Tap(InRow(0, kTipButton));
+    RunSeconds(0.3f);
+    EXPECT_TRUE(IsShown(InRow(0, kTip)));
+    Tap(InRow(0, kTipButton));
+    RunSeconds(0.3f);
+    EXPECT_FALSE(IsShown(InRow(0, kTip)));
+
+    Tap(kWeeklyTab);
+    EXPECT_EQ(TextOf(InRow(0, kActionCaption)), GameText(1910));
+    Tap(InRow(0, kAction));
+    EXPECT_EQ(CurrentScreen(), LobbyScreen::WorldMap);
+    for (int press = 0; press < 3 && CurrentScreen() != LobbyScreen::Mission; ++press) {
+        Back();
+        RunUntilIdle();
+    }
+    EXPECT_EQ(CurrentScreen(), LobbyScreen::Mission);
+}
+
+TEST_F(Rewards, TheDaysFirstLogInStampsItsCardAndLeavingOffersTheVipPass) {
+    enum CardTag { kCard = 21, kCheck = 31, kStamp = 32 };
+    LogIn();
+    WithAccount([](server::Account& account) { account.firstLoginToday = true; });
+    LogInAgain();
+    RunUntil([] { return CurrentScreen() == LobbyScreen::Attendance; });
+    const auto* calendar = screens::Switchboard().getUiGameAttendance();
+    ASSERT_TRUE(calendar);
+    const int days = g_pNMyInfo->GetAttendanceInfoCount();
+    EXPECT_EQ(calendar->GetCardCount(), days);
+    EXPECT_FALSE(g_pNMyInfo->m_bFirstLogin);
+    RunUntil([calendar] { return !calendar->IsStamping(); });
+    RunUntilIdle();
+    Screenshot("rewards_attendance");
+
+    const int collected = g_pNMyInfo->m_nLoginCount;
+    ASSERT_GT(collected, 1);
+    for (int day = 0; day < days; ++day) {
+        EXPECT_EQ(IsShown(InRow(day, kCheck)), day + 1 < collected) << "day " << day + 1;
+    }
+    EXPECT_TRUE(IsShown(InRow(collected - 1, kStamp)));
+    EXPECT_EQ(WidgetOf(InRow(collected - 1, kCard))->getColor(), (engine::Color3{110, 110, 110}));
+    EXPECT_EQ(WidgetOf(InRow(collected, kCard))->getColor(), (engine::Color3{255, 255, 255}));
+
+    // The pass's words come with the shop.
+    for (const char* id : {"1826", "1835", "1836", "1837", "1838"}) {
+        if (!g_pNTblString->GetRecord(std::stoi(id))) ExpectMissing(id);
+    }
+    Back();
+    EXPECT_TRUE(IsPopUpShown(PopUp::Vip));
+    Screenshot("rewards_vip");
+    Tap(kVipClose);
+    OpenFromHub(LobbyScreen::Attendance);
+    Back();
+    EXPECT_FALSE(IsPopUpShown(PopUp::Vip));
+}
+
+TEST_F(Rewards, StaminaIsBoughtForGems) {
+    enum { kStaminaButton = 249, kBuy = 23 };
+    LogIn();
+    NMyInfo& me = *g_pNMyInfo;
+    const int cash = me.m_nCash;
+    const int stamina = me.m_nStamina;
+    TapOnHub(kStaminaButton);
+    ASSERT_TRUE(IsPopUpShown(PopUp::BuyStamina));
+    Screenshot("rewards_buy_stamina");
+    Tap(kBuy);
+    EXPECT_FALSE(IsPopUpShown(PopUp::BuyStamina));
+    EXPECT_EQ(me.m_nCash, cash - 50);
+    EXPECT_EQ(me.m_nStamina, stamina + 100);
 }
 
 }  // namespace

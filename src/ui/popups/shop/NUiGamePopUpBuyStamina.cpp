@@ -27,8 +27,8 @@ enum Text { kOk = 13, kCancel = 14, kBuyStamina = 1950, kAskBuyStamina = 1951 };
 
 void NUiGamePopUpBuyStamina::CustomizeByType() {
     SetCaptions({{kBuyCaption, kOk}, {kCloseCaption, kCancel}, {kHeading, kBuyStamina}, {kQuestion, kAskBuyStamina}});
-    SetNumber(FindText(kPrice), kPrice);
-    SetNumber(FindText(kStamina), kStamina);
+    SetNumber(FindText(kPrice), kCashPrice);
+    SetNumber(FindText(kStamina), kStaminaBought);
     BindTap(kCloseButton, &NUiGamePopUpBase::Close);
     BindTap(kBuyButton, &NUiGamePopUpBuyStamina::OnDoneUp);
 }
@@ -40,7 +40,7 @@ void NUiGamePopUpBuyStamina::SetBuyCount(int left, int maximum) {
 }
 
 void NUiGamePopUpBuyStamina::OnDoneUp() {
-    if (g_pNMyInfo->m_nCash < kPrice) return ShowNotEnoughCash(eLOBBY_UI_TYPE::Hub);
+    if (g_pNMyInfo->m_nCash < kCashPrice) return ShowNotEnoughCash(eLOBBY_UI_TYPE::Hub);
     if (m_nBuyCount > 0) return g_Http->SendBuyStaminaReq();
     Close();
     if (auto* popup = g_pNPopUpMgr->AddPopUp<NUiGamePopUpLackChangeCount>()) {

@@ -6,8 +6,8 @@
 class NUiGamePopUpBuyStamina : public NUiGamePopUpBase {
 public:
     static constexpr ePOPUP_TYPE kType = ePOPUP_TYPE::BuyStamina;
-    static constexpr int kPrice = 50;
-    static constexpr int kStamina = 100;
+    static constexpr int kCashPrice = 50;
+    static constexpr int kStaminaBought = 100;
 
     void SetBuyCount(int left, int maximum);
 

@@ -42,7 +42,10 @@ void NUiGamePopUpVip::CustomizeByType() {
                  {kCloseCaption, kCancel},
                  {kBuyCaption, kBuy}});
     NUiText* price = FindText(kPrice);
+    const TblPackage* package = g_pNTblPackage->GetRecord(kVipPackage);
+    // The server lists the packages with the shop; until then there is no price to show.
+    Show(price, package != nullptr);
     SetFontName(price, NHelper::GetPriceFont());
-    SetText(price, NHelper::GetCommaStringShopByTblPackage(g_pNTblPackage->GetRecord(kVipPackage)));
+    SetText(price, NHelper::GetCommaStringShopByTblPackage(package));
     BindTap(kCloseButton, &NUiGamePopUpBase::Close);
 }
