@@ -1,6 +1,7 @@
 // The rewards around the hub: the treasure hunt, the mailbox, the missions, the log-in calendar and stamina.
 #include <set>
 
+#include "core/NHelper.h"
 #include "core/NIndicator.h"
 #include "data/GameText.h"
 #include "data/MissionTables.h"
@@ -34,6 +35,7 @@ enum MailTag {
     kReceiveAllGrey = 51,
     kMailTitle = 27,
     kMailMessage = 28,
+    kMailTimeLeft = 29,
     kReceive = 38,
 };
 enum VipTag { kVipUpClose = 11, kVipClose = 18 };
@@ -149,6 +151,53 @@ TEST_F(Rewards, TheIdleHighlightMovesOnceASecondOverTilesThatAreStillHidden) {
         seen.insert(tile);
     }
     EXPECT_GT(seen.size(), 1u);
+}
+
+TEST_F(Rewards, ADrawOfATileThatTheBoardLacksOrABoardWithoutAHiddenTileLeavesTheScreenUsable) {
+    LogIn();
+    OpenFromHub(LobbyScreen::TreasureHunt);
+    const int cash = g_pNMyInfo->m_nCash;
+    Web().ReplaceReply(Id::GetTreasureHuntReward, {{"Result", 1},
+                                                   {"ID", 40},
+                                                   {"FreeCount", 0},
+                                                   {"NewCash", cash},
+                                                   {"nItemType", 0},
+                                                   {"nItemID", 0},
+                                                   {"nItemCount", 5}});
+    Tap(kDrawButton);
+    Tap(kConfirm);
+    EXPECT_EQ(g_pNIndicator->GetCount(), 0);
+    EXPECT_FALSE(IsPopUpShown(PopUp::ClassPieceOpen));
+    EXPECT_TRUE(TreasureHunt()->GetRevealOrder().empty());
+
+    // A new board of three taken cells: the rest of the tiles go, and nothing is left to draw.
+    JsonBuilder board{{"Result", 1}, {"Cash", cash}, {"nCount", 0}};
+    for (int cell = 1; cell <= 3; ++cell) {
+        board.Append("LIST", {{"nID", cell}, {"nItemType", 0}, {"nItemID", 0}, {"nItemCount", 100}, {"bHave", 1}});
+    }
+    Receive(Id::RefreshTreasureHunt, board);
+    RunSeconds(2);
+    EXPECT_EQ(TreasureHunt()->GetIdleTile(), -1);
+    EXPECT_TRUE(IsShown(InRow(2, kTile)));
+    EXPECT_FALSE(IsShown(InRow(3, kTile)));
+    EXPECT_EQ(TextOf(kDrawCaption), GameText(2007));
+    Tap(kDrawButton);
+    EXPECT_TRUE(IsPopUpShown(PopUp::AskRefreshTreasureHunt));
+}
+
+TEST_F(Rewards, APresentsWordsComeOnlyFromTheMessagesThatTheGameKnows) {
+    LogIn();
+    const JsonBuilder present{{"ItemType", 0}, {"ItemID", 0}, {"ItemCount", 700}, {"from_nID", 0}, {"EndSec", 0}};
+    Web().ReplaceReply(Id::MailPresentList,
+                       JsonBuilder()
+                           .Append("LIST", JsonBuilder(present).Set({{"i", 9}, {"msgID", 1111}, {"from_name", "Ada"}}))
+                           .Append("LIST", JsonBuilder(present).Set({{"i", 8}, {"msgID", 702}, {"from_name", ""}})));
+    OpenFromHub(LobbyScreen::Mail);
+    const std::string gold = NHelper::GetRewardItemName(eREWARD_TYPE::Gold, 0);
+    EXPECT_EQ(TextsInRows(kMailTitle), (std::vector<std::string>{GameText(1189), GameText(706)}));
+    // An unknown id picks no text of its own to fill.
+    EXPECT_EQ(TextsInRows(kMailMessage), (std::vector<std::string>{GameText(1111, "Ada", gold), gold}));
+    EXPECT_FALSE(IsShown(InRow(0, kMailTimeLeft)));
 }
 
 TEST_F(Rewards, MailIsReceivedOneByOneAndAllAtOnceOnBothTabs) {
@@ -286,6 +335,29 @@ TEST_F(Rewards, StaminaIsBoughtForGems) {
     EXPECT_FALSE(IsPopUpShown(PopUp::BuyStamina));
     EXPECT_EQ(me.m_nCash, cash - 50);
     EXPECT_EQ(me.m_nStamina, stamina + 100);
+}
+
+TEST_F(Rewards, TheDayPackageCanBeHiddenUntilTomorrow) {
+    enum { kClose = 8, kNotToday = 30, kNotTodayCheck = 31 };
+    LogIn();
+    g_Http->SendGetDayPackageListReq();
+    RunUntilIdle();
+    ASSERT_TRUE(IsPopUpShown(PopUp::DayPackage));
+    Screenshot("rewards_day_package");
+    Tap(kNotToday);
+    EXPECT_TRUE(IsShown(kNotTodayCheck));
+    Tap(kNotToday);
+    EXPECT_FALSE(IsShown(kNotTodayCheck));
+    TakeRequests();
+    Tap(kClose);
+    EXPECT_THAT(TakeRequests(), testing::Not(testing::Contains(Id::NoDayPopup)));
+
+    g_Http->SendGetDayPackageListReq();
+    RunUntilIdle();
+    Tap(kNotToday);
+    Tap(kClose);
+    EXPECT_FALSE(IsPopUpShown(PopUp::DayPackage));
+    EXPECT_THAT(TakeRequests(), testing::Contains(Id::NoDayPopup));
 }
 
 }  // namespace
