@@ -337,6 +337,29 @@ TEST_F(Rewards, StaminaIsBoughtForGems) {
     EXPECT_EQ(me.m_nStamina, stamina + 100);
 }
 
+TEST_F(Rewards, StaminaIsNotSoldWithoutGemsOrPurchasesLeft) {
+    enum { kStaminaButton = 249, kBuy = 23, kPurchases = 19, kLackClose = 15, kLackPurchases = 13 };
+    LogIn();
+    Web().ReplaceReply(Id::BuyStaminaInfo, {{"nCount", 0}, {"nMaxCount", 3}});
+    TapOnHub(kStaminaButton);
+    EXPECT_EQ(TextOf(kPurchases), GameText(1952, g_pNMyInfo->m_nVipLevel, 0, 3));
+    // The shop's word for its cash tab.
+    if (!g_pNTblString->GetRecord(1860)) ExpectMissing("1860");
+    TakeRequests();
+    Tap(kBuy);
+    EXPECT_THAT(TakeRequests(), testing::IsEmpty());
+    EXPECT_FALSE(IsPopUpShown(PopUp::BuyStamina));
+    ASSERT_TRUE(IsPopUpShown(PopUp::LackChangeCount));
+    EXPECT_EQ(TextOf(kLackPurchases), GameText(1952, g_pNMyInfo->m_nVipLevel, 0, 3));
+    Tap(kLackClose);
+
+    g_pNMyInfo->SetCash(49);
+    TapOnHub(kStaminaButton);
+    Tap(kBuy);
+    EXPECT_THAT(TakeRequests(), testing::ElementsAre(Id::BuyStaminaInfo));
+    EXPECT_TRUE(IsPopUpShown(PopUp::AskGoShop));
+}
+
 TEST_F(Rewards, TheDayPackageCanBeHiddenUntilTomorrow) {
     enum { kClose = 8, kNotToday = 30, kNotTodayCheck = 31 };
     LogIn();
