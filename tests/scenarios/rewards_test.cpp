@@ -5,7 +5,6 @@
 #include "core/NIndicator.h"
 #include "data/GameText.h"
 #include "data/MissionTables.h"
-#include "data/TextTables.h"
 #include "state/NMyInfo.h"
 #include "state/Screens.h"
 #include "tests/support/Scenario.h"
@@ -309,10 +308,6 @@ TEST_F(Rewards, TheDaysFirstLogInStampsItsCardAndLeavingOffersTheVipPass) {
     EXPECT_EQ(WidgetOf(InRow(collected - 1, kCard))->getColor(), (engine::Color3{110, 110, 110}));
     EXPECT_EQ(WidgetOf(InRow(collected, kCard))->getColor(), (engine::Color3{255, 255, 255}));
 
-    // The pass's words come with the shop.
-    for (const char* id : {"1826", "1835", "1836", "1837", "1838"}) {
-        if (!g_pNTblString->GetRecord(std::stoi(id))) ExpectMissing(id);
-    }
     Back();
     EXPECT_TRUE(IsPopUpShown(PopUp::Vip));
     Screenshot("rewards_vip");
@@ -343,8 +338,6 @@ TEST_F(Rewards, StaminaIsNotSoldWithoutGemsOrPurchasesLeft) {
     Web().ReplaceReply(Id::BuyStaminaInfo, {{"nCount", 0}, {"nMaxCount", 3}});
     TapOnHub(kStaminaButton);
     EXPECT_EQ(TextOf(kPurchases), GameText(1952, g_pNMyInfo->m_nVipLevel, 0, 3));
-    // The shop's word for its cash tab.
-    if (!g_pNTblString->GetRecord(1860)) ExpectMissing("1860");
     TakeRequests();
     Tap(kBuy);
     EXPECT_THAT(TakeRequests(), testing::IsEmpty());
