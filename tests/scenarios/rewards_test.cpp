@@ -185,13 +185,15 @@ TEST_F(Rewards, ADrawOfATileThatTheBoardLacksOrABoardWithoutAHiddenTileLeavesThe
 }
 
 TEST_F(Rewards, APresentsWordsComeOnlyFromTheMessagesThatTheGameKnows) {
+    enum { kRefresh = 3 };
     LogIn();
+    OpenFromHub(LobbyScreen::Mail);
     const JsonBuilder present{{"ItemType", 0}, {"ItemID", 0}, {"ItemCount", 700}, {"from_nID", 0}, {"EndSec", 0}};
     Web().ReplaceReply(Id::MailPresentList,
                        JsonBuilder()
                            .Append("LIST", JsonBuilder(present).Set({{"i", 9}, {"msgID", 1111}, {"from_name", "Ada"}}))
                            .Append("LIST", JsonBuilder(present).Set({{"i", 8}, {"msgID", 702}, {"from_name", ""}})));
-    OpenFromHub(LobbyScreen::Mail);
+    Tap(kRefresh);
     const std::string gold = NHelper::GetRewardItemName(eREWARD_TYPE::Gold, 0);
     EXPECT_EQ(TextsInRows(kMailTitle), (std::vector<std::string>{GameText(1189), GameText(706)}));
     // An unknown id picks no text of its own to fill.
