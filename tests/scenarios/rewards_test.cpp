@@ -220,9 +220,11 @@ TEST_F(Rewards, MailIsReceivedOneByOneAndAllAtOnceOnBothTabs) {
     for (const stMailInfo& mail : me.m_vecPresentMail) EXPECT_NE(mail.nIndex, first);
 
     const int gold = me.m_nMoney;
+    TakeRequests();
     Tap(kReceiveAll);
     // One of the presents raises the VIP level, and a ticket shows the hero that it drew.
     ASSERT_TRUE(IsPopUpShown(PopUp::VipLevelUp));
+    EXPECT_THAT(TakeRequests(), testing::Contains(Id::GetWorldHeroPieceList));
     ASSERT_TRUE(IsPopUpShown(PopUp::ClassPieceOpen));
     RunSeconds(1);
     Screenshot("rewards_vip_up");
