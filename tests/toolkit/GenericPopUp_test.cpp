@@ -1,8 +1,11 @@
 #include "battle/stage/NStage.h"
 #include "core/NGameConfig.h"
 #include "core/NHelper.h"
+#include "core/NIndicator.h"
 #include "data/TextTables.h"
 #include "engine/io/HttpClient.h"
+#include "net/realtime/NGameTCP.h"
+#include "net/realtime/NGameUDP.h"
 #include "tests/support/GameTest.h"
 #include "ui/toolkit/CommonPopUps.h"
 #include "ui/toolkit/WidgetSetters.h"
@@ -142,32 +145,98 @@ TEST_F(GenericPopUp, OnlyTheRightButtonActsAndASecondTapDoesNot) {
 
 TEST_F(GenericPopUp, ConfirmingSendsTheRequestOfTheType) {
     constexpr int kData = 4711;
+    constexpr int kData2 = 815;
     const struct {
         PopUp type;
         int data;
+        int data2;
         Id request;
+        // A value that the request must carry.
+        std::string carries;
     } cases[] = {
-        {PopUp::AskBuyCave, kData, Id::BuyCave},
-        {PopUp::AskDeleteFriend, kData, Id::DeleteFriend},
-        {PopUp::AskAcceptFriend, kData, Id::AgreeFriendOrder},
-        {PopUp::AskChangeGuildMaster, kData, Id::ChangeGuildMaster},
-        {PopUp::AskKickGuildMember, kData, Id::KickGuildMember},
-        {PopUp::AskStartSmallParty, static_cast<int>(eGAME_MODE::WeekBattle), Id::WeekBattleStart},
+        {PopUp::AskBuyCave, kData, 0, Id::BuyCave, "4711"},
+        {PopUp::AskEquipItem, kData, kData2, Id::EquipItem, "815"},
+        {PopUp::AskBuyRotatingShopItem, kData, 0, Id::BuyPvPShopItem, "4711"},
+        {PopUp::AskDeleteFriend, kData, 0, Id::DeleteFriend, "4711"},
+        {PopUp::AskAcceptFriend, kData, 0, Id::AgreeFriendOrder, "4711"},
+        {PopUp::AskChangeGuildMaster, kData, 0, Id::ChangeGuildMaster, "4711"},
+        {PopUp::AskKickGuildMember, kData, 0, Id::KickGuildMember, "4711"},
+        {PopUp::AskLinkFacebook, kData, 0, Id::SetFBLink, "4711"},
+        {PopUp::AskResetSingleModeCount, 0, 0, Id::ResetSingleModeCount, "203"},
+        {PopUp::AskStartSmallParty, static_cast<int>(eGAME_MODE::WeekBattle), 0, Id::WeekBattleStart, ""},
     };
     LogIn();
-    for (const auto& [type, data, request] : cases) {
+    g_pNMyInfo->m_nEventShopType = ShopKind::PvP;
+    g_pNMyInfo->m_nSingleModeChapter = 2;
+    g_pNMyInfo->m_nSingleModeStage = 3;
+    for (const auto& [type, data, data2, request, carries] : cases) {
         Web().ReplaceReply(request, {{"Result", 0}});
-        Open(type)->SetCustomData(data);
+        NUiGamePopUpBase* popUp = Open(type);
+        popUp->SetCustomData(data);
+        popUp->SetCustomData2(data2);
         Confirm();
         EXPECT_FALSE(IsPopUpShown(type));
         engine::HttpClient::instance().waitForTransfers();
-        if (data == kData) {
-            EXPECT_THAT(Web().Requests().back().members.toStyledString(), testing::HasSubstr(std::to_string(kData)));
-        }
+        EXPECT_THAT(Web().Requests().back().members.toStyledString(), testing::HasSubstr(carries))
+            << testing::PrintToString(type);
         EXPECT_THAT(TakeRequests(), ElementsAre(request));
         RunUntilIdle();
         TakePopUps();
     }
+}
+
+// The field stand-in answers the result request; in a battle that answer reports the score to the web server. A bare
+// scene pumps no real-time link, so the test does.
+TEST_F(GenericPopUp, TheColloseumPopUpsReviveOrEndTheMatchAndALostFieldIsLeftFirst) {
+    const auto untilFieldIsQuiet = [this] {
+        RunUntil([] {
+            g_Tcp->Update(0);
+            return g_pNIndicator->GetCount() == 0 && engine::HttpClient::instance().pendingCount() == 0;
+        });
+    };
+    LogIn();
+    g_Http->SendBattleStartReq();
+    untilFieldIsQuiet();
+    ASSERT_TRUE(g_Tcp->IsConnected());
+    g_pNStage->SetSceneType(eSCENE_TYPE::Battle);
+    TakeRequests();
+
+    Open(PopUp::AskColloseumRevive);
+    Confirm();
+    untilFieldIsQuiet();
+    EXPECT_THAT(TakeRequests(), ElementsAre(Id::BattleRevive));
+
+    for (const auto& [type, button] :
+         {std::pair(PopUp::AskColloseumRevive, kLeftButton), std::pair(PopUp::ColloseumReviveOver, kRightButton)}) {
+        Open(type);
+        Press(button);
+        Release();
+        untilFieldIsQuiet();
+        EXPECT_FALSE(IsPopUpShown(type));
+        EXPECT_THAT(TakeRequests(), ElementsAre(Id::BattleResult));
+        g_pNPopUpMgr->Clear();
+    }
+
+    Open(PopUp::FieldDisconnected);
+    Confirm();
+    EXPECT_FALSE(g_Tcp->IsConnected());
+    EXPECT_FALSE(g_GameUdp->IsStarted());
+    // The way back starts with the hero list.
+    engine::HttpClient::instance().waitForTransfers();
+    EXPECT_THAT(TakeRequests(), ElementsAre(Id::GetHeroList));
+}
+
+// Every answer to a draw lowers the busy indicator once, also the refusal of a board whose last tile is taken.
+TEST_F(GenericPopUp, ADrawFromAFinishedBoardLeavesTheBusyIndicatorBalanced) {
+    constexpr int kBoardEmpty = -1;
+    LogIn();
+    g_pNMyInfo->m_vecTreasureHuntInfo.assign(kTreasureCellCount, {.bHave = true});
+    Web().ReplaceReply(Id::GetTreasureHuntReward, {{"Result", kBoardEmpty}});
+    Open(PopUp::AskTreasureHuntReward);
+    Confirm();
+    Settle();
+    EXPECT_EQ(g_pNIndicator->GetCount(), 0);
+    EXPECT_THAT(TakePopUps(), ElementsAre(PopUp::AskTreasureHuntReward, PopUp::Message));
 }
 
 TEST_F(GenericPopUp, ALinkedAccountIsStoredAsTextNotAsNumbers) {

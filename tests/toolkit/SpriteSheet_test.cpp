@@ -90,13 +90,17 @@ TEST_F(SpriteSheet, AFlipBookShowsEachFrameInTurnAndThenCallsBack) {
     m_Scene->addChild(pane);
     EXPECT_FALSE(NFrameAniAction::create(1, 2, 2, pane->GetSheet()));
 
+    // The pivots lie on the left edges, so a mirrored sprite hangs from its right edge.
+    engine::Sprite& sprite = *pane->getPaneSprite();
+    sprite.setFlippedX(true);
     bool ended = false;
     pane->SetAniPlay(
         true, [&] { ended = true; }, 2);
     std::vector<float> widths;
     for (const float dt : {0.04f, 0.08f, 0.08f, 0.08f}) {
         RunFrame(dt);
-        widths.push_back(pane->getPaneSprite()->getContentSize().width);
+        widths.push_back(sprite.getContentSize().width);
+        EXPECT_EQ(sprite.getAnchorPoint(), Vec2(1, 1));
     }
     EXPECT_THAT(widths, testing::ElementsAre(3, 4, 5, 6));
     EXPECT_FALSE(ended);

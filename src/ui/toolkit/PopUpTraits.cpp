@@ -24,6 +24,11 @@
 #include "ui/popups/reward/NUiGamePopUpEventLogin.h"
 #include "ui/popups/reward/NUiGamePopUpGotchaResult.h"
 #include "ui/popups/script/NUiGamePopUpOpening.h"
+#include "ui/popups/shop/NUiGamePopUpBuyStamina.h"
+#include "ui/popups/shop/NUiGamePopUpDayPackage.h"
+#include "ui/popups/shop/NUiGamePopUpLackChangeCount.h"
+#include "ui/popups/shop/NUiGamePopUpVip.h"
+#include "ui/popups/shop/NUiGamePopUpVipLevelUp.h"
 #include "ui/popups/system/NUiGamePopUpCheck.h"
 #include "ui/popups/system/NUiGamePopUpIndigator.h"
 #include "ui/popups/world/NUiGamePopUpInvadeLog.h"
@@ -77,7 +82,7 @@ constexpr stPopUpTraits kTraits[] = {
     {Type::Coupon, nullptr, "gui_popup_coupon.ngui"},
     {Type::CaveResult, Create<NUiGamePopUpCaveResult>, "gui_popup_cave_result.ngui"},
     {Type::Indigator, Create<NUiGamePopUpIndigator>, "gui_popup_indigator.ngui", Open::None, Back::Blocking},
-    {Type::DayPackage, nullptr, "gui_popup_day_package.ngui"},
+    {Type::DayPackage, Create<NUiGamePopUpDayPackage>, "gui_popup_day_package.ngui"},
     {Type::Credit, nullptr, "gui_popup_credit.ngui"},
     {Type::Flag, Create<NUiGamePopUpFlag>, "gui_popup_nation.ngui"},
     {Type::ClassPieceOpen, Create<NUiGamePopUpClassPieceOpen>, "gui_popup_open_calss_piece.ngui"},
@@ -85,16 +90,16 @@ constexpr stPopUpTraits kTraits[] = {
     {Type::Damage, nullptr, "gui_popup_damage.ngui"},
     {Type::Check, Create<NUiGamePopUpCheck>, "gui_popup_check.ngui", Open::None, Back::Blocking},
     {Type::UseItem, nullptr, "gui_popup_useitem.ngui"},
-    {Type::Vip, nullptr, "gui_popup_vip.ngui"},
+    {Type::Vip, Create<NUiGamePopUpVip>, "gui_popup_vip.ngui"},
     {Type::EventLogin, Create<NUiGamePopUpEventLogin>, "gui_popup_event_login.ngui"},
-    {Type::VipLevelUp, nullptr, "gui_popup_vip_up.ngui"},
+    {Type::VipLevelUp, Create<NUiGamePopUpVipLevelUp>, "gui_popup_vip_up.ngui"},
     {Type::RaidRoom, nullptr, "gui_popup_make_room.ngui"},
     {Type::RaidResult, nullptr, "gui_popup_raid_result.ngui"},
     {Type::SweepResult, Create<NUiGamePopUpSweepResult>, "gui_popup_sweep.ngui"},
     {Type::UpgradeResult, Create<NUiGamePopUpUpgradeResult>, "gui_popup_upgrade_result.ngui"},
     {Type::ItemCraft, Create<NUiGamePopUpItemCraft>, "gui_popup_item_craft.ngui"},
-    {Type::BuyStamina, nullptr, "gui_popup_buy_stamina.ngui"},
-    {Type::LackChangeCount, nullptr, "gui_popup_lack_change_count.ngui"},
+    {Type::BuyStamina, Create<NUiGamePopUpBuyStamina>, "gui_popup_buy_stamina.ngui"},
+    {Type::LackChangeCount, Create<NUiGamePopUpLackChangeCount>, "gui_popup_lack_change_count.ngui"},
     {Type::HeroEnhance, Create<NUiGamePopUpHeroEnhance>, "gui_popup_hero_enhance.ngui"},
     {Type::SelectPvP, nullptr, "gui_popup_select_pvp.ngui"},
 

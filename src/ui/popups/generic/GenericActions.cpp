@@ -32,7 +32,6 @@ namespace {
 
 constexpr int kShieldsTab = 4;
 constexpr int kNoReturnValue = -1;
-constexpr int kLastTreasureDraw = 15;
 constexpr float kNoCountdown = -1;
 constexpr int kNoRaidChannel = 0;
 
@@ -193,11 +192,10 @@ void ResetSingleModeCount(Data) {
         SingleStageKey(g_pNMyInfo->m_nSingleModeChapter, g_pNMyInfo->m_nSingleModeStage));
 }
 
-// Input stays locked, without the spinner, until the board has shown the draw.
+// Input stays locked, without the spinner, until the board has shown the draw. Every answer lowers the indicator once,
+// also the refusal of a board that is already finished, so it is raised for every draw.
 void DrawTreasure(Data) {
-    if (g_pNMyInfo->GetTreasureBuyCount() <= kLastTreasureDraw) {
-        g_pNIndicator->StartIndicator(NIndicator::kNoTimeOut, false);
-    }
+    g_pNIndicator->StartIndicator(NIndicator::kNoTimeOut, false);
     g_Http->SendGetTreasureHuntRewardReq();
 }
 

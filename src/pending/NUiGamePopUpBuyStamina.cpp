@@ -1,3 +1,0 @@
-#include "ui/popups/shop/NUiGamePopUpBuyStamina.h"
-
-void NUiGamePopUpBuyStamina::SetBuyCount(int, int) {}

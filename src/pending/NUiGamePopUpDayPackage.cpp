@@ -1,3 +1,0 @@
-#include "ui/popups/shop/NUiGamePopUpDayPackage.h"
-
-void NUiGamePopUpDayPackage::UpdateInfo(Offer) {}

@@ -1,3 +1,0 @@
-#include "ui/popups/shop/NUiGamePopUpLackChangeCount.h"
-
-void NUiGamePopUpLackChangeCount::SetBuyCount(int, int) {}

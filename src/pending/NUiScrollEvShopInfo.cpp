@@ -1,3 +1,0 @@
-#include "ui/lists/NUiScrollEvShopInfo.h"
-
-void NUiScrollEvShopInfo::SetVisibleTip(int) {}

@@ -1,3 +1,0 @@
-#include "ui/lists/NUiScrollMail.h"
-
-void NUiScrollMail::UpdateList() {}

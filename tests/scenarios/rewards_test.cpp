@@ -1,0 +1,383 @@
+// The rewards around the hub: the treasure hunt, the mailbox, the missions, the log-in calendar and stamina.
+#include <set>
+
+#include "core/NHelper.h"
+#include "core/NIndicator.h"
+#include "data/GameText.h"
+#include "data/MissionTables.h"
+#include "state/NMyInfo.h"
+#include "state/Screens.h"
+#include "tests/support/Scenario.h"
+#include "ui/lists/NUiScrollMission.h"
+#include "ui/lobby/NUiGameLobbyMgr.h"
+#include "ui/popups/shop/NUiGamePopUpDayPackage.h"
+#include "ui/screens/attendance/NUiGameAttendance.h"
+#include "ui/screens/mail/NUiGameMail.h"
+#include "ui/screens/mission/NUiGameMission.h"
+#include "ui/screens/treasure/NUiGameTreasureHunt.h"
+#include "ui/toolkit/NUiGamePopUpMgr.h"
+#include "ui/toolkit/WidgetSetters.h"
+
+namespace {
+
+using test::InRow;
+using PopUp = ePOPUP_TYPE;
+
+enum MessageTag { kMessage = 11, kConfirm = 15 };
+enum RevealTag { kRevealDone = 9 };
+enum MailTag {
+    kPresentsDot = 10,
+    kStaminaTab = 12,
+    kStaminaDot = 15,
+    kMailCount = 47,
+    kReceiveAll = 49,
+    kReceiveAllGrey = 51,
+    kMailTitle = 27,
+    kMailMessage = 28,
+    kMailTimeLeft = 29,
+    kReceive = 38,
+};
+enum VipTag { kVipUpClose = 11, kVipClose = 18 };
+enum MissionTag {
+    kWeeklyTab = 8,
+    kDailyDot = 6,
+    kWeeklyDot = 11,
+    kTip = 27,
+    kAction = 52,
+    kActionCaption = 57,
+    kTipButton = 58
+};
+enum TreasureTag { kTile = 22, kSelect = 25, kTaken = 34, kDrawButton = 49, kPrice = 52, kDrawCaption = 53 };
+
+constexpr int kTiles = NUiGameTreasureHunt::kTileCount;
+
+class Rewards : public test::Scenario {
+protected:
+    static NUiGameTreasureHunt* TreasureHunt() { return screens::Switchboard().getUiGameTreasureHunt(); }
+
+    // Confirms a draw and watches its reveal to the reward, which it closes. Returns the won tile.
+    int Draw(Caller caller = Caller::current()) {
+        Tap(kDrawButton, caller);
+        EXPECT_TRUE(IsPopUpShown(PopUp::AskTreasureHuntReward));
+        Tap(kConfirm, caller);
+        RunUntil([] { return IsPopUpShown(PopUp::ClassPieceOpen) && !TreasureHunt()->IsRevealing(); }, kPatience,
+                 caller);
+        RunUntilIdle();
+        const std::vector<int>& order = TreasureHunt()->GetRevealOrder();
+        Tap(kRevealDone, caller);
+        return order.empty() ? -1 : order.back();
+    }
+};
+
+TEST_F(Rewards, TheTreasureHuntUncoversAllSixteenTilesOnceEachAndLaysOutANewBoard) {
+    LogIn();
+    OpenFromHub(LobbyScreen::TreasureHunt);
+    Screenshot("rewards_treasure");
+    EXPECT_EQ(TextOf(kDrawCaption), GameText(389));
+    // The board's own gems are paid as they are won.
+    int cash = g_pNMyInfo->m_nCash;
+    for (int tile = 0; tile < kTiles; ++tile) {
+        const stTreasureHuntInfo& cell = *g_pNMyInfo->GetTreasureHuntInfoIdx(tile);
+        if (cell.nItemType == eREWARD_TYPE::Cash) cash += cell.nItemCount;
+    }
+
+    std::set<int> won;
+    for (int draw = 0; draw < kTiles; ++draw) {
+        const std::vector<bool> takenBefore = [] {
+            std::vector<bool> taken;
+            for (int tile = 0; tile < kTiles; ++tile) taken.push_back(g_pNMyInfo->GetTreasureHuntInfoIdx(tile)->bHave);
+            return taken;
+        }();
+        if (draw == 3) {
+            // A lost draw leaves the board as it was, and the next one goes through.
+            Web().Drop(Id::GetTreasureHuntReward);
+            Tap(kDrawButton);
+            Tap(kConfirm);
+            RunUntilIdle();
+            EXPECT_EQ(g_pNIndicator->GetCount(), 0);
+            EXPECT_FALSE(IsPopUpShown(PopUp::ClassPieceOpen));
+            EXPECT_EQ(g_pNMyInfo->GetTreasureBuyCount(), draw);
+        }
+        const int tile = Draw();
+        ASSERT_GE(tile, 0);
+        EXPECT_FALSE(takenBefore[tile]) << "draw " << draw;
+        EXPECT_TRUE(won.insert(tile).second);
+        EXPECT_TRUE(IsShown(InRow(tile, kTaken)));
+
+        const std::vector<int>& order = TreasureHunt()->GetRevealOrder();
+        ASSERT_EQ(order.size(), NUiGameTreasureHunt::kRevealSteps);
+        for (int step = 0; step + 1 < NUiGameTreasureHunt::kRevealSteps; ++step) {
+            EXPECT_FALSE(takenBefore[order[step]]) << "step " << step;
+            // With one tile left every step shows it; otherwise no tile lights twice in a row.
+            if (draw < kTiles - 1 && step > 0) {
+                EXPECT_NE(order[step], order[step - 1]) << "step " << step;
+            }
+        }
+        if (draw == 0) Screenshot("rewards_treasure_reveal");
+    }
+    EXPECT_EQ(g_pNMyInfo->GetTreasureBuyCount(), kTiles);
+    EXPECT_EQ(g_pNMyInfo->m_nCash, cash - (kTiles - 1) * 50);
+    EXPECT_EQ(TextOf(kPrice), "100");
+    EXPECT_EQ(TextOf(kDrawCaption), GameText(2007));
+    Screenshot("rewards_treasure_full");
+
+    Tap(kDrawButton);
+    ASSERT_TRUE(IsPopUpShown(PopUp::AskRefreshTreasureHunt));
+    Tap(kConfirm);
+    EXPECT_EQ(g_pNMyInfo->GetTreasureBuyCount(), 0);
+    EXPECT_EQ(g_pNMyInfo->m_nCash, cash - (kTiles - 1) * 50 - 100);
+    EXPECT_FALSE(IsShown(InRow(5, kTaken)));
+    EXPECT_EQ(TextOf(kPrice), "50");
+}
+
+TEST_F(Rewards, TheIdleHighlightMovesOnceASecondOverTilesThatAreStillHidden) {
+    LogIn();
+    OpenFromHub(LobbyScreen::TreasureHunt);
+    Draw();
+    // A draw stops the highlight until the screen is shown again.
+    RunSeconds(1.05f);
+    EXPECT_EQ(TreasureHunt()->GetIdleTile(), -1);
+    Back();
+    OpenFromHub(LobbyScreen::TreasureHunt);
+
+    std::set<int> seen;
+    for (int second = 0; second < 8; ++second) {
+        RunSeconds(1.05f);
+        const int tile = TreasureHunt()->GetIdleTile();
+        ASSERT_GE(tile, 0);
+        EXPECT_FALSE(g_pNMyInfo->GetTreasureHuntInfoIdx(tile)->bHave);
+        EXPECT_TRUE(IsShown(InRow(tile, kSelect)));
+        seen.insert(tile);
+    }
+    EXPECT_GT(seen.size(), 1u);
+}
+
+TEST_F(Rewards, ADrawOfATileThatTheBoardLacksOrABoardWithoutAHiddenTileLeavesTheScreenUsable) {
+    LogIn();
+    OpenFromHub(LobbyScreen::TreasureHunt);
+    const int cash = g_pNMyInfo->m_nCash;
+    Web().ReplaceReply(Id::GetTreasureHuntReward, {{"Result", 1},
+                                                   {"ID", 40},
+                                                   {"FreeCount", 0},
+                                                   {"NewCash", cash},
+                                                   {"nItemType", 0},
+                                                   {"nItemID", 0},
+                                                   {"nItemCount", 5}});
+    Tap(kDrawButton);
+    Tap(kConfirm);
+    EXPECT_EQ(g_pNIndicator->GetCount(), 0);
+    EXPECT_FALSE(IsPopUpShown(PopUp::ClassPieceOpen));
+    EXPECT_TRUE(TreasureHunt()->GetRevealOrder().empty());
+
+    // A new board of three taken cells: the rest of the tiles go, and nothing is left to draw.
+    JsonBuilder board{{"Result", 1}, {"Cash", cash}, {"nCount", 0}};
+    for (int cell = 1; cell <= 3; ++cell) {
+        board.Append("LIST", {{"nID", cell}, {"nItemType", 0}, {"nItemID", 0}, {"nItemCount", 100}, {"bHave", 1}});
+    }
+    Receive(Id::RefreshTreasureHunt, board);
+    RunSeconds(2);
+    EXPECT_EQ(TreasureHunt()->GetIdleTile(), -1);
+    EXPECT_TRUE(IsShown(InRow(2, kTile)));
+    EXPECT_FALSE(IsShown(InRow(3, kTile)));
+    EXPECT_EQ(TextOf(kDrawCaption), GameText(2007));
+    Tap(kDrawButton);
+    EXPECT_TRUE(IsPopUpShown(PopUp::AskRefreshTreasureHunt));
+}
+
+TEST_F(Rewards, APresentsWordsComeOnlyFromTheMessagesThatTheGameKnows) {
+    enum { kRefresh = 3 };
+    LogIn();
+    OpenFromHub(LobbyScreen::Mail);
+    const JsonBuilder present{{"ItemType", 0}, {"ItemID", 0}, {"ItemCount", 700}, {"from_nID", 0}, {"EndSec", 0}};
+    Web().ReplaceReply(Id::MailPresentList,
+                       JsonBuilder()
+                           .Append("LIST", JsonBuilder(present).Set({{"i", 9}, {"msgID", 1111}, {"from_name", "Ada"}}))
+                           .Append("LIST", JsonBuilder(present).Set({{"i", 8}, {"msgID", 702}, {"from_name", ""}})));
+    Tap(kRefresh);
+    const std::string gold = NHelper::GetRewardItemName(eREWARD_TYPE::Gold, 0);
+    EXPECT_EQ(TextsInRows(kMailTitle), (std::vector<std::string>{GameText(1189), GameText(706)}));
+    // An unknown id picks no text of its own to fill.
+    EXPECT_EQ(TextsInRows(kMailMessage), (std::vector<std::string>{GameText(1111, "Ada", gold), gold}));
+    EXPECT_FALSE(IsShown(InRow(0, kMailTimeLeft)));
+}
+
+TEST_F(Rewards, MailIsReceivedOneByOneAndAllAtOnceOnBothTabs) {
+    LogIn();
+    OpenFromHub(LobbyScreen::Mail);
+    Screenshot("rewards_mail");
+    NMyInfo& me = *g_pNMyInfo;
+    const int presents = me.GetMailCountForType(MailKind::Present);
+    ASSERT_GE(presents, 3);
+    EXPECT_EQ(TextOf(kMailCount), GameText(702, presents));
+    EXPECT_TRUE(IsShown(kPresentsDot));
+    EXPECT_TRUE(IsShown(kStaminaDot));
+    EXPECT_EQ(TextsInRows(kMailTitle).size(), std::min(presents, 4));
+
+    const int first = me.GetMailInfoIdx(0, MailKind::Present)->nIndex;
+    Tap(InRow(0, kReceive));
+    EXPECT_EQ(me.GetMailCountForType(MailKind::Present), presents - 1);
+    EXPECT_EQ(TextOf(kMailCount), GameText(702, presents - 1));
+    for (const stMailInfo& mail : me.m_vecPresentMail) EXPECT_NE(mail.nIndex, first);
+
+    const int gold = me.m_nMoney;
+    TakeRequests();
+    Tap(kReceiveAll);
+    // One of the presents raises the VIP level, and a ticket shows the hero that it drew.
+    ASSERT_TRUE(IsPopUpShown(PopUp::VipLevelUp));
+    EXPECT_THAT(TakeRequests(), testing::Contains(Id::GetWorldHeroPieceList));
+    ASSERT_TRUE(IsPopUpShown(PopUp::ClassPieceOpen));
+    RunSeconds(1);
+    Screenshot("rewards_vip_up");
+    Tap(kVipUpClose);
+    Tap(kRevealDone);
+    EXPECT_EQ(me.GetMailCountForType(MailKind::Present), 0);
+    EXPECT_EQ(me.m_nMoney, gold + 500);
+    EXPECT_EQ(TextOf(kMailCount), GameText(702, 0));
+    EXPECT_FALSE(IsShown(kPresentsDot));
+    EXPECT_TRUE(IsShown(kReceiveAllGrey));
+    EXPECT_TRUE(TextsInRows(kMailTitle).empty());
+    EXPECT_FALSE(TryTap(kReceiveAll));
+
+    Tap(kStaminaTab);
+    const int gifts = me.GetMailCountForType(MailKind::Stamina);
+    ASSERT_GE(gifts, 1);
+    ASSERT_FALSE(TextsInRows(kMailTitle).empty());
+    EXPECT_EQ(TextsInRows(kMailTitle).front(), GameText(700));
+    Screenshot("rewards_mail_stamina");
+    const int stamina = me.m_nStamina;
+    Tap(kReceiveAll);
+    EXPECT_EQ(me.GetMailCountForType(MailKind::Stamina), 0);
+    EXPECT_GT(me.m_nStamina, stamina);
+    EXPECT_FALSE(IsShown(kStaminaDot));
+}
+
+TEST_F(Rewards, AMissionIsClaimedAndAnotherLeadsToItsScreenAndBack) {
+    LogIn();
+    // A daily mission done, and a weekly world battle half way.
+    Web().ReplaceReply(Id::GetMissionInfo, JsonBuilder()
+                                               .Append("LIST", {{"ID", 1}, {"Count", 3}, {"State", 2}})
+                                               .Append("LIST", {{"ID", 101}, {"Count", 5}, {"State", 1}}));
+    OpenFromHub(LobbyScreen::Mission);
+    Screenshot("rewards_missions");
+    NMyInfo& me = *g_pNMyInfo;
+    EXPECT_TRUE(IsShown(kDailyDot));
+    EXPECT_FALSE(IsShown(kWeeklyDot));
+    EXPECT_EQ(TextOf(InRow(0, kActionCaption)), GameText(341));
+
+    const int gold = me.m_nMoney;
+    Tap(InRow(0, kAction));
+    EXPECT_EQ(me.m_nMoney, gold + g_pNTblMission->GetRecord(1)->rewardCount);
+    EXPECT_EQ(me.GetMissionInfonId(1, MissionList::Daily)->eState, MissionState::Rewarded);
+    EXPECT_FALSE(IsShown(kDailyDot));
+
+    Tap(InRow(0, kTipButton));
+    RunSeconds(0.3f);
+    EXPECT_TRUE(IsShown(InRow(0, kTip)));
+    Tap(InRow(0, kTipButton));
+    RunSeconds(0.3f);
+    EXPECT_FALSE(IsShown(InRow(0, kTip)));
+
+    Tap(kWeeklyTab);
+    EXPECT_EQ(TextOf(InRow(0, kActionCaption)), GameText(1910));
+    Tap(InRow(0, kAction));
+    EXPECT_EQ(CurrentScreen(), LobbyScreen::WorldMap);
+    for (int press = 0; press < 3 && CurrentScreen() != LobbyScreen::Mission; ++press) {
+        Back();
+        RunUntilIdle();
+    }
+    EXPECT_EQ(CurrentScreen(), LobbyScreen::Mission);
+}
+
+TEST_F(Rewards, TheDaysFirstLogInStampsItsCardAndLeavingOffersTheVipPass) {
+    enum CardTag { kCard = 21, kCheck = 31, kStamp = 32 };
+    LogIn();
+    WithAccount([](server::Account& account) { account.firstLoginToday = true; });
+    LogInAgain();
+    RunUntil([] { return CurrentScreen() == LobbyScreen::Attendance; });
+    const auto* calendar = screens::Switchboard().getUiGameAttendance();
+    ASSERT_TRUE(calendar);
+    const int days = g_pNMyInfo->GetAttendanceInfoCount();
+    EXPECT_EQ(calendar->GetCardCount(), days);
+    EXPECT_FALSE(g_pNMyInfo->m_bFirstLogin);
+    RunUntil([calendar] { return !calendar->IsStamping(); });
+    RunUntilIdle();
+    Screenshot("rewards_attendance");
+
+    const int collected = g_pNMyInfo->m_nLoginCount;
+    ASSERT_GT(collected, 1);
+    for (int day = 0; day < days; ++day) {
+        EXPECT_EQ(IsShown(InRow(day, kCheck)), day + 1 < collected) << "day " << day + 1;
+    }
+    EXPECT_TRUE(IsShown(InRow(collected - 1, kStamp)));
+    EXPECT_EQ(WidgetOf(InRow(collected - 1, kCard))->getColor(), (engine::Color3{110, 110, 110}));
+    EXPECT_EQ(WidgetOf(InRow(collected, kCard))->getColor(), (engine::Color3{255, 255, 255}));
+
+    Back();
+    EXPECT_TRUE(IsPopUpShown(PopUp::Vip));
+    Screenshot("rewards_vip");
+    Tap(kVipClose);
+    OpenFromHub(LobbyScreen::Attendance);
+    Back();
+    EXPECT_FALSE(IsPopUpShown(PopUp::Vip));
+}
+
+TEST_F(Rewards, StaminaIsBoughtForGems) {
+    enum { kStaminaButton = 249, kBuy = 23 };
+    LogIn();
+    NMyInfo& me = *g_pNMyInfo;
+    const int cash = me.m_nCash;
+    const int stamina = me.m_nStamina;
+    TapOnHub(kStaminaButton);
+    ASSERT_TRUE(IsPopUpShown(PopUp::BuyStamina));
+    Screenshot("rewards_buy_stamina");
+    Tap(kBuy);
+    EXPECT_FALSE(IsPopUpShown(PopUp::BuyStamina));
+    EXPECT_EQ(me.m_nCash, cash - 50);
+    EXPECT_EQ(me.m_nStamina, stamina + 100);
+}
+
+TEST_F(Rewards, StaminaIsNotSoldWithoutGemsOrPurchasesLeft) {
+    enum { kStaminaButton = 249, kBuy = 23, kPurchases = 19, kLackClose = 15, kLackPurchases = 13 };
+    LogIn();
+    Web().ReplaceReply(Id::BuyStaminaInfo, {{"nCount", 0}, {"nMaxCount", 3}});
+    TapOnHub(kStaminaButton);
+    EXPECT_EQ(TextOf(kPurchases), GameText(1952, g_pNMyInfo->m_nVipLevel, 0, 3));
+    TakeRequests();
+    Tap(kBuy);
+    EXPECT_THAT(TakeRequests(), testing::IsEmpty());
+    EXPECT_FALSE(IsPopUpShown(PopUp::BuyStamina));
+    ASSERT_TRUE(IsPopUpShown(PopUp::LackChangeCount));
+    EXPECT_EQ(TextOf(kLackPurchases), GameText(1952, g_pNMyInfo->m_nVipLevel, 0, 3));
+    Tap(kLackClose);
+
+    g_pNMyInfo->SetCash(49);
+    TapOnHub(kStaminaButton);
+    Tap(kBuy);
+    EXPECT_THAT(TakeRequests(), testing::ElementsAre(Id::BuyStaminaInfo));
+    EXPECT_TRUE(IsPopUpShown(PopUp::AskGoShop));
+}
+
+TEST_F(Rewards, TheDayPackageCanBeHiddenUntilTomorrow) {
+    enum { kClose = 8, kNotToday = 30, kNotTodayCheck = 31 };
+    LogIn();
+    g_Http->SendGetDayPackageListReq();
+    RunUntilIdle();
+    ASSERT_TRUE(IsPopUpShown(PopUp::DayPackage));
+    Screenshot("rewards_day_package");
+    Tap(kNotToday);
+    EXPECT_TRUE(IsShown(kNotTodayCheck));
+    Tap(kNotToday);
+    EXPECT_FALSE(IsShown(kNotTodayCheck));
+    TakeRequests();
+    Tap(kClose);
+    EXPECT_THAT(TakeRequests(), testing::Not(testing::Contains(Id::NoDayPopup)));
+
+    g_Http->SendGetDayPackageListReq();
+    RunUntilIdle();
+    Tap(kNotToday);
+    Tap(kClose);
+    EXPECT_FALSE(IsPopUpShown(PopUp::DayPackage));
+    EXPECT_THAT(TakeRequests(), testing::Contains(Id::NoDayPopup));
+}
+
+}  // namespace

@@ -1,0 +1,426 @@
+// The gacha, the shop, the VIP levels and the six rotating shops, played by touch against the stand-in server.
+#include <filesystem>
+#include <fstream>
+
+#include "core/Format.h"
+#include "core/NHelper.h"
+#include "core/NIndicator.h"
+#include "core/NLobby.h"
+#include "data/ShopTables.h"
+#include "state/Screens.h"
+#include "tests/support/Scenario.h"
+#include "ui/lists/NUiScrollEvShopInfo.h"
+#include "ui/lobby/NUiGameLobbyMgr.h"
+#include "ui/screens/gacha/NUiGameGotcha.h"
+#include "ui/screens/shop/NUiGameEventShop.h"
+#include "ui/screens/shop/NUiGameShop.h"
+#include "ui/toolkit/WidgetSetters.h"
+
+namespace {
+
+using test::InRow;
+using testing::Contains;
+using testing::Not;
+using PopUp = ePOPUP_TYPE;
+
+enum MessageTag { kCancel = 12, kConfirm = 15 };
+
+// By ShopKind; the event shop shows none.
+constexpr int NMyInfo::*kShopCurrencies[] = {
+    nullptr,          &NMyInfo::m_nPvPPoint, &NMyInfo::m_nHonor, &NMyInfo::m_nGolemStone, &NMyInfo::m_nSoulStoneCount,
+    &NMyInfo::m_nCube};
+
+enum GachaTag {
+    kGoldTab = 8,
+    kItemTab = 13,
+    kWingTab = 18,
+    kRareWing = 181,
+    kCashSingle = 37,
+    kCashFreeText = 43,
+    kCashTen = 56,
+    kGoldSingle = 74,
+    kWeaponDraw = 109,
+    kArmorDraw = 122,
+    kSingleReward = 187,
+    kSingleTip = 189,
+};
+
+enum ShopTag {
+    kShopTab = 3,
+    kShopTabStride = 3,
+    kGoodsPane = 25,
+    kPackagePane = 89,
+    kPackageBuy = 165,
+    kPackageStrip = 90,
+    kVipPackage = 92,
+    kVipPackageDays = 108,
+    kVipPackageBuyText = 101,
+    kHeroPackage = 111,
+    kNormalPackage = 155,
+    kFirstPackageHero = 122,
+    kFirstSlot = 29,
+    kSecondSlot = 59,
+    kSlotName = 11,
+    kSlotBuy = 24,
+    kSlotTipButton = 23,
+    kSlotItemTip = 1,
+    kSlotShieldTip = 19,
+};
+enum ShopTabIndex { kPackages = 0, kGems = 1, kGoldGoods = 2, kItems = 3, kShields = 4, kVip = 5 };
+
+enum EventShopTag {
+    kEventTab = 3,
+    kRefresh = 22,
+    kCurrency = 94,
+    kCountdown = 97,
+    kOffer = 29,
+    kSecondOffer = 60,
+    kOfferName = 10,
+    kOfferSoldCover = 21,
+    kOfferBuy = 26,
+    kOfferLock = 30,
+};
+
+enum VipTag { kVipPageTitle = 53, kVipRight = 63, kVipBuy = 31, kVipCharge = 5 };
+
+constexpr int ShopTab(int tab) {
+    return kShopTab + tab * kShopTabStride;
+}
+
+constexpr int InSlot(int slot, int offset) {
+    return slot + offset;
+}
+
+class Shops : public test::Scenario {
+protected:
+    Shops() { LogIn(); }
+
+    static bool IsBusy() { return g_pNIndicator->GetCount() > 0; }
+    static NUiGameGotcha* Gacha() { return screens::Switchboard().getUiGameGotcha(); }
+    static NUiGameShop* Shop() { return screens::Switchboard().getUiGameShop(); }
+
+    void Confirm() {
+        ASSERT_TRUE(RunUntil([] {
+            return IsPopUpShown(PopUp::AskGoShop) || IsPopUpShown(PopUp::AskBuyShopItem) ||
+                   IsPopUpShown(PopUp::AskRefreshShop) || IsPopUpShown(PopUp::AskBuyRotatingShopItem) ||
+                   IsPopUpShown(PopUp::AskBuyEventShopSlot) || IsPopUpShown(PopUp::AskBuyPackage);
+        }));
+        Tap(kConfirm);
+    }
+
+    void CloseMessages() {
+        while (IsPopUpShown(PopUp::Message)) Tap(kConfirm);
+    }
+};
+
+TEST_F(Shops, AFreeDrawCostsNothingAndATenDrawOpensTheBoard) {
+    OpenFromHub(LobbyScreen::Gotcha);
+    Screenshot("gacha");
+    EXPECT_TRUE(IsShown(kCashFreeText));
+    const int cash = g_pNMyInfo->m_nCash;
+
+    Tap(kCashSingle);
+    RunUntil([] { return !IsBusy(); });
+    EXPECT_TRUE(LastRequest(Id::GotChaCash).Flag("bFree"));
+    EXPECT_EQ(g_pNMyInfo->m_nCash, cash);
+    EXPECT_TRUE(IsShown(kSingleReward));
+    EXPECT_TRUE(IsShown(kSingleTip));
+    EXPECT_FALSE(IsShown(kCashFreeText)) << "the next free draw is a day away";
+    Screenshot("gacha_single");
+
+    Tap(kCashTen);
+    EXPECT_FALSE(IsShown(kSingleReward)) << "a new draw clears the last result";
+    RunUntil([] { return IsPopUpShown(PopUp::GotchaResult) && !IsBusy(); });
+    EXPECT_EQ(g_pNMyInfo->m_nCash, cash - 270);
+    EXPECT_EQ(g_pNLobby->GetGotchaResultCount(), 10);
+    Screenshot("gacha_ten");
+}
+
+TEST_F(Shops, ADrawWhoseChestCannotBeLoadedStillShowsItsResultAndLetsGo) {
+    std::filesystem::create_directories(NHelper::GetResFilePath());
+    std::ofstream(std::filesystem::path(NHelper::GetResFilePath()) / "ui_shop_get_crystal01.nani") << "no animation";
+    OpenFromHub(LobbyScreen::Gotcha);
+
+    Tap(kCashSingle);
+    RunUntil([] { return !IsBusy(); });
+    EXPECT_TRUE(IsShown(kSingleReward));
+}
+
+TEST_F(Shops, EachEquipmentButtonDrawsItsOwnSlotTypeAndABadOneRevealsNothing) {
+    OpenFromHub(LobbyScreen::Gotcha);
+    Tap(kItemTab);
+    Screenshot("gacha_equipment");
+    Tap(kArmorDraw);
+    RunUntil([] { return !IsBusy(); });
+    EXPECT_EQ(LastRequest(Id::ItemGotcha).Int("SlotType"), 4);
+    EXPECT_TRUE(IsShown(kSingleReward));
+
+    // The rare wing waits for VIP level 3.
+    ASSERT_LT(g_pNMyInfo->m_nVipLevel, 3);
+    Tap(kWingTab);
+    Screenshot("gacha_wings");
+    TakeRequests();
+    Tap(kRareWing);
+    EXPECT_TRUE(IsPopUpShown(PopUp::Message));
+    EXPECT_THAT(TakeRequests(), Not(Contains(Id::GotchaWing)));
+    CloseMessages();
+
+    Tap(kItemTab);
+    // A slot type from the server that no button has locks nothing and shows nothing.
+    for (const int slotType : {-1, 3, 7}) {
+        Web().ReplaceReply(Id::ItemGotcha, {{"Result", 1}, {"SlotType", slotType}, {"Cash", 100}});
+        Tap(kWeaponDraw);
+        EXPECT_FALSE(IsBusy()) << slotType;
+        EXPECT_FALSE(IsShown(kSingleReward)) << slotType;
+    }
+}
+
+TEST_F(Shops, TooPoorForTenDrawsLeadsToTheShopAndBackToTheGacha) {
+    WithAccount([](server::Account& account) { account.cash = 100; });
+    LogInAgain();
+    OpenFromHub(LobbyScreen::Gotcha);
+
+    Tap(kCashTen);
+    EXPECT_THAT(TakeRequests(), Not(Contains(Id::GotChaCash)));
+    ASSERT_TRUE(IsPopUpShown(PopUp::AskGoShop));
+    Tap(kConfirm);
+    RunUntil([] { return CurrentScreen() == LobbyScreen::Shop; });
+    EXPECT_EQ(Shop()->GetSelectMenu(), kGems);
+
+    Back();
+    EXPECT_EQ(CurrentScreen(), LobbyScreen::Gotcha);
+
+    // Gold is checked the same way, but a free draw is sent whatever the balance.
+    Tap(kGoldTab);
+    WithAccount([](server::Account& account) { account.gold = 0; });
+    g_pNMyInfo->m_nMoney = 0;
+    Tap(kGoldSingle);
+    EXPECT_TRUE(LastRequest(Id::GotChaGold).Flag("bFree"));
+    RunUntil([] { return !IsBusy(); });
+    CloseMessages();
+    Tap(kGoldSingle);
+    EXPECT_TRUE(IsPopUpShown(PopUp::AskGoShop));
+}
+
+TEST_F(Shops, AProductIsBoughtForGemsAndAStoreProductHasNoPurchase) {
+    OpenFromHub(LobbyScreen::Shop);
+    RunSeconds(0.5f);
+    Screenshot("shop_packages");
+    EXPECT_TRUE(IsShown(kPackagePane));
+
+    Tap(ShopTab(kGoldGoods));
+    EXPECT_TRUE(IsShown(kGoodsPane));
+    Screenshot("shop_gold");
+    EXPECT_EQ(TextOf(InSlot(kFirstSlot, kSlotName)), "10,000 Gold");
+    const int gold = g_pNMyInfo->m_nMoney;
+    const int cash = g_pNMyInfo->m_nCash;
+    Tap(InSlot(kFirstSlot, kSlotBuy));
+    Confirm();
+    CloseMessages();
+    EXPECT_EQ(g_pNMyInfo->m_nMoney, gold + 10'000);
+    EXPECT_EQ(g_pNMyInfo->m_nCash, cash - 50);
+
+    // Gems are sold only for real money, which this game does not take.
+    Tap(ShopTab(kGems));
+    Screenshot("shop_gems");
+    TakeRequests();
+    TryTap(InSlot(kFirstSlot, kSlotBuy));
+    EXPECT_FALSE(IsPopUpShown(PopUp::AskBuyShopItem));
+    EXPECT_THAT(TakeRequests(), Not(Contains(Id::BuyShopItem)));
+    // Three products: the lower slot of the second column has none, and shows none.
+    EXPECT_TRUE(IsShown(InRow(1, InSlot(kFirstSlot, kSlotBuy))));
+    EXPECT_FALSE(IsShown(InRow(1, kSecondSlot)));
+}
+
+TEST_F(Shops, AnItemsTipOpensAndClosesAgain) {
+    OpenFromHub(LobbyScreen::Shop);
+    Tap(ShopTab(kItems));
+    Tap(InSlot(kFirstSlot, kSlotTipButton));
+    RunSeconds(0.5f);
+    EXPECT_TRUE(IsShown(InSlot(kFirstSlot, kSlotItemTip)));
+    Screenshot("shop_items");
+    Tap(InSlot(kFirstSlot, kSlotTipButton));
+    RunSeconds(0.5f);
+    EXPECT_FALSE(IsShown(InSlot(kFirstSlot, kSlotItemTip)));
+
+    // A shield's tip tells how long it lasts.
+    Tap(ShopTab(kShields));
+    Tap(InSlot(kFirstSlot, kSlotTipButton));
+    RunSeconds(0.5f);
+    EXPECT_TRUE(IsShown(InSlot(kFirstSlot, kSlotShieldTip)));
+    Screenshot("shop_shields");
+}
+
+TEST_F(Shops, APackageForGemsIsBoughtUntilItsLimitAndAHeroPackageShowsItsHeroes) {
+    OpenFromHub(LobbyScreen::Shop);
+    const int cash = g_pNMyInfo->m_nCash;
+    // The first normal package, the Adventurer's Pack, costs 200 gems, twice at most.
+    for (int time = 0; time < 2; ++time) {
+        Tap(kPackageBuy);
+        Confirm();
+        CloseMessages();
+    }
+    EXPECT_EQ(LastRequest(Id::BuyPackage).Int("nID"), 1001);
+    EXPECT_EQ(g_pNMyInfo->m_nCash, cash - 400);
+    EXPECT_FALSE(IsShown(kPackageBuy)) << "bought as often as it may be";
+    EXPECT_TRUE(IsShown(InRow(1, kPackageBuy)));
+
+    Drag(kPackageStrip, {-500, 0});
+    Screenshot("shop_hero_package");
+    Tap(kFirstPackageHero);
+    EXPECT_TRUE(IsPopUpShown(PopUp::CharInfo));
+}
+
+TEST_F(Shops, ARunningVipPassStandsLastAndTellsItsDays) {
+    WithAccount([](server::Account& account) { account.vipDays = 12; });
+    LogInAgain();
+    OpenFromHub(LobbyScreen::Shop);
+
+    const float pass = GetPosition(WidgetOf(kVipPackage)).x;
+    for (const int other : {int{kNormalPackage}, InRow(1, kNormalPackage), int{kHeroPackage}}) {
+        EXPECT_GT(pass, GetPosition(WidgetOf(other)).x) << other;
+    }
+    Drag(kPackageStrip, {-600, 0});
+    EXPECT_EQ(TextOf(kVipPackageDays), "Day 12");
+    EXPECT_EQ(TextOf(kVipPackageBuyText), "Active");
+}
+
+TEST_F(Shops, TheVipTabLeadsToTheVipLevelsAndBackToTheTabThatWasOpen) {
+    OpenFromHub(LobbyScreen::Shop);
+    Tap(ShopTab(kItems));
+    Tap(ShopTab(kVip));
+    RunUntil([] { return CurrentScreen() == LobbyScreen::VipLevel; });
+    RunSeconds(0.5f);
+    Screenshot("vip");
+    const int level = std::max(g_pNMyInfo->m_nVipLevel, 1);
+    EXPECT_EQ(TextOf(kVipPageTitle), FormatText("%d VIP Level", level));
+
+    // The next level's package waits for that level.
+    Tap(kVipRight);
+    EXPECT_EQ(TextOf(kVipPageTitle), FormatText("%d VIP Level", level + 1));
+    Tap(kVipBuy);
+    EXPECT_TRUE(IsPopUpShown(PopUp::AskGoShop));
+    Tap(kCancel);
+
+    Back();
+    RunUntil([] { return CurrentScreen() == LobbyScreen::Shop; });
+    EXPECT_EQ(Shop()->GetSelectMenu(), kItems);
+    EXPECT_TRUE(IsShown(kGoodsPane));
+
+    // The charge button opens the gems, and the shop's back button leads to the VIP levels again.
+    Tap(ShopTab(kVip));
+    RunUntil([] { return CurrentScreen() == LobbyScreen::VipLevel; });
+    Tap(kVipCharge);
+    RunUntil([] { return CurrentScreen() == LobbyScreen::Shop; });
+    EXPECT_EQ(Shop()->GetSelectMenu(), kGems);
+    Back();
+    EXPECT_EQ(CurrentScreen(), LobbyScreen::VipLevel);
+
+    // Another screen asked for from there is not replaced by the shop.
+    screens::Switchboard().m_bVipFromShop = true;
+    screens::Switchboard().SetLobbyUiVisible(LobbyScreen::Gotcha);
+    RunUntilIdle();
+    EXPECT_EQ(CurrentScreen(), LobbyScreen::Gotcha);
+    EXPECT_FALSE(Shop()->isVisible());
+}
+
+TEST_F(Shops, EveryRotatingShopSellsMarksSoldOutAndRefreshesForGems) {
+    OpenFromHub(LobbyScreen::EventShop);
+    for (int kind = 0; kind < kShopKindCount; ++kind) {
+        SCOPED_TRACE(kind);
+        if (kind > 0) Tap(kEventTab + kind * 3);
+        RunUntil([] { return !IsBusy(); });
+        EXPECT_EQ(g_pNMyInfo->m_nEventShopType, static_cast<ShopKind>(kind));
+        Screenshot(FormatText("event_shop_%d", kind));
+
+        const RotatingShopTable& offers = GetRotatingShopTable(static_cast<ShopKind>(kind));
+        ASSERT_GT(offers.GetCount(), 0);
+        EXPECT_EQ(TextOf(InSlot(kOffer, kOfferName)), offers.GetRecordOrder(0)->name);
+        if (const auto currency = kShopCurrencies[kind]) {
+            EXPECT_EQ(TextOf(kCurrency), std::to_string(g_pNMyInfo->*currency));
+        }
+
+        Tap(InSlot(kOffer, kOfferBuy));
+        Confirm();
+        CloseMessages();
+        EXPECT_TRUE(offers.GetRecordOrder(0)->bought);
+        EXPECT_TRUE(IsShown(InSlot(kOffer, kOfferSoldCover)));
+        EXPECT_FALSE(IsShown(InSlot(kOffer, kOfferBuy)));
+
+        const int cash = g_pNMyInfo->m_nCash;
+        Tap(kRefresh);
+        Confirm();
+        RunUntil([] { return !IsBusy(); });
+        EXPECT_EQ(g_pNMyInfo->m_nCash, cash - 20);
+        EXPECT_FALSE(offers.GetRecordOrder(0)->bought);
+        EXPECT_TRUE(IsShown(InSlot(kOffer, kOfferBuy)));
+        EXPECT_EQ(TextOf(InSlot(kOffer, kOfferName)), offers.GetRecordOrder(0)->name);
+    }
+}
+
+TEST_F(Shops, ALockedSlotOfTheEventShopOpensForGems) {
+    OpenFromHub(LobbyScreen::EventShop);
+    // The event shop's seventh and eighth offers stand in the fourth column, behind locks.
+    const int lock = InRow(3, InSlot(kOffer, kOfferLock));
+    Drag(InRow(1, InSlot(kOffer, kOfferName)), {-600, 0});
+    ASSERT_TRUE(IsShown(lock));
+    EXPECT_EQ(TextOf(InRow(3, InSlot(kOffer, kOfferName))), "Locked");
+    const int cash = g_pNMyInfo->m_nCash;
+
+    Tap(InRow(3, InSlot(kOffer, kOfferBuy)));
+    Confirm();
+    RunUntil([] { return !IsBusy(); });
+    EXPECT_EQ(g_pNMyInfo->m_nCash, cash - 50);
+    EXPECT_FALSE(IsShown(lock));
+    EXPECT_NE(TextOf(InRow(3, InSlot(kOffer, kOfferName))), "Locked");
+
+    // Should the slot be locked again, its lock shows closed and not as it was left, faded out by its opening.
+    constexpr int kSeventhOffer = 7;
+    g_pNMyInfo->GetEventShopSlotInfo(kSeventhOffer)->bOpen = false;
+    screens::Switchboard().getUiGameEventShop()->RefreshInfo();
+    RunSeconds(0.2f);
+    ASSERT_TRUE(IsShown(lock));
+    const engine::Node::Children& lockParts = WidgetOf(lock)->getChildren();
+    ASSERT_FALSE(lockParts.empty());
+    EXPECT_TRUE(std::ranges::all_of(lockParts, [](const auto& part) { return part->getOpacity() == 255; }));
+}
+
+TEST_F(Shops, AnOddNumberOfOffersLeavesTheLastLowerSlotEmpty) {
+    OpenFromHub(LobbyScreen::EventShop);
+    const std::vector<int> offerIds{1, 2, 3};
+    Web().ReplaceReply(Id::UpdateEventShopList,
+                       JsonBuilder{{"Result", 1}, {"ShopEndSec", 3600}, {"RefreshPrice", 20}, {"Cash", 5000}}.SetList(
+                           "LIST", offerIds, [](int id) {
+                               return JsonBuilder{
+                                   {"i", id},     {"szName", "Odd Potion"}, {"nItemType", 4}, {"nItemID", 5001},
+                                   {"nCount", 1}, {"nBuyType", 0},          {"nPrice", 10},   {"bBuy", 0}};
+                           }));
+    Tap(kRefresh);
+    Confirm();
+    RunUntil([] { return !IsBusy(); });
+
+    EXPECT_TRUE(IsShown(InRow(1, kOffer)));
+    EXPECT_FALSE(IsShown(InRow(1, kSecondOffer))) << "it would still sell what it showed before";
+    EXPECT_FALSE(IsShown(InRow(2, kOffer)));
+}
+
+TEST_F(Shops, TheCountdownAsksForNewGoodsOnlyWhileTheirShopShows) {
+    OpenFromHub(LobbyScreen::EventShop);
+    EXPECT_THAT(TextOf(kCountdown), testing::HasSubstr("Next goods in"));
+    TakeRequests();
+
+    g_pNMyInfo->m_fEventShopRemainSec[ShopKind::PvP] = 0.5f;
+    g_pNMyInfo->m_fEventShopRemainSec[ShopKind::Event] = 0.5f;
+    RunSeconds(1);
+    const std::vector<Id> requests = TakeRequests();
+    EXPECT_THAT(requests, Contains(Id::GetEventShopList));
+    EXPECT_THAT(requests, Not(Contains(Id::GetPvPShopList))) << "that shop does not show";
+
+    Back();
+    ASSERT_EQ(CurrentScreen(), LobbyScreen::Hub);
+    g_pNMyInfo->m_fEventShopRemainSec[ShopKind::Event] = 0.5f;
+    RunSeconds(1);
+    EXPECT_THAT(TakeRequests(), Not(Contains(Id::GetEventShopList)));
+}
+
+}  // namespace
