@@ -17,6 +17,8 @@
 #include "ui/popups/option/NUiGamePopUpFlag.h"
 #include "ui/popups/reward/NUiGamePopUpClassPieceOpen.h"
 #include "ui/popups/reward/NUiGamePopUpEventLogin.h"
+#include "ui/popups/raid/NUiGamePopUpRaidResult.h"
+#include "ui/popups/raid/NUiGamePopUpRaidRoom.h"
 #include "ui/popups/reward/NUiGamePopUpGotchaResult.h"
 #include "ui/popups/script/NUiGamePopUpOpening.h"
 #include "ui/popups/shop/NUiGamePopUpBuyStamina.h"
@@ -88,8 +90,9 @@ constexpr stPopUpTraits kTraits[] = {
     {Type::Vip, Create<NUiGamePopUpVip>, "gui_popup_vip.ngui"},
     {Type::EventLogin, Create<NUiGamePopUpEventLogin>, "gui_popup_event_login.ngui"},
     {Type::VipLevelUp, Create<NUiGamePopUpVipLevelUp>, "gui_popup_vip_up.ngui"},
-    {Type::RaidRoom, nullptr, "gui_popup_make_room.ngui"},
-    {Type::RaidResult, nullptr, "gui_popup_raid_result.ngui"},
+    {Type::RaidRoom, Create<NUiGamePopUpRaidRoom>, "gui_popup_make_room.ngui"},
+    {Type::RaidResult, Create<NUiGamePopUpRaidResult>, "gui_popup_raid_result.ngui", Open::Scale,
+     Back::LeaveRaidResult},
     {Type::SweepResult, Create<NUiGamePopUpSweepResult>, "gui_popup_sweep.ngui"},
     {Type::UpgradeResult, Create<NUiGamePopUpUpgradeResult>, "gui_popup_upgrade_result.ngui"},
     {Type::ItemCraft, nullptr, "gui_popup_item_craft.ngui"},
