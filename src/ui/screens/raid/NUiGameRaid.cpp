@@ -57,16 +57,16 @@ enum Tag {
     kSearchText = 66,
     kMakeButton = 67,
     kMakeText = 69,
-    kBossPage = 70,
+    kBossPane = 70,
     kBossModelPane = 71,
     kTipView = 72,
     kTipPane = 73,
     kTipText = 74,
-    kRulePage = 75,
+    kRulePane = 75,
     kRuleView = 76,
-    kRulePane = 77,
+    kRuleContainer = 77,
     kRuleText = 78,
-    kMemberPage = 79,
+    kMemberPane = 79,
     kMemberButton = 81,
     kMemberBackground = 84,
     kMemberPortrait = 85,
@@ -182,12 +182,12 @@ bool NUiGameRaid::Init(engine::Node* parent) {
             FormatText("%s %d/%d", GameText(kPlaysLeft), g_pNMyInfo->m_nRaidCount, g_pNMyInfo->m_nRaidMaxCount));
     NUiText* rules = FindText(kRuleText);
     SetTextTable(rules, kRules);
-    FitScrolledText(Find<NUiScrollView>(kRuleView), Find(kRulePane), rules);
+    FitScrolledText(Find<NUiScrollView>(kRuleView), Find(kRuleContainer), rules);
 
     m_UiPaneList = Find(kListPane);
-    m_UiPaneRule = Find(kRulePage);
-    m_UiPaneInfo = Find(kBossPage);
-    m_UiPaneRoomInfo = Find(kMemberPage);
+    m_UiPaneRule = Find(kRulePane);
+    m_UiPaneInfo = Find(kBossPane);
+    m_UiPaneRoomInfo = Find(kMemberPane);
     m_UiPaneBaseBg = Find(kBasePane);
     m_UiPaneBoss = Find(kBossModelPane);
 
