@@ -83,9 +83,10 @@ protected:
         RunUntilIdle();
     }
 
-    // The host alone is ready from the start.
-    void StartRaid() {
-        Tap(kReadyButton);
+    // The host alone is ready from the start. The boss comes at once, and makes its entrance.
+    void StartRaid() { Tap(kReadyButton); }
+
+    void WaitForBattle() {
         RunUntilHeard([] { return g_pNStage->GetGameState() >= eGAME_STATE::StageTitle; });
     }
 
@@ -123,8 +124,10 @@ TEST_F(Raid, APlayerAloneBeatsTheGolemAndGoesBackToTheRaidLobby) {
     StartRaid();
     auto* golem = WaitForBoss<NObject_Char_Boss_Golem>();
     ASSERT_NE(golem, nullptr);
-    WaitForPhase(*golem, NObject_Character_Boss::kPhaseIdle);
+    WaitForPhase(*golem, NObject_Char_Boss_Golem::kRoar);
     Screenshot("raid_golem");
+    WaitForBattle();
+    WaitForPhase(*golem, NObject_Character_Boss::kPhaseIdle);
 
     golem->SetCurHp(0);
     RunUntilHeard([] { return IsPopUpShown(PopUp::RaidResult) && g_pNIndicator->GetCount() == 0; });
@@ -132,6 +135,7 @@ TEST_F(Raid, APlayerAloneBeatsTheGolemAndGoesBackToTheRaidLobby) {
     ASSERT_NE(result, nullptr);
     EXPECT_TRUE(result->IsWin());
     EXPECT_EQ(result->GetShownRowCount(), 1);
+    RunUntilIdle();
     Screenshot("raid_result");
 
     Back();
@@ -148,6 +152,7 @@ TEST_F(Raid, TheDoctorsTimeRunsOutInAFinalBarrage) {
     StartRaid();
     auto* doctor = WaitForBoss<NObject_Char_Boss_Doctor>();
     ASSERT_NE(doctor, nullptr);
+    WaitForBattle();
     WaitForPhase(*doctor, NObject_Character_Boss::kPhaseIdle);
     Screenshot("raid_doctor");
 
