@@ -1,5 +1,7 @@
 // The boss raid, played by touch against the stand-in raid lobby and raid battle servers: the room list, a room with
 // a password, the room phase, both bosses, the result and the way back.
+#include <deque>
+
 #include "battle/bosses/NObject_Char_Boss_Doctor.h"
 #include "battle/bosses/NObject_Char_Boss_Golem.h"
 #include "battle/stage/NCharMgr.h"
@@ -8,6 +10,10 @@
 #include "net/realtime/NRaidGameTcp.h"
 #include "net/realtime/NRaidLobbyTcp.h"
 #include "net/realtime/NRaidUDP.h"
+#include "net/realtime/wire/RaidGamePackets.h"
+#include "net/realtime/wire/RaidLobbyPackets.h"
+#include "core/BuildSettings.h"
+#include "data/GameText.h"
 #include "state/NMyInfo.h"
 #include "state/NRaidInfo.h"
 #include "state/Screens.h"
@@ -38,10 +44,87 @@ enum ReadyTag { kGoBattle = 106 };
 enum HudTag { kReadyButton = 303 };
 enum ResultTag { kLobbyButton = 35 };
 enum MessageTag { kMessage = 11, kConfirm = 15 };
-
 constexpr int kAldric = 1;
+
 constexpr int kGolemRaid = 1;
 constexpr int kDoctorRaid = 2;
+
+
+constexpr int kOtherUID = 8888;
+constexpr int kOtherHero = 2;
+
+// A second member of the raid, scripted by the test: a raid lobby link and a raid battle link of its own.
+class OtherMember {
+public:
+    class Link : public CMyTCP {
+    public:
+        Link(int port, const CPacketCryption::KeyHalf& builtIn) : CMyTCP(stTcpFormat{.nHighestType = 40, .nCryptType = 2}) {
+            SetServerInfo("127.0.0.1", static_cast<std::uint16_t>(port));
+            Init();
+            m_Cipher = {Await<stConnectKeyAck>(RaidLobbyMessage::ConnectAck).connectionKey, builtIn};
+        }
+
+        template <class Record, class Type>
+        Record Await(Type type) {
+            for (;; m_Packets.pop_front()) {
+                while (m_Packets.empty()) Update(0);
+                if (ReadRecord<stTcpHeader>(m_Packets.front()).nType != static_cast<int>(type)) continue;
+                const auto record = ReadRecord<Record>(m_Packets.front());
+                m_Packets.pop_front();
+                return record;
+            }
+        }
+        using CMyTCP::SendCrypt;
+
+    private:
+        void Parse(int, PacketBytes packet) override { m_Packets.emplace_back(packet.begin(), packet.end()); }
+
+        std::deque<std::vector<std::uint8_t>> m_Packets;
+    };
+
+    explicit OtherMember(int lobbyPort) : m_Lobby(lobbyPort, GetBuildSettings().packetCipher.raidLobbyKey) {}
+
+    static stHeroInfo Hero() {
+        stHeroInfo hero{.nUID = kOtherUID, .nID = kOtherHero, .nGrade = 3, .nLevel = 25};
+        hero.SetNickName("Rival");
+        return hero;
+    }
+
+    // The result of the join; on success the member is in the room on the battle server.
+    int Join(int roomNumber, const std::string& password) {
+        stJoinRoomReq request{.nRoomNumber = roomNumber, .hero = Hero()};
+        request.password.Set(password);
+        m_Lobby.SendCrypt(AsMessage(RaidLobbyMessage::JoinRoomReq, request));
+        const auto answer = m_Lobby.Await<stJoinRoomAck>(RaidLobbyMessage::JoinRoomAck);
+        if (answer.nResult == stJoinRoomAck::kOk) EnterBattle(answer.server);
+        return answer.nResult;
+    }
+
+    void Create(int raidId, const std::string& password) {
+        stCreateRoomReq request{.nRaidID = static_cast<std::int16_t>(raidId), .hero = Hero()};
+        request.name.Set("RivalRoom");
+        request.password.Set(password);
+        m_Lobby.SendCrypt(AsMessage(RaidLobbyMessage::CreateRoomReq, request));
+        EnterBattle(m_Lobby.Await<stCreateRoomAck>(RaidLobbyMessage::CreateRoomAck).server, true);
+    }
+
+    void SetReady() { m_Battle->SendCrypt(AsMessage(RaidGameMessage::ReadyReq, stNumberMessage{.nValue = 1})); }
+    int AwaitKick() { return m_Battle ? m_Battle->Await<stKickAck>(RaidGameMessage::KickAck).nUID : 0; }
+    void Leave() { m_Battle.reset(); }
+
+private:
+    void EnterBattle(const stRoomServer& server, bool host = false) {
+        m_Battle.emplace(server.nTcpPort, GetBuildSettings().packetCipher.raidBattleKey);
+        m_Battle->SendCrypt(AsMessage(RaidGameMessage::EnterZoneReq,
+                                      stEnterZoneReq{.nRoom = server.nRoomID & 0xFFFF, .bHost = host}));
+        m_Battle->SendCrypt(AsMessage(RaidGameMessage::HeroInfoReq, stHeroMessage{.hero = Hero()}));
+        m_Battle->Await<stRaidUserInfo>(RaidGameMessage::MapUserInfoAck);
+        m_Battle->SendCrypt(AsMessage(RaidGameMessage::LoadEndReq, stEmptyMessage{}));
+    }
+
+    Link m_Lobby;
+    std::optional<Link> m_Battle;
+};
 
 class Raid : public test::Scenario {
 protected:
@@ -66,6 +149,20 @@ protected:
         RunUntilIdle();
     }
 
+    void EnterBattleScene() {
+        RunUntilHeard([] { return g_pNStage->GetSceneType() == eSCENE_TYPE::Battle && g_RaidUdp->IsStarted(); });
+        RunUntilHeard([] { return !g_pNRaidInfo->m_vecRaidPartyInfo.empty(); });
+        RunUntilIdle();
+    }
+
+    void PickHeroAndGo() {
+        ASSERT_TRUE(IsPopUpShown(PopUp::Ready));
+        Tap(g_pNPopUpMgr->GetPopUp<NUiGamePopUpReady>()->GetHeroUiBtn(kAldric));
+        Tap(kGoBattle);
+    }
+
+    static int PartySize() { return static_cast<int>(g_pNRaidInfo->m_vecRaidPartyInfo.size()); }
+
     void MakeRoom(const std::string& title, const std::string& password) {
         Tap(kMakeButton);
         Tap(kTitleField);
@@ -75,12 +172,8 @@ protected:
             Type(password);
         }
         Tap(kDone);
-        ASSERT_TRUE(IsPopUpShown(PopUp::Ready));
-        Tap(g_pNPopUpMgr->GetPopUp<NUiGamePopUpReady>()->GetHeroUiBtn(kAldric));
-        Tap(kGoBattle);
-        RunUntilHeard([] { return g_pNStage->GetSceneType() == eSCENE_TYPE::Battle && g_RaidUdp->IsStarted(); });
-        RunUntilHeard([] { return !g_pNRaidInfo->m_vecRaidPartyInfo.empty(); });
-        RunUntilIdle();
+        PickHeroAndGo();
+        EnterBattleScene();
     }
 
     // The host alone is ready from the start. The boss comes at once, and makes its entrance.
@@ -160,6 +253,51 @@ TEST_F(Raid, TheDoctorsTimeRunsOutInAFinalBarrage) {
     WaitForPhase(*doctor, NObject_Char_Boss_Doctor::kFinalAttack);
     RunUntilHeard([&] { return doctor->GetBarrageCount() > 0; });
     Screenshot("raid_doctor_final");
+}
+
+TEST_F(Raid, ALockedRoomTakesTheRightPasswordAndItsHostHandsOverOnLeaving) {
+    OpenRaidLobby();
+    OtherMember other(m_Servers.RaidLobby().Port());
+    other.Create(kGolemRaid, "4321");
+    g_RaidLobbyTcp->SendGetRoomReq(kGolemRaid);
+    RunUntilHeard([this] { return IsShown(kFirstRoom); });
+    EXPECT_EQ(TextOf(kFirstRoomTitle), "RivalRoom");
+    EXPECT_TRUE(IsShown(kFirstRoomLock));
+    Screenshot("raid_rooms");
+
+    Tap(kFirstRoom);
+    RunUntilHeard([this] { return IsShown(kMemberPage); });
+    EXPECT_EQ(TextOf(kFirstMemberName), "Rival");
+    Tap(kStartButton);
+    ASSERT_TRUE(IsPopUpShown(PopUp::RaidRoom));
+    Tap(kEnterField);
+    Type("1111");
+    Tap(kDone);
+    PickHeroAndGo();
+    RunUntilHeard([] { return IsPopUpShown(PopUp::Message); });
+    EXPECT_EQ(TextOf(kMessage), GameText(1886));
+    Tap(kConfirm);
+
+    Tap(kStartButton);
+    Tap(kEnterField);
+    Type("4321");
+    Tap(kDone);
+    PickHeroAndGo();
+    EnterBattleScene();
+    RunUntilHeard([] { return PartySize() == 2; });
+    EXPECT_FALSE(g_pNRaidInfo->m_bHost);
+    Screenshot("raid_room_member");
+
+    other.Leave();
+    RunUntilHeard([] { return g_pNRaidInfo->m_bHost; });
+    EXPECT_EQ(PartySize(), 1);
+
+    OtherMember second(m_Servers.RaidLobby().Port());
+    EXPECT_EQ(second.Join(g_pNRaidInfo->m_nRoomID + 1, "4321"), stJoinRoomAck::kOk);
+    RunUntilHeard([] { return PartySize() == 2; });
+    g_RaidGameTcp->SendKickReq(kOtherUID);
+    EXPECT_EQ(second.AwaitKick(), kOtherUID);
+    RunUntilHeard([] { return PartySize() == 1; });
 }
 
 }  // namespace
