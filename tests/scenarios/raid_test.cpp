@@ -47,6 +47,8 @@ enum MessageTag { kMessage = 11, kConfirm = 15 };
 constexpr int kAldric = 1;
 
 constexpr int kGolemRaid = 1;
+constexpr int kStunBuff = 13;
+constexpr int kFreedBuff = 1081;
 constexpr int kDoctorRaid = 2;
 
 
@@ -200,7 +202,7 @@ protected:
     }
 };
 
-TEST_F(Raid, TheLobbyListsTheRoomsOfEachBossAndFindsALockedRoomByNumber) {
+TEST_F(Raid, TheLobbyShowsTheBossAndMakesARoomWithAPassword) {
     OpenRaidLobby();
     EXPECT_EQ(g_pNRaidInfo->m_nSelectRaidID, kGolemRaid);
     Screenshot("raid_rooms_empty");
@@ -234,6 +236,33 @@ TEST_F(Raid, APlayerAloneBeatsTheGolemAndGoesBackToTheRaidLobby) {
     Back();
     RunUntilHeard([this] { return g_pNStage->GetSceneType() == eSCENE_TYPE::Lobby && RaidScreen() && RaidScreen()->isVisible(); });
     EXPECT_FALSE(g_RaidGameTcp->IsConnected());
+}
+
+TEST_F(Raid, AStunBreaksTheGolemsGripAndThePlayerLandsWhereTheyWere) {
+    OpenRaidLobby();
+    MakeRoom("Grip", "");
+    StartRaid();
+    auto* golem = WaitForBoss<NObject_Char_Boss_Golem>();
+    ASSERT_NE(golem, nullptr);
+    WaitForBattle();
+    WaitForPhase(*golem, NObject_Character_Boss::kPhaseIdle);
+    NObject_Character* player = g_pNCharMgr->getMainPlayer();
+    const engine::Vec2 before = player->getPosition();
+    engine::Node* ground = player->getParent();
+
+    g_RaidGameTcp->SendGolemSpecialTarget(golem->GetHeroID(), player->GetUID());
+    WaitForPhase(*golem, NObject_Char_Boss_Golem::kHold);
+    EXPECT_EQ(golem->GetHeldUID(), player->GetUID());
+    EXPECT_NE(player->getParent(), ground);
+    Screenshot("raid_golem_grab");
+
+    golem->GetBuffs().InitAddBuff(kStunBuff);
+    WaitForPhase(*golem, NObject_Char_Boss_Golem::kGrabBroken);
+    RunUntilHeard([&] { return golem->GetHeldUID() == 0; });
+    EXPECT_EQ(player->getParent(), ground);
+    // Back where it was caught; the crush that it escaped still pushes it a little.
+    EXPECT_NEAR(player->getPositionX(), before.x, 30);
+    RunUntilHeard([&] { return player->GetBuffs().GetBuff(kFreedBuff) != nullptr; });
 }
 
 TEST_F(Raid, TheDoctorsTimeRunsOutInAFinalBarrage) {
