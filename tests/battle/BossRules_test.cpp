@@ -1,7 +1,7 @@
 // The rules that the raid bosses think by: the bands around the boss, the weight sets and the roll.
-#include <gtest/gtest.h>
-
 #include "battle/bosses/BossRules.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

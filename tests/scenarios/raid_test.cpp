@@ -6,23 +6,23 @@
 #include "battle/bosses/NObject_Char_Boss_Golem.h"
 #include "battle/stage/NCharMgr.h"
 #include "battle/stage/NStage.h"
+#include "core/BuildSettings.h"
 #include "core/NIndicator.h"
+#include "data/GameText.h"
 #include "net/realtime/NRaidGameTcp.h"
 #include "net/realtime/NRaidLobbyTcp.h"
 #include "net/realtime/NRaidUDP.h"
 #include "net/realtime/wire/RaidGamePackets.h"
 #include "net/realtime/wire/RaidLobbyPackets.h"
-#include "core/BuildSettings.h"
-#include "data/GameText.h"
 #include "state/NMyInfo.h"
 #include "state/NRaidInfo.h"
 #include "state/Screens.h"
-#include "ui/lobby/NUiGameLobbyMgr.h"
-#include "ui/toolkit/NUiGamePopUpMgr.h"
 #include "tests/support/Scenario.h"
+#include "ui/lobby/NUiGameLobbyMgr.h"
 #include "ui/popups/battle/NUiGamePopUpReady.h"
 #include "ui/popups/raid/NUiGamePopUpRaidResult.h"
 #include "ui/screens/raid/NUiGameRaid.h"
+#include "ui/toolkit/NUiGamePopUpMgr.h"
 
 namespace {
 
@@ -51,7 +51,6 @@ constexpr int kStunBuff = 13;
 constexpr int kFreedBuff = 1081;
 constexpr int kDoctorRaid = 2;
 
-
 constexpr int kOtherUID = 8888;
 constexpr int kOtherHero = 2;
 
@@ -60,7 +59,8 @@ class OtherMember {
 public:
     class Link : public CMyTCP {
     public:
-        Link(int port, const CPacketCryption::KeyHalf& builtIn) : CMyTCP(stTcpFormat{.nHighestType = 40, .nCryptType = 2}) {
+        Link(int port, const CPacketCryption::KeyHalf& builtIn)
+            : CMyTCP(stTcpFormat{.nHighestType = 40, .nCryptType = 2}) {
             SetServerInfo("127.0.0.1", static_cast<std::uint16_t>(port));
             Init();
             m_Cipher = {Await<stConnectKeyAck>(RaidLobbyMessage::ConnectAck).connectionKey, builtIn};
@@ -117,8 +117,8 @@ public:
 private:
     void EnterBattle(const stRoomServer& server, bool host = false) {
         m_Battle.emplace(server.nTcpPort, GetBuildSettings().packetCipher.raidBattleKey);
-        m_Battle->SendCrypt(AsMessage(RaidGameMessage::EnterZoneReq,
-                                      stEnterZoneReq{.nRoom = server.nRoomID & 0xFFFF, .bHost = host}));
+        m_Battle->SendCrypt(
+            AsMessage(RaidGameMessage::EnterZoneReq, stEnterZoneReq{.nRoom = server.nRoomID & 0xFFFF, .bHost = host}));
         m_Battle->SendCrypt(AsMessage(RaidGameMessage::HeroInfoReq, stHeroMessage{.hero = Hero()}));
         m_Battle->Await<stRaidUserInfo>(RaidGameMessage::MapUserInfoAck);
         m_Battle->SendCrypt(AsMessage(RaidGameMessage::LoadEndReq, stEmptyMessage{}));
@@ -234,7 +234,9 @@ TEST_F(Raid, APlayerAloneBeatsTheGolemAndGoesBackToTheRaidLobby) {
     Screenshot("raid_result");
 
     Back();
-    RunUntilHeard([this] { return g_pNStage->GetSceneType() == eSCENE_TYPE::Lobby && RaidScreen() && RaidScreen()->isVisible(); });
+    RunUntilHeard([this] {
+        return g_pNStage->GetSceneType() == eSCENE_TYPE::Lobby && RaidScreen() && RaidScreen()->isVisible();
+    });
     EXPECT_FALSE(g_RaidGameTcp->IsConnected());
 }
 

@@ -55,10 +55,12 @@ void RaidBattleServer::OnPacket(Link& link, PacketBytes packet) {
             return SendRoom(link, Message::MapUserListAck);
         case Message::ReadyReq:
             player.ready = number == 1;
-            return SendRoomMates(player.roomNumber, AsMessage(Message::ReadyAck, stReadyAck{.nUID = uid, .nReady = number}));
+            return SendRoomMates(player.roomNumber,
+                                 AsMessage(Message::ReadyAck, stReadyAck{.nUID = uid, .nReady = number}));
         case Message::StartMobRegenReq: return StartSpawn(link);
         case Message::StartMobRegenEndReq:
-            return SendRoomMates(player.roomNumber, AsMessage(Message::StartMobRegenEndAck, stNumberMessage{.nValue = uid}));
+            return SendRoomMates(player.roomNumber,
+                                 AsMessage(Message::StartMobRegenEndAck, stNumberMessage{.nValue = uid}));
         case Message::StartBattleReq:
             if (!player.host) return;
             return SendRoomMates(player.roomNumber, AsMessage(Message::StartBattleAck, stNumberMessage{.nValue = 1}));
@@ -66,9 +68,7 @@ void RaidBattleServer::OnPacket(Link& link, PacketBytes packet) {
             if (ReadRecord<stMobPhase>(packet).nPhase == kBossDeathPhase) m_Battles[player.roomNumber].bossDead = true;
             return Relay<stMobPhase>(link, packet);
         case Message::MobMove: return Relay<stMobMove>(link, packet);
-        case Message::MobDamage:
-            player.damage += std::max(ReadRecord<stMobDamage>(packet).nDamage, 0);
-            return;
+        case Message::MobDamage: player.damage += std::max(ReadRecord<stMobDamage>(packet).nDamage, 0); return;
         case Message::CharDie:
             return SendRoomMates(player.roomNumber, AsMessage(Message::CharDie, stNumberMessage{.nValue = number}));
         case Message::AddBuff: return Relay<stAddBuff>(link, packet);

@@ -1,7 +1,8 @@
 #include "sandbox/server/realtime/RaidLobbyServer.h"
 
-#include <bit>
 #include <sys/socket.h>
+
+#include <bit>
 
 #include "core/BuildSettings.h"
 #include "net/realtime/wire/RaidLobbyPackets.h"
@@ -63,7 +64,8 @@ void RaidLobbyServer::SendRooms(Link& link, int raidId) {
     stGetRoomAck page = AsMessage(Message::GetRoomAck, stGetRoomAck{.nRaidID = raidId});
     const std::lock_guard lock(m_Hall->mutex);
     for (const auto& [number, room] : m_Hall->rooms) {
-        if (room.raidId == raidId && page.nCount < SizeOf(page.rooms)) page.rooms[page.nCount++] = ToRecord(number, room);
+        if (room.raidId == raidId && page.nCount < SizeOf(page.rooms))
+            page.rooms[page.nCount++] = ToRecord(number, room);
     }
     link.SendCompressed(AsBytes(page));
 }
@@ -160,8 +162,9 @@ void RaidLobbyServer::ChangePassword(Link& link, PacketBytes packet) {
     for (const auto& [other, visitor] : m_Visitors) {
         if (visitor.roomNumber == number) other->Send(changed);
     }
-    stRoomLockAck lock = AsMessage(Message::ChangePassLobby, stRoomLockAck{.nRoomNumber = static_cast<std::int16_t>(number),
-                                                                          .nLock = !request.password.Get().empty()});
+    stRoomLockAck lock = AsMessage(
+        Message::ChangePassLobby,
+        stRoomLockAck{.nRoomNumber = static_cast<std::int16_t>(number), .nLock = !request.password.Get().empty()});
     SendOthers(link, lock);
 }
 

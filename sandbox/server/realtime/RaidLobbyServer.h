@@ -12,7 +12,8 @@ namespace server {
 
 class RaidLobbyServer : public Protocol {
 public:
-    RaidLobbyServer(std::shared_ptr<RaidHall> hall, int battlePort) : m_Hall(std::move(hall)), m_nBattlePort(battlePort) {}
+    RaidLobbyServer(std::shared_ptr<RaidHall> hall, int battlePort)
+        : m_Hall(std::move(hall)), m_nBattlePort(battlePort) {}
 
     void OnConnect(Link& link) override;
     void OnPacket(Link& link, PacketBytes packet) override;

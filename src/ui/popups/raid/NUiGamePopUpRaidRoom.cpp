@@ -206,7 +206,8 @@ void NUiGamePopUpRaidRoom::OnDoneUp() {
     if (m_nType == kMakeRoom) {
         if (!IsValidTitle(m_strTitle)) return (void)TakeText(m_UiEditMakeTitle, m_strTitle);
         if (!IsValidNumber(m_strPassword, kMaxPasswordLength)) return (void)TakeText(m_UiEditMakePw, m_strPassword);
-    } else if (m_UiEditEnter && !IsValidNumber(m_strEnter, m_nType == kFindRoom ? kMaxRoomNumberLength : kMaxPasswordLength)) {
+    } else if (m_UiEditEnter &&
+               !IsValidNumber(m_strEnter, m_nType == kFindRoom ? kMaxRoomNumberLength : kMaxPasswordLength)) {
         return (void)TakeText(m_UiEditEnter, m_strEnter);
     }
 

@@ -7,8 +7,8 @@
 #include "battle/stage/NStage.h"
 #include "core/NHelper.h"
 #include "data/GameText.h"
-#include "data/ModeTables.h"
 #include "data/HeroTables.h"
+#include "data/ModeTables.h"
 #include "net/realtime/NChatTCP.h"
 #include "net/realtime/NRaidGameTcp.h"
 #include "net/realtime/NRaidLobbyTcp.h"
@@ -337,7 +337,8 @@ void NUiGameRaid::ShowBossModel(int heroId) {
         m_CharBoss->setPosition({pane.width / 2, 0});
         m_UiPaneBoss->addChild(m_CharBoss);
     } else if (m_CharBoss->GetHeroID() != heroId) {
-        if (auto* boss = dynamic_cast<NObject_Character_Boss*>(m_CharBoss.get())) boss->InitObjectCharBoss(Team::Enemy, heroId, 0);
+        if (auto* boss = dynamic_cast<NObject_Character_Boss*>(m_CharBoss.get()))
+            boss->InitObjectCharBoss(Team::Enemy, heroId, 0);
     }
     m_CharBoss->PlayZtAction(kBossSequence);
 }
@@ -429,7 +430,8 @@ void NUiGameRaid::UpdateRoomInfo(std::span<const stHeroInfo> members) {
         SetText(member.m_CharSlot.m_UiTextLevel, FormatText("%s.%d", GameText(kLevel), hero.nLevel));
         SetText(member.m_UiTextName, hero.GetNickName());
         SetFrame(member.m_UiPaneFlag, hero.nNation);
-        NUiHelper::SetCharImg(member.m_CharSlot.m_UiPaneCharImg, hero.nID, member.m_CharSlot.m_UiPaneCharImgBg, hero.nGrade);
+        NUiHelper::SetCharImg(member.m_CharSlot.m_UiPaneCharImg, hero.nID, member.m_CharSlot.m_UiPaneCharImgBg,
+                              hero.nGrade);
         NUiHelper::SetGradeIcon(member.m_CharSlot.m_Grade, hero.nGrade, 0);
         SetText(member.m_UiTextPower,
                 FormatText("{color;250;230;132;%s} %d", GameText(kPower), NHelper::GetBattlePower(hero)));
