@@ -213,6 +213,17 @@ TEST_F(Raid, TheLobbyShowsTheBossAndMakesARoomWithAPassword) {
     Screenshot("raid_room_golem");
 }
 
+TEST_F(Raid, ALostLobbyLinkSaysSoAndLetsTheIndicatorGo) {
+    OpenRaidLobby();
+    g_RaidLobbyTcp->SendGetRoomReq(kGolemRaid);
+    m_Servers.RaidLobby().DropLinks();
+    RunUntilHeard([] { return IsPopUpShown(PopUp::RaidDisconnected); });
+    EXPECT_FALSE(g_RaidLobbyTcp->IsConnected());
+    EXPECT_EQ(g_pNIndicator->GetCount(), 0);
+    RunUntilIdle();
+    Tap(kConfirm);
+}
+
 TEST_F(Raid, APlayerAloneBeatsTheGolemAndGoesBackToTheRaidLobby) {
     OpenRaidLobby();
     MakeRoom("Solo", "");
