@@ -1,6 +1,7 @@
 // The boss raid, played by touch against the stand-in raid lobby and raid battle servers: the room list, a room with
 // a password, the room phase, both bosses, the result and the way back.
 #include <deque>
+#include <set>
 
 #include "battle/bosses/NObject_Char_Boss_Doctor.h"
 #include "battle/bosses/NObject_Char_Boss_Golem.h"
@@ -76,6 +77,18 @@ public:
                 return record;
             }
         }
+        // What has come of that type so far, without waiting; the rest is kept.
+        template <class Record, class Type>
+        std::vector<Record> Heard(Type type) {
+            Update(0);
+            std::vector<Record> heard;
+            std::erase_if(m_Packets, [&](const std::vector<std::uint8_t>& packet) {
+                if (ReadRecord<stTcpHeader>(packet).nType != static_cast<int>(type)) return false;
+                heard.push_back(ReadRecord<Record>(packet));
+                return true;
+            });
+            return heard;
+        }
         using CMyTCP::SendCrypt;
 
     private:
@@ -108,6 +121,18 @@ public:
         request.password.Set(password);
         m_Lobby.SendCrypt(AsMessage(RaidLobbyMessage::CreateRoomReq, request));
         EnterBattle(m_Lobby.Await<stCreateRoomAck>(RaidLobbyMessage::CreateRoomAck).server, true);
+    }
+
+    // The member's spawn is done once the host has started it.
+    void FinishSpawn() {
+        m_Battle->Await<stNumberMessage>(RaidGameMessage::StartMobRegenAck);
+        m_Battle->SendCrypt(AsMessage(RaidGameMessage::StartMobRegenEndReq, stEmptyMessage{}));
+    }
+    std::vector<int> HeardPhases() {
+        std::vector<int> phases;
+        for (const stMobPhase& phase : m_Battle->Heard<stMobPhase>(RaidGameMessage::MobPhase))
+            phases.push_back(phase.nPhase);
+        return phases;
     }
 
     void SetReady() { m_Battle->SendCrypt(AsMessage(RaidGameMessage::ReadyReq, stNumberMessage{.nValue = 1})); }
@@ -276,6 +301,40 @@ TEST_F(Raid, AStunBreaksTheGolemsGripAndThePlayerLandsWhereTheyWere) {
     // Back where it was caught; the crush that it escaped still pushes it a little.
     EXPECT_NEAR(player->getPositionX(), before.x, 30);
     RunUntilHeard([&] { return player->GetBuffs().GetBuff(kFreedBuff) != nullptr; });
+}
+
+TEST_F(Raid, TheMemberHearsEveryPhaseThatTheHostsDoctorPlays) {
+    OpenRaidLobby();
+    Tap(kSecondBossTab);
+    RunUntilIdle();
+    MakeRoom("Duo", "");
+    OtherMember other(m_Servers.RaidLobby().Port());
+    ASSERT_EQ(other.Join(g_pNRaidInfo->m_nRoomID + 1, ""), stJoinRoomAck::kOk);
+    RunUntilHeard([] { return PartySize() == 2; });
+    other.SetReady();
+    RunUntilHeard([] { return g_pNRaidInfo->m_vecRaidPartyInfo.back().bReady; });
+    StartRaid();
+    other.FinishSpawn();
+    auto* doctor = WaitForBoss<NObject_Char_Boss_Doctor>();
+    ASSERT_NE(doctor, nullptr);
+    WaitForBattle();
+
+    // The host's boss plays only what the server echoes, so the member hears each phase that the host plays.
+    std::set<int> played;
+    std::vector<int> heard;
+    for (int frame = 0; heard.size() < 6 && frame < 4000 && !HasFailure(); ++frame) {
+        RunFrames(1);
+        played.insert(doctor->GetPhaseState());
+        for (const int phase : other.HeardPhases()) heard.push_back(phase);
+    }
+    RunFrames(2);
+    played.insert(doctor->GetPhaseState());
+    ASSERT_GE(heard.size(), 6u);
+    // Idling and walking may last less than a frame; every attack lasts its whole action.
+    for (const int phase : heard) {
+        if (phase == NObject_Character_Boss::kPhaseIdle || phase == NObject_Character_Boss::kPhaseWalk) continue;
+        EXPECT_TRUE(played.contains(phase)) << "phase " << phase;
+    }
 }
 
 TEST_F(Raid, TheDoctorsTimeRunsOutInAFinalBarrage) {
