@@ -197,6 +197,7 @@ protected:
         if (!password.empty()) {
             Tap(kPasswordField);
             Type(password);
+            Screenshot("raid_make_room");
         }
         Tap(kDone);
         PickHeroAndGo();
