@@ -10,6 +10,7 @@ StandIns::StandIns(const std::filesystem::path& resourceDir, Preset preset, int 
         realm.preset = preset;
         realm.chatPort = m_Chat.Port();
         realm.fieldPort = m_Field.Port();
+        realm.raidLobbyPort = m_RaidLobby.Port();
     });
 }
 

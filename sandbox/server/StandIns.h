@@ -7,6 +7,8 @@
 #include "sandbox/server/realtime/ChatServer.h"
 #include "sandbox/server/realtime/FieldServer.h"
 #include "sandbox/server/realtime/LinkServer.h"
+#include "sandbox/server/realtime/RaidBattleServer.h"
+#include "sandbox/server/realtime/RaidLobbyServer.h"
 #include "sandbox/server/web/WebServer.h"
 
 namespace server {
@@ -30,12 +32,17 @@ public:
     WebServer& Web() { return m_Web; }
     LinkServer& Chat() { return m_Chat; }
     LinkServer& Field() { return m_Field; }
+    LinkServer& RaidLobby() { return m_RaidLobby; }
+    LinkServer& RaidBattle() { return m_RaidBattle; }
 
 private:
     Realm m_Realm;
     WebServer m_Web;
     LinkServer m_Chat{std::make_unique<ChatServer>()};
     LinkServer m_Field{std::make_unique<FieldServer>()};
+    std::shared_ptr<RaidHall> m_RaidHall = std::make_shared<RaidHall>();
+    LinkServer m_RaidBattle{std::make_unique<RaidBattleServer>(m_RaidHall)};
+    LinkServer m_RaidLobby{std::make_unique<RaidLobbyServer>(m_RaidHall, m_RaidBattle.Port())};
 };
 
 }  // namespace server

@@ -2,6 +2,7 @@
 #include "battle/stage/NStage.h"
 #include "data/ModeTables.h"
 #include "net/realtime/NGameTCP.h"
+#include "net/realtime/NRaidLobbyTcp.h"
 #include "tests/support/WebTest.h"
 
 namespace {
@@ -206,6 +207,8 @@ TEST_F(Modes, TheColloseumAdmitsThePlayerAndTakesTheScoreOnce) {
 TEST_F(Modes, ARaidIsChargedAtItsStartAndPaysCubesAlsoWhenLost) {
     const auto [stamina, cubes] = std::pair(me.m_nStamina, me.m_nCube);
     Ask(&Http::SendGetRaidLobbyServerInfoReq, 0);
+    // The reply connects to the stand-in raid lobby, whose answer this test does not wait for.
+    g_RaidLobbyTcp->DisConnect();
     WithAccount([](server::Account& account) { g_Http->m_strGameKey = account.StartBattle(); });
     Ask(&Http::SendStartRaid);
     Ask(&Http::SendResultRaidReq, 7, false);

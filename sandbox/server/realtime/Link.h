@@ -25,6 +25,8 @@ public:
     CPacketCryption::KeyHalf AgreeKey(const CPacketCryption::KeyHalf& builtIn);
     // Returns the port to tell the game. The game binds just above it, so links cannot share one.
     int OpenRelay();
+    // Takes over a relay port that was handed out before this link existed.
+    void AdoptRelay(CDescriptor relay) { m_Relay = std::move(relay); }
 
     template <WireRecord Record>
     void Send(const Record& record) {

@@ -101,10 +101,7 @@ void NObject_Char_Boss_Doctor::SetBossPhaseState(int phase) {
     const stBossPhase* row = FindPhase(kPhases, phase);
     if (!row) return;
     NObject_Character_Boss::SetBossPhaseState(phase);
-    if (row->motion != MotionState::None) m_eMotState = row->motion;
-    if (row->action != stBossPhase::kNoAction) PlayZtAction(row->action);
-    if (row->move == Move::Attack) FireSkillAI(GetAttackID(row->slot));
-    if (row->move == Move::Skill) FireSkillAI(GetSkillID(row->slot));
+    PlayPhase(*row);
 
     switch (phase) {
         case kSpecialBegin: m_fTimeToFly = kSecondsToFly; break;

@@ -73,6 +73,7 @@ void NObject_Character_Boss::Update(float dt) {
 }
 
 void NObject_Character_Boss::OnVrAniEnd(const stVrEvent&) {
+    if (m_bStartingPhase) return;
     SetCurSkillID(kNoSkill);
     NextStateProc(true);
 }
@@ -142,6 +143,16 @@ NObject_Character* NObject_Character_Boss::GetAgroChar(stBossBands& bands, float
         }
     }
     return chosen;
+}
+
+void NObject_Character_Boss::PlayPhase(const stBossPhase& row) {
+    using Move = stBossPhase::Move;
+    m_bStartingPhase = true;
+    if (row.motion != MotionState::None) m_eMotState = row.motion;
+    if (row.action != stBossPhase::kNoAction) PlayZtAction(row.action);
+    if (row.move == Move::Attack) FireSkillAI(GetAttackID(row.slot));
+    if (row.move == Move::Skill) FireSkillAI(GetSkillID(row.slot));
+    m_bStartingPhase = false;
 }
 
 bool NObject_Character_Boss::IsHost() {

@@ -5,6 +5,7 @@
 
 #include <map>
 
+#include "battle/bosses/BossPhase.h"
 #include "battle/bosses/BossRules.h"
 #include "battle/objects/NObject_Character.h"
 
@@ -61,6 +62,8 @@ protected:
     static bool IsHost();
     // The set-up that both bosses share after the base's: the chart's stats, facing left, the starting buffs.
     bool LoadBossRow(std::span<const int> buffs);
+    // Plays the row's motion, action and skill. The end of what played before does not count as this phase's end.
+    void PlayPhase(const stBossPhase& row);
     void RestartThinkCountdown();
     bool IsThinkOver() const { return m_fThinkCountdown <= 0; }
     // Host only: back to idle, then the decision goes to the server, whose echo plays it.
@@ -89,4 +92,5 @@ private:
     float m_fThinkTime = 0;
     float m_fThinkCountdown = 0;
     bool m_bWaitServer = false;
+    bool m_bStartingPhase = false;
 };

@@ -4,6 +4,7 @@
 #include "core/NLobby.h"
 #include "data/GameText.h"
 #include "ui/popups/battle/NUiGamePopUpResult.h"
+#include "ui/popups/raid/NUiGamePopUpRaidResult.h"
 #include "ui/popups/reward/NUiGamePopUpGotchaResult.h"
 #include "ui/popups/script/NScript.h"
 #include "ui/popups/script/NUiGamePopUpOpening.h"
@@ -105,6 +106,9 @@ bool NUiGamePopUpBase::IsBackKeyClose() {
         case eBACK_KEY_RULE::SkipOpening:
             if (auto* opening = dynamic_cast<NUiGamePopUpOpening*>(this)) opening->OnSkipUp();
             return true;
+        case eBACK_KEY_RULE::LeaveRaidResult:
+            if (auto* result = dynamic_cast<NUiGamePopUpRaidResult*>(this)) result->OnGetLobbyBtnUp();
+            return false;
     }
     return true;
 }

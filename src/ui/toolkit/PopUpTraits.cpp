@@ -20,6 +20,8 @@
 #include "ui/popups/item/NUiGamePopUpItemSell.h"
 #include "ui/popups/item/NUiGamePopUpItemSum.h"
 #include "ui/popups/option/NUiGamePopUpFlag.h"
+#include "ui/popups/raid/NUiGamePopUpRaidResult.h"
+#include "ui/popups/raid/NUiGamePopUpRaidRoom.h"
 #include "ui/popups/reward/NUiGamePopUpClassPieceOpen.h"
 #include "ui/popups/reward/NUiGamePopUpEventLogin.h"
 #include "ui/popups/reward/NUiGamePopUpGotchaResult.h"
@@ -93,8 +95,9 @@ constexpr stPopUpTraits kTraits[] = {
     {Type::Vip, Create<NUiGamePopUpVip>, "gui_popup_vip.ngui"},
     {Type::EventLogin, Create<NUiGamePopUpEventLogin>, "gui_popup_event_login.ngui"},
     {Type::VipLevelUp, Create<NUiGamePopUpVipLevelUp>, "gui_popup_vip_up.ngui"},
-    {Type::RaidRoom, nullptr, "gui_popup_make_room.ngui"},
-    {Type::RaidResult, nullptr, "gui_popup_raid_result.ngui"},
+    {Type::RaidRoom, Create<NUiGamePopUpRaidRoom>, "gui_popup_make_room.ngui"},
+    {Type::RaidResult, Create<NUiGamePopUpRaidResult>, "gui_popup_raid_result.ngui", Open::Scale,
+     Back::LeaveRaidResult},
     {Type::SweepResult, Create<NUiGamePopUpSweepResult>, "gui_popup_sweep.ngui"},
     {Type::UpgradeResult, Create<NUiGamePopUpUpgradeResult>, "gui_popup_upgrade_result.ngui"},
     {Type::ItemCraft, Create<NUiGamePopUpItemCraft>, "gui_popup_item_craft.ngui"},

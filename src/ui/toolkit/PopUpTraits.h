@@ -11,6 +11,8 @@ enum class eBACK_KEY_RULE {
     SkipScript,
     LeaveResult,
     SkipOpening,
+    // The popup's only way out, to the raid lobby, is taken.
+    LeaveRaidResult,
 };
 
 struct stPopUpTraits {

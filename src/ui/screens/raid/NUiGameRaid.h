@@ -8,7 +8,7 @@
 #include "state/records/HeroRecords.h"
 #include "ui/toolkit/NUiGame.h"
 #include "ui/toolkit/SlotWidgets.h"
-#include "ui/toolkit/stMenuUi.h"
+#include "ui/toolkit/TabBar.h"
 
 class NObject_Character;
 class NUiButton;
@@ -63,7 +63,6 @@ private:
         engine::Retained<NUiPane> m_UiPaneFlag;
         engine::Retained<NUiText> m_UiTextPower;
         stCharSlotUi m_CharSlot;
-        stGradeUi m_Grade;
         int m_nUID = 0;
         int m_nHeroID = 0;
     };
@@ -98,9 +97,9 @@ private:
 
     stMoveUi m_MoveLeft;
     stMoveUi m_MoveRight;
-    std::array<stMenuUi, kBossCount> m_BossTabs;
+    TabBar m_BossTabs{eTAB_STYLE::Status};
     int m_nSelectBoss = -1;
-    std::array<stMenuUi, 2> m_RightTabs;
+    TabBar m_RightTabs{eTAB_STYLE::Inven};
     int m_nRightPage = -1;
 
     int m_nRaidID = 0;

@@ -1,0 +1,233 @@
+#include "sandbox/server/realtime/RaidBattleServer.h"
+
+#include "core/BuildSettings.h"
+#include "net/realtime/wire/RaidDatagrams.h"
+#include "net/realtime/wire/RaidGamePackets.h"
+#include "net/realtime/wire/RaidLobbyPackets.h"
+
+namespace server {
+namespace {
+
+using Message = RaidGameMessage;
+
+constexpr int kBossDeathPhase = 100;
+
+}  // namespace
+
+template <class Record>
+void RaidBattleServer::SendRoomMates(int roomNumber, const Record& record, const Link* except) const {
+    for (const auto& [link, player] : m_Players) {
+        if (link != except && player.roomNumber == roomNumber && roomNumber != 0) link->Send(record);
+    }
+}
+
+template <class Record>
+void RaidBattleServer::Relay(const Link& link, PacketBytes packet) const {
+    SendRoomMates(m_Players.at(const_cast<Link*>(&link)).roomNumber, ReadRecord<Record>(packet));
+}
+
+void RaidBattleServer::OnConnect(Link& link) {
+    m_Players[&link] = {};
+    link.Send(AsMessage(Message::ConnectAck, stConnectKeyAck{.connectionKey = link.AgreeKey(
+                                                                 GetBuildSettings().packetCipher.raidBattleKey)}));
+}
+
+void RaidBattleServer::OnClose(Link& link) {
+    Leave(link);
+    m_Players.erase(&link);
+}
+
+void RaidBattleServer::OnPacket(Link& link, PacketBytes packet) {
+    Player& player = m_Players[&link];
+    const auto [header, number] = ReadRecord<stNumberMessage>(packet);
+    const int uid = player.hero.nUID;
+    switch (static_cast<Message>(header.nType)) {
+        case Message::EnterZoneReq:
+            player.roomNumber = (ReadRecord<stEnterZoneReq>(packet).nRoom & 0xFFFF) + 1;
+            player.host = ReadRecord<stEnterZoneReq>(packet).bHost != 0;
+            player.ready = player.host;
+            return;
+        case Message::HeroInfoReq: return Enter(link, packet);
+        case Message::LoadEndReq:
+            SendRoomMates(player.roomNumber, AsMessage(Message::InHeroInfoAck, stHeroMessage{.hero = player.hero}),
+                          &link);
+            player.onMap = true;
+            return SendRoom(link, Message::MapUserListAck);
+        case Message::ReadyReq:
+            player.ready = number == 1;
+            return SendRoomMates(player.roomNumber,
+                                 AsMessage(Message::ReadyAck, stReadyAck{.nUID = uid, .nReady = number}));
+        case Message::StartMobRegenReq: return StartSpawn(link);
+        case Message::StartMobRegenEndReq:
+            return SendRoomMates(player.roomNumber,
+                                 AsMessage(Message::StartMobRegenEndAck, stNumberMessage{.nValue = uid}));
+        case Message::StartBattleReq:
+            if (!player.host) return;
+            return SendRoomMates(player.roomNumber, AsMessage(Message::StartBattleAck, stNumberMessage{.nValue = 1}));
+        case Message::MobPhase:
+            if (ReadRecord<stMobPhase>(packet).nPhase == kBossDeathPhase) m_Battles[player.roomNumber].bossDead = true;
+            return Relay<stMobPhase>(link, packet);
+        case Message::MobMove: return Relay<stMobMove>(link, packet);
+        case Message::MobDamage: player.damage += std::max(ReadRecord<stMobDamage>(packet).nDamage, 0); return;
+        case Message::CharDie:
+            return SendRoomMates(player.roomNumber, AsMessage(Message::CharDie, stNumberMessage{.nValue = number}));
+        case Message::AddBuff: return Relay<stAddBuff>(link, packet);
+        case Message::RemoveBuff: return Relay<stRemoveBuff>(link, packet);
+        case Message::BuffInfo: {
+            // The reporter leaves the owner out: it is whoever sent the report.
+            stBuffReport report = ReadRecord<stBuffReport>(packet);
+            if (report.nOwnerUID == 0) report.nOwnerUID = uid;
+            return SendRoomMates(player.roomNumber, report, &link);
+        }
+        case Message::InitPos: return Relay<st_rtInitPos>(link, packet);
+        case Message::ResultReq: return SendResult(link);
+        case Message::KickReq: return Kick(link, number);
+        case Message::MakeDoctorMissile:
+        case Message::GolemMakeMeteo: return Relay<stMobPoint>(link, packet);
+        case Message::GolemSpecialTarget: return Relay<stMobTarget>(link, packet);
+        case Message::GolemSpecialFire: return Relay<stMobRelease>(link, packet);
+        case Message::GolemHpHeal: return Relay<stMobHeal>(link, packet);
+        default: return;
+    }
+}
+
+void RaidBattleServer::Enter(Link& link, PacketBytes packet) {
+    Player& player = m_Players[&link];
+    player.hero = ReadRecord<stHeroMessage>(packet).hero;
+    {
+        const std::lock_guard lock(m_Hall->mutex);
+        const auto relay = m_Hall->relays.find(player.hero.nUID);
+        if (relay != m_Hall->relays.end()) {
+            link.AdoptRelay(std::move(relay->second));
+            m_Hall->relays.erase(relay);
+        }
+    }
+    SendRoom(link, Message::MapUserInfoAck);
+}
+
+void RaidBattleServer::SendRoom(Link& link, RaidGameMessage type) const {
+    const Player& self = m_Players.at(&link);
+    stRaidUserInfo room = AsMessage(type, stRaidUserInfo{.nResult = stRaidUserInfo::kOk});
+    for (const auto& [other, player] : m_Players) {
+        if (player.roomNumber != self.roomNumber || player.hero.nUID <= 0 || room.nCount >= kRaidPartySize) continue;
+        if (type == Message::MapUserListAck && !player.onMap) continue;
+        room.bReady[room.nCount] = player.ready;
+        room.bHost[room.nCount] = player.host;
+        room.heroes[room.nCount++] = player.hero;
+    }
+    link.SendCompressed(AsBytes(room));
+}
+
+void RaidBattleServer::StartSpawn(Link& link) {
+    const Player& host = m_Players[&link];
+    bool everybodyReady = host.host;
+    for (const auto& [other, player] : m_Players) {
+        if (player.roomNumber == host.roomNumber && player.hero.nUID > 0) everybodyReady &= player.ready;
+    }
+    if (!everybodyReady) {
+        link.Send(AsMessage(Message::StartMobRegenAck, stNumberMessage{.nValue = 0}));
+        return;
+    }
+    {
+        const std::lock_guard lock(m_Hall->mutex);
+        if (RaidHall::Room* room = m_Hall->Find(host.roomNumber)) room->started = true;
+    }
+    SendRoomMates(host.roomNumber, AsMessage(Message::StartMobRegenAck, stNumberMessage{.nValue = 1}));
+}
+
+void RaidBattleServer::Kick(Link& link, int uid) {
+    const Player& host = m_Players[&link];
+    Link* kicked = nullptr;
+    for (const auto& [other, player] : m_Players) {
+        if (player.roomNumber == host.roomNumber && player.hero.nUID == uid && other != &link) kicked = other;
+    }
+    if (!host.host || !kicked) {
+        link.Send(AsMessage(Message::KickAck, stKickAck{.nResult = -2, .nUID = uid}));
+        return;
+    }
+    SendRoomMates(host.roomNumber, AsMessage(Message::KickAck, stKickAck{.nResult = 1, .nUID = uid}));
+    Leave(*kicked);
+}
+
+void RaidBattleServer::SendResult(Link& link) {
+    const Player& self = m_Players[&link];
+    stRaidResultAck result = AsMessage(Message::ResultAck, stRaidResultAck{});
+    std::int64_t total = 0;
+    for (const auto& [other, player] : m_Players) {
+        if (player.roomNumber == self.roomNumber) total += player.damage;
+    }
+    int count = 0;
+    std::int64_t ownShare = 0;
+    for (const auto& [other, player] : m_Players) {
+        if (player.roomNumber != self.roomNumber || player.hero.nUID <= 0 || count >= kRaidPartySize) continue;
+        const std::int64_t share = total > 0 ? player.damage * 100 / total : 0;
+        result.damages[count++] = {.nUID = player.hero.nUID, .nDamage = static_cast<std::int32_t>(share)};
+        if (other == &link) ownShare = share;
+    }
+    const bool won = m_Battles.contains(self.roomNumber) && m_Battles.at(self.roomNumber).bossDead;
+    result.nWin = won ? 1 : 2;
+    result.nCube1 = static_cast<std::int16_t>(won ? kWinCubes : kWinCubes / 4);
+    result.nCube2 = static_cast<std::int16_t>(won ? ownShare * kDamageCubesPercent / 100 : 0);
+    link.Send(result);
+}
+
+void RaidBattleServer::Leave(Link& link) {
+    Player& leaving = m_Players[&link];
+    const int number = std::exchange(leaving.roomNumber, 0);
+    if (number == 0 || leaving.hero.nUID <= 0) return;
+    SendRoomMates(number, AsMessage(Message::OutHeroInfoAck, stNumberMessage{.nValue = leaving.hero.nUID}));
+
+    bool empty = true;
+    if (leaving.host) {
+        for (auto& [other, player] : m_Players) {
+            if (player.roomNumber != number || player.hero.nUID <= 0) continue;
+            player.host = player.ready = true;
+            SendRoomMates(number, AsMessage(Message::ChangeHostAck, stNumberMessage{.nValue = player.hero.nUID}));
+            break;
+        }
+    }
+    for (const auto& [other, player] : m_Players) empty &= player.roomNumber != number;
+    {
+        const std::lock_guard lock(m_Hall->mutex);
+        if (RaidHall::Room* room = m_Hall->Find(number)) {
+            std::erase_if(room->members, [&](const stHeroInfo& member) { return member.nUID == leaving.hero.nUID; });
+            if (empty) m_Hall->rooms.erase(number);
+        }
+    }
+    if (empty) {
+        m_Battles.erase(number);
+    } else {
+        RepeatReady(number);
+    }
+}
+
+void RaidBattleServer::RepeatReady(int roomNumber) const {
+    bool everybodyReady = true;
+    for (const auto& [link, player] : m_Players) {
+        if (player.roomNumber == roomNumber) everybodyReady &= player.ready;
+    }
+    if (!everybodyReady) return;
+    for (const auto& [link, player] : m_Players) {
+        if (player.roomNumber != roomNumber) continue;
+        SendRoomMates(roomNumber, AsMessage(Message::ReadyAck, stReadyAck{.nUID = player.hero.nUID, .nReady = 1}));
+    }
+}
+
+void RaidBattleServer::OnDatagram(Link& link, PacketBytes datagram) {
+    if (ReadRecord<stUDPHeader>(datagram).nType == ToInt(RaidDatagram::StartReq)) {
+        struct {
+            stUDPHeader header;
+            std::int32_t unused = 0;
+        } ack;
+        const int type = ToInt(RaidDatagram::StartAck);
+        ack.header = {.nType = type, .nLength = sizeof ack, .nCheck = HeaderCheck(0, type, sizeof ack)};
+        link.SendDatagram(AsBytes(ack));
+        return;
+    }
+    const int number = m_Players[&link].roomNumber;
+    for (const auto& [other, player] : m_Players) {
+        if (other != &link && player.roomNumber == number && number != 0) other->SendDatagram(datagram);
+    }
+}
+
+}  // namespace server

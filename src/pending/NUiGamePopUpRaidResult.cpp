@@ -1,3 +1,0 @@
-#include "ui/popups/raid/NUiGamePopUpRaidResult.h"
-
-void NUiGamePopUpRaidResult::SetVisibleResult(bool, bool) {}

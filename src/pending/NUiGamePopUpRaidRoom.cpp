@@ -1,3 +1,0 @@
-#include "ui/popups/raid/NUiGamePopUpRaidRoom.h"
-
-void NUiGamePopUpRaidRoom::SetType(int) {}

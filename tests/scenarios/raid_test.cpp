@@ -1,0 +1,405 @@
+// The boss raid, played by touch against the stand-in raid lobby and raid battle servers: the room list, a room with
+// a password, the room phase, both bosses, the result and the way back.
+#include <deque>
+#include <set>
+
+#include "battle/bosses/NObject_Char_Boss_Doctor.h"
+#include "battle/bosses/NObject_Char_Boss_Golem.h"
+#include "battle/stage/NCharMgr.h"
+#include "battle/stage/NStage.h"
+#include "core/BuildSettings.h"
+#include "core/NIndicator.h"
+#include "data/GameText.h"
+#include "net/realtime/NRaidGameTcp.h"
+#include "net/realtime/NRaidLobbyTcp.h"
+#include "net/realtime/NRaidUDP.h"
+#include "net/realtime/wire/RaidGamePackets.h"
+#include "net/realtime/wire/RaidLobbyPackets.h"
+#include "state/NMyInfo.h"
+#include "state/NRaidInfo.h"
+#include "state/Screens.h"
+#include "tests/support/Scenario.h"
+#include "ui/lobby/NUiGameLobbyMgr.h"
+#include "ui/popups/battle/NUiGamePopUpReady.h"
+#include "ui/popups/raid/NUiGamePopUpRaidResult.h"
+#include "ui/screens/raid/NUiGameRaid.h"
+#include "ui/toolkit/NUiGamePopUpMgr.h"
+
+namespace {
+
+using PopUp = ePOPUP_TYPE;
+
+enum RaidTag {
+    kSecondBossTab = 8,
+    kFirstRoom = 24,
+    kFirstRoomTitle = 28,
+    kFirstRoomLock = 29,
+    kStartButton = 48,
+    kSearchButton = 64,
+    kMakeButton = 67,
+    kMemberPage = 79,
+    kFirstMemberName = 87,
+};
+enum RoomTag { kDone = 13, kTitleField = 18, kPasswordField = 22, kOpenMark = 26, kEnterField = 30 };
+enum ReadyTag { kGoBattle = 106 };
+enum HudTag { kReadyButton = 303 };
+enum ResultTag { kLobbyButton = 35 };
+enum MessageTag { kMessage = 11, kConfirm = 15 };
+constexpr int kAldric = 1;
+
+constexpr int kGolemRaid = 1;
+constexpr int kStunBuff = 13;
+constexpr int kFreedBuff = 1081;
+constexpr int kDoctorRaid = 2;
+
+constexpr int kOtherUID = 8888;
+constexpr int kOtherHero = 2;
+
+// A second member of the raid, scripted by the test: a raid lobby link and a raid battle link of its own.
+class OtherMember {
+public:
+    class Link : public CMyTCP {
+    public:
+        Link(int port, const CPacketCryption::KeyHalf& builtIn)
+            : CMyTCP(stTcpFormat{.nHighestType = 40, .nCryptType = 2}) {
+            SetServerInfo("127.0.0.1", static_cast<std::uint16_t>(port));
+            Init();
+            m_Cipher = {Await<stConnectKeyAck>(RaidLobbyMessage::ConnectAck).connectionKey, builtIn};
+        }
+
+        template <class Record, class Type>
+        Record Await(Type type) {
+            for (;; m_Packets.pop_front()) {
+                while (m_Packets.empty()) Update(0);
+                if (ReadRecord<stTcpHeader>(m_Packets.front()).nType != static_cast<int>(type)) continue;
+                const auto record = ReadRecord<Record>(m_Packets.front());
+                m_Packets.pop_front();
+                return record;
+            }
+        }
+        // What has come of that type so far, without waiting; the rest is kept.
+        template <class Record, class Type>
+        std::vector<Record> Heard(Type type) {
+            Update(0);
+            std::vector<Record> heard;
+            std::erase_if(m_Packets, [&](const std::vector<std::uint8_t>& packet) {
+                if (ReadRecord<stTcpHeader>(packet).nType != static_cast<int>(type)) return false;
+                heard.push_back(ReadRecord<Record>(packet));
+                return true;
+            });
+            return heard;
+        }
+        using CMyTCP::SendCrypt;
+
+    private:
+        void Parse(int, PacketBytes packet) override { m_Packets.emplace_back(packet.begin(), packet.end()); }
+
+        std::deque<std::vector<std::uint8_t>> m_Packets;
+    };
+
+    explicit OtherMember(int lobbyPort) : m_Lobby(lobbyPort, GetBuildSettings().packetCipher.raidLobbyKey) {}
+
+    static stHeroInfo Hero() {
+        stHeroInfo hero{.nUID = kOtherUID, .nID = kOtherHero, .nGrade = 3, .nLevel = 25};
+        hero.SetNickName("Rival");
+        return hero;
+    }
+
+    // The result of the join; on success the member is in the room on the battle server.
+    int Join(int roomNumber, const std::string& password) {
+        stJoinRoomReq request{.nRoomNumber = roomNumber, .hero = Hero()};
+        request.password.Set(password);
+        m_Lobby.SendCrypt(AsMessage(RaidLobbyMessage::JoinRoomReq, request));
+        const auto answer = m_Lobby.Await<stJoinRoomAck>(RaidLobbyMessage::JoinRoomAck);
+        if (answer.nResult == stJoinRoomAck::kOk) EnterBattle(answer.server);
+        return answer.nResult;
+    }
+
+    void Create(int raidId, const std::string& password) {
+        stCreateRoomReq request{.nRaidID = static_cast<std::int16_t>(raidId), .hero = Hero()};
+        request.name.Set("RivalRoom");
+        request.password.Set(password);
+        m_Lobby.SendCrypt(AsMessage(RaidLobbyMessage::CreateRoomReq, request));
+        EnterBattle(m_Lobby.Await<stCreateRoomAck>(RaidLobbyMessage::CreateRoomAck).server, true);
+    }
+
+    // The member's spawn is done once the host has started it.
+    void FinishSpawn() {
+        m_Battle->Await<stNumberMessage>(RaidGameMessage::StartMobRegenAck);
+        m_Battle->SendCrypt(AsMessage(RaidGameMessage::StartMobRegenEndReq, stEmptyMessage{}));
+    }
+    std::vector<int> HeardPhases() {
+        std::vector<int> phases;
+        for (const stMobPhase& phase : m_Battle->Heard<stMobPhase>(RaidGameMessage::MobPhase))
+            phases.push_back(phase.nPhase);
+        return phases;
+    }
+
+    void SetReady() { m_Battle->SendCrypt(AsMessage(RaidGameMessage::ReadyReq, stNumberMessage{.nValue = 1})); }
+    int AwaitKick() { return m_Battle ? m_Battle->Await<stKickAck>(RaidGameMessage::KickAck).nUID : 0; }
+    void Leave() { m_Battle.reset(); }
+
+private:
+    void EnterBattle(const stRoomServer& server, bool host = false) {
+        m_Battle.emplace(server.nTcpPort, GetBuildSettings().packetCipher.raidBattleKey);
+        m_Battle->SendCrypt(
+            AsMessage(RaidGameMessage::EnterZoneReq, stEnterZoneReq{.nRoom = server.nRoomID & 0xFFFF, .bHost = host}));
+        m_Battle->SendCrypt(AsMessage(RaidGameMessage::HeroInfoReq, stHeroMessage{.hero = Hero()}));
+        m_Battle->Await<stRaidUserInfo>(RaidGameMessage::MapUserInfoAck);
+        m_Battle->SendCrypt(AsMessage(RaidGameMessage::LoadEndReq, stEmptyMessage{}));
+    }
+
+    Link m_Lobby;
+    std::optional<Link> m_Battle;
+};
+
+class Raid : public test::Scenario {
+protected:
+    // The servers run on threads of their own, so game time alone cannot bound this wait.
+    void RunUntilHeard(const Condition& condition, Caller caller = Caller::current()) {
+        constexpr int kMaxFrames = 4000;
+        for (int frame = 0; !condition(); ++frame) {
+            if (frame == kMaxFrames || HasFatalFailure()) {
+                ADD_FAILURE_AT(caller.file_name(), static_cast<int>(caller.line())) << "the servers never answered";
+                return;
+            }
+            RunFrames(1);
+        }
+    }
+
+    NUiGameRaid* RaidScreen() { return screens::Switchboard().getUiGameRaid(); }
+
+    void OpenRaidLobby() {
+        LogIn(Preset::Veteran);
+        OpenFromHub(LobbyScreen::Raid);
+        RunUntilHeard([this] { return RaidScreen() && RaidScreen()->GetIsOpened(); });
+        RunUntilIdle();
+    }
+
+    void EnterBattleScene() {
+        RunUntilHeard([] { return g_pNStage->GetSceneType() == eSCENE_TYPE::Battle && g_RaidUdp->IsStarted(); });
+        RunUntilHeard([] { return !g_pNRaidInfo->m_vecRaidPartyInfo.empty(); });
+        RunUntilIdle();
+    }
+
+    void PickHeroAndGo() {
+        ASSERT_TRUE(IsPopUpShown(PopUp::Ready));
+        Tap(g_pNPopUpMgr->GetPopUp<NUiGamePopUpReady>()->GetHeroUiBtn(kAldric));
+        Tap(kGoBattle);
+    }
+
+    static int PartySize() { return static_cast<int>(g_pNRaidInfo->m_vecRaidPartyInfo.size()); }
+
+    void MakeRoom(const std::string& title, const std::string& password) {
+        Tap(kMakeButton);
+        Tap(kTitleField);
+        Type(title);
+        if (!password.empty()) {
+            Tap(kPasswordField);
+            Type(password);
+            Screenshot("raid_make_room");
+        }
+        Tap(kDone);
+        PickHeroAndGo();
+        EnterBattleScene();
+    }
+
+    // The host alone is ready from the start. The boss comes at once, and makes its entrance.
+    void StartRaid() { Tap(kReadyButton); }
+
+    void WaitForBattle() {
+        RunUntilHeard([] { return g_pNStage->GetGameState() >= eGAME_STATE::StageTitle; });
+    }
+
+    // The boss's uid is minus its hero id.
+    template <class Boss>
+    static Boss* FindBoss() {
+        return dynamic_cast<Boss*>(g_pNCharMgr->GetFindUIDChar(-g_pNRaidInfo->m_nRaidBossID));
+    }
+
+    template <class Boss>
+    Boss* WaitForBoss() {
+        RunUntilHeard([] { return FindBoss<Boss>() != nullptr; });
+        return FindBoss<Boss>();
+    }
+
+    void WaitForPhase(NObject_Character_Boss& boss, int phase) {
+        RunUntilHeard([&] { return boss.GetPhaseState() == phase; });
+    }
+};
+
+TEST_F(Raid, TheLobbyShowsTheBossAndMakesARoomWithAPassword) {
+    OpenRaidLobby();
+    EXPECT_EQ(g_pNRaidInfo->m_nSelectRaidID, kGolemRaid);
+    Screenshot("raid_rooms_empty");
+
+    MakeRoom("Stonebreakers", "1234");
+    EXPECT_TRUE(g_pNRaidInfo->m_bHost);
+    EXPECT_EQ(g_pNRaidInfo->m_strRoomPassword, "1234");
+    Screenshot("raid_room_golem");
+}
+
+TEST_F(Raid, ALostLobbyLinkSaysSoAndLetsTheIndicatorGo) {
+    OpenRaidLobby();
+    g_RaidLobbyTcp->SendGetRoomReq(kGolemRaid);
+    m_Servers.RaidLobby().DropLinks();
+    RunUntilHeard([] { return IsPopUpShown(PopUp::RaidDisconnected); });
+    EXPECT_FALSE(g_RaidLobbyTcp->IsConnected());
+    EXPECT_EQ(g_pNIndicator->GetCount(), 0);
+    RunUntilIdle();
+    Tap(kConfirm);
+}
+
+TEST_F(Raid, APlayerAloneBeatsTheGolemAndGoesBackToTheRaidLobby) {
+    OpenRaidLobby();
+    MakeRoom("Solo", "");
+    StartRaid();
+    auto* golem = WaitForBoss<NObject_Char_Boss_Golem>();
+    ASSERT_NE(golem, nullptr);
+    WaitForPhase(*golem, NObject_Char_Boss_Golem::kRoar);
+    Screenshot("raid_golem");
+    WaitForBattle();
+    WaitForPhase(*golem, NObject_Character_Boss::kPhaseIdle);
+
+    golem->SetCurHp(0);
+    RunUntilHeard([] { return IsPopUpShown(PopUp::RaidResult) && g_pNIndicator->GetCount() == 0; });
+    auto* result = g_pNPopUpMgr->GetPopUp<NUiGamePopUpRaidResult>();
+    ASSERT_NE(result, nullptr);
+    EXPECT_TRUE(result->IsWin());
+    EXPECT_EQ(result->GetShownRowCount(), 1);
+    RunUntilIdle();
+    Screenshot("raid_result");
+
+    Back();
+    RunUntilHeard([this] {
+        return g_pNStage->GetSceneType() == eSCENE_TYPE::Lobby && RaidScreen() && RaidScreen()->isVisible();
+    });
+    EXPECT_FALSE(g_RaidGameTcp->IsConnected());
+}
+
+TEST_F(Raid, AStunBreaksTheGolemsGripAndThePlayerLandsWhereTheyWere) {
+    OpenRaidLobby();
+    MakeRoom("Grip", "");
+    StartRaid();
+    auto* golem = WaitForBoss<NObject_Char_Boss_Golem>();
+    ASSERT_NE(golem, nullptr);
+    WaitForBattle();
+    WaitForPhase(*golem, NObject_Character_Boss::kPhaseIdle);
+    NObject_Character* player = g_pNCharMgr->getMainPlayer();
+    const engine::Vec2 before = player->getPosition();
+    engine::Node* ground = player->getParent();
+
+    g_RaidGameTcp->SendGolemSpecialTarget(golem->GetHeroID(), player->GetUID());
+    WaitForPhase(*golem, NObject_Char_Boss_Golem::kHold);
+    EXPECT_EQ(golem->GetHeldUID(), player->GetUID());
+    EXPECT_NE(player->getParent(), ground);
+    Screenshot("raid_golem_grab");
+
+    golem->GetBuffs().InitAddBuff(kStunBuff);
+    WaitForPhase(*golem, NObject_Char_Boss_Golem::kGrabBroken);
+    RunUntilHeard([&] { return golem->GetHeldUID() == 0; });
+    EXPECT_EQ(player->getParent(), ground);
+    // Back where it was caught; the crush that it escaped still pushes it a little.
+    EXPECT_NEAR(player->getPositionX(), before.x, 30);
+    RunUntilHeard([&] { return player->GetBuffs().GetBuff(kFreedBuff) != nullptr; });
+}
+
+TEST_F(Raid, TheMemberHearsEveryPhaseThatTheHostsDoctorPlays) {
+    OpenRaidLobby();
+    Tap(kSecondBossTab);
+    RunUntilIdle();
+    MakeRoom("Duo", "");
+    OtherMember other(m_Servers.RaidLobby().Port());
+    ASSERT_EQ(other.Join(g_pNRaidInfo->m_nRoomID + 1, ""), stJoinRoomAck::kOk);
+    RunUntilHeard([] { return PartySize() == 2; });
+    other.SetReady();
+    RunUntilHeard([] { return g_pNRaidInfo->m_vecRaidPartyInfo.back().bReady; });
+    StartRaid();
+    other.FinishSpawn();
+    auto* doctor = WaitForBoss<NObject_Char_Boss_Doctor>();
+    ASSERT_NE(doctor, nullptr);
+    WaitForBattle();
+
+    // The host's boss plays only what the server echoes, so the member hears each phase that the host plays.
+    std::set<int> played;
+    std::vector<int> heard;
+    for (int frame = 0; heard.size() < 6 && frame < 4000 && !HasFailure(); ++frame) {
+        RunFrames(1);
+        played.insert(doctor->GetPhaseState());
+        for (const int phase : other.HeardPhases()) heard.push_back(phase);
+    }
+    RunFrames(2);
+    played.insert(doctor->GetPhaseState());
+    ASSERT_GE(heard.size(), 6u);
+    // Idling and walking may last less than a frame; every attack lasts its whole action.
+    for (const int phase : heard) {
+        if (phase == NObject_Character_Boss::kPhaseIdle || phase == NObject_Character_Boss::kPhaseWalk) continue;
+        EXPECT_TRUE(played.contains(phase)) << "phase " << phase;
+    }
+}
+
+TEST_F(Raid, TheDoctorsTimeRunsOutInAFinalBarrage) {
+    OpenRaidLobby();
+    Tap(kSecondBossTab);
+    RunUntilIdle();
+    EXPECT_EQ(g_pNRaidInfo->m_nSelectRaidID, kDoctorRaid);
+    MakeRoom("Lab", "");
+    StartRaid();
+    auto* doctor = WaitForBoss<NObject_Char_Boss_Doctor>();
+    ASSERT_NE(doctor, nullptr);
+    WaitForBattle();
+    WaitForPhase(*doctor, NObject_Character_Boss::kPhaseIdle);
+    Screenshot("raid_doctor");
+
+    g_pNCharMgr->ProcRaidTimeEnd();
+    WaitForPhase(*doctor, NObject_Char_Boss_Doctor::kFinalAttack);
+    RunUntilHeard([&] { return doctor->GetBarrageCount() > 0; });
+    Screenshot("raid_doctor_final");
+}
+
+TEST_F(Raid, ALockedRoomTakesTheRightPasswordAndItsHostHandsOverOnLeaving) {
+    OpenRaidLobby();
+    OtherMember other(m_Servers.RaidLobby().Port());
+    other.Create(kGolemRaid, "4321");
+    g_RaidLobbyTcp->SendGetRoomReq(kGolemRaid);
+    RunUntilHeard([this] { return IsShown(kFirstRoom); });
+    EXPECT_EQ(TextOf(kFirstRoomTitle), "RivalRoom");
+    EXPECT_TRUE(IsShown(kFirstRoomLock));
+    Screenshot("raid_rooms");
+
+    Tap(kFirstRoom);
+    RunUntilHeard([this] { return IsShown(kMemberPage); });
+    EXPECT_EQ(TextOf(kFirstMemberName), "Rival");
+    Tap(kStartButton);
+    ASSERT_TRUE(IsPopUpShown(PopUp::RaidRoom));
+    Tap(kEnterField);
+    Type("1111");
+    Tap(kDone);
+    PickHeroAndGo();
+    RunUntilHeard([] { return IsPopUpShown(PopUp::Message); });
+    EXPECT_EQ(TextOf(kMessage), GameText(1886));
+    Tap(kConfirm);
+
+    Tap(kStartButton);
+    Tap(kEnterField);
+    Type("4321");
+    Tap(kDone);
+    PickHeroAndGo();
+    EnterBattleScene();
+    RunUntilHeard([] { return PartySize() == 2; });
+    EXPECT_FALSE(g_pNRaidInfo->m_bHost);
+    Screenshot("raid_room_member");
+
+    other.Leave();
+    RunUntilHeard([] { return g_pNRaidInfo->m_bHost; });
+    EXPECT_EQ(PartySize(), 1);
+
+    OtherMember second(m_Servers.RaidLobby().Port());
+    EXPECT_EQ(second.Join(g_pNRaidInfo->m_nRoomID + 1, "4321"), stJoinRoomAck::kOk);
+    RunUntilHeard([] { return PartySize() == 2; });
+    g_RaidGameTcp->SendKickReq(kOtherUID);
+    EXPECT_EQ(second.AwaitKick(), kOtherUID);
+    RunUntilHeard([] { return PartySize() == 1; });
+}
+
+}  // namespace
