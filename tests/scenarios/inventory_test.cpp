@@ -352,7 +352,7 @@ TEST_F(Inventory, ShowsWhichSetsTheHeroesCompleteAndPicksAHeroFromOne) {
     const auto applied = [this](int row) { return WidgetOf(test::InRow(row, kFirstSetApplied))->isVisible(); };
     EXPECT_EQ(std::vector<bool>({applied(0), applied(1), applied(2), applied(3)}),
               std::vector<bool>({true, false, true, true}));
-    EXPECT_EQ(TextsInRows(kFirstSetRequirement), std::vector<std::string>{"These heroes, each with 4 stars or more"});
+    EXPECT_EQ(TextsInRows(kFirstSetRequirement), std::vector<std::string>{"These heroes, each at 4+ stars"});
 
     // A place of a set of classes names no hero; one of a set of heroes picks that hero.
     Tap(test::InRow(2, kSecondPlace));
