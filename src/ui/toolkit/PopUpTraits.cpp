@@ -9,6 +9,10 @@
 #include "ui/popups/battle/NUiGamePopUpSweepResult.h"
 #include "ui/popups/cave/NUiGamePopUpCaveResult.h"
 #include "ui/popups/generic/NUiGamePopUp.h"
+#include "ui/popups/guild/NUiGamePopUpChangeGuildIcon.h"
+#include "ui/popups/guild/NUiGamePopUpCreateGuild.h"
+#include "ui/popups/guild/NUiGamePopUpGuildExplain.h"
+#include "ui/popups/guild/NUiGamePopUpGuildInfo.h"
 #include "ui/popups/hero/NUiGamePopUpAvatar.h"
 #include "ui/popups/hero/NUiGamePopUpCharInfo.h"
 #include "ui/popups/hero/NUiGamePopUpHeroEnhance.h"
@@ -76,10 +80,10 @@ constexpr stPopUpTraits kTraits[] = {
     {Type::Defender, Create<NUiGamePopUpDefender>, "gui_popup_defender.ngui"},
     {Type::Result, Create<NUiGamePopUpResult>, "gui_result.ngui", Open::Scale, Back::LeaveResult},
     {Type::InvadeLog, Create<NUiGamePopUpInvadeLog>, "gui_popup_invade_log.ngui"},
-    {Type::CreateGuild, nullptr, "gui_popup_create_guild.ngui"},
-    {Type::GuildInfo, nullptr, "gui_popup_guild_info.ngui"},
-    {Type::ChangeGuildIcon, nullptr, "gui_popup_change_guild_icon.ngui"},
-    {Type::GuildExplain, nullptr, "gui_popup_guild_explain.ngui"},
+    {Type::CreateGuild, Create<NUiGamePopUpCreateGuild>, "gui_popup_create_guild.ngui"},
+    {Type::GuildInfo, Create<NUiGamePopUpGuildInfo>, "gui_popup_guild_info.ngui"},
+    {Type::ChangeGuildIcon, Create<NUiGamePopUpChangeGuildIcon>, "gui_popup_change_guild_icon.ngui"},
+    {Type::GuildExplain, Create<NUiGamePopUpGuildExplain>, "gui_popup_guild_explain.ngui"},
     {Type::Opening, Create<NUiGamePopUpOpening>, "gui_popup_opening.ngui", Open::Fade, Back::SkipOpening},
     {Type::Coupon, nullptr, "gui_popup_coupon.ngui"},
     {Type::CaveResult, Create<NUiGamePopUpCaveResult>, "gui_popup_cave_result.ngui"},

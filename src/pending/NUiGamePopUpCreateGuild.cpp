@@ -1,3 +1,0 @@
-#include "ui/popups/guild/NUiGamePopUpCreateGuild.h"
-
-void NUiGamePopUpCreateGuild::CloseUI() {}

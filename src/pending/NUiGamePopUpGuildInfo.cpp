@@ -1,3 +1,0 @@
-#include "ui/popups/guild/NUiGamePopUpGuildInfo.h"
-
-void NUiGamePopUpGuildInfo::SetGuildInfo(const stGuildListInfo&) {}

@@ -1,0 +1,28 @@
+#include "ui/screens/guild/GuildSummary.h"
+
+#include <fmt/format.h>
+
+#include "core/SafeRate.h"
+#include "data/RewardTables.h"
+#include "state/NGuildInfo.h"
+#include "ui/toolkit/WidgetSetters.h"
+
+stGuildSummary OwnGuildSummary() {
+    const NGuildInfo& guild = *g_pNGuildInfo;
+    return {guild.m_nMark, guild.m_nLevel, guild.m_nMemberCount, guild.m_nMaxUser, guild.m_nExp, guild.m_strName};
+}
+
+stGuildSummary SummaryOf(const stGuildListInfo& guild) {
+    return {guild.nMark, guild.nLevel, guild.nCount, guild.nMaxUser, guild.nExp, guild.strName};
+}
+
+void ShowGuildSummary(const WidgetScope& scope, const stGuildSummaryTags& tags, const stGuildSummary& guild) {
+    SetFrame(scope.Find(tags.icon), guild.mark);
+    SetText(scope.FindText(tags.levelName), fmt::format("Lv.{} {}", guild.level, guild.name));
+    SetText(scope.FindText(tags.members), fmt::format("{}/{}", guild.memberCount, guild.maxUser));
+    const TblGuild* row = g_pNTblGuild->GetRecord(guild.level);
+    if (!row) return;
+    const float rate = SafeRate(guild.exp, row->needExp);
+    SetText(scope.FindText(tags.expText), fmt::format("{}%", static_cast<int>(rate * 100)));
+    SetRate(scope.Find<NUiProgressBar>(tags.expBar), rate);
+}

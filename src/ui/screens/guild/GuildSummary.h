@@ -1,0 +1,33 @@
+// The lines that every guild page shows about one guild: emblem, level and name, members and experience. The guild
+// screen's pages, the guild-battle record and the information popup each give their own tags.
+#pragma once
+
+#include <string>
+
+#include "ui/toolkit/WidgetScope.h"
+
+struct stGuildListInfo;
+
+struct stGuildSummaryTags {
+    int icon;
+    int levelName;
+    int members;
+    int expText;
+    int expBar;
+};
+
+struct stGuildSummary {
+    int mark = 0;
+    int level = 0;
+    int memberCount = 0;
+    int maxUser = 0;
+    int exp = 0;
+    std::string name;
+};
+
+stGuildSummary OwnGuildSummary();
+stGuildSummary SummaryOf(const stGuildListInfo& guild);
+
+// A level without a chart row leaves the experience as it was.
+void ShowGuildSummary(const WidgetScope& scope, const stGuildSummaryTags& tags, const stGuildSummary& guild);
+

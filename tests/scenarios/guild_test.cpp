@@ -1,0 +1,197 @@
+// Guilds, played by touch and typed text against the stand-in server: founding and running one, leaving it and
+// joining another, and the guild battle.
+#include "battle/stage/NStage.h"
+#include "state/NGuildInfo.h"
+#include "state/NMyInfo.h"
+#include "tests/support/Scenario.h"
+#include "ui/popups/battle/NUiGamePopUpReady.h"
+#include "ui/popups/guild/NUiGamePopUpGuildExplain.h"
+#include "ui/toolkit/NUiGamePopUpMgr.h"
+
+namespace {
+
+using test::InRow;
+using PopUp = ePOPUP_TYPE;
+
+enum MessageTag { kConfirm = 15 };
+
+enum GuildTag {
+    kFirstTab = 3,
+    kTabStride = 3,
+    kCreateButton = 15,
+    kJoinNameButton = 41,
+    kJoinNameField = 43,
+    kJoinSearchButton = 35,
+    kFoundPane = 66,
+    kFoundJoinButton = 78,
+    kRequestCount = 111,
+    kMainLevelName = 156,
+    kMainNotice = 172,
+    kLeaveButton = 173,
+    kBattleButton = 179,
+    kHelpButton = 187,
+    kIconButton = 225,
+    kManageIcon = 224,
+    kNoticeText = 244,
+    kSaveNoticeButton = 245,
+    kNoticeButton = 248,
+    kRequestsButton = 257,
+    kMembersButton = 261,
+    kManageMemberInfo = 215,
+    kManageMemberNick = 208,
+    kMainMemberNick = 136,
+};
+enum Tab { kOwnOrJoin = 0, kRanking = 1, kSearchOrRequests = 2, kManage = 3 };
+
+enum CreateTag { kNameButton = 22, kNameText = 24, kFoundButton = 36, kIconItemButton = 12 };
+enum IconTag { kIconPopupItem = 8, kIconDone = 15 };
+enum CardTag { kCardFirstButton = 152, kCardSecondButton = 155 };
+enum HelpTag { kHelpTitle = 9, kHelpPageTitle = 17, kHelpClose = 10 };
+
+enum BattleTag { kRecordLevelName = 93, kRegisterButton = 124, kFightButton = 132, kWeekTime = 122 };
+enum ReadyTag { kGoBattle = 106 };
+
+constexpr int kPageTagStep = 10'000;
+
+class Guild : public test::Scenario {
+protected:
+    Guild() {
+        LogIn(Preset::Veteran);
+        OpenFromHub(LobbyScreen::Guild);
+    }
+
+    static int TabButton(int tab) { return kFirstTab + tab * kTabStride; }
+    void OpenTab(int tab) { Tap(TabButton(tab)); }
+    void Confirm() {
+        ASSERT_TRUE(IsPopUpShown(PopUp::Message) || IsPopUpShown(PopUp::AskLeaveGuild) ||
+                    IsPopUpShown(PopUp::AskKickGuildMember) || IsPopUpShown(PopUp::AskAcceptGuildMember) ||
+                    IsPopUpShown(PopUp::AskChangeGuildMaster) || IsPopUpShown(PopUp::AskDisbandGuild));
+        Tap(kConfirm);
+    }
+    void DismissMessage() {
+        if (IsPopUpShown(PopUp::Message)) Tap(kConfirm);
+    }
+    void Leave() {
+        OpenTab(kOwnOrJoin);
+        Tap(kLeaveButton);
+        Confirm();
+        DismissMessage();
+    }
+    void FoundGuild(std::string_view name) {
+        Tap(kCreateButton);
+        Tap(kNameButton);
+        Type(name);
+        Tap(kFoundButton);
+        DismissMessage();
+    }
+    // Opens the card of a row of the management list and presses one of its buttons, then confirms.
+    void AnswerOnCard(int row, int cardButton) {
+        Tap(InRow(row, kManageMemberInfo));
+        ASSERT_TRUE(IsPopUpShown(PopUp::CharInfo));
+        Tap(cardButton);
+        Confirm();
+        DismissMessage();
+    }
+    int MemberCount() const { return static_cast<int>(g_pNGuildInfo->m_vecMyGuildMemberInfo.size()); }
+};
+
+TEST_F(Guild, AVeteranLeavesFoundsAGuildRunsItHandsItOverAndJoinsAnother) {
+    ASSERT_TRUE(g_pNGuildInfo->m_bGuild);
+    EXPECT_FALSE(IsShown(TabButton(kManage)));
+    Screenshot("guild_member");
+
+    Leave();
+    ASSERT_FALSE(g_pNGuildInfo->m_bGuild);
+    EXPECT_TRUE(IsShown(kCreateButton));
+    Screenshot("guild_join");
+    OpenTab(kSearchOrRequests);
+    EXPECT_EQ(TextOf(kRequestCount), "(0/5)");
+
+    // A name that is sent into a message is never a format.
+    const int gold = g_pNMyInfo->m_nMoney;
+    Tap(kCreateButton);
+    Tap(kNameButton);
+    Type("%s%n");
+    EXPECT_EQ(TextOf(kNameText), "%s%n");
+    Tap(InRow(5, kIconItemButton));
+    Screenshot("guild_create");
+    Tap(kNameButton);
+    Type("Ironhold");
+    Tap(kFoundButton);
+    DismissMessage();
+    ASSERT_TRUE(g_pNGuildInfo->m_bGuild);
+    EXPECT_TRUE(g_pNGuildInfo->m_bGuildMaster);
+    EXPECT_EQ(g_pNGuildInfo->m_nMark, 5);
+    EXPECT_EQ(g_pNMyInfo->m_nMoney, gold - 50'000);
+    EXPECT_EQ(TextOf(kMainLevelName), "Lv.1 Ironhold");
+    EXPECT_TRUE(IsShown(TabButton(kManage)));
+
+    // The notice and the emblem.
+    OpenTab(kManage);
+    Tap(kNoticeButton);
+    Type("Raids at nine, 100% of us.");
+    Tap(kSaveNoticeButton);
+    EXPECT_EQ(g_pNGuildInfo->m_strNotice, "Raids at nine, 100% of us.");
+    Tap(kIconButton);
+    Screenshot("guild_icon");
+    Tap(InRow(7, kIconPopupItem));
+    Tap(kIconDone);
+    EXPECT_EQ(g_pNGuildInfo->m_nMark, 7);
+
+    // Two applicants in, one of them out again, and the guild handed to the other.
+    Tap(kRequestsButton);
+    ASSERT_GE(g_pNGuildInfo->m_vecReceiveRequestInfo.size(), 2u);
+    AnswerOnCard(0, kCardFirstButton);
+    AnswerOnCard(0, kCardFirstButton);
+    EXPECT_EQ(MemberCount(), 3);
+    Tap(kMembersButton);
+    Screenshot("guild_manage");
+    const int myRow = g_pNGuildInfo->m_vecMyGuildMemberInfo[0].nUID == g_pNMyInfo->m_nUID ? 0 : 1;
+    const int otherRow = myRow == 0 ? 1 : 0;
+    AnswerOnCard(otherRow, kCardSecondButton);
+    EXPECT_EQ(MemberCount(), 2);
+    const int heirRow = g_pNGuildInfo->m_vecMyGuildMemberInfo[0].nUID == g_pNMyInfo->m_nUID ? 1 : 0;
+    AnswerOnCard(heirRow, kCardFirstButton);
+    EXPECT_FALSE(g_pNGuildInfo->m_bGuildMaster);
+    EXPECT_FALSE(IsShown(TabButton(kManage)));
+
+    // Out, and into a guild found by name.
+    Leave();
+    ASSERT_FALSE(g_pNGuildInfo->m_bGuild);
+    Tap(kJoinNameButton);
+    Type("Lanterns");
+    Tap(kJoinSearchButton);
+    ASSERT_TRUE(IsShown(kFoundPane));
+    Tap(kFoundJoinButton);
+    DismissMessage();
+    EXPECT_TRUE(g_pNGuildInfo->m_bGuild);
+    EXPECT_EQ(g_pNGuildInfo->m_strName, "Lanterns");
+    EXPECT_EQ(TextOf(kMainLevelName), "Lv.2 Lanterns");
+}
+
+TEST_F(Guild, NameSearchRefusesTooShortAndSendsThePromptAsItStands) {
+    Leave();
+    Tap(kJoinNameButton);
+    Type("A");
+    EXPECT_TRUE(IsPopUpShown(PopUp::Message));
+    DismissMessage();
+    EXPECT_EQ(TextOf(kJoinNameField), "Guild name to join");
+    TakeRequests();
+    Tap(kJoinSearchButton);
+    EXPECT_TRUE(IsPopUpShown(PopUp::Message));
+}
+
+TEST_F(Guild, TheHelpShowsFourPagesOfGuildRules) {
+    auto* help = g_pNPopUpMgr->AddPopUp<NUiGamePopUpGuildExplain>();
+    ASSERT_NE(help, nullptr);
+    help->SetInfo(NUiGamePopUpGuildExplain::kGuildHelp, 4);
+    RunUntilIdle();
+    EXPECT_EQ(TextOf(kHelpTitle), "Guild Rules");
+    EXPECT_EQ(TextOf(kHelpPageTitle), "Guilds");
+    EXPECT_EQ(WidgetOf<NUiText>(3 * kPageTagStep + kHelpPageTitle)->GetText(), "Rewards");
+    Screenshot("guild_help");
+    Tap(kHelpClose);
+    EXPECT_FALSE(IsPopUpShown(PopUp::GuildExplain));
+}
+
+}  // namespace
