@@ -3,7 +3,7 @@
 #include "battle/stage/NStage.h"
 #include "state/NGuildInfo.h"
 #include "state/NMyInfo.h"
-#include "tests/support/Scenario.h"
+#include "tests/support/BattleScenario.h"
 #include "ui/popups/battle/NUiGamePopUpReady.h"
 #include "ui/popups/guild/NUiGamePopUpGuildExplain.h"
 #include "ui/toolkit/NUiGamePopUpMgr.h"
@@ -49,7 +49,7 @@ enum CardTag { kCardFirstButton = 152, kCardSecondButton = 155 };
 enum HelpTag { kHelpTitle = 9, kHelpPageTitle = 17, kHelpClose = 10 };
 
 enum BattleTag { kRecordLevelName = 93, kRegisterButton = 124, kFightButton = 132, kWeekTime = 122 };
-enum ReadyTag { kGoBattle = 106 };
+enum ReadyTag { kGoBattle = 106, kReadyConfirm = 110 };
 
 constexpr int kPageTagStep = 10'000;
 
@@ -192,6 +192,45 @@ TEST_F(Guild, TheHelpShowsFourPagesOfGuildRules) {
     Screenshot("guild_help");
     Tap(kHelpClose);
     EXPECT_FALSE(IsPopUpShown(PopUp::GuildExplain));
+}
+
+class GuildBattle : public test::BattleScenario {
+protected:
+    GuildBattle() {
+        LogIn(Preset::Veteran);
+        OpenFromHub(LobbyScreen::Guild);
+    }
+    void TapHero(int heroId) { Tap(g_pNPopUpMgr->GetPopUp<NUiGamePopUpReady>()->GetHeroUiBtn(heroId)); }
+};
+
+TEST_F(GuildBattle, AMemberLendsAHeroAndFightsWithTheGuildsMercenaries) {
+    constexpr int kAldric = 1;
+    Tap(kBattleButton);
+    ASSERT_EQ(CurrentScreen(), LobbyScreen::GuildBattle);
+    EXPECT_EQ(TextOf(kRecordLevelName), "Lv.5 Wayfarers");
+    EXPECT_FALSE(TextOf(kWeekTime).empty());
+
+    // Without a hero of his own lent, there is no battle.
+    g_pNGuildInfo->ClearMyMercenaryInfo();
+    Tap(kFightButton);
+    EXPECT_TRUE(IsPopUpShown(PopUp::Message));
+    Tap(kConfirm);
+    Screenshot("guild_battle");
+
+    Tap(kRegisterButton);
+    ASSERT_TRUE(IsPopUpShown(PopUp::Ready));
+    TapHero(kAldric);
+    Tap(kReadyConfirm);
+    ASSERT_NE(g_pNGuildInfo->GetMyMercenaryInfo(), nullptr);
+    EXPECT_EQ(g_pNGuildInfo->GetMyMercenaryInfo()->nID, kAldric);
+
+    Tap(kFightButton);
+    ASSERT_TRUE(IsPopUpShown(PopUp::Ready));
+    Tap(kGoBattle);
+    ASSERT_TRUE(IsPopUpShown(PopUp::AskStartSmallParty));
+    Tap(kConfirm);
+    ASSERT_TRUE(RunUntilScene(eSCENE_TYPE::Battle));
+    FightUntilReport(Id::GuildBattleResult);
 }
 
 }  // namespace

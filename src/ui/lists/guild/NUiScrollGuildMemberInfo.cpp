@@ -105,8 +105,8 @@ void NUiScrollGuildMemberInfo::SetItemInfo(stUiGuildMemberItem& row, int index) 
     NUiHelper::SetCharImg(row.m_UiPaneChar, member->nCID);
     SetText(row.m_UiTextLevel, fmt::format("Lv.{}", member->nUserLevel));
     SetText(row.m_UiTextNick, member->strNick);
-    SetText(row.m_UiTextLastLogin, fmt::format("{}\n{}", GameText(kLastLogin),
-                                               NHelper::GetConvertMinToPassString(member->nLoginMin, true)));
+    SetText(row.m_UiTextLastLogin,
+            fmt::format("{}\n{}", GameText(kLastLogin), NHelper::GetConvertMinToPassString(member->nLoginMin, true)));
     Show(row.m_UiPaneMgrIcon, row.m_bMaster);
     SetFrame(row.m_UiPaneFlag, member->nNation);
     if (m_eListType == ListType::GuildBattle) {

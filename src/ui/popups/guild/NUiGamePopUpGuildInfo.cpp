@@ -28,7 +28,15 @@ enum Tag {
     kMemberView = 49,
 };
 
-enum Text { kOk = 13, kRankUnit = 88, kLevelWord = 904, kLastLoginWord = 905, kJoin = 1009, kNoticeWord = 1021, kGuildInfo = 1030 };
+enum Text {
+    kOk = 13,
+    kRankUnit = 88,
+    kLevelWord = 904,
+    kLastLoginWord = 905,
+    kJoin = 1009,
+    kNoticeWord = 1021,
+    kGuildInfo = 1030
+};
 
 constexpr stGuildSummaryTags kSummary{25, 26, 30, 37, 34};
 
@@ -41,7 +49,8 @@ NUiGamePopUpGuildInfo::~NUiGamePopUpGuildInfo() = default;
 void NUiGamePopUpGuildInfo::CustomizeByType() {
     SetCaptions({{kLevelCaption, kLevelWord}, {kLoginCaption, kLastLoginWord}});
     Hide(Find(kLoginMarker));
-    m_UiScroll = CreateList<NUiScrollGuildMemberInfo>(*this, kMemberView, NUiScrollGuildMemberInfo::ListType::OtherGuild);
+    m_UiScroll =
+        CreateList<NUiScrollGuildMemberInfo>(*this, kMemberView, NUiScrollGuildMemberInfo::ListType::OtherGuild);
     m_UiScroll->UpdateList();
 }
 

@@ -30,4 +30,3 @@ stGuildSummary SummaryOf(const stGuildListInfo& guild);
 
 // A level without a chart row leaves the experience as it was.
 void ShowGuildSummary(const WidgetScope& scope, const stGuildSummaryTags& tags, const stGuildSummary& guild);
-

@@ -120,13 +120,13 @@ bool NUiGameGuildBattle::Init(engine::Node* parent) {
     m_PaneMercenary = Find(kMercenaryPane);
     m_PaneRule = Find(kRulePane);
 
-    m_ScrollMember = CreateList<NUiScrollGuildMemberInfo>(*this, kMemberView,
-                                                          NUiScrollGuildMemberInfo::ListType::GuildBattle);
+    m_ScrollMember =
+        CreateList<NUiScrollGuildMemberInfo>(*this, kMemberView, NUiScrollGuildMemberInfo::ListType::GuildBattle);
     m_ScrollRank = CreateList<NUiScrollGuildInfo>(*this, kRankView, NUiScrollGuildInfo::ListType::GuildBattleRank);
     m_ScrollMember->UpdateList();
     m_ScrollRank->UpdateList();
-    m_ScrollMercenary = CreateList<NUiScrollCharInfo>(*this, {kMercenaryView, kMercenaryPoolCount},
-                                                      HeroListType::GuildMercenaries);
+    m_ScrollMercenary =
+        CreateList<NUiScrollCharInfo>(*this, {kMercenaryView, kMercenaryPoolCount}, HeroListType::GuildMercenaries);
 
     SetCaptions({{kRecordRankCaption, kRankWord},
                  {kRecordTimeCaption, kTimeLeft},
