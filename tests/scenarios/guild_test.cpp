@@ -40,15 +40,28 @@ enum GuildTag {
     kManageMemberInfo = 215,
     kManageMemberNick = 208,
     kMainMemberNick = 136,
+    kSearchFoundPane = 309,
+    kSearchNameButton = 326,
+    kSearchButton = 329,
 };
 enum Tab { kOwnOrJoin = 0, kRanking = 1, kSearchOrRequests = 2, kManage = 3 };
 
 enum CreateTag { kNameButton = 22, kNameText = 24, kFoundButton = 36, kIconItemButton = 12 };
 enum IconTag { kIconPopupItem = 8, kIconDone = 15 };
+enum InfoTag { kJoinRowInfo = 55, kInfoJoinButton = 43, kInfoDoneButton = 46 };
 enum CardTag { kCardFirstButton = 152, kCardSecondButton = 155 };
 enum HelpTag { kHelpTitle = 9, kHelpPageTitle = 17, kHelpClose = 10 };
 
-enum BattleTag { kRecordLevelName = 93, kRegisterButton = 124, kFightButton = 132, kWeekTime = 122 };
+enum BattleTag {
+    kMembersTab = 7,
+    kRewardsTab = 10,
+    kMercenariesTab = 79,
+    kRulesTab = 82,
+    kRecordLevelName = 93,
+    kRegisterButton = 124,
+    kFightButton = 132,
+    kWeekTime = 122
+};
 enum ReadyTag { kGoBattle = 106, kReadyConfirm = 110 };
 
 constexpr int kPageTagStep = 10'000;
@@ -104,6 +117,11 @@ TEST_F(Guild, AVeteranLeavesFoundsAGuildRunsItHandsItOverAndJoinsAnother) {
     ASSERT_FALSE(g_pNGuildInfo->m_bGuild);
     EXPECT_TRUE(IsShown(kCreateButton));
     Screenshot("guild_join");
+    Tap(InRow(0, kJoinRowInfo));
+    ASSERT_TRUE(IsPopUpShown(PopUp::GuildInfo));
+    EXPECT_TRUE(IsShown(kInfoJoinButton));
+    Screenshot("guild_info");
+    Tap(kInfoDoneButton);
     OpenTab(kSearchOrRequests);
     EXPECT_EQ(TextOf(kRequestCount), "(0/5)");
 
@@ -154,6 +172,13 @@ TEST_F(Guild, AVeteranLeavesFoundsAGuildRunsItHandsItOverAndJoinsAnother) {
     AnswerOnCard(heirRow, kCardFirstButton);
     EXPECT_FALSE(g_pNGuildInfo->m_bGuildMaster);
     EXPECT_FALSE(IsShown(TabButton(kManage)));
+
+    OpenTab(kSearchOrRequests);
+    Tap(kSearchNameButton);
+    Type("Wayfarers");
+    Tap(kSearchButton);
+    EXPECT_TRUE(IsShown(kSearchFoundPane));
+    Screenshot("guild_search");
 
     // Out, and into a guild found by name.
     Leave();
@@ -216,6 +241,12 @@ TEST_F(GuildBattle, AMemberLendsAHeroAndFightsWithTheGuildsMercenaries) {
     EXPECT_TRUE(IsPopUpShown(PopUp::Message));
     Tap(kConfirm);
     Screenshot("guild_battle");
+    Tap(kRewardsTab);
+    Tap(kRulesTab);
+    Screenshot("guild_battle_rules");
+    Tap(kMembersTab);
+    Tap(kMercenariesTab);
+    Screenshot("guild_battle_members");
 
     Tap(kRegisterButton);
     ASSERT_TRUE(IsPopUpShown(PopUp::Ready));

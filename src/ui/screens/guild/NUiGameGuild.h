@@ -77,6 +77,9 @@ private:
 
     void BindButtons();
     void StartTyping(EditMode mode);
+    void OnJoinInputGuildNameUp() { StartTyping(EditMode::JoinSearchName); }
+    void OnInputGuildNameUp() { StartTyping(EditMode::SearchName); }
+    void OnChangeNoticeUp() { StartTyping(EditMode::Notice); }
     void OnCreateGuildUp();
     void OnJoinSearchGuildUp();
     void OnSearchGuildUp();
@@ -95,6 +98,10 @@ private:
     void OnReleaseGuildUp();
     void OnGuildSecedeUp();
     void OnManageViewUp(ManageView view);
+    void OnReceiveRequestUp() { OnManageViewUp(ManageView::Requests); }
+    void OnGuildMgrUp() { OnManageViewUp(ManageView::Members); }
+    // The guild raid is not open: its buttons stay hidden and do nothing.
+    void OnGuildRaidUp() {}
     void OnRefreshGuildRequest();
 
     TabBar m_Tabs;

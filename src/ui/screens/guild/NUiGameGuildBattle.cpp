@@ -110,8 +110,8 @@ bool NUiGameGuildBattle::Init(engine::Node* parent) {
         m_LeftTabs.Add(*this, kFirstLeftTab + tab * kTabTagStep, kLeftTabNames + tab);
         m_RightTabs.Add(*this, kFirstRightTab + tab * kTabTagStep, kRightCaptions[tab]);
     }
-    m_LeftTabs.BindTaps(*this, &NUiGameGuildBattle::SetSelectLeftMenu);
-    m_RightTabs.BindTaps(*this, &NUiGameGuildBattle::SetSelectRightMenu);
+    m_LeftTabs.BindTaps(*this, &NUiGameGuildBattle::OnLeftMenuUp);
+    m_RightTabs.BindTaps(*this, &NUiGameGuildBattle::OnRightMenuUp);
 
     m_PaneRank = Find(kRankPane);
     m_PaneMember = Find(kMemberPane);
@@ -198,7 +198,7 @@ void NUiGameGuildBattle::SetSelectRightMenu(int tab) {
 void NUiGameGuildBattle::InitRecord() {
     const NGuildInfo& guild = *g_pNGuildInfo;
     ShowGuildSummary(*this, kRecordSummary, OwnGuildSummary());
-    SetText(FindText(kRecordRank), fmt::format("{}{}", guild.m_nArenaRank, GameText(kRankUnit)));
+    SetText(FindText(kRecordRank), fmt::format("{} {}", guild.m_nArenaRank, GameText(kRankUnit)));
     SetText(FindText(kRecordScore), fmt::format("{}{}", guild.m_nScore, GameText(kScoreUnit)));
     SetText(FindText(kRecordWins),
             fmt::format("{}{} {}{}", guild.m_nWin, GameText(kWins), guild.m_nLose, GameText(kLosses)));

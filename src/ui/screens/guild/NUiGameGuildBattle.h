@@ -35,6 +35,8 @@ private:
     void InitRule();
     void PlaceCaptionWithIcon(int captionTag, int iconTag, int stringId);
 
+    void OnLeftMenuUp(int tab) { SetSelectLeftMenu(tab); }
+    void OnRightMenuUp(int tab) { SetSelectRightMenu(tab); }
     void OnBattleUp();
     void OnRegisterMencenaryUp();
     void OnGuildShopUp();

@@ -80,9 +80,9 @@ constexpr int kGuildHelpPages = 4;
 
 void NUiGameGuild::BindButtons() {
     BindTap(kCreateButton, &NUiGameGuild::OnCreateGuildUp);
-    BindTap(kJoinNameButton, &NUiGameGuild::StartTyping, EditMode::JoinSearchName);
-    BindTap(kSearchNameButton, &NUiGameGuild::StartTyping, EditMode::SearchName);
-    BindTap(kNoticeButton, &NUiGameGuild::StartTyping, EditMode::Notice);
+    BindTap(kJoinNameButton, &NUiGameGuild::OnJoinInputGuildNameUp);
+    BindTap(kSearchNameButton, &NUiGameGuild::OnInputGuildNameUp);
+    BindTap(kNoticeButton, &NUiGameGuild::OnChangeNoticeUp);
     BindTap(kJoinSearchButton, &NUiGameGuild::OnJoinSearchGuildUp);
     BindTap(kSearchButton, &NUiGameGuild::OnSearchGuildUp);
     BindTap(kJoinRefreshButton, &NUiGameGuild::OnJoinSearchGuildRefreshUp);
@@ -102,9 +102,8 @@ void NUiGameGuild::BindButtons() {
     BindTap(kSearchShopButton, &NUiGameGuild::OnGuildShopUp);
     BindTap(kMainBattleButton, &NUiGameGuild::OnGuildPvPUp);
     BindTap(kSearchBattleButton, &NUiGameGuild::OnGuildPvPUp);
-    // The guild raid is not open: its buttons stay hidden and do nothing.
-    BindTap(kMainRaidButton, [] {});
-    BindTap(kSearchRaidButton, [] {});
+    BindTap(kMainRaidButton, &NUiGameGuild::OnGuildRaidUp);
+    BindTap(kSearchRaidButton, &NUiGameGuild::OnGuildRaidUp);
     BindTap(kHelpButton, &NUiGameGuild::OnGuildExplainUp);
     BindTap(kIconButton, &NUiGameGuild::OnChangeGuildIconUp);
     BindTap(kAutoJoinButton, &NUiGameGuild::OnAutoUp);
@@ -112,8 +111,8 @@ void NUiGameGuild::BindButtons() {
     BindTap(kDisbandButton, &NUiGameGuild::OnReleaseGuildUp);
     BindTap(kMainLeaveButton, &NUiGameGuild::OnGuildSecedeUp);
     BindTap(kSearchLeaveButton, &NUiGameGuild::OnGuildSecedeUp);
-    BindTap(kRequestsButton, &NUiGameGuild::OnManageViewUp, ManageView::Requests);
-    BindTap(kMembersButton, &NUiGameGuild::OnManageViewUp, ManageView::Members);
+    BindTap(kRequestsButton, &NUiGameGuild::OnReceiveRequestUp);
+    BindTap(kMembersButton, &NUiGameGuild::OnGuildMgrUp);
     BindTap(kRefreshRequestsButton, &NUiGameGuild::OnRefreshGuildRequest);
 }
 
