@@ -40,6 +40,9 @@ enum GuildTag {
     kManageMemberInfo = 215,
     kManageMemberNick = 208,
     kMainMemberNick = 136,
+    kStaminaButton = 143,
+    kAutoJoinButton = 253,
+    kRankRowJoin = 347,
     kSearchFoundPane = 309,
     kSearchNameButton = 326,
     kSearchButton = 329,
@@ -57,6 +60,7 @@ enum BattleTag {
     kRewardsTab = 10,
     kMercenariesTab = 79,
     kRulesTab = 82,
+    kBattleRankScore = 32,
     kRecordLevelName = 93,
     kRegisterButton = 124,
     kFightButton = 132,
@@ -203,7 +207,69 @@ TEST_F(Guild, NameSearchRefusesTooShortAndSendsThePromptAsItStands) {
     EXPECT_EQ(TextOf(kJoinNameField), "Guild name to join");
     TakeRequests();
     Tap(kJoinSearchButton);
+    EXPECT_EQ(LastRequest(Id::SearchGuild).Text("Name"), "Guild name to join");
     EXPECT_TRUE(IsPopUpShown(PopUp::Message));
+}
+
+TEST_F(Guild, StaminaGoesOnceToEachOtherMemberAndJoiningIsRefusedInsideAGuild) {
+    const auto& members = g_pNGuildInfo->m_vecMyGuildMemberInfo;
+    const auto mine = std::ranges::find(members, g_pNMyInfo->m_nUID, &stGuildMemberInfo::nUID);
+    ASSERT_NE(mine, members.end());
+    const int myRow = static_cast<int>(mine - members.begin());
+    ASSERT_LT(myRow, 4);
+    const int otherRow = myRow == 0 ? 1 : 0;
+    EXPECT_FALSE(IsShown(InRow(myRow, kStaminaButton)));
+
+    TakeRequests();
+    Tap(InRow(otherRow, kStaminaButton));
+    EXPECT_EQ(LastRequest(Id::SendStaminaGuild).Int("GUID"), members[otherRow].nUID);
+    EXPECT_FALSE(TryTap(InRow(otherRow, kStaminaButton)));
+    EXPECT_EQ(WidgetOf(InRow(otherRow, kStaminaButton))->getColor(), (engine::Color3{120, 120, 120}));
+
+    OpenTab(kRanking);
+    Tap(InRow(0, kRankRowJoin));
+    EXPECT_TRUE(IsPopUpShown(PopUp::Message));
+    EXPECT_THAT(TakeRequests(), testing::Not(testing::Contains(Id::JoinGuild)));
+}
+
+TEST_F(Guild, SearchNamesAreCountedInLettersFromTwoToTen) {
+    Leave();
+    struct Case {
+        const char* name;
+        bool accepted;
+    };
+    constexpr Case kCases[] = {
+        {"ab", true},
+        {"abcdefghij", true},
+        {"\xea\xb0\x80\xeb\x82\x98\xeb\x8b\xa4\xeb\x9d\xbc\xeb\xa7\x88\xeb\xb0\x94\xec\x82\xac\xec\x95\x84"
+         "\xec\x9e\x90\xec\xb0\xa8",
+         true},
+        {"abcdefghijk", false},
+        {"a", false},
+    };
+    for (const Case& sample : kCases) {
+        Tap(kJoinNameButton);
+        Type(sample.name);
+        EXPECT_EQ(IsPopUpShown(PopUp::Message), !sample.accepted) << sample.name;
+        DismissMessage();
+        EXPECT_EQ(TextOf(kJoinNameField), sample.accepted ? sample.name : "Guild name to join") << sample.name;
+    }
+}
+
+TEST_F(Guild, AutoJoinIsSentWithTheSavedNoticeNotTheOneBeingTyped) {
+    Leave();
+    FoundGuild("Ironhold");
+    ASSERT_TRUE(g_pNGuildInfo->m_bGuildMaster);
+    OpenTab(kManage);
+    Tap(kNoticeButton);
+    Type("Not saved yet");
+    EXPECT_EQ(TextOf(kNoticeText), "Not saved yet");
+    TakeRequests();
+    Tap(kAutoJoinButton);
+    const JsonView edit = LastRequest(Id::EditGuild);
+    EXPECT_EQ(edit.Text("Noti"), g_pNGuildInfo->m_strNotice);
+    EXPECT_NE(edit.Text("Noti"), "Not saved yet");
+    EXPECT_FALSE(edit.Flag("Status"));
 }
 
 TEST_F(Guild, TheHelpShowsFourPagesOfGuildRules) {
@@ -234,6 +300,7 @@ TEST_F(GuildBattle, AMemberLendsAHeroAndFightsWithTheGuildsMercenaries) {
     ASSERT_EQ(CurrentScreen(), LobbyScreen::GuildBattle);
     EXPECT_EQ(TextOf(kRecordLevelName), "Lv.5 Wayfarers");
     EXPECT_FALSE(TextOf(kWeekTime).empty());
+    EXPECT_THAT(TextsInRows(kBattleRankScore), testing::ElementsAre("410pts", "340pts", "120pts"));
 
     // Without a hero of his own lent, there is no battle.
     g_pNGuildInfo->ClearMyMercenaryInfo();
