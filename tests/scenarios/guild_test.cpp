@@ -13,7 +13,7 @@ namespace {
 using test::InRow;
 using PopUp = ePOPUP_TYPE;
 
-enum MessageTag { kConfirm = 15 };
+enum MessageTag { kMessageText = 11, kConfirm = 15 };
 
 enum GuildTag {
     kFirstTab = 3,
@@ -42,6 +42,7 @@ enum GuildTag {
     kMainMemberNick = 136,
     kStaminaButton = 143,
     kAutoJoinButton = 253,
+    kDisbandButton = 249,
     kRankRowJoin = 347,
     kSearchFoundPane = 309,
     kSearchNameButton = 326,
@@ -270,6 +271,14 @@ TEST_F(Guild, AutoJoinIsSentWithTheSavedNoticeNotTheOneBeingTyped) {
     EXPECT_EQ(edit.Text("Noti"), g_pNGuildInfo->m_strNotice);
     EXPECT_NE(edit.Text("Noti"), "Not saved yet");
     EXPECT_FALSE(edit.Flag("Status"));
+
+    // The guild's name is filled into the question, never read as a format.
+    g_pNGuildInfo->m_strName = "100%s %n";
+    Tap(kDisbandButton);
+    ASSERT_TRUE(IsPopUpShown(PopUp::AskDisbandGuild));
+    EXPECT_EQ(TextOf(kMessageText), "Disband 100%s %n for good? Every member will lose the guild.");
+    Tap(kConfirm);
+    EXPECT_FALSE(g_pNGuildInfo->m_bGuild);
 }
 
 TEST_F(Guild, TheHelpShowsFourPagesOfGuildRules) {
