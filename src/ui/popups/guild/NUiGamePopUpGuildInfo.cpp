@@ -28,15 +28,7 @@ enum Tag {
     kMemberView = 49,
 };
 
-enum Text {
-    kOk = 13,
-    kRankUnit = 88,
-    kLevelWord = 904,
-    kLastLoginWord = 905,
-    kJoin = 1009,
-    kNoticeWord = 1021,
-    kGuildInfo = 1030
-};
+enum Text { kOk = 13, kLevelWord = 904, kLastLoginWord = 905, kJoin = 1009, kNoticeWord = 1021, kGuildInfo = 1030 };
 
 constexpr stGuildSummaryTags kSummary{25, 26, 30, 37, 34};
 
@@ -59,7 +51,7 @@ void NUiGamePopUpGuildInfo::SetGuildInfo(const stGuildListInfo& guild) {
     SetCaptions({{kTitle, kGuildInfo}, {kNoticeCaption, kNoticeWord}, {kJoinCaption, kJoin}, {kDoneCaption, kOk}});
     ShowGuildSummary(*this, kSummary, SummaryOf(guild));
     SetText(FindText(kNotice), guild.strNotice);
-    SetText(FindText(kRank), fmt::format("{} {}", guild.nRank, GameText(kRankUnit)));
+    SetText(FindText(kRank), GuildRankText(guild.nRank));
 
     BindTap(kDoneButton, &NUiGamePopUpBase::Close);
     NUiButton* join = BindTap(kJoinButton, &NUiGamePopUpGuildInfo::OnRequestUp);

@@ -7,6 +7,14 @@
 #include "state/NGuildInfo.h"
 #include "ui/toolkit/WidgetSetters.h"
 
+namespace {
+enum Text { kRankUnit = 88 };
+}  // namespace
+
+std::string GuildRankText(int rank) {
+    return fmt::format("{}{}", rank, GameText(kRankUnit));
+}
+
 stGuildSummary OwnGuildSummary() {
     const NGuildInfo& guild = *g_pNGuildInfo;
     return {guild.m_nMark, guild.m_nLevel, guild.m_nMemberCount, guild.m_nMaxUser, guild.m_nExp, guild.m_strName};

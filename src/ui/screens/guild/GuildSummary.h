@@ -28,5 +28,8 @@ struct stGuildSummary {
 stGuildSummary OwnGuildSummary();
 stGuildSummary SummaryOf(const stGuildListInfo& guild);
 
+// "4.": the rank with the word that follows it.
+std::string GuildRankText(int rank);
+
 // A level without a chart row leaves the experience as it was.
 void ShowGuildSummary(const WidgetScope& scope, const stGuildSummaryTags& tags, const stGuildSummary& guild);

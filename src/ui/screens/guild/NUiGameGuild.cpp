@@ -102,7 +102,6 @@ enum Tag {
 };
 
 enum Text {
-    kRankUnit = 88,
     kLevelWord = 904,
     kLastLoginWord = 905,
     kStaminaWord = 906,
@@ -386,7 +385,7 @@ void NUiGameGuild::EditGuild() {
 
 void NUiGameGuild::InitMain() {
     ShowGuildSummary(*this, kMainSummary, OwnGuildSummary());
-    SetText(FindText(kMainRank), fmt::format("{} {}", g_pNGuildInfo->m_nRank, GameText(kRankUnit)));
+    SetText(FindText(kMainRank), GuildRankText(g_pNGuildInfo->m_nRank));
     SetText(FindText(kMainNotice), g_pNGuildInfo->m_strNotice);
     Hide(Find(kMainLoginSortMarker));
     SortMembers(SortKey(GuildMemberSort::Level), false);
@@ -394,14 +393,14 @@ void NUiGameGuild::InitMain() {
 
 void NUiGameGuild::InitSearch() {
     ShowGuildSummary(*this, kSearchSummary, OwnGuildSummary());
-    SetText(FindText(kSearchRank), fmt::format("{} {}", g_pNGuildInfo->m_nRank, GameText(kRankUnit)));
+    SetText(FindText(kSearchRank), GuildRankText(g_pNGuildInfo->m_nRank));
     SetText(FindText(kSearchNotice), g_pNGuildInfo->m_strNotice);
     Hide(Find(kSearchFoundPane));
 }
 
 void NUiGameGuild::InitManage() {
     ShowGuildSummary(*this, kManageSummary, OwnGuildSummary());
-    SetText(FindText(kManageRank), fmt::format("{} {}", g_pNGuildInfo->m_nRank, GameText(kRankUnit)));
+    SetText(FindText(kManageRank), GuildRankText(g_pNGuildInfo->m_nRank));
     SetText(m_NoticeText, g_pNGuildInfo->m_strNotice);
     Show(Find(kAutoJoinMarker), g_pNGuildInfo->m_bAutoJoin);
     Show(Find(kRequestsMarker), m_eManageView == ManageView::Requests);

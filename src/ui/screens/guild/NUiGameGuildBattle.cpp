@@ -66,7 +66,6 @@ enum RewardRowTag { kRewardText = 63, kReward1 = 67, kReward2 = 70, kReward3 = 7
 
 enum Text {
     kBattle = 80,
-    kRankUnit = 88,
     kRules = 231,
     kNoMercenary = 1718,
     kGuildShop = 1022,
@@ -198,7 +197,7 @@ void NUiGameGuildBattle::SetSelectRightMenu(int tab) {
 void NUiGameGuildBattle::InitRecord() {
     const NGuildInfo& guild = *g_pNGuildInfo;
     ShowGuildSummary(*this, kRecordSummary, OwnGuildSummary());
-    SetText(FindText(kRecordRank), fmt::format("{} {}", guild.m_nArenaRank, GameText(kRankUnit)));
+    SetText(FindText(kRecordRank), GuildRankText(guild.m_nArenaRank));
     SetText(FindText(kRecordScore), fmt::format("{}{}", guild.m_nScore, GameText(kScoreUnit)));
     SetText(FindText(kRecordWins),
             fmt::format("{}{} {}{}", guild.m_nWin, GameText(kWins), guild.m_nLose, GameText(kLosses)));
