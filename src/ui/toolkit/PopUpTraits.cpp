@@ -23,6 +23,7 @@
 #include "ui/popups/item/NUiGamePopUpItemOverEn.h"
 #include "ui/popups/item/NUiGamePopUpItemSell.h"
 #include "ui/popups/item/NUiGamePopUpItemSum.h"
+#include "ui/popups/hero/NUiGamePopUpSort.h"
 #include "ui/popups/option/NUiGamePopUpFlag.h"
 #include "ui/popups/raid/NUiGamePopUpRaidResult.h"
 #include "ui/popups/raid/NUiGamePopUpRaidRoom.h"
@@ -68,7 +69,7 @@ constexpr stPopUpTraits kTraits[] = {
     {Type::ItemExp, Create<NUiGamePopUpItemExp>, "gui_popup_item_exp.ngui"},
     {Type::ColloseumExit, nullptr, "gui_popup_colloseum_exit.ngui"},
     {Type::ColloseumScore, nullptr, "gui_popup_colloseum_score.ngui"},
-    {Type::Sort, nullptr, "gui_popup_sort.ngui", Open::Fade},
+    {Type::Sort, Create<NUiGamePopUpSort>, "gui_popup_sort.ngui", Open::Fade},
     {Type::Avatar, Create<NUiGamePopUpAvatar>, "gui_popup_item_exp.ngui"},
     {Type::GotchaResult, Create<NUiGamePopUpGotchaResult>, "gui_popup_gotcha.ngui", Open::Scale,
      Back::CloseAfterReveal},
