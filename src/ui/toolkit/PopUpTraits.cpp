@@ -8,6 +8,7 @@
 #include "ui/popups/battle/NUiGamePopUpResult.h"
 #include "ui/popups/battle/NUiGamePopUpSweepResult.h"
 #include "ui/popups/cave/NUiGamePopUpCaveResult.h"
+#include "ui/popups/chat/NUiGamePopUpChat.h"
 #include "ui/popups/generic/NUiGamePopUp.h"
 #include "ui/popups/guild/NUiGamePopUpChangeGuildIcon.h"
 #include "ui/popups/guild/NUiGamePopUpCreateGuild.h"
@@ -75,7 +76,7 @@ constexpr stPopUpTraits kTraits[] = {
      Back::CloseAfterReveal},
     {Type::Option, nullptr, "gui_popup_option.ngui"},
     {Type::Script, nullptr, "gui_popup_script.ngui", Open::None, Back::SkipScript, kScriptZ},
-    {Type::Chat, nullptr, "gui_chat.ngui", Open::Top},
+    {Type::Chat, Create<NUiGamePopUpChat>, "gui_chat.ngui", Open::Top},
     {Type::CharInfo, Create<NUiGamePopUpCharInfo>, "gui_popup_char_info.ngui"},
     {Type::Ready, Create<NUiGamePopUpReady>, "gui_ready_battle.ngui", Open::Right},
     {Type::Defender, Create<NUiGamePopUpDefender>, "gui_popup_defender.ngui"},

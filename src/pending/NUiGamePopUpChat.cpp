@@ -1,5 +1,0 @@
-#include "ui/popups/chat/NUiGamePopUpChat.h"
-
-void NUiGamePopUpChat::UpdateChat() {}
-void NUiGamePopUpChat::RefreshChat() {}
-void NUiGamePopUpChat::UpdateChannel() {}

@@ -1,0 +1,228 @@
+// The chat popup by touch, and two players in two processes who talk through the chat server of the first.
+#include <chrono>
+
+#include "net/realtime/NChatTCP.h"
+#include "state/NChatInfo.h"
+#include "state/NGuildInfo.h"
+#include "tests/support/PeerProcess.h"
+#include "tests/support/Scenario.h"
+#include "ui/popups/chat/NUiGamePopUpChat.h"
+#include "ui/toolkit/NUiGamePopUpMgr.h"
+#include "ui/toolkit/WidgetSetters.h"
+
+namespace {
+
+constexpr char kChatPortVariable[] = "ARPG_PEER_CHAT_PORT";
+
+enum HubTag { kHubChatButton = 280 };
+enum Tag {
+    kTitle = 11,
+    kNormalButton = 32,
+    kGuildButton = 35,
+    kRaidButton = 38,
+    kTypeArea = 42,
+    kTypedLine = 43,
+    kSendButton = 44,
+    kCloseButton = 47,
+    kUserButton = 15,
+    kLevel = 24,
+    kName = 25,
+    kLabel = 28,
+    kMessage = 29,
+};
+enum MessageTag { kMessageText = 11 };
+
+constexpr engine::Color3 kSelectedTab{255, 255, 255};
+constexpr engine::Color3 kOtherTab{166, 166, 166};
+
+// What the peer says, in this order, and what it waits for.
+constexpr char kPeerHello[] = "hello from the second window";
+constexpr char kPeerRude[] = "you moron";
+constexpr char kPeerFiltered[] = "you ***";
+constexpr char kPeerGuild[] = "guild meets at dusk";
+constexpr char kReply[] = "hello back";
+constexpr char kPeerHeardReply[] = "got it";
+constexpr char kPeerAfterRestart[] = "still here after the restart";
+constexpr char kGoodbye[] = "goodbye";
+
+class Chat : public test::Scenario {
+protected:
+    // The chat server runs on a thread and the peer in a process of its own, so game time cannot bound this wait.
+    void RunUntilHeard(const Condition& condition) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!condition() && !HasFailure()) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                ADD_FAILURE() << "nothing heard for a minute";
+                return;
+            }
+            RunFrames(1);
+        }
+    }
+
+    void LogInToChat() {
+        LogIn();
+        RunUntilHeard([] { return g_ChatTcp->IsLoggedIn(); });
+    }
+
+    NUiGamePopUpChat* OpenChat() {
+        TapOnHub(kHubChatButton);
+        RunUntilIdle();
+        return g_pNPopUpMgr->GetPopUp<NUiGamePopUpChat>();
+    }
+
+    static const stChatInfo* FindLine(const std::string& text) {
+        for (int i = 0; i < g_pNChatInfo->GetChannelChatCount(); ++i) {
+            if (g_pNChatInfo->GetChannelChat(i)->strMsg == text) return g_pNChatInfo->GetChannelChat(i);
+        }
+        return nullptr;
+    }
+    static bool Heard(const std::string& text) { return FindLine(text) != nullptr; }
+
+    // The bottom row is the newest line.
+    std::string NewestShown(int tag) {
+        const std::vector<std::string> texts = TextsInRows(tag);
+        return texts.empty() ? "" : texts.back();
+    }
+
+    engine::Color3 ColorOf(int tag) { return WidgetOf(tag)->getColor(); }
+};
+
+TEST_F(Chat, ALineTypedAndSentComesBackFilteredAndStandsNewestOnTheRight) {
+    LogInToChat();
+    NUiGamePopUpChat* popUp = OpenChat();
+    ASSERT_TRUE(popUp);
+    EXPECT_EQ(TextOf(kTitle), fmt::format("Channel {}", g_pNChatInfo->GetSelectChannel()));
+    EXPECT_EQ(NewestShown(kLevel), "SYS");
+    EXPECT_EQ(NewestShown(kName), "SYSTEM");
+
+    const int lines = g_pNChatInfo->GetChannelChatCount();
+    Tap(kSendButton);
+    RunFrames(10);
+    EXPECT_EQ(g_pNChatInfo->GetChannelChatCount(), lines);
+
+    Tap(kTypeArea);
+    EXPECT_TRUE(popUp->getEditChat()->isEditing());
+    Type("hello idiot");
+    EXPECT_EQ(TextOf(kTypedLine), "hello idiot");
+    Tap(kSendButton);
+    RunUntilHeard([] { return Heard("hello ***"); });
+    RunUntilIdle();
+    Screenshot("chat");
+    EXPECT_EQ(NewestShown(kMessage), "hello ***");
+    EXPECT_EQ(NewestShown(kName), g_pNMyInfo->m_strNickName);
+    EXPECT_EQ(TextOf(kTypedLine), "");
+
+    // The player's own line stands on the right, and the system's on the left.
+    std::vector<float> buttons;
+    for (int row = 0; row < 2; ++row) buttons.push_back(GetPosition(WidgetOf(kUserButton + row * 1000)).x);
+    EXPECT_GT(buttons[0], buttons[1]);
+}
+
+TEST_F(Chat, TheTabsSwitchBetweenChannelAndGuildAndTheRaidTabOnlyOpensInARaid) {
+    LogInToChat();
+    NUiGamePopUpChat* popUp = OpenChat();
+    ASSERT_TRUE(popUp);
+    EXPECT_EQ(ColorOf(kNormalButton), kSelectedTab);
+
+    // A channel that is not a number is channel 0, which the server refuses.
+    Tap(kNormalButton);
+    EXPECT_TRUE(popUp->getEditChannel()->isEditing());
+    Type("lobby");
+    RunUntilHeard([] { return IsPopUpShown(ePOPUP_TYPE::Message); });
+    RunUntilIdle();
+    EXPECT_EQ(TextOf(kMessageText), "That channel cannot be entered.");
+    Back();
+    Tap(kNormalButton);
+    Type("3");
+    RunUntilHeard([] { return g_pNChatInfo->GetSelectChannel() == 3; });
+    RunUntilIdle();
+    EXPECT_EQ(TextOf(kTitle), "Channel 3");
+
+    Tap(kGuildButton);
+    EXPECT_EQ(g_pNChatInfo->GetSelectType(), ChatType::Guild);
+    EXPECT_EQ(ColorOf(kGuildButton), kSelectedTab);
+    EXPECT_EQ(ColorOf(kNormalButton), kOtherTab);
+
+    Tap(kRaidButton);
+    EXPECT_TRUE(IsPopUpShown(ePOPUP_TYPE::Message));
+    EXPECT_EQ(TextOf(kMessageText), "The raid chat opens in a boss raid.");
+    EXPECT_EQ(g_pNChatInfo->GetSelectType(), ChatType::Guild);
+    Back();
+
+    // From the guild the channel tab goes straight back to the channel.
+    Tap(kNormalButton);
+    EXPECT_EQ(g_pNChatInfo->GetSelectType(), ChatType::Normal);
+    EXPECT_FALSE(popUp->getEditChannel()->isEditing());
+
+    // Closing hides the keyboard.
+    const engine::Retained<NUiGamePopUpChat> closed(popUp);
+    Tap(kTypeArea);
+    Tap(kCloseButton);
+    EXPECT_FALSE(closed->getEditChat()->isEditing());
+    RunUntilIdle();
+    EXPECT_FALSE(g_pNPopUpMgr->GetPopUp<NUiGamePopUpChat>());
+}
+
+// Two game processes share one chat server: lines of the channel and of the guild, filtered by their sender, reach
+// the other window, and both find their way back after the server has dropped them.
+TEST_F(Chat, TwoWindowsTalkInTheChannelAndTheGuildAndAgainAfterTheServerDies) {
+    LogInToChat();
+    OpenChat();
+    test::PeerProcess peer("Chat.DISABLED_SecondWindow",
+                           {{kChatPortVariable, std::to_string(m_Servers.Chat().Port())}});
+
+    RunUntilHeard([] { return Heard(kPeerGuild); });
+    ASSERT_TRUE(Heard(kPeerHello) && Heard(kPeerFiltered));
+    EXPECT_FALSE(Heard(kPeerRude));
+    EXPECT_EQ(FindLine(kPeerHello)->eType, ChatType::Normal);
+    EXPECT_NE(FindLine(kPeerHello)->nUID, g_pNMyInfo->m_nUID);
+    EXPECT_EQ(FindLine(kPeerGuild)->eType, ChatType::Guild);
+    RunUntilIdle();
+    EXPECT_EQ(NewestShown(kMessage), kPeerGuild);
+    EXPECT_EQ(NewestShown(kLabel), "Guild");
+    Screenshot("chat_two_windows");
+
+    g_pNChatInfo->SendChatMsg(kReply, ChatType::Normal);
+    RunUntilHeard([] { return Heard(kPeerHeardReply); });
+
+    m_Servers.Chat().DropLinks();
+    RunUntilHeard([] { return g_ChatTcp->IsReConnectPending(); });
+    RunUntilHeard([] { return g_ChatTcp->IsLoggedIn(); });
+    g_pNChatInfo->ClearChannelChat();
+    RunUntilHeard([] { return Heard(kPeerAfterRestart); });
+    g_pNChatInfo->SendChatMsg(kGoodbye, ChatType::Normal);
+    RunUntilHeard([&] { return peer.HasEnded(); });
+    EXPECT_EQ(peer.Wait(), 0);
+    RunUntilIdle();
+}
+
+// Started by the test above, in a process of its own, against its chat server.
+TEST_F(Chat, DISABLED_SecondWindow) {
+    const std::optional<std::string> port = test::PeerProcess::Given(kChatPortVariable);
+    ASSERT_TRUE(port);
+    // An account of its own, so that the two players differ.
+    m_Servers.WithRealm([&](server::Realm& realm) {
+        realm.CreateAccount();
+        realm.chatPort = std::stoi(*port);
+    });
+    LogInToChat();
+
+    g_pNChatInfo->SendChatMsg(kPeerHello, ChatType::Normal);
+    g_pNChatInfo->SendChatMsg(kPeerRude, ChatType::Normal);
+    g_pNChatInfo->SendChatMsg(kPeerGuild, ChatType::Guild);
+    RunUntilHeard([] { return Heard(kReply); });
+    g_pNChatInfo->SendChatMsg(kPeerHeardReply, ChatType::Normal);
+
+    // Said again and again, so that one line reaches the first window once both have found the server again.
+    bool dropped = false;
+    int frame = 0;
+    RunUntilHeard([&] {
+        dropped = dropped || !g_ChatTcp->IsLoggedIn();
+        if (dropped && g_ChatTcp->IsLoggedIn() && ++frame % 30 == 0)
+            g_pNChatInfo->SendChatMsg(kPeerAfterRestart, ChatType::Normal);
+        return Heard(kGoodbye);
+    });
+    EXPECT_TRUE(dropped);
+}
+
+}  // namespace
