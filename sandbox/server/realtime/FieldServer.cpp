@@ -1,10 +1,24 @@
 #include "sandbox/server/realtime/FieldServer.h"
 
+#include <algorithm>
+
 #include "core/BuildSettings.h"
 #include "net/realtime/wire/FieldDatagrams.h"
 #include "net/realtime/wire/FieldPackets.h"
 
 namespace server {
+namespace {
+
+// They stand still along the ground, out of the way of where the players arrive, and come back once all have fallen.
+struct MonsterKind {
+    int heroId;
+    int hp;
+    float x;
+};
+constexpr MonsterKind kMonsters[] = {{101, 600, 900}, {102, 450, 1300}};
+constexpr float kMonsterGround = 230;
+
+}  // namespace
 
 template <class Record>
 void FieldServer::SendToField(const Record& record) const {
@@ -38,6 +52,7 @@ void FieldServer::OnPacket(Link& link, PacketBytes packet) {
             return CountKill(number);
         case FieldMessage::ReviveReq:
             return SendToField(AsMessage(FieldMessage::ReviveAck, stReviveAck{.nUID = player.hero.nUID}));
+        case FieldMessage::AttackReq: return HitMonster(player, packet);
         case FieldMessage::AddBuff: return SendToField(ReadRecord<stAddBuff>(packet));
         case FieldMessage::RemoveBuff: return SendToField(ReadRecord<stRemoveBuff>(packet));
         case FieldMessage::GetResultReq:
@@ -66,10 +81,39 @@ void FieldServer::OnDatagram(Link& link, PacketBytes datagram) {
 }
 
 void FieldServer::Enter(Link& link) {
+    const bool allFallen = std::ranges::all_of(m_Monsters, [](const Monster& monster) { return monster.hp <= 0; });
+    if (allFallen) {
+        m_Monsters.clear();
+        for (const MonsterKind& kind : kMonsters) m_Monsters.push_back({kind.heroId, kind.hp, kind.x, kind.hp});
+    }
+    SendMonsters(link);
     Player& player = m_Players[&link];
     SendToField(AsMessage(FieldMessage::InHeroInfoAck, stHeroMessage{.hero = player.hero}));
     player.onField = true;
     SendOthers(link, FieldMessage::MapUserListAck);
+}
+
+void FieldServer::SendMonsters(Link& link) const {
+    for (const Monster& monster : m_Monsters) {
+        if (monster.hp <= 0) continue;
+        link.Send(
+            AsMessage(FieldMessage::MobRezenAck,
+                      stMobRezen{.nMobID = monster.heroId, .nHp = monster.hp, .fX = monster.x, .fY = kMonsterGround}));
+    }
+}
+
+// The server decides the monster's health; the attacker's device has already shown the hit.
+void FieldServer::HitMonster(const Player& attacker, PacketBytes packet) {
+    const auto hit = ReadRecord<stAttackReq>(packet);
+    const auto target = std::ranges::find(m_Monsters, hit.nMobID, &Monster::heroId);
+    if (target == m_Monsters.end() || target->hp <= 0 || !attacker.onField) return;
+    target->hp = std::max(target->hp - std::clamp(hit.nDamage, 0, target->maxHp), 0);
+    SendToField(AsMessage(FieldMessage::AttackAck, stAttackAck{.nDamage = hit.nDamage,
+                                                               .nSkillID = hit.nSkillID,
+                                                               .result = hit.result,
+                                                               .nAttackerUID = attacker.hero.nUID,
+                                                               .nHp = target->hp,
+                                                               .nMobID = target->heroId}));
 }
 
 void FieldServer::Leave(Link& link) {

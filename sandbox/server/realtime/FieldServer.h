@@ -1,7 +1,9 @@
-// The colosseum: one match without monsters, which everybody joins at once, and the relay of its datagrams.
+// The colosseum: one match, which everybody joins at once, with a few of the server's monsters, and the relay of its
+// datagrams.
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include "sandbox/server/realtime/LinkServer.h"
 #include "state/records/HeroRecords.h"
@@ -27,7 +29,16 @@ private:
         int kills = 0;
     };
 
+    struct Monster {
+        int heroId;
+        int maxHp;
+        float x;
+        int hp;
+    };
+
     void Enter(Link& link);
+    void HitMonster(const Player& attacker, PacketBytes packet);
+    void SendMonsters(Link& link) const;
     void Leave(Link& link);
     void CountKill(int killerUid);
     void SendOthers(Link& link, FieldMessage type) const;
@@ -35,6 +46,7 @@ private:
     void SendToField(const Record& record) const;
 
     std::map<Link*, Player> m_Players;
+    std::vector<Monster> m_Monsters;
 };
 
 }  // namespace server

@@ -91,7 +91,7 @@ void NUiScrollChat::SetItemInfo(stUiChat& row, int index) {
     SetFrame(row.m_UiPaneFlag, line->nNation);
     if (fromPlayer) {
         NUiHelper::SetCharImg(row.m_UiPaneHero, line->nCID);
-        SetText(row.m_UiTextLevel, GameText(kLevelPrefix) + "." + std::to_string(line->nLevel));
+        SetText(row.m_UiTextLevel, fmt::format("{}.{}", GameText(kLevelPrefix), line->nLevel));
     } else {
         SetFrame(row.m_UiPaneHero, kSystemSheet, kSystemPortraitFrame);
         SetText(row.m_UiTextLevel, kSystemLevel);

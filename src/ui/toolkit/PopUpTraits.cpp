@@ -26,6 +26,9 @@
 #include "ui/popups/item/NUiGamePopUpItemSum.h"
 #include "ui/popups/hero/NUiGamePopUpSort.h"
 #include "ui/popups/option/NUiGamePopUpFlag.h"
+#include "ui/popups/pvp/NUiGamePopUpColloseumExit.h"
+#include "ui/popups/pvp/NUiGamePopUpColloseumScore.h"
+#include "ui/popups/pvp/NUiGamePopUpSelectPvP.h"
 #include "ui/popups/raid/NUiGamePopUpRaidResult.h"
 #include "ui/popups/raid/NUiGamePopUpRaidRoom.h"
 #include "ui/popups/reward/NUiGamePopUpClassPieceOpen.h"
@@ -68,8 +71,8 @@ constexpr stPopUpTraits kTraits[] = {
     {Type::ItemOverEn, Create<NUiGamePopUpItemOverEn>, "gui_popup_item_sum.ngui"},
     {Type::ItemSell, Create<NUiGamePopUpItemSell>, "gui_popup_item_sell.ngui"},
     {Type::ItemExp, Create<NUiGamePopUpItemExp>, "gui_popup_item_exp.ngui"},
-    {Type::ColloseumExit, nullptr, "gui_popup_colloseum_exit.ngui"},
-    {Type::ColloseumScore, nullptr, "gui_popup_colloseum_score.ngui"},
+    {Type::ColloseumExit, Create<NUiGamePopUpColloseumExit>, "gui_popup_colloseum_exit.ngui"},
+    {Type::ColloseumScore, Create<NUiGamePopUpColloseumScore>, "gui_popup_colloseum_score.ngui"},
     {Type::Sort, Create<NUiGamePopUpSort>, "gui_popup_sort.ngui", Open::Fade},
     {Type::Avatar, Create<NUiGamePopUpAvatar>, "gui_popup_item_exp.ngui"},
     {Type::GotchaResult, Create<NUiGamePopUpGotchaResult>, "gui_popup_gotcha.ngui", Open::Scale,
@@ -110,7 +113,7 @@ constexpr stPopUpTraits kTraits[] = {
     {Type::BuyStamina, Create<NUiGamePopUpBuyStamina>, "gui_popup_buy_stamina.ngui"},
     {Type::LackChangeCount, Create<NUiGamePopUpLackChangeCount>, "gui_popup_lack_change_count.ngui"},
     {Type::HeroEnhance, Create<NUiGamePopUpHeroEnhance>, "gui_popup_hero_enhance.ngui"},
-    {Type::SelectPvP, nullptr, "gui_popup_select_pvp.ngui"},
+    {Type::SelectPvP, Create<NUiGamePopUpSelectPvP>, "gui_popup_select_pvp.ngui"},
 
     Generic(Type::AskQuit, Back::Close, kQuitZ),
     Generic(Type::AskQuitAtTitle, Back::Close, kQuitZ),

@@ -1,5 +1,6 @@
 #include "ui/popups/hero/NUiGamePopUpSort.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
 
@@ -105,7 +106,11 @@ void NUiGamePopUpSort::UpdateInfo(const NUiPane* anchor) {
     NUiPane* panel = FindIfPresent(kPanel);
     if (!panel || !anchor || !panel->getParent()) return;
     const engine::Rect box = anchor->getWorldBoundingBox();
-    panel->setPosition(panel->getParent()->convertToNodeSpace({box.maxX(), box.minY() + kBelowAnchor}));
+    engine::Vec2 place = panel->getParent()->convertToNodeSpace({box.maxX(), box.minY() + kBelowAnchor});
+    // A button at the right edge would push the list off the screen; it then hangs to the button's left.
+    const float room = panel->getParent()->getContentSize().width - panel->getContentSize().width;
+    if (place.x > room) place.x = std::max(room, 0.0f);
+    panel->setPosition(place);
 }
 
 void NUiGamePopUpSort::SetUiVisible(bool show, engine::Node* parent) {

@@ -1,5 +1,0 @@
-#include "ui/screens/colosseum/NUiGameColloseum.h"
-
-bool NUiGameColloseum::Init(engine::Node*) {
-    return false;
-}

@@ -1,3 +1,0 @@
-#include "ui/popups/pvp/NUiGamePopUpColloseumExit.h"
-
-void NUiGamePopUpColloseumExit::SetTime(int) {}

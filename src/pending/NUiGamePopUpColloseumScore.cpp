@@ -1,4 +1,0 @@
-#include "ui/popups/pvp/NUiGamePopUpColloseumScore.h"
-
-void NUiGamePopUpColloseumScore::AddInfo(int, int, int, int, int, int) {}
-void NUiGamePopUpColloseumScore::UpdateInfo() {}

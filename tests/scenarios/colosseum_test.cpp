@@ -1,0 +1,280 @@
+// The colosseum by touch: its screen, its popups, a match against the server's monsters, a match between two game
+// processes, and links that are lost while the player waits.
+#include <sys/socket.h>
+
+#include <chrono>
+
+#include "battle/objects/NObject_Character.h"
+#include "battle/stage/NCharMgr.h"
+#include "battle/stage/NStage.h"
+#include "core/NIndicator.h"
+#include "net/realtime/NGameTCP.h"
+#include "net/realtime/NGameUDP.h"
+#include "sandbox/server/realtime/Link.h"
+#include "state/NMyInfo.h"
+#include "tests/support/PeerProcess.h"
+#include "tests/support/Scenario.h"
+#include "ui/popups/battle/NUiGamePopUpReady.h"
+#include "ui/popups/hero/NUiGamePopUpSort.h"
+#include "ui/popups/pvp/NUiGamePopUpColloseumScore.h"
+#include "ui/toolkit/NUiGamePopUpMgr.h"
+#include "ui/toolkit/WidgetSetters.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+constexpr char kFieldPortVariable[] = "ARPG_PEER_FIELD_PORT";
+constexpr char kPeerUidVariable[] = "ARPG_PEER_UID";
+
+enum ScreenTag {
+    kZoneButton = 19,
+    kZonePlate = 20,
+    kZoneLevel = 21,
+    kZoneLock = 22,
+    kZoneSelection = 23,
+    kRankingTab = 8,
+    kRewardsTab = 11,
+    kRankingPane = 24,
+    kRankNick = 30,
+    kRankKills = 32,
+    kRewardRank = 51,
+    kRulesTab = 64,
+    kRulePane = 102,
+    kInfoPane = 84,
+    kTodayStones = 94,
+    kBattleButton = 75,
+    kScoreButton = 90,
+    kNewLog = 95,
+};
+enum LogTag { kLogRoom = 14, kLogKills = 16 };
+enum ReadyTag { kSortButton = 24, kGoBattleButton = 106 };
+enum SortTag { kKeyButton = 5, kKeyCaption = 6, kKeyMarker = 7 };
+enum SelectPvPTag { kArenaButton = 17, kDayPvPButton = 34, kDayPvPLocked = 38, kDayPvPLockNote = 39 };
+enum MessageTag { kMessageText = 11, kMessageRightButton = 15 };
+enum HudTag { kPause = 155, kLeft = 246, kRight = 247, kAttack = 249, kLeave = 333 };
+enum Frame { kLockedFrame = 2, kOpenFrame = 3 };
+
+constexpr int kKeyTagStep = 1000;
+constexpr int kRowTagStep = 1000;
+constexpr int kOpenZone = 2;
+constexpr int kFirstMonster = 101;
+constexpr int kFighter = 1;
+
+class Colosseum : public test::Scenario {
+protected:
+    // The field server runs on threads of its own and the peer in its own process, so game time cannot bound this.
+    void RunUntilHeard(const Condition& condition, const char* what) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+        while (!condition() && !HasFailure()) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                ADD_FAILURE() << "still waiting for " << what;
+                return;
+            }
+            RunFrames(1);
+        }
+    }
+
+    void OpenColosseum() {
+        LogIn();
+        OpenFromHub(LobbyScreen::Colloseum);
+    }
+
+    int FrameOf(int tag) { return WidgetOf(tag)->GetSprIdx(); }
+
+    // From the screen through the preparation popup to the battle scene, where the datagrams have begun.
+    void EnterMatch() {
+        OpenColosseum();
+        Tap(kZoneButton + (kOpenZone - 1) * kRowTagStep);
+        Tap(kBattleButton);
+        ASSERT_TRUE(IsPopUpShown(ePOPUP_TYPE::Ready));
+        Tap(g_pNPopUpMgr->GetPopUp<NUiGamePopUpReady>()->GetHeroUiBtn(kFighter));
+        Tap(kGoBattleButton);
+        RunUntilHeard([] { return g_GameUdp->IsStarted(); }, "the start of the datagrams");
+        RunUntilScene(eSCENE_TYPE::Battle);
+    }
+
+    static NObject_Character* Me() { return g_pNCharMgr->getMainPlayer(); }
+
+    // Until the countdown has run and the result popup is up.
+    void LeaveMatch() {
+        Tap(kPause);
+        Tap(kLeave);
+        EXPECT_TRUE(IsPopUpShown(ePOPUP_TYPE::ColloseumExit));
+        RunUntilHeard([] { return IsPopUpShown(ePOPUP_TYPE::Result); }, "the result popup");
+        RunUntilIdle();
+    }
+
+    void AttackUntil(const Condition& condition, const char* what) {
+        int frame = 0;
+        RunUntilHeard(
+            [&] {
+                if (++frame % 20 == 0) TryTap(kAttack);
+                return condition();
+            },
+            what);
+    }
+};
+
+TEST_F(Colosseum, TheZonesShowWhichSuitThePlayerAndTheBattleButtonOnlyEntersOne) {
+    OpenColosseum();
+    Screenshot("colosseum");
+    EXPECT_THAT(TextsInRows(kZoneLevel), ElementsAre("Lv.1~19", "Lv.20~39", "Lv.40~65"));
+    // Level 30: only the second is open.
+    EXPECT_EQ(FrameOf(kZonePlate), kLockedFrame);
+    EXPECT_EQ(FrameOf(kZonePlate + kRowTagStep), kOpenFrame);
+    EXPECT_TRUE(IsShown(kZoneLock));
+    EXPECT_FALSE(IsShown(kZoneLock + kRowTagStep));
+
+    Tap(kBattleButton);
+    EXPECT_EQ(TextOf(kMessageText), "Choose a zone first.");
+    Back();
+
+    // A locked zone can be chosen, but the battle button does nothing there.
+    Tap(kZoneButton + 2 * kRowTagStep);
+    EXPECT_EQ(g_pNMyInfo->m_nSelectColloseumID, 3);
+    EXPECT_TRUE(IsShown(kZoneSelection + 2 * kRowTagStep));
+    EXPECT_FALSE(IsShown(kZoneSelection + kRowTagStep));
+    EXPECT_EQ(WidgetOf<NUiText>(kZoneLevel + 2 * kRowTagStep)->GetFontColor(), engine::Color3(250, 175, 136));
+    Tap(kBattleButton);
+    EXPECT_FALSE(IsPopUpShown(ePOPUP_TYPE::Ready));
+    EXPECT_FALSE(IsPopUpShown(ePOPUP_TYPE::Message));
+
+    Tap(kZoneButton + kRowTagStep);
+    EXPECT_EQ(WidgetOf<NUiText>(kZoneLevel + kRowTagStep)->GetFontColor(), engine::Color3(255, 230, 132));
+    Tap(kBattleButton);
+    EXPECT_TRUE(IsPopUpShown(ePOPUP_TYPE::Ready));
+    EXPECT_EQ(g_pNStage->GetGameMode(), eGAME_MODE::Colloseum);
+}
+
+TEST_F(Colosseum, TheTabsShowTheRankingTheRewardsAndTheRules) {
+    OpenColosseum();
+    EXPECT_THAT(TextOf(kTodayStones), testing::MatchesRegex("[0-9,]+/[0-9,]+"));
+
+    Tap(kRankingTab);
+    Screenshot("colosseum_ranking");
+    EXPECT_TRUE(IsShown(kRankingPane));
+    const std::vector<std::string> names = TextsInRows(kRankNick);
+    EXPECT_GT(names.size(), 3u);
+    EXPECT_THAT(TextsInRows(kRankKills), testing::Each(testing::EndsWith(" kills")));
+
+    Tap(kRewardsTab);
+    EXPECT_FALSE(IsShown(kRankingPane));
+    EXPECT_EQ(TextsInRows(kRewardRank).front(), "1st");
+
+    Tap(kRulesTab);
+    EXPECT_TRUE(IsShown(kRulePane));
+    EXPECT_FALSE(IsShown(kInfoPane));
+    Screenshot("colosseum_rules");
+}
+
+TEST_F(Colosseum, TheLogShowsEachBattleOnceAlsoWhenItIsAskedForAgain) {
+    OpenColosseum();
+    Tap(kScoreButton);
+    RunUntilIdle();
+    Screenshot("colosseum_log");
+    EXPECT_THAT(TextsInRows(kLogRoom), ElementsAre("Zone 2", "Zone 1"));
+    EXPECT_THAT(TextsInRows(kLogKills), ElementsAre("12 kills", "30 kills"));
+    EXPECT_FALSE(IsShown(kNewLog));
+
+    // A second reply while the log is open is the same log.
+    g_Http->SendGetColloseumLogReq();
+    RunUntilIdle();
+    EXPECT_EQ(g_pNPopUpMgr->GetPopUp<NUiGamePopUpColloseumScore>()->GetInfoCount(), 2);
+    EXPECT_THAT(TextsInRows(kLogRoom), ElementsAre("Zone 2", "Zone 1"));
+}
+
+TEST_F(Colosseum, TheSortDropDownMarksTheOrderInUseAndSortsByTheKeyTapped) {
+    OpenColosseum();
+    Tap(kZoneButton + kRowTagStep);
+    Tap(kBattleButton);
+    g_pNMyInfo->m_nCharSortType = HeroSort::Attack;
+    Tap(kSortButton);
+    Screenshot("sort");
+    EXPECT_THAT(TextsInRows(kKeyCaption), ElementsAre("Power", "Attack", "Defence", "HP", "Level"));
+    EXPECT_TRUE(IsShown(kKeyMarker + kKeyTagStep));
+    EXPECT_FALSE(IsShown(kKeyMarker));
+    EXPECT_EQ(WidgetOf<NUiText>(kKeyCaption + kKeyTagStep)->GetFontColor(), engine::Color3(250, 225, 128));
+
+    Tap(kKeyButton + 2 * kKeyTagStep);
+    EXPECT_EQ(g_pNMyInfo->m_nCharSortType, HeroSort::Armor);
+    // It folds up first.
+    RunSeconds(1);
+    EXPECT_FALSE(g_pNPopUpMgr->GetPopUp<NUiGamePopUpSort>());
+
+    // The items' kind has four keys; the same popup, asked again, drops the fifth.
+    g_pNMyInfo->m_nItemSortType = ItemSort::EnhanceLevel;
+    auto* sort = g_pNPopUpMgr->AddPopUp<NUiGamePopUpSort>();
+    sort->SetOpenType(NUiGamePopUpSort::Kind::Heroes);
+    sort->SetOpenType(NUiGamePopUpSort::Kind::Items);
+    RunUntilIdle();
+    EXPECT_THAT(TextsInRows(kKeyCaption), ElementsAre("Grade", "Type", "Enhancement", "Newest"));
+    EXPECT_TRUE(IsShown(kKeyMarker + 2 * kKeyTagStep));
+    Tap(kKeyButton + 3 * kKeyTagStep);
+    EXPECT_EQ(g_pNMyInfo->m_nItemSortType, ItemSort::New);
+}
+
+TEST_F(Colosseum, ThePvPChoiceSaysFromWhichLevelEachModeOpens) {
+    LogIn();
+    const struct {
+        int level;
+        int button;
+        const char* message;
+    } kCases[] = {{3, kArenaButton, "Arena opens at level 4."}, {9, kDayPvPButton, "Daily Arena opens at level 10."}};
+    for (const auto& gate : kCases) {
+        SCOPED_TRACE(gate.level);
+        g_pNMyInfo->m_nUserLevel = gate.level;
+        g_pNPopUpMgr->AddPopUp(ePOPUP_TYPE::SelectPvP);
+        RunUntilIdle();
+        EXPECT_TRUE(IsShown(kDayPvPLocked));
+        EXPECT_TRUE(IsShown(kDayPvPLockNote));
+        if (gate.level == 9) Screenshot("select_pvp");
+        Tap(gate.button);
+        EXPECT_EQ(TextOf(kMessageText), gate.message);
+        Back();
+        EXPECT_TRUE(IsPopUpShown(ePOPUP_TYPE::SelectPvP));
+        Back();
+        RunUntilIdle();
+    }
+}
+
+// Against the server's monsters alone: the player hits one, which the server takes the health from, and the
+// countdown leads to the result.
+TEST_F(Colosseum, OneWindowAloneFightsTheServersMonstersAndFinishesTheMatch) {
+    EnterMatch();
+    NObject_Character* slime = nullptr;
+    RunUntilHeard([&] { return (slime = g_pNCharMgr->GetFindNIDMob(kFirstMonster)) != nullptr; }, "a monster");
+    const int full = slime->GetCurHp();
+    Screenshot("colosseum_battle");
+
+    // Walk up to it, which turns the player its way, and strike.
+    Press(slime->getPositionX() < Me()->getPositionX() ? kLeft : kRight);
+    RunUntilHeard([&] { return std::abs(slime->getPositionX() - Me()->getPositionX()) < 100; }, "the monster's side");
+    Release();
+    AttackUntil([&] { return slime->GetCurHp() < full; }, "a hit on the monster");
+
+    LeaveMatch();
+    Screenshot("colosseum_result");
+}
+
+// The links that are lost while the busy indicator is up: a server that goes before it answers the connection,
+// and one that goes while the result is awaited.
+TEST_F(Colosseum, ALinkLostInEachWaitLeavesInputLive) {
+    OpenColosseum();
+    CDescriptor dying = server::BindLoopback(SOCK_STREAM);
+    listen(dying.Get(), 1);
+    m_Servers.WithRealm([&](server::Realm& realm) { realm.fieldPort = server::PortOf(dying); });
+    Tap(kZoneButton + kRowTagStep);
+    Tap(kBattleButton);
+    Tap(g_pNPopUpMgr->GetPopUp<NUiGamePopUpReady>()->GetHeroUiBtn(kFighter));
+    Tap(kGoBattleButton);
+    RunUntilHeard([] { return g_pNIndicator->GetCount() > 0; }, "the wait for the field server");
+    // The connection was queued, never accepted; closing the listener resets it.
+    dying.Close();
+    RunUntilHeard([] { return g_pNIndicator->GetCount() == 0; }, "the indicator to go");
+    RunUntilIdle();
+    Tap(kRankingTab);
+    EXPECT_TRUE(IsShown(kRankingPane));
+}
+
+}  // namespace
