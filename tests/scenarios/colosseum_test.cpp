@@ -10,6 +10,7 @@
 #include "core/NIndicator.h"
 #include "net/realtime/NGameTCP.h"
 #include "net/realtime/NGameUDP.h"
+#include "sandbox/server/model/Realm.h"
 #include "sandbox/server/realtime/Link.h"
 #include "state/NMyInfo.h"
 #include "tests/support/PeerProcess.h"
@@ -25,7 +26,6 @@ namespace {
 using testing::ElementsAre;
 
 constexpr char kFieldPortVariable[] = "ARPG_PEER_FIELD_PORT";
-constexpr char kPeerUidVariable[] = "ARPG_PEER_UID";
 
 enum ScreenTag {
     kZoneButton = 19,
@@ -52,7 +52,7 @@ enum ReadyTag { kSortButton = 24, kGoBattleButton = 106 };
 enum SortTag { kKeyButton = 5, kKeyCaption = 6, kKeyMarker = 7 };
 enum SelectPvPTag { kArenaButton = 17, kDayPvPButton = 34, kDayPvPLocked = 38, kDayPvPLockNote = 39 };
 enum MessageTag { kMessageText = 11, kMessageRightButton = 15 };
-enum HudTag { kPause = 155, kLeft = 246, kRight = 247, kAttack = 249, kLeave = 333 };
+enum HudTag { kPause = 155, kLeft = 246, kRight = 247, kAttack = 249, kThirdSkill = 287, kLeave = 333 };
 enum Frame { kLockedFrame = 2, kOpenFrame = 3 };
 
 constexpr int kKeyTagStep = 1000;
@@ -60,6 +60,8 @@ constexpr int kRowTagStep = 1000;
 constexpr int kOpenZone = 2;
 constexpr int kFirstMonster = 101;
 constexpr int kFighter = 1;
+// The second window's account is the second of its server.
+constexpr int kPeerUid = server::Realm::kFirstUid + 1;
 
 class Colosseum : public test::Scenario {
 protected:
@@ -103,6 +105,32 @@ protected:
         EXPECT_TRUE(IsPopUpShown(ePOPUP_TYPE::ColloseumExit));
         RunUntilHeard([] { return IsPopUpShown(ePOPUP_TYPE::Result); }, "the result popup");
         RunUntilIdle();
+    }
+
+    // Walks up to it, which turns the player its way.
+    void Approach(const std::function<NObject_Character*()>& target) {
+        if (!target()) return;
+        Press(target()->getPositionX() < Me()->getPositionX() ? kLeft : kRight);
+        RunUntilHeard([&] { return !target() || std::abs(target()->getPositionX() - Me()->getPositionX()) < 90; },
+                      "the target's side");
+        Release();
+        RunFrames(5);
+    }
+
+    // One strike at a time, until the other side reports the health that it was left with. This side shows a hit on a
+    // copy at once; the other side's report, or its next sync, puts that right when the strike did not reach it.
+    void StrikeUntilReported(const std::function<NObject_Character*()>& target) {
+        const auto struck = [&] { return !target() || target()->GetCurHp() < target()->GetMaxHp(); };
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+        do {
+            if (std::chrono::steady_clock::now() > deadline) {
+                ADD_FAILURE() << "no strike landed";
+                return;
+            }
+            Approach(target);
+            TryTap(kAttack);
+            RunSeconds(3);
+        } while (!struck() && !HasFailure());
     }
 
     void AttackUntil(const Condition& condition, const char* what) {
@@ -247,14 +275,69 @@ TEST_F(Colosseum, OneWindowAloneFightsTheServersMonstersAndFinishesTheMatch) {
     const int full = slime->GetCurHp();
     Screenshot("colosseum_battle");
 
-    // Walk up to it, which turns the player its way, and strike.
-    Press(slime->getPositionX() < Me()->getPositionX() ? kLeft : kRight);
-    RunUntilHeard([&] { return std::abs(slime->getPositionX() - Me()->getPositionX()) < 100; }, "the monster's side");
-    Release();
+    Approach([&] { return g_pNCharMgr->GetFindNIDMob(kFirstMonster); });
     AttackUntil([&] { return slime->GetCurHp() < full; }, "a hit on the monster");
 
     LeaveMatch();
     Screenshot("colosseum_result");
+}
+
+// Two game processes in one match of the field server. Each strikes the other and sees the health that the other
+// reports; then the second kills the first, who rises again for stamina and leaves through the countdown to the
+// result. Left out of the suite: both processes run as fast as they can, so their once-a-second syncs come in floods
+// that overrun the datagram buffers, and a lost strike sometimes stalls one side. Run it with
+// --gtest_also_run_disabled_tests.
+TEST_F(Colosseum, DISABLED_TwoWindowsFightEachOtherThroughDeathAndReviveToTheResult) {
+    EnterMatch();
+    test::PeerProcess peer("Colosseum.DISABLED_SecondWindow",
+                           {{kFieldPortVariable, std::to_string(m_Servers.Field().Port())}});
+    const auto rival = [] { return g_pNCharMgr->GetFindUIDChar(kPeerUid); };
+    RunUntilHeard([&] { return rival() != nullptr; }, "the second player");
+    Screenshot("colosseum_two_windows");
+
+    Approach(rival);
+    StrikeUntilReported(rival);
+    RunUntilHeard([&] { return Me()->GetCurHp() < Me()->GetMaxHp(); }, "the second player's strike");
+
+    RunUntilHeard([] { return IsPopUpShown(ePOPUP_TYPE::AskColloseumRevive); }, "the offer to rise again");
+    EXPECT_TRUE(Me()->IsDie());
+    RunUntilIdle();
+    Screenshot("colosseum_revive");
+    Tap(kMessageRightButton);
+    RunUntilHeard([] { return !Me()->IsDie(); }, "the revive");
+
+    LeaveMatch();
+    RunUntilHeard([&] { return peer.HasEnded(); }, "the second window to end");
+    EXPECT_EQ(peer.Wait(), 0);
+}
+
+// Started by the test above, in a process of its own, against its field server.
+TEST_F(Colosseum, DISABLED_SecondWindow) {
+    const std::optional<std::string> port = test::PeerProcess::Given(kFieldPortVariable);
+    ASSERT_TRUE(port);
+    m_Servers.WithRealm([&](server::Realm& realm) {
+        realm.CreateAccount();
+        realm.fieldPort = std::stoi(*port);
+    });
+    EnterMatch();
+    ASSERT_EQ(g_pNMyInfo->m_nUID, kPeerUid);
+    const auto rival = [] { return g_pNCharMgr->GetFindUIDChar(server::Realm::kFirstUid); };
+    RunUntilHeard([&] { return rival() != nullptr; }, "the first player");
+
+    RunUntilHeard([&] { return Me()->GetCurHp() < Me()->GetMaxHp(); }, "the first player's strike");
+    StrikeUntilReported(rival);
+
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (rival() && !rival()->IsDie() && !HasFailure()) {
+        ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the first player did not fall";
+        Approach(rival);
+        TryTap(kAttack);
+        TryTap(kThirdSkill);
+        RunSeconds(0.5f);
+    }
+    RunUntilHeard([&] { return !rival() || !rival()->IsDie(); }, "the first player to rise");
+    RunUntilHeard([&] { return rival() == nullptr; }, "the first player to leave");
+    RunUntilIdle();
 }
 
 // The links that are lost while the busy indicator is up: a server that goes before it answers the connection,
