@@ -18,6 +18,7 @@
 #include "ui/popups/battle/NUiGamePopUpReady.h"
 #include "ui/popups/hero/NUiGamePopUpSort.h"
 #include "ui/popups/pvp/NUiGamePopUpColloseumScore.h"
+#include "ui/popups/world/NUiGamePopUpInvadeLog.h"
 #include "ui/toolkit/NUiGamePopUpMgr.h"
 #include "ui/toolkit/WidgetSetters.h"
 
@@ -358,6 +359,40 @@ TEST_F(Colosseum, ALinkLostInEachWaitLeavesInputLive) {
     RunUntilIdle();
     Tap(kRankingTab);
     EXPECT_TRUE(IsShown(kRankingPane));
+}
+
+}  // namespace
+
+namespace {
+
+// The invasion log is a list of the same kind as the colosseum's: its attacks first, then its defences.
+class InvasionLog : public test::Scenario {};
+
+TEST_F(InvasionLog, DefencesShowTheGoldLostAndAnswerWithARevenge) {
+    enum Tag { kGold = 24, kReMatch = 16 };
+    LogIn();
+    g_pNMyInfo->ClearInvadeLogInfo();
+    for (int i = 0; i < 5; ++i) {
+        const bool defence = i >= 2;
+        g_pNMyInfo->AddInvadeLogInfo({.nAUID = 500 + i,
+                                      .nDUID = g_pNMyInfo->m_nUID,
+                                      .nLootGold = i == 2 ? 0 : 1500,
+                                      .nType = defence ? InvadeLogType::Defense : InvadeLogType::Attack,
+                                      .nTimeMin = 30,
+                                      .nUserLevel = 12,
+                                      .strNick = "Raider",
+                                      .bWin = i % 2 == 0});
+    }
+    g_pNPopUpMgr->AddPopUp<NUiGamePopUpInvadeLog>()->UpdateInfo();
+    RunUntilIdle();
+    Screenshot("invasion_log");
+    // Four rows fit in the view.
+    EXPECT_THAT(TextsInRows(kGold), testing::ElementsAreArray({"1,500", "1,500", "0", "-1,500"}));
+    for (int row = 0; row < 4; ++row) EXPECT_EQ(IsShown(kReMatch + row * kRowTagStep), row >= 2) << row;
+
+    TakeRequests();
+    Tap(kReMatch + 3 * kRowTagStep);
+    EXPECT_EQ(LastRequest(Id::GetTargetMap).Int("TUID"), 503);
 }
 
 }  // namespace

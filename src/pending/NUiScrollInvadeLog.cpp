@@ -1,5 +1,0 @@
-#include "ui/lists/NUiScrollInvadeLog.h"
-
-int NUiScrollInvadeLog::GetMaxUiItemCount() const {
-    return 0;
-}
