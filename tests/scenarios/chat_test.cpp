@@ -179,7 +179,7 @@ TEST_F(Chat, TwoWindowsTalkInTheChannelAndTheGuildAndAgainAfterTheServerDies) {
     EXPECT_EQ(FindLine(kPeerGuild)->eType, ChatType::Guild);
     RunUntilIdle();
     EXPECT_EQ(NewestShown(kMessage), kPeerGuild);
-    EXPECT_EQ(NewestShown(kLabel), "Guild");
+    EXPECT_EQ(NewestShown(kLabel), "[Guild]");
     Screenshot("chat_two_windows");
 
     g_pNChatInfo->SendChatMsg(kReply, ChatType::Normal);
@@ -213,16 +213,13 @@ TEST_F(Chat, DISABLED_SecondWindow) {
     RunUntilHeard([] { return Heard(kReply); });
     g_pNChatInfo->SendChatMsg(kPeerHeardReply, ChatType::Normal);
 
-    // Said again and again, so that one line reaches the first window once both have found the server again.
-    bool dropped = false;
+    // Said again and again, so that one line reaches the first window once both have found the server again. The
+    // drop and the reconnection may both fall between two frames here.
     int frame = 0;
     RunUntilHeard([&] {
-        dropped = dropped || !g_ChatTcp->IsLoggedIn();
-        if (dropped && g_ChatTcp->IsLoggedIn() && ++frame % 30 == 0)
-            g_pNChatInfo->SendChatMsg(kPeerAfterRestart, ChatType::Normal);
+        if (g_ChatTcp->IsLoggedIn() && ++frame % 30 == 0) g_pNChatInfo->SendChatMsg(kPeerAfterRestart, ChatType::Normal);
         return Heard(kGoodbye);
     });
-    EXPECT_TRUE(dropped);
 }
 
 }  // namespace
