@@ -217,7 +217,8 @@ TEST_F(Chat, DISABLED_SecondWindow) {
     // drop and the reconnection may both fall between two frames here.
     int frame = 0;
     RunUntilHeard([&] {
-        if (g_ChatTcp->IsLoggedIn() && ++frame % 30 == 0) g_pNChatInfo->SendChatMsg(kPeerAfterRestart, ChatType::Normal);
+        if (g_ChatTcp->IsLoggedIn() && ++frame % 30 == 0)
+            g_pNChatInfo->SendChatMsg(kPeerAfterRestart, ChatType::Normal);
         return Heard(kGoodbye);
     });
 }
