@@ -283,6 +283,40 @@ TEST_F(Colosseum, OneWindowAloneFightsTheServersMonstersAndFinishesTheMatch) {
     Screenshot("colosseum_result");
 }
 
+// Two game processes enter one match of the field server from their screens. Each sees the other, the walk of the
+// second reaches the first through the datagrams, and the first leaves through the countdown to the result.
+TEST_F(Colosseum, TwoWindowsMeetInOneMatchAndSeeEachOtherMove) {
+    EnterMatch();
+    test::PeerProcess peer("Colosseum.DISABLED_SecondWindowWalks",
+                           {{kFieldPortVariable, std::to_string(m_Servers.Field().Port())}});
+    const auto rival = [] { return g_pNCharMgr->GetFindUIDChar(kPeerUid); };
+    RunUntilHeard([&] { return rival() != nullptr; }, "the second player");
+    const float start = rival()->getPositionX();
+    RunUntilHeard([&] { return !rival() || rival()->getPositionX() > start + 50; }, "the second player's walk");
+    ASSERT_TRUE(rival());
+    EXPECT_EQ(g_pNMyInfo->GetEnemyHeroInfoCount(), 1);
+
+    LeaveMatch();
+    RunUntilHeard([&] { return peer.HasEnded(); }, "the second window to end");
+    EXPECT_EQ(peer.Wait(), 0);
+}
+
+// Started by the test above: walks to the right, and waits for the first player to leave.
+TEST_F(Colosseum, DISABLED_SecondWindowWalks) {
+    const std::optional<std::string> port = test::PeerProcess::Given(kFieldPortVariable);
+    ASSERT_TRUE(port);
+    m_Servers.WithRealm([&](server::Realm& realm) {
+        realm.CreateAccount();
+        realm.fieldPort = std::stoi(*port);
+    });
+    EnterMatch();
+    const auto rival = [] { return g_pNCharMgr->GetFindUIDChar(server::Realm::kFirstUid); };
+    RunUntilHeard([&] { return rival() != nullptr; }, "the first player");
+    LongPress(kRight, 1.5f);
+    RunUntilHeard([&] { return rival() == nullptr; }, "the first player to leave");
+    RunUntilIdle();
+}
+
 // Two game processes in one match of the field server. Each strikes the other and sees the health that the other
 // reports; then the second kills the first, who rises again for stamina and leaves through the countdown to the
 // result. Left out of the suite: both processes run as fast as they can, so their once-a-second syncs come in floods
