@@ -1,17 +1,41 @@
 // Friends: asking, accepting, refusing, gifting and removing them, the search by nickname and the invitation ladder.
+#include "core/NGameConfig.h"
 #include "data/GameText.h"
 #include "state/NMyInfo.h"
 #include "state/Screens.h"
 #include "tests/support/Scenario.h"
 #include "ui/lobby/NUiGameLobbyMgr.h"
+#include "ui/popups/option/NUiGamePopUpCredit.h"
+#include "ui/popups/option/NUiGamePopUpOption.h"
 #include "ui/screens/friends/NUiGameFriend.h"
+#include "ui/toolkit/NUiGamePopUpMgr.h"
 
 namespace {
 
 using test::InRow;
 using PopUp = ePOPUP_TYPE;
 
-enum PopUpTag { kConfirm = 15 };
+enum PopUpTag { kMessage = 11, kConfirm = 15 };
+enum HubTag { kOptionButton = 286 };
+enum OptionTag {
+    kInfoTab = 6,
+    kOtherTab = 9,
+    kOptionClose = 18,
+    kMusicOnLit = 27,
+    kMusicOffButton = 33,
+    kMusicOffLit = 34,
+    kHpTitle = 93,
+    kHpBar = 94,
+    kHpRate = 100,
+    kHpNotUse = 101,
+    kHpNotUseCheck = 103,
+    kLanguage = 250,
+    kLanguageOn = 251,
+    kCreditsButton = 183,
+    kCouponButton = 186,
+};
+enum CouponTag { kCouponDone = 11, kCouponField = 14, kCouponCode = 16 };
+enum CreditTag { kCreditRoll = 4, kGiftPanel = 6, kGiftButton = 7 };
 enum FriendTag {
     kRequestsTab = 8,
     kInviteTab = 13,
@@ -39,7 +63,9 @@ enum FriendTag {
     kSearchNick = 184,
     kSearchAdd = 192,
 };
-enum Text { kTypeNick = 923 };
+enum Text { kTypeNick = 923, kCouponUnknown = 1106, kCouponMailed = 1107, kTypeCode = 1160 };
+
+constexpr int kGerman = static_cast<int>(eLANGUAGE_TYPE::German);
 
 class Social : public test::Scenario {
 protected:
@@ -49,6 +75,12 @@ protected:
         OpenFromHub(LobbyScreen::Friend);
         RunUntilIdle();
         ASSERT_TRUE(Friends());
+    }
+
+    void OpenSettings(Caller caller = Caller::current()) {
+        TapOnHub(kOptionButton, caller);
+        RunUntilIdle();
+        EXPECT_TRUE(IsPopUpShown(PopUp::Option)) << caller.line();
     }
 
     // Answers the confirmation that a change of friendship asks for.
@@ -176,6 +208,106 @@ TEST_F(Social, TheInviteLadderMarksTheStepsEarned) {
     }
     Tap(kSocialTab);
     Screenshot("social_facebook");
+}
+
+TEST_F(Social, SettingsAreKeptAcrossARestart) {
+    LogIn();
+    ASSERT_TRUE(g_pNGameConfig->GetBGMOnOff());
+    OpenSettings();
+    Screenshot("social_settings");
+    Tap(kMusicOffButton);
+    EXPECT_TRUE(IsShown(kMusicOffLit));
+    EXPECT_FALSE(IsShown(kMusicOnLit));
+
+    // Dragged past the end the threshold stops at 99; "do not use" makes it 0.
+    Drag(kHpBar, {200, 0});
+    EXPECT_EQ(g_pNGameConfig->GetAutoPotionHp(), NUiGamePopUpOption::kFullPotionRate);
+    EXPECT_EQ(TextOf(kHpRate), "99%");
+    EXPECT_FALSE(IsShown(kHpNotUseCheck));
+    Tap(kHpNotUse);
+    EXPECT_EQ(g_pNGameConfig->GetAutoPotionHp(), 0);
+    EXPECT_TRUE(IsShown(kHpNotUseCheck));
+    Drag(kHpBar, {-200, 0});
+    Drag(kHpBar, {200, 0});
+    Tap(kOptionClose);
+    RunUntilIdle();
+
+    LogInAgain();
+    EXPECT_FALSE(g_pNGameConfig->GetBGMOnOff());
+    EXPECT_EQ(g_pNGameConfig->GetAutoPotionHp(), NUiGamePopUpOption::kFullPotionRate);
+    OpenSettings();
+    EXPECT_TRUE(IsShown(kMusicOffLit));
+    EXPECT_EQ(TextOf(kHpRate), "99%");
+    EXPECT_EQ(TextOf(kHpTitle), GameText(1816, 99));
+}
+
+TEST_F(Social, AChosenLanguageRestartsTheGameInIt) {
+    LogIn();
+    OpenSettings();
+    Tap(kInfoTab);
+    Screenshot("social_settings_information");
+    EXPECT_TRUE(IsShown(InRow(static_cast<int>(eLANGUAGE_TYPE::English), kLanguageOn)));
+    EXPECT_FALSE(IsShown(InRow(kGerman, kLanguageOn)));
+    Tap(InRow(kGerman, kLanguage));
+    Confirm(PopUp::AskChangeLanguage);
+    ASSERT_TRUE(RunUntilScene(eSCENE_TYPE::Lobby));
+    RunUntilIdle();
+    EXPECT_EQ(g_pNGameConfig->GetLanguage(), eLANGUAGE_TYPE::German);
+    OpenSettings();
+    Tap(kInfoTab);
+    EXPECT_TRUE(IsShown(InRow(kGerman, kLanguageOn)));
+}
+
+TEST_F(Social, ACouponIsRefusedUntilItsCodeIsRight) {
+    LogIn();
+    OpenSettings();
+    Tap(kOtherTab);
+    Screenshot("social_settings_others");
+    Tap(kCouponButton);
+    ASSERT_TRUE(IsPopUpShown(PopUp::Coupon));
+
+    Tap(kCouponDone);
+    EXPECT_EQ(TextOf(kMessage), GameText(kTypeCode));
+    EXPECT_TRUE(TakeRequests().empty());
+    Tap(kConfirm);
+
+    Tap(kCouponField);
+    Type("WELCOME?");
+    Tap(kCouponDone);
+    RunUntilIdle();
+    EXPECT_EQ(TextOf(kMessage), GameText(kCouponUnknown));
+    Tap(kConfirm);
+    EXPECT_TRUE(IsPopUpShown(PopUp::Coupon));
+
+    Tap(kCouponField);
+    Type("WELCOME");
+    EXPECT_EQ(TextOf(kCouponCode), "WELCOME");
+    Screenshot("social_coupon");
+    Tap(kCouponDone);
+    RunUntilIdle();
+    EXPECT_EQ(LastRequest(Id::Coupon).Text("coupon"), "WELCOME");
+    EXPECT_FALSE(IsPopUpShown(PopUp::Coupon));
+    EXPECT_EQ(TextOf(kMessage).rfind(GameText(kCouponMailed).substr(0, 10), 0), 0u);
+}
+
+TEST_F(Social, TheCreditsGiftIsClaimedOnce) {
+    LogIn();
+    ASSERT_TRUE(g_pNMyInfo->m_bCreditReward);
+    const int cash = g_pNMyInfo->m_nCash;
+    OpenSettings();
+    Tap(kOtherTab);
+    Tap(kCreditsButton);
+    ASSERT_TRUE(IsPopUpShown(PopUp::Credit));
+    Screenshot("social_credits");
+    // The gift waits at the end of the roll.
+    for (int page = 0; page < 6 && !IsShown(kGiftButton); ++page) Drag(kCreditRoll, {0, 300});
+    Screenshot("social_credits_gift");
+    EXPECT_TRUE(IsShown(kGiftPanel));
+    Tap(kGiftButton);
+    RunUntilIdle();
+    EXPECT_GT(g_pNMyInfo->m_nCash, cash);
+    EXPECT_FALSE(g_pNMyInfo->m_bCreditReward);
+    EXPECT_FALSE(IsShown(kGiftPanel));
 }
 
 }  // namespace
