@@ -1,6 +1,12 @@
 // Friends: asking, accepting, refusing, gifting and removing them, the search by nickname and the invitation ladder.
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "core/NGameConfig.h"
 #include "data/GameText.h"
+#include "desktop/JavaPart.h"
+#include "engine/render/Image.h"
 #include "state/NMyInfo.h"
 #include "state/Screens.h"
 #include "tests/support/Scenario.h"
@@ -63,7 +69,15 @@ enum FriendTag {
     kSearchNick = 184,
     kSearchAdd = 192,
 };
-enum Text { kTypeNick = 923, kCouponUnknown = 1106, kCouponMailed = 1107, kTypeCode = 1160 };
+enum SocialTag { kSocialCount = 31, kFacebookButton = 48, kFacebookCaption = 50, kSocialNick = 66, kPhoto = 64 };
+enum Text {
+    kInvite = 900,
+    kFacebookLogIn = 912,
+    kTypeNick = 923,
+    kCouponUnknown = 1106,
+    kCouponMailed = 1107,
+    kTypeCode = 1160
+};
 
 constexpr int kGerman = static_cast<int>(eLANGUAGE_TYPE::German);
 
@@ -208,6 +222,44 @@ TEST_F(Social, TheInviteLadderMarksTheStepsEarned) {
     }
     Tap(kSocialTab);
     Screenshot("social_facebook");
+}
+
+// A picture as a photo host sends it.
+std::string PhotoBytes(engine::Color4 color) {
+    const std::string path = (std::filesystem::temp_directory_path() / "social_test_photo.png").string();
+    engine::Image(8, 8, color).savePng(path);
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+TEST_F(Social, AFacebookLogInListsTheFriendsWithPhotosDownloadedOnce) {
+    desktop::JavaPart java;
+    const std::string ivy = Web().Publish("/photos/ivy.png", PhotoBytes({40, 160, 80, 255}));
+    const std::string oak = Web().Publish("/photos/oak.png", PhotoBytes({160, 90, 40, 255}));
+    java.facebookFriends = {{"Ivy", "fb-ivy", ivy}, {"Oak", "fb-oak", oak}};
+    LogIn();
+    OpenFriends();
+    Tap(kInviteTab);
+    EXPECT_EQ(TextOf(kFacebookCaption), GameText(kFacebookLogIn));
+
+    Tap(kFacebookButton);
+    RunUntilIdle();
+    // Named before the account was known, so the server registers them instead of dropping them.
+    EXPECT_EQ(g_pNMyInfo->m_vecFBFriendInfo.size(), 2u);
+    EXPECT_EQ(TextOf(kFacebookCaption), GameText(kInvite));
+    EXPECT_EQ(TextOf(kSocialCount), "2");
+    for (const stFriendInfo& player : g_pNMyInfo->m_vecFBFriendInfo) EXPECT_GT(player.nUID, 0) << player.strNick;
+
+    Tap(kSocialTab);
+    RunUntilIdle();
+    Screenshot("social_facebook_friends");
+    EXPECT_EQ(TextsInRows(kSocialNick), (std::vector<std::string>{"Ivy", "Oak"}));
+    Tap(kInviteTab);
+    Tap(kSocialTab);
+    RunUntilIdle();
+    const std::vector<std::string> downloads = Web().Downloads();
+    EXPECT_EQ(std::ranges::count(downloads, "/photos/ivy.png"), 1);
+    EXPECT_EQ(std::ranges::count(downloads, "/photos/oak.png"), 1);
 }
 
 TEST_F(Social, SettingsAreKeptAcrossARestart) {

@@ -397,6 +397,8 @@ void NUiGameFriend::OnFBLoginOrInvite() {
     if (g_pNFacebook->GetHasToken()) {
         g_pNFacebook->FriendInvite();
     } else {
+        // The social network's answer lowers the indicator, whichever way it goes.
+        g_pNFacebook->HoldIndicator();
         g_pNFacebook->SetUserInfoCallType(enUserInfoCallType::SignIn);
         g_pNFacebook->Login();
     }
