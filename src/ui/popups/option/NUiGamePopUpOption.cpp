@@ -100,8 +100,9 @@ void NUiGamePopUpOption::CustomizeByType() {
         potion.m_UiPaneNotUseCheck = Find(base + 10);
         SetTextTable(FindText(base + 11), kNotUse);
         potion.m_UiBtnBar = FindButton(base + 1);
-        Bind(potion.m_UiBtnBar, eCONTROL_EVENT::Down | eCONTROL_EVENT::DragEnter | eCONTROL_EVENT::DragInside,
-             &NUiGamePopUpOption::OnAutoPotionBtnMove);
+        Bind(potion.m_UiBtnBar, eCONTROL_EVENT::Down | eCONTROL_EVENT::DragEnter,
+             &NUiGamePopUpOption::OnAutoPotionBtnDown);
+        Bind(potion.m_UiBtnBar, eCONTROL_EVENT::DragInside, &NUiGamePopUpOption::OnAutoPotionBtnMove);
         if (potion.m_UiBtnBar) potion.m_UiBtnBar->m_bPressLook = false;
     }
 
@@ -211,6 +212,11 @@ void NUiGamePopUpOption::SetAutoPotionRate(int bar, engine::Vec2 worldPosition) 
     } else {
         g_pNGameConfig->SetAutoPotionSp(percent);
     }
+}
+
+// A press, or a finger that comes back onto the bar, takes the knob where it is.
+void NUiGamePopUpOption::OnAutoPotionBtnDown(NUiPane* sender, eCONTROL_EVENT event, engine::Vec2 worldPosition) {
+    OnAutoPotionBtnMove(sender, event, worldPosition);
 }
 
 void NUiGamePopUpOption::OnAutoPotionBtnMove(NUiPane* sender, eCONTROL_EVENT, engine::Vec2 worldPosition) {

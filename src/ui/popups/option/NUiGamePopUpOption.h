@@ -63,6 +63,7 @@ private:
     void OnOptionOffUp(int row);
     // Follows a touch along the bar and keeps what it shows.
     void SetAutoPotionRate(int bar, engine::Vec2 worldPosition);
+    void OnAutoPotionBtnDown(NUiPane* sender, eCONTROL_EVENT event, engine::Vec2 worldPosition);
     void OnAutoPotionBtnMove(NUiPane* sender, eCONTROL_EVENT event, engine::Vec2 worldPosition);
     void OnAutoPotionNotUseBtnUp(int bar);
     void ShowPotionTexts(int bar, int percent);
