@@ -31,10 +31,11 @@ bool JavaPart::Call(const JavaCall& call) {
     m_Calls.push_back(call);
     const std::string_view method = call.method;
     if (method == "FB_GetFriendInfo") {
-        for (const Friend& player : facebookFriends) {
-            NNative::nativeFBFriendInfoCallback(player.nickname, player.socialId, player.picture);
-        }
+        ReportFacebookFriends();
     } else if (method.starts_with(kFacebookPrefix)) {
+        // Like the app, it names the friends before it tells who signed in: the game compares the two lists as soon
+        // as the account is known, and would take friends not yet named for friends who left.
+        if (method == "FB_GetUserInfo" && facebook.hasToken && !facebook.failing) ReportFacebookFriends();
         return CallService(facebook, NNative::nativeFacebookCallback, method.substr(kFacebookPrefix.size()));
     } else if (method.starts_with(kGooglePrefix)) {
         return CallService(google, NNative::nativeGooglePlusCallback, method.substr(kGooglePrefix.size()));
@@ -42,6 +43,12 @@ bool JavaPart::Call(const JavaCall& call) {
         CallViews(call);
     }
     return false;
+}
+
+void JavaPart::ReportFacebookFriends() const {
+    for (const Friend& player : facebookFriends) {
+        NNative::nativeFBFriendInfoCallback(player.nickname, player.socialId, player.picture);
+    }
 }
 
 bool JavaPart::CallService(Service& service, Callback callback, std::string_view operation) {

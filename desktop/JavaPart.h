@@ -55,6 +55,7 @@ public:
 private:
     using Callback = void (*)(int type, int value, std::string data);
 
+    void ReportFacebookFriends() const;
     static bool CallService(Service& service, Callback callback, std::string_view operation);
     void CallViews(const JavaCall& call);
 

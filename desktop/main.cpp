@@ -3,7 +3,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "desktop/Options.h"
 #include "engine/base/MainThread.h"
 #include "engine/io/FileUtils.h"
+#include "engine/render/Image.h"
 #include "engine/scene/Director.h"
 #include "engine/window/Window.h"
 #include "sandbox/server/StandIns.h"
@@ -53,6 +56,31 @@ std::unique_ptr<server::StandIns> StartServers(const desktop::Options& options, 
     return servers;
 }
 
+// The Facebook friends of the desktop's player, with photos on the stand-in's photo host.
+std::vector<desktop::JavaPart::Friend> MakeFacebookFriends(server::StandIns& servers, const std::string& folder) {
+    struct Sample {
+        const char* nickname;
+        const char* socialId;
+        engine::Color4 color;
+    };
+    constexpr Sample kSamples[] = {{"Ivy", "desktop-fb-ivy", {60, 170, 90, 255}},
+                                   {"Oak", "desktop-fb-oak", {170, 110, 50, 255}},
+                                   {"Wren", "desktop-fb-wren", {70, 110, 200, 255}}};
+    constexpr int kPhotoSize = 64;
+    std::vector<desktop::JavaPart::Friend> friends;
+    for (const Sample& sample : kSamples) {
+        const std::string name = std::string(sample.socialId) + ".png";
+        const std::filesystem::path file = std::filesystem::path(folder) / name;
+        if (!engine::Image(kPhotoSize, kPhotoSize, sample.color).savePng(file.string())) continue;
+        std::ifstream in(file, std::ios::binary);
+        std::string bytes{std::istreambuf_iterator<char>(in), {}};
+        std::filesystem::remove(file);
+        friends.push_back(
+            {sample.nickname, sample.socialId, servers.Web().Publish("/photos/" + name, std::move(bytes))});
+    }
+    return friends;
+}
+
 void PrepareSettings(const desktop::Options& options) {
     if (!g_pNGameConfig->LoadConfig()) g_pNGameConfig->SetLanguage(eLANGUAGE_TYPE::English, false);
     // The stand-in's account is made anew at every start, and the prologue goes with a new one.
@@ -72,6 +100,7 @@ void Run(const desktop::Options& options) {
 
     // The device is reported before the settings are loaded, so that a language the player chose prevails.
     desktop::JavaPart javaPart;
+    if (servers) javaPart.facebookFriends = MakeFacebookFriends(*servers, options.dataFolder);
     javaPart.ReportDevice();
     engine::DrainMainThreadCalls();
     PrepareSettings(options);

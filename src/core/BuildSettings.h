@@ -59,6 +59,24 @@ struct BuildSettings {
     std::string helpDeskPage = "http://127.0.0.1/helpdesk?form=";
     std::string helpDeskGameCode = "sample";
 
+    // The names under the first sixteen roles of the credits, one a line.
+    std::array<std::string, 16> creditNames = {"The founders",
+                                               "Our advisors",
+                                               "The technology team",
+                                               "The client team",
+                                               "The programmers",
+                                               "The art team",
+                                               "The artists",
+                                               "The design team",
+                                               "The board",
+                                               "The business team",
+                                               "The project office",
+                                               "The press office",
+                                               "The testers\n\nThe operators",
+                                               "The engine team",
+                                               "The service team",
+                                               "Our families\nOur friends"};
+
     stLocalisedSetting supportMailbox = {"support-ko@localhost", "support@localhost"};
     std::string japaneseSupportMailbox = "support-ja@localhost";
 };

@@ -25,7 +25,10 @@
 #include "ui/popups/item/NUiGamePopUpItemOverEn.h"
 #include "ui/popups/item/NUiGamePopUpItemSell.h"
 #include "ui/popups/item/NUiGamePopUpItemSum.h"
+#include "ui/popups/option/NUiGamePopUpCoupon.h"
+#include "ui/popups/option/NUiGamePopUpCredit.h"
 #include "ui/popups/option/NUiGamePopUpFlag.h"
+#include "ui/popups/option/NUiGamePopUpOption.h"
 #include "ui/popups/pvp/NUiGamePopUpColloseumExit.h"
 #include "ui/popups/pvp/NUiGamePopUpColloseumScore.h"
 #include "ui/popups/pvp/NUiGamePopUpSelectPvP.h"
@@ -77,7 +80,7 @@ constexpr stPopUpTraits kTraits[] = {
     {Type::Avatar, Create<NUiGamePopUpAvatar>, "gui_popup_item_exp.ngui"},
     {Type::GotchaResult, Create<NUiGamePopUpGotchaResult>, "gui_popup_gotcha.ngui", Open::Scale,
      Back::CloseAfterReveal},
-    {Type::Option, nullptr, "gui_popup_option.ngui"},
+    {Type::Option, Create<NUiGamePopUpOption>, "gui_popup_option.ngui"},
     {Type::Script, nullptr, "gui_popup_script.ngui", Open::None, Back::SkipScript, kScriptZ},
     {Type::Chat, Create<NUiGamePopUpChat>, "gui_chat.ngui", Open::Top},
     {Type::CharInfo, Create<NUiGamePopUpCharInfo>, "gui_popup_char_info.ngui"},
@@ -90,11 +93,11 @@ constexpr stPopUpTraits kTraits[] = {
     {Type::ChangeGuildIcon, Create<NUiGamePopUpChangeGuildIcon>, "gui_popup_change_guild_icon.ngui"},
     {Type::GuildExplain, Create<NUiGamePopUpGuildExplain>, "gui_popup_guild_explain.ngui"},
     {Type::Opening, Create<NUiGamePopUpOpening>, "gui_popup_opening.ngui", Open::Fade, Back::SkipOpening},
-    {Type::Coupon, nullptr, "gui_popup_coupon.ngui"},
+    {Type::Coupon, Create<NUiGamePopUpCoupon>, "gui_popup_coupon.ngui"},
     {Type::CaveResult, Create<NUiGamePopUpCaveResult>, "gui_popup_cave_result.ngui"},
     {Type::Indigator, Create<NUiGamePopUpIndigator>, "gui_popup_indigator.ngui", Open::None, Back::Blocking},
     {Type::DayPackage, Create<NUiGamePopUpDayPackage>, "gui_popup_day_package.ngui"},
-    {Type::Credit, nullptr, "gui_popup_credit.ngui"},
+    {Type::Credit, Create<NUiGamePopUpCredit>, "gui_popup_credit.ngui"},
     {Type::Flag, Create<NUiGamePopUpFlag>, "gui_popup_nation.ngui"},
     {Type::ClassPieceOpen, Create<NUiGamePopUpClassPieceOpen>, "gui_popup_open_calss_piece.ngui"},
     {Type::SingleMisson, nullptr, "gui_popup_single_mission.ngui"},

@@ -1,3 +1,0 @@
-#include "ui/popups/option/NUiGamePopUpCredit.h"
-
-void NUiGamePopUpCredit::OnRecvGift() {}

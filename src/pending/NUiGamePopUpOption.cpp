@@ -1,3 +1,0 @@
-#include "ui/popups/option/NUiGamePopUpOption.h"
-
-void NUiGamePopUpOption::SetFaceBook() {}
