@@ -1,4 +1,6 @@
 // The rewards around the hub: the treasure hunt, the mailbox, the missions, the log-in calendar and stamina.
+#include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "core/NHelper.h"
@@ -39,9 +41,11 @@ enum MailTag {
 };
 enum VipTag { kVipUpClose = 11, kVipClose = 18 };
 enum MissionTag {
+    kDailyTab = 3,
     kWeeklyTab = 8,
     kDailyDot = 6,
     kWeeklyDot = 11,
+    kMissionRow = 26,
     kTip = 27,
     kAction = 52,
     kActionCaption = 57,
@@ -286,6 +290,34 @@ TEST_F(Rewards, AMissionIsClaimedAndAnotherLeadsToItsScreenAndBack) {
         RunUntilIdle();
     }
     EXPECT_EQ(CurrentScreen(), LobbyScreen::Mission);
+}
+
+TEST_F(Rewards, AMissionRowWithoutAMissionIsHiddenAndClaimsNothing) {
+    LogIn();
+    OpenFromHub(LobbyScreen::Mission);
+    Tap(kWeeklyTab);
+    ASSERT_TRUE(IsShown(InRow(2, kMissionRow)));
+    // The chart counts more daily missions than the player's list holds.
+    std::vector<stMissionInfo>& daily = g_pNMyInfo->m_vecMissionInfo[MissionList::Daily];
+    ASSERT_GT(daily.size(), 2u);
+    daily.resize(2);
+
+    Tap(kDailyTab);
+    EXPECT_TRUE(IsShown(InRow(1, kMissionRow)));
+    EXPECT_FALSE(IsShown(InRow(2, kMissionRow))) << "it would still show, and claim, a weekly mission";
+}
+
+TEST_F(Rewards, AStampThatCannotPlayStillLetsTheCalendarGo) {
+    LogIn();
+    std::filesystem::create_directories(NHelper::GetResFilePath());
+    std::ofstream(std::filesystem::path(NHelper::GetResFilePath()) / "checkin.nani") << "no animation";
+    WithAccount([](server::Account& account) { account.firstLoginToday = true; });
+    LogInAgain();
+    ASSERT_TRUE(RunUntil([] { return CurrentScreen() == LobbyScreen::Attendance; }));
+    const auto* calendar = screens::Switchboard().getUiGameAttendance();
+    ASSERT_TRUE(calendar);
+    EXPECT_TRUE(RunUntil([calendar] { return !calendar->IsStamping(); }));
+    EXPECT_EQ(g_pNIndicator->GetCount(), 0);
 }
 
 TEST_F(Rewards, TheDaysFirstLogInStampsItsCardAndLeavingOffersTheVipPass) {
