@@ -5,6 +5,7 @@
 
 #include "core/NHelper.h"
 #include "core/NIndicator.h"
+#include "core/NLobby.h"
 #include "data/GameText.h"
 #include "data/MissionTables.h"
 #include "state/NMyInfo.h"
@@ -12,6 +13,7 @@
 #include "tests/support/Scenario.h"
 #include "ui/lists/NUiScrollMission.h"
 #include "ui/lobby/NUiGameLobbyMgr.h"
+#include "ui/popups/item/NUiGamePopUpUseItem.h"
 #include "ui/popups/shop/NUiGamePopUpDayPackage.h"
 #include "ui/screens/attendance/NUiGameAttendance.h"
 #include "ui/screens/mail/NUiGameMail.h"
@@ -351,6 +353,47 @@ TEST_F(Rewards, TheDaysFirstLogInStampsItsCardAndLeavingOffersTheVipPass) {
     OpenFromHub(LobbyScreen::Attendance);
     Back();
     EXPECT_FALSE(IsPopUpShown(PopUp::Vip));
+}
+
+TEST_F(Rewards, APotionPickedForTheQuickSlotsGoesIntoTheSlotWhoseArrowIsTapped) {
+    // The first cell of the potion list, the second quick slot and its arrow.
+    enum Tag {
+        kFirstCell = 9,
+        kCellStep = 6,
+        kItemName = 51,
+        kSecondSlotCaption = 66,
+        kSecondSlotImage = 67,
+        kSecondSlotCount = 68,
+        kFirstArrow = 69,
+        kSecondArrow = 72
+    };
+    LogIn();
+    // Something other than a potion is picked, as it would be after the inventory.
+    NMyInfo& me = *g_pNMyInfo;
+    g_pNLobby->SetSelectItemSID(0);
+    me.SetItemSlotItem(1, 0);
+    ASSERT_TRUE(g_pNPopUpMgr->AddPopUp<NUiGamePopUpUseItem>());
+    RunUntilIdle();
+    const stItemInfo* first = me.GetItemInfoIdxWithType(0, ItemKind::Consumable, ItemListMode::QuickPotion);
+    const stItemInfo* second = me.GetItemInfoIdxWithType(1, ItemKind::Consumable, ItemListMode::QuickPotion);
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(g_pNLobby->GetSelectItemSID(), first->nSID) << "the first potion stands in for what was picked";
+    EXPECT_TRUE(IsShown(kFirstArrow));
+    EXPECT_TRUE(IsShown(kSecondSlotCaption)) << "an empty slot names itself";
+    EXPECT_FALSE(IsShown(kSecondSlotCount));
+
+    Tap(kFirstCell + kCellStep);
+    EXPECT_EQ(g_pNLobby->GetSelectItemSID(), second->nSID);
+    EXPECT_EQ(TextOf(kItemName), ItemName(second->nID));
+    Screenshot("rewards_quick_potions");
+    Tap(kSecondArrow);
+    EXPECT_EQ(LastRequest(Id::SetPotion).Int("Index"), 1);
+    EXPECT_EQ(LastRequest(Id::SetPotion).Int("SID"), second->nSID);
+    ASSERT_TRUE(me.GetItemSlotInfo(1));
+    EXPECT_EQ(me.GetItemSlotInfo(1)->nSID, second->nSID);
+    EXPECT_TRUE(IsShown(kSecondSlotImage));
+    EXPECT_FALSE(IsShown(kSecondSlotCaption));
+    EXPECT_EQ(TextOf(kSecondSlotCount), NHelper::GetCommaString(second->nCount));
 }
 
 TEST_F(Rewards, StaminaIsBoughtForGems) {
