@@ -1,8 +1,11 @@
 // The rewards around the hub: the treasure hunt, the mailbox, the missions, the log-in calendar and stamina.
+#include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "core/NHelper.h"
 #include "core/NIndicator.h"
+#include "core/NLobby.h"
 #include "data/GameText.h"
 #include "data/MissionTables.h"
 #include "state/NMyInfo.h"
@@ -10,6 +13,7 @@
 #include "tests/support/Scenario.h"
 #include "ui/lists/NUiScrollMission.h"
 #include "ui/lobby/NUiGameLobbyMgr.h"
+#include "ui/popups/item/NUiGamePopUpUseItem.h"
 #include "ui/popups/shop/NUiGamePopUpDayPackage.h"
 #include "ui/screens/attendance/NUiGameAttendance.h"
 #include "ui/screens/mail/NUiGameMail.h"
@@ -39,9 +43,11 @@ enum MailTag {
 };
 enum VipTag { kVipUpClose = 11, kVipClose = 18 };
 enum MissionTag {
+    kDailyTab = 3,
     kWeeklyTab = 8,
     kDailyDot = 6,
     kWeeklyDot = 11,
+    kMissionRow = 26,
     kTip = 27,
     kAction = 52,
     kActionCaption = 57,
@@ -288,6 +294,34 @@ TEST_F(Rewards, AMissionIsClaimedAndAnotherLeadsToItsScreenAndBack) {
     EXPECT_EQ(CurrentScreen(), LobbyScreen::Mission);
 }
 
+TEST_F(Rewards, AMissionRowWithoutAMissionIsHiddenAndClaimsNothing) {
+    LogIn();
+    OpenFromHub(LobbyScreen::Mission);
+    Tap(kWeeklyTab);
+    ASSERT_TRUE(IsShown(InRow(2, kMissionRow)));
+    // The chart counts more daily missions than the player's list holds.
+    std::vector<stMissionInfo>& daily = g_pNMyInfo->m_vecMissionInfo[MissionList::Daily];
+    ASSERT_GT(daily.size(), 2u);
+    daily.resize(2);
+
+    Tap(kDailyTab);
+    EXPECT_TRUE(IsShown(InRow(1, kMissionRow)));
+    EXPECT_FALSE(IsShown(InRow(2, kMissionRow))) << "it would still show, and claim, a weekly mission";
+}
+
+TEST_F(Rewards, AStampThatCannotPlayStillLetsTheCalendarGo) {
+    LogIn();
+    std::filesystem::create_directories(NHelper::GetResFilePath());
+    std::ofstream(std::filesystem::path(NHelper::GetResFilePath()) / "checkin.nani") << "no animation";
+    WithAccount([](server::Account& account) { account.firstLoginToday = true; });
+    LogInAgain();
+    ASSERT_TRUE(RunUntil([] { return CurrentScreen() == LobbyScreen::Attendance; }));
+    const auto* calendar = screens::Switchboard().getUiGameAttendance();
+    ASSERT_TRUE(calendar);
+    EXPECT_TRUE(RunUntil([calendar] { return !calendar->IsStamping(); }));
+    EXPECT_EQ(g_pNIndicator->GetCount(), 0);
+}
+
 TEST_F(Rewards, TheDaysFirstLogInStampsItsCardAndLeavingOffersTheVipPass) {
     enum CardTag { kCard = 21, kCheck = 31, kStamp = 32 };
     LogIn();
@@ -319,6 +353,47 @@ TEST_F(Rewards, TheDaysFirstLogInStampsItsCardAndLeavingOffersTheVipPass) {
     OpenFromHub(LobbyScreen::Attendance);
     Back();
     EXPECT_FALSE(IsPopUpShown(PopUp::Vip));
+}
+
+TEST_F(Rewards, APotionPickedForTheQuickSlotsGoesIntoTheSlotWhoseArrowIsTapped) {
+    // The first cell of the potion list, the second quick slot and its arrow.
+    enum Tag {
+        kFirstCell = 9,
+        kCellStep = 6,
+        kItemName = 51,
+        kSecondSlotCaption = 66,
+        kSecondSlotImage = 67,
+        kSecondSlotCount = 68,
+        kFirstArrow = 69,
+        kSecondArrow = 72
+    };
+    LogIn();
+    // Something other than a potion is picked, as it would be after the inventory.
+    NMyInfo& me = *g_pNMyInfo;
+    g_pNLobby->SetSelectItemSID(0);
+    me.SetItemSlotItem(1, 0);
+    ASSERT_TRUE(g_pNPopUpMgr->AddPopUp<NUiGamePopUpUseItem>());
+    RunUntilIdle();
+    const stItemInfo* first = me.GetItemInfoIdxWithType(0, ItemKind::Consumable, ItemListMode::QuickPotion);
+    const stItemInfo* second = me.GetItemInfoIdxWithType(1, ItemKind::Consumable, ItemListMode::QuickPotion);
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(g_pNLobby->GetSelectItemSID(), first->nSID) << "the first potion stands in for what was picked";
+    EXPECT_TRUE(IsShown(kFirstArrow));
+    EXPECT_TRUE(IsShown(kSecondSlotCaption)) << "an empty slot names itself";
+    EXPECT_FALSE(IsShown(kSecondSlotCount));
+
+    Tap(kFirstCell + kCellStep);
+    EXPECT_EQ(g_pNLobby->GetSelectItemSID(), second->nSID);
+    EXPECT_EQ(TextOf(kItemName), ItemName(second->nID));
+    Screenshot("rewards_quick_potions");
+    Tap(kSecondArrow);
+    EXPECT_EQ(LastRequest(Id::SetPotion).Int("Index"), 1);
+    EXPECT_EQ(LastRequest(Id::SetPotion).Int("SID"), second->nSID);
+    ASSERT_TRUE(me.GetItemSlotInfo(1));
+    EXPECT_EQ(me.GetItemSlotInfo(1)->nSID, second->nSID);
+    EXPECT_TRUE(IsShown(kSecondSlotImage));
+    EXPECT_FALSE(IsShown(kSecondSlotCaption));
+    EXPECT_EQ(TextOf(kSecondSlotCount), NHelper::GetCommaString(second->nCount));
 }
 
 TEST_F(Rewards, StaminaIsBoughtForGems) {

@@ -6,6 +6,7 @@
 #include "core/NHelper.h"
 #include "core/NIndicator.h"
 #include "core/NLobby.h"
+#include "data/GameText.h"
 #include "data/ShopTables.h"
 #include "state/Screens.h"
 #include "tests/support/Scenario.h"
@@ -23,7 +24,8 @@ using testing::Contains;
 using testing::Not;
 using PopUp = ePOPUP_TYPE;
 
-enum MessageTag { kCancel = 12, kConfirm = 15 };
+enum MessageTag { kMessageTitle = 10, kMessageText = 11, kCancel = 12, kConfirm = 15 };
+enum Text { kNotEnoughPvPPoints = 721 };
 
 // By ShopKind; the event shop shows none.
 constexpr int NMyInfo::*kShopCurrencies[] = {
@@ -356,6 +358,23 @@ TEST_F(Shops, EveryRotatingShopSellsMarksSoldOutAndRefreshesForGems) {
         EXPECT_TRUE(IsShown(InSlot(kOffer, kOfferBuy)));
         EXPECT_EQ(TextOf(InSlot(kOffer, kOfferName)), offers.GetRecordOrder(0)->name);
     }
+}
+
+TEST_F(Shops, AnOfferBeyondTheShopsOwnCurrencySaysSoAndSendsNothing) {
+    OpenFromHub(LobbyScreen::EventShop);
+    Tap(kEventTab + static_cast<int>(ShopKind::PvP) * 3);
+    RunUntil([] { return !IsBusy(); });
+    const TblEventShop* offer = GetRotatingShopTable(ShopKind::PvP).GetRecordOrder(0);
+    ASSERT_NE(offer, nullptr);
+    g_pNMyInfo->m_nPvPPoint = offer->price - 1;
+    TakeRequests();
+
+    Tap(InSlot(kOffer, kOfferBuy));
+    ASSERT_TRUE(IsPopUpShown(PopUp::Message));
+    EXPECT_EQ(TextOf(kMessageText), GameText(kNotEnoughPvPPoints));
+    EXPECT_FALSE(IsShown(kMessageTitle)) << "a plain message has no heading";
+    Tap(kConfirm);
+    EXPECT_THAT(TakeRequests(), Not(Contains(Id::BuyPvPShopItem)));
 }
 
 TEST_F(Shops, ALockedSlotOfTheEventShopOpensForGems) {

@@ -120,7 +120,11 @@ void AskToOpenSlot(int offerId) {
 void AskToBuy(const TblEventShop& offer) {
     const stPayment* payment = FindBy(kPayments, &stPayment::buyType, offer.buyType);
     if (payment && g_pNMyInfo->*payment->balance < offer.price) {
-        if (payment->shortageId) return ShowMessage(*payment->shortageId);
+        if (payment->shortageId) {
+            // A plain word of what is missing, without the notice heading.
+            g_pNPopUpMgr->AddPopUp(ePOPUP_TYPE::Message, nullptr, *payment->shortageId);
+            return;
+        }
         return payment->labelId == kCash ? ShowNotEnoughCash(kScreen) : ShowNotEnoughGold(kScreen);
     }
     AskToBuy(ePOPUP_TYPE::AskBuyRotatingShopItem, offer.name, payment ? payment->labelId : kGold, offer.price,

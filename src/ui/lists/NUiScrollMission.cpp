@@ -6,16 +6,14 @@
 #include "core/ToInt.h"
 #include "data/GameText.h"
 #include "data/MissionTables.h"
-#include "engine/actions/Actions.h"
 #include "net/web/NHttpConnector.h"
 #include "state/NMyInfo.h"
 #include "state/Screens.h"
 #include "state/records/ShopRecords.h"
 #include "ui/lobby/NUiGameLobbyMgr.h"
+#include "ui/screens/shop/Purchase.h"
 #include "ui/toolkit/NUiHelper.h"
 #include "ui/toolkit/WidgetSetters.h"
-
-using namespace engine::act;
 
 namespace {
 
@@ -48,8 +46,6 @@ constexpr stUiRewardSlot::Tags kRewardTags{
 
 constexpr engine::Color3 kLit{255, 255, 255};
 constexpr engine::Color3 kDim{120, 120, 120};
-constexpr float kTipSeconds = 0.25f;
-constexpr float kFoldedScale = 0.1f;
 
 using Screen = eLOBBY_UI_TYPE;
 
@@ -181,32 +177,17 @@ void NUiScrollMission::OnSlotBtnUp(const stMissionItem& row) {
 
 void NUiScrollMission::OnTipUp(int row) {
     if (row == m_nOpenTip) {
-        FoldTip(row);
+        CloseShopTip(GetTip(row));
         m_nOpenTip = kNoTip;
         return;
     }
-    if (m_nOpenTip != kNoTip) FoldTip(m_nOpenTip);
-    NUiPane* tip = row >= 0 && row < SizeOf(m_Rows) ? m_Rows[row].m_UiPaneTip.get() : nullptr;
-    if (tip) {
-        tip->stopAllActions();
-        Show(tip);
-        tip->setScaleXY(1, kFoldedScale);
-        tip->runAction(EaseBackOut(ScaleTo(kTipSeconds, 1, 1)));
-    }
+    if (m_nOpenTip != kNoTip) CloseShopTip(GetTip(m_nOpenTip));
+    OpenShopTip(GetTip(row));
     m_nOpenTip = row;
 }
 
-void NUiScrollMission::FoldTip(int row) {
-    NUiPane* tip = row >= 0 && row < SizeOf(m_Rows) ? m_Rows[row].m_UiPaneTip.get() : nullptr;
-    if (!tip) return;
-    tip->stopAllActions();
-    tip->setScaleY(1);
-    tip->runAction(Sequence(EaseBackIn(ScaleTo(kTipSeconds, 1, kFoldedScale)),
-                            CallWithNode([this](engine::Node* node) { OnTipActionEnd(node); }, this)));
-}
-
-void NUiScrollMission::OnTipActionEnd(engine::Node* tip) {
-    Hide(tip);
+NUiPane* NUiScrollMission::GetTip(int row) const {
+    return row >= 0 && row < SizeOf(m_Rows) ? m_Rows[row].m_UiPaneTip.get() : nullptr;
 }
 
 void NUiScrollMission::OnTipOff() {

@@ -48,8 +48,7 @@ private:
 
     void OnSlotBtnUp(const stMissionItem& row);
     void OnTipUp(int row);
-    void OnTipActionEnd(engine::Node* tip);
-    void FoldTip(int row);
+    NUiPane* GetTip(int row) const;
 
     int m_nOpenTip = kNoTip;
 };

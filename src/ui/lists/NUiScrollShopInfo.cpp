@@ -113,6 +113,7 @@ void NUiScrollShopInfo::UpdateUiVislbleAndPos() {
     if (GetTab() != kItemTab) return;
     for (int column = 0; column < GetUiListCount(); ++column) {
         NUiPane* pane = GetUiItem(column);
+        if (!pane) continue;
         pane->setPositionX(column * pane->getContentSize().width + kItemColumnMargin -
                            static_cast<float>(kItemColumnOverlap * column / 2));
     }

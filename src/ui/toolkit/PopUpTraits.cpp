@@ -25,6 +25,7 @@
 #include "ui/popups/item/NUiGamePopUpItemOverEn.h"
 #include "ui/popups/item/NUiGamePopUpItemSell.h"
 #include "ui/popups/item/NUiGamePopUpItemSum.h"
+#include "ui/popups/item/NUiGamePopUpUseItem.h"
 #include "ui/popups/option/NUiGamePopUpCoupon.h"
 #include "ui/popups/option/NUiGamePopUpCredit.h"
 #include "ui/popups/option/NUiGamePopUpFlag.h"
@@ -103,7 +104,7 @@ constexpr stPopUpTraits kTraits[] = {
     {Type::SingleMisson, nullptr, "gui_popup_single_mission.ngui"},
     {Type::Damage, nullptr, "gui_popup_damage.ngui"},
     {Type::Check, Create<NUiGamePopUpCheck>, "gui_popup_check.ngui", Open::None, Back::Blocking},
-    {Type::UseItem, nullptr, "gui_popup_useitem.ngui"},
+    {Type::UseItem, Create<NUiGamePopUpUseItem>, "gui_popup_useitem.ngui"},
     {Type::Vip, Create<NUiGamePopUpVip>, "gui_popup_vip.ngui"},
     {Type::EventLogin, Create<NUiGamePopUpEventLogin>, "gui_popup_event_login.ngui"},
     {Type::VipLevelUp, Create<NUiGamePopUpVipLevelUp>, "gui_popup_vip_up.ngui"},

@@ -53,6 +53,7 @@ constexpr int kCardTagStep = 1000;
 constexpr float kColumnGap = 18;
 constexpr float kRowGap = 5;
 constexpr float kStampDelay = 2.0f;
+constexpr int kStampMotion = 0;
 constexpr float kRaisedFrame = 20;
 constexpr engine::Color3 kCollected{110, 110, 110};
 constexpr engine::Color3 kWhite{255, 255, 255};
@@ -206,11 +207,10 @@ void NUiGameAttendance::CheckInAni(engine::Node* stamp) {
     SetScale(stamp, 1);
     SetColor(stamp, kWhite);
     g_pNStage->PlayEffectSound("FX_Check");
-    // A stamp that cannot play must not keep the screen locked.
-    if (!m_AniCheckIn.Load(stamp, "checkin.nani", {.onEnd = {this, &NUiGameAttendance::OnCheckInAniEnd}})) {
-        return OnCheckInAniEnd();
-    }
-    m_AniCheckIn.Play(0);
+    // A stamp that cannot play, for want of its file or of its motion, would never end and keep the screen locked.
+    m_AniCheckIn.Load(stamp, "checkin.nani", {.onEnd = {this, &NUiGameAttendance::OnCheckInAniEnd}});
+    m_AniCheckIn.Play(kStampMotion);
+    if (m_AniCheckIn.GetMotion() != kStampMotion) OnCheckInAniEnd();
 }
 
 void NUiGameAttendance::OnCheckInAniEnd() {

@@ -1,4 +1,0 @@
-#include "ui/popups/item/NUiGamePopUpUseItem.h"
-
-void NUiGamePopUpUseItem::ReUpdateList() {}
-void NUiGamePopUpUseItem::UpdateSlot() {}
