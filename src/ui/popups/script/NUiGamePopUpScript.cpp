@@ -58,7 +58,6 @@ constexpr int kPausingKinds[] = {2,  4,  7,  8,  10, 15, 16, 27, 36, 37, 38, 39,
 constexpr int kUnresumedKinds[] = {10, 15, 16, 36, 37, 38, 39, 46, 49, 52};
 constexpr int kBattleStartKind = 6;
 constexpr int kNationTourKind = 14;
-constexpr int kNoAdvanceKind = 25;
 constexpr int kMoveLeftKind = 19;
 constexpr int kMoveRightKind = 20;
 // Kinds whose target is dragged rather than tapped.
@@ -398,8 +397,6 @@ void NUiGamePopUpScript::GoNextScript() {
                         (kind == kNationTourKind && tutorial == kSecondTourTutorial);
     if (m_nNextID < 0) {
         g_pNScript->SetScriptState(NScript::eSCRIPT_STATE::Advance);
-    } else if (kind == kNoAdvanceKind) {
-        return;
     } else if (pauses && !Contains(kUnresumedKinds, kind)) {
         InitVisible();
         g_pNScript->SetPause(true, kind, m_nNextID);
