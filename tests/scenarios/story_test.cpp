@@ -332,6 +332,16 @@ TEST_F(StoryFiles, EachTargetOfABuiltScreenIsFound) {
     found({{2, 0}, {7, 0}, {14, 0}, {15, 0}, {36, 0}, {37, 0}, {38, 0}, {39, 0}, {52, 0}, {61, 0}, {63, 0}});
     stop();
 
+    OpenFromHub(LobbyScreen::Inven);
+    RunUntilIdle();
+    found({{8, 0}, {9, 0}, {11, 0}, {13, 0}, {28, 1}, {29, 0}, {40, 0}, {53, 0}, {67, 0}, {10, 0}});
+    found({{12, 0}, {31, 0}, {30, 0}, {32, 0}, {55, 0}});
+    stop();
+
+    Back();
+    ASSERT_TRUE(RunUntil([] { return CurrentScreen() == LobbyScreen::Hub && g_pNIndicator->GetCount() == 0; }));
+    RunUntilIdle();
+
     OpenFromHub(LobbyScreen::WorldMap);
     RunUntilIdle();
     found({{3, 9}, {44, 0}, {45, 0}, {57, 0}, {58, 0}, {60, 0}});
