@@ -313,6 +313,39 @@ TEST_F(StoryFiles, ATalkWithoutButtonsHighlightsNothingOfTheStepBefore) {
     RunUntilIdle();
 }
 
+TEST_F(StoryFiles, AnEndedLessonLeadsToTheNextOneThatIsDue) {
+    LogIn(Preset::Veteran);
+    const std::vector<Entry> talk = {{1, 0, Talk(16001)}};
+    Write("tutorial39.nscr", talk);
+    Write("tutorial03.nscr", talk);
+    // The veteran has done every lesson; these are taken back for the chain to choose from.
+    g_pNMyInfo->m_nUserLevel = 4;
+    for (const int id : {18, 19, 39, 3}) std::erase(g_pNMyInfo->m_vecEventID, id);
+
+    g_pNScript->PlayScript("tutorial39.nscr", 37);
+    g_pNScript->StopScript();
+    EXPECT_TRUE(Plays(39));
+    EXPECT_TRUE(IsPopUpShown(PopUp::Script));
+
+    g_pNScript->StopScript();
+    g_pNMyInfo->AddEventID(3);
+    g_pNScript->PlayScript("tutorial03.nscr", 2);
+    g_pNScript->StopScript();
+    EXPECT_FALSE(g_pNScript->GetIsPlayScript());
+    RunUntilIdle();
+    EXPECT_FALSE(IsPopUpShown(PopUp::Script));
+}
+
+TEST_F(StoryFiles, AHelpPictureEndsTheScriptInAnyLanguageButTheOneItWasDrawnFor) {
+    LogIn(Preset::Veteran);
+    Write("help.nscr",
+          {{1, 0, R"({"MsgID":"16001","HelpImgFile":"ui_lobby_new","HelpImgIdx":"2"})"}, {2, 0, Talk(16011)}});
+    g_pNScript->PlayScript("help.nscr", 1500);
+    RunFrames(2);
+    EXPECT_FALSE(g_pNScript->GetIsPlayScript());
+    RunUntilIdle();
+}
+
 // Every target whose screen is built resolves to a widget of it, and the lesson goes on.
 TEST_F(StoryFiles, EachTargetOfABuiltScreenIsFound) {
     LogIn(Preset::Veteran);
