@@ -9,6 +9,7 @@
 #include "sandbox/pack/FontWriter.h"
 #include "sandbox/pack/Output.h"
 #include "sandbox/pack/Parse.h"
+#include "sandbox/pack/ScriptWriter.h"
 #include "sandbox/pack/SoundWriter.h"
 #include "sandbox/pack/art/ActionWriter.h"
 #include "sandbox/pack/art/ParticleWriter.h"
@@ -48,6 +49,7 @@ constexpr Writer kWriters[] = {
     {".particles.yaml", nullptr, WriteParticles},
     {".map.yaml", nullptr, WriteMaps},
     {".zones.yaml", WriteZoneFiles},
+    {".script.yaml", WriteScripts},
     {kPiecesSuffix},
     {kLayoutSuffix},
 };

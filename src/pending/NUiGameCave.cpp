@@ -14,3 +14,6 @@ int NUiGameCave::GetSelectCaveID() const {
 int NUiGameCave::GetSelectCaveNeedGrade() const {
     return 0;
 }
+NUiPane* NUiGameCave::GetCaveBtn(int) const {
+    return nullptr;
+}

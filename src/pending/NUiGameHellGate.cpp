@@ -6,3 +6,6 @@ bool NUiGameHellGate::Init(engine::Node*) {
     return false;
 }
 void NUiGameHellGate::UpdateHellGateTime() {}
+NUiPane* NUiGameHellGate::GetReadyBtn() const {
+    return nullptr;
+}

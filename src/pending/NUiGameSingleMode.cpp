@@ -4,3 +4,6 @@ void NUiGameSingleMode::UpdateMission() {}
 bool NUiGameSingleMode::Init(engine::Node*) {
     return false;
 }
+NUiPane* NUiGameSingleMode::GetTutoBtn(int) const {
+    return nullptr;
+}

@@ -63,6 +63,9 @@ constexpr Stack kVeteranItems[] = {
 };
 
 constexpr int kTutorialCount = 100;
+// The stories of the cities' bosses, which the veteran has met, are recorded as 1000 plus the city.
+constexpr int kFirstCityStory = 1001;
+constexpr int kLastCityStory = 1016;
 constexpr int kVeteranLevel = 30;
 constexpr int kVeteranHeroCount = 8;
 constexpr int kVeteranHeroLevel = 20;
@@ -87,6 +90,7 @@ void MakeVeteran(Account& account) {
     const int earlier = account.uid - Realm::kFirstUid;
     account.nickName = earlier == 0 ? "Veteran" : fmt::format("Veteran{}", earlier + 1);
     for (int id = 0; id < kTutorialCount; ++id) account.tutorials.insert(id);
+    for (int id = kFirstCityStory; id <= kLastCityStory; ++id) account.tutorials.insert(id);
     account.loginCount = 7;
     account.level = kVeteranLevel;
     account.exp = 1'000;

@@ -81,6 +81,10 @@ public:
     NUiPane* GetCityInvadeSearchBtn() const;
     NUiPane* GetCityAddExpbPlusBtn() const { return nullptr; }
     NUiPane* GetCityExpApplyBtn() const { return nullptr; }
+    NUiButton* getUiBtnGoInvade() const { return m_UiBtnGoInvade; }
+    NUiButton* getUiBtnGetTaxAll() const { return m_UiBtnGetTaxAll; }
+    NUiButton* getUiBtnDefender() const { return m_UiBtnDefender; }
+    NUiButton* getUiBtnShield() const { return m_UiBtnShield; }
 
 protected:
     void OnCompleteClose() override;

@@ -39,6 +39,7 @@
 #include "ui/popups/reward/NUiGamePopUpEventLogin.h"
 #include "ui/popups/reward/NUiGamePopUpGotchaResult.h"
 #include "ui/popups/script/NUiGamePopUpOpening.h"
+#include "ui/popups/script/NUiGamePopUpScript.h"
 #include "ui/popups/shop/NUiGamePopUpBuyStamina.h"
 #include "ui/popups/shop/NUiGamePopUpDayPackage.h"
 #include "ui/popups/shop/NUiGamePopUpLackChangeCount.h"
@@ -82,7 +83,7 @@ constexpr stPopUpTraits kTraits[] = {
     {Type::GotchaResult, Create<NUiGamePopUpGotchaResult>, "gui_popup_gotcha.ngui", Open::Scale,
      Back::CloseAfterReveal},
     {Type::Option, Create<NUiGamePopUpOption>, "gui_popup_option.ngui"},
-    {Type::Script, nullptr, "gui_popup_script.ngui", Open::None, Back::SkipScript, kScriptZ},
+    {Type::Script, Create<NUiGamePopUpScript>, "gui_popup_script.ngui", Open::None, Back::SkipScript, kScriptZ},
     {Type::Chat, Create<NUiGamePopUpChat>, "gui_chat.ngui", Open::Top},
     {Type::CharInfo, Create<NUiGamePopUpCharInfo>, "gui_popup_char_info.ngui"},
     {Type::Ready, Create<NUiGamePopUpReady>, "gui_ready_battle.ngui", Open::Right},

@@ -22,4 +22,6 @@ public:
     void PlayCaveOpenAni(int caveId);
     void SetVisibleCaveInfo(bool show, int caveId);
     void SetVisibleCaveReward(bool show, int caveId, const Finds* items);
+    // The button of a cave, for the tutorial.
+    NUiPane* GetCaveBtn(int caveId) const;
 };

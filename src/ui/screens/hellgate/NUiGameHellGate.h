@@ -11,4 +11,6 @@ public:
     // Shows the selected floor.
     void UpdateHellGateInfo();
     void UpdateHellGate();
+    // For the tutorial.
+    NUiPane* GetReadyBtn() const;
 };

@@ -71,6 +71,9 @@ public:
     NUiButton* GetItemUiBtn(int position) const;
     NUiButton* GetItemUiBtnID(int itemId) const;
     NUiButton* GetItemEquipBtn() const { return m_UiBtnItemInfoApply; }
+    NUiButton* getUiBtnStatueEv() const { return m_UiBtnStatueEv; }
+    NUiButton* getUiBtnItemInfoEnhance() const { return m_UiBtnItemInfoEnhance; }
+    NUiButton* getUiBtnItemInfoApply() const { return m_UiBtnItemInfoApply; }
 
     // ---- The hero page (NUiGameInven_Status.cpp) ----
 

@@ -8,4 +8,6 @@ public:
     bool Init(engine::Node* parent) override;
 
     void UpdateMission();
+    // The button that the tutorial points at.
+    NUiPane* GetTutoBtn(int index) const;
 };

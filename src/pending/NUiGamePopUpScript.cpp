@@ -1,3 +1,0 @@
-#include "ui/popups/script/NUiGamePopUpScript.h"
-
-void NUiGamePopUpScript::OnSkipUp() {}
