@@ -1,8 +1,0 @@
-#include "ui/screens/hellgate/NUiGameHellGate.h"
-
-void NUiGameHellGate::UpdateHellGateInfo() {}
-void NUiGameHellGate::UpdateHellGate() {}
-bool NUiGameHellGate::Init(engine::Node*) {
-    return false;
-}
-void NUiGameHellGate::UpdateHellGateTime() {}
