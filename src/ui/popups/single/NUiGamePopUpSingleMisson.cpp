@@ -54,12 +54,11 @@ void NUiGamePopUpSingleMisson::CustomizeByType() {
     const float height = GetSize(rowTemplate).height;
     m_UiScroll = Find<NUiScrollView>(kScroll);
     if (m_UiScroll && rowTemplate) {
+        // The rows hang from the top of the taller container, and the view starts there.
+        const float d = kRowCount * height - GetSize(Find(kFrame)).height;
         m_UiScroll->setContainerSize({m_UiScroll->getContentSize().width, kRowCount * height}, false);
-        NUiPane* frame = Find(kFrame);
-        const float d = kRowCount * height - GetSize(frame).height;
         SetPositionY(rowTemplate, GetPosition(rowTemplate).y + d);
-        SetPositionY(frame, -d);
-        m_UiScroll->setLocateContainer({0, m_UiScroll->minContainerOffset().y});
+        m_UiScroll->setLocateContainer({0, -d});
     }
     BindTap(kCloseButton, [this] { Close(); });
     AddItem();
