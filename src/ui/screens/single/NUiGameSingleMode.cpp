@@ -467,7 +467,8 @@ void NUiGameSingleMode::OnTitleTrigger(int value) {
 }
 
 void NUiGameSingleMode::OnTitleEnd() {
-    Hide(m_TextTitle);
+    // The banner's last picture would stay behind as a line across the map.
+    Hide({m_TextTitle, m_PaneTop});
     m_bTitleShowing = false;
     m_TitleBusy.Lower();
 }
