@@ -38,6 +38,7 @@ enum SingleTag {
     kStageStep = 15,
     kRewardButton = 191,
     kBarText = 181,
+    kMap = 5,
     kLeftArrow = 200,
 };
 enum MissionTag { kClaimButton = 33, kClaimed = 36, kMissionCount = 23 };
@@ -251,10 +252,40 @@ TEST_F(Dungeons, SingleModeOpensOnThePlayersChapterAndAStageIsWonWithStars) {
     Screenshot("single_won");
 }
 
+TEST_F(Dungeons, ADragOfAQuarterScreenTurnsTheChapterAndOneOfATenthSnapsBack) {
+    LogIn();
+    OpenFromHub(LobbyScreen::SingleMode);
+    const auto* screen = screens::Switchboard().getUiGameSingleMode();
+    const float width = WidgetOf(kMap)->getContentSize().width;
+
+    // The map glides to its page for half a second, and then replays the chapter's title, which holds the input.
+    const auto waitForTitle = [this] {
+        RunSeconds(0.5f);
+        RunUntil([] { return g_pNIndicator->GetCount() == 0; });
+    };
+    waitForTitle();
+    Drag(kMap, {-width / 10, 0});
+    waitForTitle();
+    EXPECT_EQ(screen->GetShownChapter(), 2);
+
+    Drag(kMap, {-width / 4, 0});
+    waitForTitle();
+    EXPECT_EQ(screen->GetShownChapter(), 3);
+    EXPECT_TRUE(IsShown(kLeftArrow));
+    // Chapter 3 lies beyond the progress, so all of its stages are locked.
+    Screenshot("single_chapter3");
+
+    Tap(kLeftArrow);
+    waitForTitle();
+    EXPECT_EQ(screen->GetShownChapter(), 2);
+}
+
 TEST_F(Dungeons, AChapterMissionIsPaidFromItsPopup) {
     LogIn();
     OpenFromHub(LobbyScreen::SingleMode);
+    RunUntil([] { return g_pNIndicator->GetCount() == 0; });
     Tap(kLeftArrow);
+    RunUntil([] { return g_pNIndicator->GetCount() == 0; });
     EXPECT_EQ(screens::Switchboard().getUiGameSingleMode()->GetShownChapter(), 1);
     // The first page now shows chapter 1; its current mission wants 3 cleared stages.
     EXPECT_EQ(TextOf(kBarText), "3/3");

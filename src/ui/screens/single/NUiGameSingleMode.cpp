@@ -315,7 +315,8 @@ float NUiGameSingleMode::GetMapX() const {
 }
 
 void NUiGameSingleMode::OnScrollMove(engine::Vec2 delta) {
-    if (m_bFirstScroll || m_fWidth <= 0) return;
+    // An arrow's move fades the backgrounds by itself.
+    if (m_bFirstScroll || m_bMoving || m_fWidth <= 0) return;
     CutTitleShort();
     m_fDragDistance += delta.x;
     const float step = m_fWidth / 255;
@@ -345,10 +346,6 @@ void NUiGameSingleMode::OnScrollEnd() {
             m_nShownChapter = target;
             m_nMoveDirection = d > 0 ? 1 : 0;
             OnSwapBG();
-            // A short drag snaps back; the map follows the chapter that it chose.
-            if (m_UiScrollMap) {
-                m_UiScrollMap->setContentOffset({-static_cast<float>(m_nShownChapter - 1) * m_fWidth, 0}, true);
-            }
         } else {
             SetOpacity(m_Backgrounds[1], engine::kOpaque);
             SetOpacity(m_Backgrounds[0], 0);
