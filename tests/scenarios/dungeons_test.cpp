@@ -8,6 +8,7 @@
 #include "tests/support/BattleScenario.h"
 #include "ui/lobby/NUiGameLobbyMgr.h"
 #include "ui/popups/battle/NUiGamePopUpReady.h"
+#include "ui/screens/hellgate/NUiGameHellGate.h"
 #include "ui/screens/single/NUiGameSingleMode.h"
 #include "ui/toolkit/NUiGamePopUpMgr.h"
 
@@ -222,6 +223,12 @@ TEST_F(Dungeons, TheTowersCountdownAsksForTheTowerWhileItsScreenShows) {
     EXPECT_THAT(TakeRequests(), Contains(Id::HellInfo));
     RunUntilIdle();
     EXPECT_GT(g_pNMyInfo->m_fHellGateTime, kSecondsPerHour) << "the reply brings the next reset";
+
+    // Its panels slide out, and then the screen goes.
+    Back();
+    RunUntilIdle();
+    EXPECT_EQ(CurrentScreen(), LobbyScreen::Hub);
+    EXPECT_FALSE(screens::Switchboard().getUiGameHellGate()->isVisible());
 }
 
 TEST_F(Dungeons, SingleModeOpensOnThePlayersChapterAndAStageIsWonWithStars) {
