@@ -38,6 +38,7 @@ enum SingleTag {
     kMarker = 19,
     kStageStep = 15,
     kRewardButton = 191,
+    kInfoButton = 195,
     kBarText = 181,
     kMap = 5,
     kLeftArrow = 200,
@@ -243,6 +244,10 @@ TEST_F(Dungeons, SingleModeOpensOnThePlayersChapterAndAStageIsWonWithStars) {
     EXPECT_TRUE(IsShown(stage3 + kMarker));
     EXPECT_TRUE(IsShown(shown + kStageStep + kStageStars));
     EXPECT_TRUE(IsShown(stage3 + kStageStep + kStageLock)) << "2-4 is not reached yet";
+    Tap(shown + kInfoButton);
+    EXPECT_TRUE(IsPopUpShown(PopUp::GuildExplain)) << "the mode's rules";
+    Screenshot("single_rules");
+    Back();
 
     Tap(stage3 + kStageButton);
     ASSERT_TRUE(IsPopUpShown(PopUp::Ready));

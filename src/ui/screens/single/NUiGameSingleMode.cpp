@@ -66,7 +66,7 @@ enum Text { kBarCaption = 340, kReceive = 1853, kNeedLevel = 1869 };
 constexpr int kPageTagStep = 10000;
 constexpr int kChapterCount = kSingleChapterCount;
 constexpr int kStageCount = kSingleStageCount;
-constexpr int kExplainKind = 16;
+constexpr int kExplainKind = NUiGamePopUpGuildExplain::kSingleModeHelp;
 constexpr int kExplainPages = 3;
 constexpr float kPageSeconds = 0.5f;
 constexpr float kArrowSeconds = 0.8f;
