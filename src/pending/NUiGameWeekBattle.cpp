@@ -3,3 +3,6 @@
 bool NUiGameWeekBattle::Init(engine::Node*) {
     return false;
 }
+int NUiGameWeekBattle::GetSelectMenu() const {
+    return 0;
+}

@@ -425,7 +425,7 @@ TEST_F(Shops, AnOddNumberOfOffersLeavesTheLastLowerSlotEmpty) {
 
 TEST_F(Shops, TheCountdownAsksForNewGoodsOnlyWhileTheirShopShows) {
     OpenFromHub(LobbyScreen::EventShop);
-    EXPECT_THAT(TextOf(kCountdown), testing::HasSubstr("Next goods in"));
+    EXPECT_THAT(TextOf(kCountdown), testing::HasSubstr("Resets in"));
     TakeRequests();
 
     g_pNMyInfo->m_fEventShopRemainSec[ShopKind::PvP] = 0.5f;

@@ -45,6 +45,7 @@
 #include "ui/popups/shop/NUiGamePopUpLackChangeCount.h"
 #include "ui/popups/shop/NUiGamePopUpVip.h"
 #include "ui/popups/shop/NUiGamePopUpVipLevelUp.h"
+#include "ui/popups/single/NUiGamePopUpSingleMisson.h"
 #include "ui/popups/system/NUiGamePopUpCheck.h"
 #include "ui/popups/system/NUiGamePopUpIndigator.h"
 #include "ui/popups/world/NUiGamePopUpInvadeLog.h"
@@ -102,7 +103,7 @@ constexpr stPopUpTraits kTraits[] = {
     {Type::Credit, Create<NUiGamePopUpCredit>, "gui_popup_credit.ngui"},
     {Type::Flag, Create<NUiGamePopUpFlag>, "gui_popup_nation.ngui"},
     {Type::ClassPieceOpen, Create<NUiGamePopUpClassPieceOpen>, "gui_popup_open_calss_piece.ngui"},
-    {Type::SingleMisson, nullptr, "gui_popup_single_mission.ngui"},
+    {Type::SingleMisson, Create<NUiGamePopUpSingleMisson>, "gui_popup_single_mission.ngui"},
     {Type::Damage, nullptr, "gui_popup_damage.ngui"},
     {Type::Check, Create<NUiGamePopUpCheck>, "gui_popup_check.ngui", Open::None, Back::Blocking},
     {Type::UseItem, Create<NUiGamePopUpUseItem>, "gui_popup_useitem.ngui"},

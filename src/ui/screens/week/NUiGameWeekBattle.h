@@ -6,4 +6,6 @@
 class NUiGameWeekBattle : public NUiGame {
 public:
     bool Init(engine::Node* parent) override;
+    // The day tab chosen, 0 to 6 from Monday.
+    int GetSelectMenu() const;
 };

@@ -1,3 +1,0 @@
-#include "ui/popups/single/NUiGamePopUpSingleMisson.h"
-
-void NUiGamePopUpSingleMisson::UpdateMissionInfo(int) {}

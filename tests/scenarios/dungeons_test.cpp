@@ -1,0 +1,316 @@
+// The caves, the hell gate and single mode, played by touch from the hub.
+#include "battle/objects/NObject_Character.h"
+#include "battle/stage/NCharMgr.h"
+#include "battle/stage/NStage.h"
+#include "core/NIndicator.h"
+#include "state/NMyInfo.h"
+#include "state/Screens.h"
+#include "tests/support/BattleScenario.h"
+#include "ui/lobby/NUiGameLobbyMgr.h"
+#include "ui/popups/battle/NUiGamePopUpReady.h"
+#include "ui/screens/hellgate/NUiGameHellGate.h"
+#include "ui/screens/single/NUiGameSingleMode.h"
+#include "ui/toolkit/NUiGamePopUpMgr.h"
+
+namespace {
+
+using PopUp = ePOPUP_TYPE;
+using testing::Contains;
+using testing::Not;
+
+enum CaveTag {
+    kSecondArea = 6,
+    kRowButton = 30,
+    kRowTitle = 34,
+    kPriceButton = 35,
+    kPriceText = 42,
+    kPriceTitle = 43,
+    kCollect = 44,
+    kSearchPlate = 45,
+    kLock = 55,
+    kFinishedMark = 56,
+};
+enum HellTag { kHellDifficulty = 7, kFloorTitle = 46, kReadyButton = 47, kResetTime = 30 };
+enum SingleTag {
+    kStageButton = 32,
+    kStageStars = 21,
+    kStageLock = 31,
+    kMarker = 19,
+    kStageStep = 15,
+    kRewardButton = 191,
+    kInfoButton = 195,
+    kBarText = 181,
+    kMap = 5,
+    kLeftArrow = 200,
+};
+enum MissionTag { kClaimButton = 33, kClaimed = 36, kMissionCount = 23 };
+enum OtherTag {
+    kConfirmOk = 15,
+    kCaveConfirm = 110,
+    kGoBattle = 106,
+    kCaveDone = 95,
+    kToLobby = 129,
+    kToStages = 125,
+    kTicketDone = 9,
+    kTicketTip = 14
+};
+
+constexpr int kCaveRowStep = 1000;
+constexpr int kPageStep = 10000;
+constexpr int kSecondsPerHour = 3600;
+constexpr int kFirstFind = 5001;
+
+constexpr int InRow(int row, int tag) {
+    return tag + row * kCaveRowStep;
+}
+
+class Dungeons : public test::BattleScenario {
+protected:
+    void SendParty(std::initializer_list<int> heroIds) {
+        for (const int heroId : heroIds) Tap(g_pNPopUpMgr->GetPopUp<NUiGamePopUpReady>()->GetHeroUiBtn(heroId));
+    }
+
+    // Wins the battle as soon as it is fought, and waits until the result has been revealed.
+    void WinBattle() {
+        RunUntilScene(eSCENE_TYPE::Battle);
+        RunUntil([] { return g_pNStage->GetIsBattleState() && !g_pNStage->IsGameOver(); });
+        g_pNStage->SetGameState(eGAME_STATE::AllEnemiesDead);
+        RunUntil([] { return IsPopUpShown(PopUp::Result); });
+        RunUntil([] { return g_pNIndicator->GetCount() == 0; });
+    }
+
+    void LeaveResultBy(int button) {
+        Tap(button);
+        RunUntilScene(eSCENE_TYPE::Lobby);
+        RunUntilIdle();
+    }
+
+    static stCaveInfo& Cave(int caveId) { return *g_pNMyInfo->GetCaveInfoID(caveId); }
+};
+
+TEST_F(Dungeons, ACaveIsOpenedSearchedAndFinishedEarlyForGems) {
+    LogIn();
+    OpenFromHub(LobbyScreen::Cave);
+    Screenshot("cave");
+    EXPECT_EQ(TextOf(kRowTitle), "Mossy Hollow");
+    EXPECT_TRUE(IsShown(InRow(1, kLock)));
+    EXPECT_EQ(TextOf(InRow(1, kPriceText)), "1,000");
+    EXPECT_EQ(TextOf(InRow(1, kPriceTitle)), "Open");
+
+    const int gold = g_pNMyInfo->m_nMoney;
+    Tap(InRow(1, kPriceButton));
+    Tap(kConfirmOk);
+    EXPECT_EQ(g_pNMyInfo->m_nMoney, gold - 1000);
+    EXPECT_TRUE(Cave(2).bOpen);
+    EXPECT_FALSE(IsShown(InRow(1, kLock)));
+    EXPECT_EQ(g_pNIndicator->GetCount(), 0) << "the lock's animation has ended";
+
+    Tap(InRow(1, kRowButton));
+    ASSERT_TRUE(IsPopUpShown(PopUp::Ready));
+    SendParty({1, 2, 3, 4});
+    Tap(kCaveConfirm);
+    EXPECT_TRUE(Cave(2).bRun);
+    EXPECT_TRUE(IsShown(InRow(1, kSearchPlate)));
+    // Four hours cost 24 gems, one for each ten minutes begun.
+    EXPECT_EQ(TextOf(InRow(1, kPriceText)), "24");
+    Screenshot("cave_searching");
+
+    Tap(InRow(1, kRowButton));
+    EXPECT_TRUE(IsPopUpShown(PopUp::CaveResult)) << "a searching cave's main button shows the party";
+    g_pNPopUpMgr->ClosePopUp(PopUp::CaveResult);
+    RunUntilIdle();
+
+    const int cash = g_pNMyInfo->m_nCash;
+    Tap(InRow(1, kPriceButton));
+    Tap(kConfirmOk);
+    EXPECT_EQ(g_pNMyInfo->m_nCash, cash - 24);
+    EXPECT_TRUE(IsPopUpShown(PopUp::CaveResult)) << "finishing early collects at once";
+    EXPECT_FALSE(Cave(2).bRun);
+    Screenshot("cave_finds");
+    Tap(kCaveDone);
+    EXPECT_TRUE(IsShown(InRow(1, kRowButton)));
+    EXPECT_FALSE(IsShown(InRow(1, kSearchPlate)));
+}
+
+TEST_F(Dungeons, ACaveRunsOutOnTheOpenScreenAndIsCollected) {
+    LogIn();
+    OpenFromHub(LobbyScreen::Cave);
+    Tap(kRowButton);
+    SendParty({5, 6, 7, 8});
+    Tap(kCaveConfirm);
+    ASSERT_TRUE(Cave(1).bRun);
+
+    // The hour passes, but for a second.
+    AdvanceClock(std::chrono::seconds(kSecondsPerHour));
+    Cave(1).fCaveEndSec = 1;
+    TakeRequests();
+    RunSeconds(1.5f);
+    EXPECT_TRUE(IsShown(kFinishedMark));
+    EXPECT_TRUE(IsShown(kCollect));
+    EXPECT_FALSE(IsShown(kSearchPlate));
+    EXPECT_TRUE(TakeRequests().empty()) << "the row turns without a reply";
+
+    const stItemInfo* stack = g_pNMyInfo->GetItemInfoNID(kFirstFind);
+    const int potions = stack ? stack->nCount : 0;
+    Tap(kRowButton);
+    EXPECT_TRUE(IsPopUpShown(PopUp::CaveResult));
+    ASSERT_NE(g_pNMyInfo->GetItemInfoNID(kFirstFind), nullptr);
+    EXPECT_EQ(g_pNMyInfo->GetItemInfoNID(kFirstFind)->nCount, potions + 1) << "an hour finds one of each";
+    Tap(kCaveDone);
+    EXPECT_FALSE(Cave(1).bRun);
+}
+
+TEST_F(Dungeons, AnAreaShowsOnlyTheCavesThatThePlayerHasARecordOf) {
+    LogIn();
+    OpenFromHub(LobbyScreen::Cave);
+    ASSERT_TRUE(IsShown(InRow(1, kRowButton)));
+    std::erase_if(g_pNMyInfo->m_vecCaveInfo, [](const stCaveInfo& cave) { return cave.nID == 5; });
+
+    Tap(kSecondArea);
+    EXPECT_EQ(TextOf(kRowTitle), "Crystal Hollow");
+    EXPECT_FALSE(IsShown(InRow(1, kRowButton))) << "no row keeps the first area's cave";
+    EXPECT_TRUE(IsShown(InRow(2, kRowButton)));
+}
+
+TEST_F(Dungeons, AFloorOfEachDifficultyIsClimbedAndTheHellCarriesTheWounds) {
+    LogIn();
+    OpenFromHub(LobbyScreen::HellGate);
+    Screenshot("hellgate");
+    EXPECT_EQ(TextOf(kFloorTitle), "Hell Gate Floor 3");
+
+    Tap(kReadyButton);
+    ASSERT_TRUE(IsPopUpShown(PopUp::Ready));
+    SendParty({1, 2, 3, 4});
+    Tap(kGoBattle);
+    EXPECT_EQ(LastRequest(Id::HellStart).Int("HellID"), 3);
+    WinBattle();
+    // The floor's hero tickets are drawn over the result.
+    ASSERT_TRUE(IsPopUpShown(PopUp::ClassPieceOpen));
+    RunUntil([this] { return IsShown(kTicketTip); });
+    RunUntilIdle();
+    Tap(kTicketDone);
+    LeaveResultBy(kToLobby);
+    EXPECT_EQ(CurrentScreen(), LobbyScreen::HellGate);
+    EXPECT_EQ(TextOf(kFloorTitle), "Hell Gate Floor 4") << "the next floor is the battle floor";
+
+    Tap(kHellDifficulty);
+    EXPECT_EQ(TextOf(kFloorTitle), "Hell Gate Floor 1");
+    Screenshot("hellgate_hell");
+    Tap(kReadyButton);
+    SendParty({1, 2, 3, 4});
+    Tap(kGoBattle);
+    RunUntilScene(eSCENE_TYPE::Battle);
+    RunUntil([] { return g_pNStage->GetIsBattleState(); });
+    const int heroId = g_pNMyInfo->GetPartyIDFromIdx(0);
+    const int fullHp = g_pNCharMgr->GetFindNIDChar(heroId)->GetMaxHp();
+    WinBattle();
+
+    const JsonView report = LastRequest(Id::HellGateHellResult);
+    EXPECT_EQ(report.Int("HID1"), heroId);
+    EXPECT_LE(report.Int("HP1"), fullHp - fullHp / 10) << "a cleared floor takes a tenth of the hero's HP";
+    LeaveResultBy(kToLobby);
+    EXPECT_EQ(CurrentScreen(), LobbyScreen::HellGate);
+    EXPECT_EQ(TextOf(kFloorTitle), "Hell Gate Floor 2");
+    ASSERT_NE(g_pNMyInfo->GetHeroStatusInfoID(heroId), nullptr);
+    EXPECT_EQ(g_pNMyInfo->GetHeroStatusInfoID(heroId)->nHP, report.Int("HP1")) << "the wounds stay for the next floor";
+}
+
+TEST_F(Dungeons, TheTowersCountdownAsksForTheTowerWhileItsScreenShows) {
+    LogIn();
+    OpenFromHub(LobbyScreen::HellGate);
+    g_pNMyInfo->m_fHellGateTime = 1;
+    TakeRequests();
+    RunSeconds(1.5f);
+    EXPECT_THAT(TakeRequests(), Contains(Id::HellInfo));
+    RunUntilIdle();
+    EXPECT_GT(g_pNMyInfo->m_fHellGateTime, kSecondsPerHour) << "the reply brings the next reset";
+
+    // Its panels slide out, and then the screen goes.
+    Back();
+    RunUntilIdle();
+    EXPECT_EQ(CurrentScreen(), LobbyScreen::Hub);
+    EXPECT_FALSE(screens::Switchboard().getUiGameHellGate()->isVisible());
+}
+
+TEST_F(Dungeons, SingleModeOpensOnThePlayersChapterAndAStageIsWonWithStars) {
+    LogIn();
+    OpenFromHub(LobbyScreen::SingleMode);
+    Screenshot("single");
+    const auto* screen = screens::Switchboard().getUiGameSingleMode();
+    EXPECT_EQ(screen->GetShownChapter(), 2);
+    EXPECT_EQ(screen->GetProgressStage(), 3);
+    const int shown = kPageStep;
+    const int stage3 = shown + 2 * kStageStep;
+    EXPECT_TRUE(IsShown(stage3 + kMarker));
+    EXPECT_TRUE(IsShown(shown + kStageStep + kStageStars));
+    EXPECT_TRUE(IsShown(stage3 + kStageStep + kStageLock)) << "2-4 is not reached yet";
+    Tap(shown + kInfoButton);
+    EXPECT_TRUE(IsPopUpShown(PopUp::GuildExplain)) << "the mode's rules";
+    Screenshot("single_rules");
+    Back();
+
+    Tap(stage3 + kStageButton);
+    ASSERT_TRUE(IsPopUpShown(PopUp::Ready));
+    SendParty({1, 2, 3, 4});
+    Tap(kGoBattle);
+    EXPECT_EQ(LastRequest(Id::SingleModeStart).Int("nID"), 203);
+    WinBattle();
+    LeaveResultBy(kToStages);
+
+    EXPECT_EQ(CurrentScreen(), LobbyScreen::SingleMode);
+    EXPECT_GE(g_pNMyInfo->GetSingleModeInfoNID(2)->nStar[2], 1);
+    EXPECT_TRUE(IsShown(stage3 + kStageStars)) << "the stage shows its stars";
+    EXPECT_TRUE(IsShown(stage3 + kStageStep + kMarker)) << "the marker stands on 2-4";
+    Screenshot("single_won");
+}
+
+TEST_F(Dungeons, ADragOfAQuarterScreenTurnsTheChapterAndOneOfATenthSnapsBack) {
+    LogIn();
+    OpenFromHub(LobbyScreen::SingleMode);
+    const auto* screen = screens::Switchboard().getUiGameSingleMode();
+    const float width = WidgetOf(kMap)->getContentSize().width;
+
+    // The map glides to its page for half a second, and then replays the chapter's title, which holds the input.
+    const auto waitForTitle = [this] {
+        RunSeconds(0.5f);
+        RunUntil([] { return g_pNIndicator->GetCount() == 0; });
+    };
+    waitForTitle();
+    Drag(kMap, {-width / 10, 0});
+    waitForTitle();
+    EXPECT_EQ(screen->GetShownChapter(), 2);
+
+    Drag(kMap, {-width / 4, 0});
+    waitForTitle();
+    EXPECT_EQ(screen->GetShownChapter(), 3);
+    EXPECT_TRUE(IsShown(kLeftArrow));
+    // Chapter 3 lies beyond the progress, so all of its stages are locked.
+    Screenshot("single_chapter3");
+
+    Tap(kLeftArrow);
+    waitForTitle();
+    EXPECT_EQ(screen->GetShownChapter(), 2);
+}
+
+TEST_F(Dungeons, AChapterMissionIsPaidFromItsPopup) {
+    LogIn();
+    OpenFromHub(LobbyScreen::SingleMode);
+    RunUntil([] { return g_pNIndicator->GetCount() == 0; });
+    Tap(kLeftArrow);
+    RunUntil([] { return g_pNIndicator->GetCount() == 0; });
+    EXPECT_EQ(screens::Switchboard().getUiGameSingleMode()->GetShownChapter(), 1);
+    // The first page now shows chapter 1; its current mission wants 3 cleared stages.
+    EXPECT_EQ(TextOf(kBarText), "3/3");
+
+    Tap(kRewardButton);
+    ASSERT_TRUE(IsPopUpShown(PopUp::SingleMisson));
+    EXPECT_EQ(TextOf(kMissionCount), "3/3");
+    Screenshot("single_missions");
+    const int gold = g_pNMyInfo->m_nMoney;
+    Tap(kClaimButton);
+    EXPECT_EQ(g_pNMyInfo->m_nMoney, gold + 500);
+    EXPECT_TRUE(IsShown(kClaimed));
+    EXPECT_FALSE(TryTap(kClaimButton)) << "a paid mission cannot be claimed again";
+}
+
+}  // namespace
