@@ -19,6 +19,7 @@
 #include "ui/toolkit/heroes/HeroModel.h"
 #include "ui/toolkit/heroes/SkillRows.h"
 #include "ui/toolkit/heroes/StatSheet.h"
+#include "ui/toolkit/heroes/TwoPanelSlide.h"
 
 class NParticle;
 class NUiScrollBase;
@@ -234,8 +235,7 @@ private:
     static void ShowItemLines(const ItemLines& lines, const stItemInfo* item);
 
     // The panels and layouts.
-    stMoveUi m_LeftPanel;
-    stMoveUi m_RightPanel;
+    TwoPanelSlide m_Panels;
     engine::Retained<NUiPane> m_UiPaneRightHeroLayout;
     engine::Retained<NUiPane> m_UiPaneRightItemLayout;
     engine::Retained<NUiPane> m_UiPaneRightSkillLayout;
