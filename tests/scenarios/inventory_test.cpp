@@ -1,4 +1,8 @@
 // The heroes and inventory screen, played by touch: equipment, the workbench, skills, and what it refuses.
+#include <functional>
+#include <vector>
+
+#include "core/Containers.h"
 #include "core/Format.h"
 #include "core/NHelper.h"
 #include "core/NLobby.h"
@@ -251,6 +255,54 @@ TEST_F(Inventory, OverEnhancesToSevenAndCrafts) {
     EXPECT_EQ(g_pNMyInfo->GetItemInfoSID(dragon)->nID, kCelestialSword);
     EXPECT_EQ(g_pNMyInfo->m_nGolemStone, stones - 50);
     EXPECT_EQ(State(), SubState::Items);
+}
+
+// Crafting names the first currency that falls short, stones first and gold last, and asks the server nothing.
+TEST_F(Inventory, CraftingNamesTheFirstCurrencyThatFallsShort) {
+    constexpr int kMessageText = 11;
+    OpenItems();
+    TapItem(SerialOf(kDragonSword, 7));
+    Tap(kEnhance);
+    RunUntilIdle();
+    ASSERT_EQ(State(), SubState::Craft);
+
+    NMyInfo& me = *g_pNMyInfo;
+    int* const purses[] = {&me.m_nGolemStone, &me.m_nHonor, &me.m_nSoulStoneCount, &me.m_nPvPPoint, &me.m_nMoney};
+    std::vector<int> owned;
+    for (const int* purse : purses) owned.push_back(*purse);
+    const auto restore = [&] {
+        for (int index = 0; index < SizeOf(owned); ++index) *purses[index] = owned[index];
+    };
+    const struct {
+        const char* what;
+        std::function<void()> lack;
+        const char* message;
+    } cases[] = {
+        {"everything short",
+         [&] { me.m_nGolemStone = me.m_nHonor = me.m_nSoulStoneCount = me.m_nPvPPoint = me.m_nMoney = 0; },
+         "You do not have enough golem stones."},
+        {"honour", [&] { me.m_nHonor = 49; }, "You do not have enough honour."},
+        {"soul stones", [&] { me.m_nSoulStoneCount = 0; }, "You do not have enough soul stones."},
+        {"brave points and gold", [&] { me.m_nPvPPoint = 49, me.m_nMoney = 0; },
+         "You do not have enough brave points."},
+        {"gold alone", [&] { me.m_nMoney = 99'999; }, "You do not have enough gold."},
+    };
+    TakeRequests();
+    for (const auto& [what, lack, message] : cases) {
+        SCOPED_TRACE(what);
+        lack();
+        Tap(kApply);
+        EXPECT_FALSE(IsPopUpShown(ePOPUP_TYPE::ItemCraft));
+        EXPECT_EQ(TextOf(kMessageText), message);
+        Back();
+        restore();
+    }
+    EXPECT_THAT(TakeRequests(), testing::IsEmpty());
+    // Exactly the need of each passes.
+    me.m_nGolemStone = me.m_nHonor = me.m_nSoulStoneCount = me.m_nPvPPoint = 50;
+    me.m_nMoney = 100'000;
+    Tap(kApply);
+    EXPECT_TRUE(IsPopUpShown(ePOPUP_TYPE::ItemCraft));
 }
 
 TEST_F(Inventory, EvolvesAndEnhancesAHeroThroughToTheCard) {
