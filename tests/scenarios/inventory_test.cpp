@@ -468,6 +468,30 @@ TEST_F(Inventory, TheTipOfWhoMayUseAnItemHidesByItself) {
     EXPECT_FALSE(IsShown(kLimitTip));
 }
 
+TEST_F(Inventory, BuysFiveMoreSlotsAtThePriceOfHowManyThereAre) {
+    enum SlotTag { kBuySlots = 602, kSlotCount = 606, kQuestionText = 11 };
+    OpenItems();
+    NMyInfo& me = *g_pNMyInfo;
+    const int slots = me.m_nItemMaxSlot;
+    for (const auto& [owned, price] : {std::pair{179, 10}, {180, 20}, {209, 20}, {210, 30}}) {
+        SCOPED_TRACE(owned);
+        me.m_nItemMaxSlot = owned;
+        Tap(kBuySlots);
+        EXPECT_EQ(TextOf(kQuestionText), FormatText("Buy five more slots for %d gems?", price));
+        Back();
+    }
+    me.m_nItemMaxSlot = slots;
+
+    const int gems = me.m_nCash;
+    Tap(kBuySlots);
+    Tap(kQuestionYes);
+    RunUntilIdle();
+    EXPECT_EQ(me.m_nItemMaxSlot, slots + 5);
+    EXPECT_EQ(me.m_nCash, gems - 10);
+    EXPECT_EQ(WithAccount([](server::Account& account) { return account.itemSlots; }), slots + 5);
+    EXPECT_EQ(TextOf(kSlotCount), FormatText("%d/%d", SizeOf(me.m_vecItemInfo), me.m_nItemMaxSlot + me.m_nVipItemSlot));
+}
+
 TEST_F(Inventory, OpensOnTheTabThatTheHubAskedFor) {
     constexpr int kHubEquipmentButton = 217;
     Back();
