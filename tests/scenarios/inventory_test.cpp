@@ -337,6 +337,23 @@ TEST_F(Inventory, EvolvesAndEnhancesAHeroThroughToTheCard) {
     EXPECT_THAT(TextOf(kTitle), HasSubstr(FormatText("+%d", plus + 1))) << "the page shows the new level";
 }
 
+TEST_F(Inventory, AHeroEvolvedWhileAnotherClassIsListedStillGetsItsCard) {
+    constexpr int kMageTab = 260 + 3 * 5;
+    g_pNMyInfo->SetSelectHeroNID(kAldric);
+    Tap(kHeroTab);
+    Tap(kMageTab);
+    RunUntilIdle();
+    ASSERT_EQ(Screen().GetHeroUiBtn(kAldric), nullptr) << "the mages' list leaves the knight out";
+    ASSERT_EQ(g_pNMyInfo->m_nSelectHeroNID, kAldric);
+    const int grade = g_pNMyInfo->GetCharInfoNID(kAldric)->nGrade;
+
+    Tap(kEvolveButton);
+    Tap(kQuestionYes);
+    ASSERT_TRUE(RunUntil([] { return IsPopUpShown(ePOPUP_TYPE::UpgradeResult); }));
+    EXPECT_EQ(g_pNMyInfo->GetCharInfoNID(kAldric)->nGrade, grade + 1);
+    CloseCard("Evolve");
+}
+
 TEST_F(Inventory, SellsChosenItemsAndCancelsAnEmptySale) {
     OpenItems();
     Tap(kSelectSell);

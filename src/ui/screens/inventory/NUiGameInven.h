@@ -153,6 +153,7 @@ private:
     void OnHeroGradeUpTrigger();
     void OnHeroLevelUpEnd();
     void OnListLevelUpEnd();
+    void ShowGradeUpCard();
 
     // ---- Equipment ----
 
