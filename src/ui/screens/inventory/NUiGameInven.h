@@ -192,6 +192,8 @@ private:
     void CheckItemEnOkText();
     void OnItemEnhanceUpTrigger();
     void OnItemEnhanceAniEnd();
+    // What follows the effect: back to the list once the item is at its top, and the card when it rose.
+    void FinishItemEnhance(bool levelRose);
 
     // ---- Skills ----
 
