@@ -1,4 +1,8 @@
 // The heroes and inventory screen, played by touch: equipment, the workbench, skills, and what it refuses.
+#include <functional>
+#include <vector>
+
+#include "core/Containers.h"
 #include "core/Format.h"
 #include "core/NHelper.h"
 #include "core/NLobby.h"
@@ -253,6 +257,54 @@ TEST_F(Inventory, OverEnhancesToSevenAndCrafts) {
     EXPECT_EQ(State(), SubState::Items);
 }
 
+// Crafting names the first currency that falls short, stones first and gold last, and asks the server nothing.
+TEST_F(Inventory, CraftingNamesTheFirstCurrencyThatFallsShort) {
+    constexpr int kMessageText = 11;
+    OpenItems();
+    TapItem(SerialOf(kDragonSword, 7));
+    Tap(kEnhance);
+    RunUntilIdle();
+    ASSERT_EQ(State(), SubState::Craft);
+
+    NMyInfo& me = *g_pNMyInfo;
+    int* const purses[] = {&me.m_nGolemStone, &me.m_nHonor, &me.m_nSoulStoneCount, &me.m_nPvPPoint, &me.m_nMoney};
+    std::vector<int> owned;
+    for (const int* purse : purses) owned.push_back(*purse);
+    const auto restore = [&] {
+        for (int index = 0; index < SizeOf(owned); ++index) *purses[index] = owned[index];
+    };
+    const struct {
+        const char* what;
+        std::function<void()> lack;
+        const char* message;
+    } cases[] = {
+        {"everything short",
+         [&] { me.m_nGolemStone = me.m_nHonor = me.m_nSoulStoneCount = me.m_nPvPPoint = me.m_nMoney = 0; },
+         "You do not have enough golem stones."},
+        {"honour", [&] { me.m_nHonor = 49; }, "You do not have enough honour."},
+        {"soul stones", [&] { me.m_nSoulStoneCount = 0; }, "You do not have enough soul stones."},
+        {"brave points and gold", [&] { me.m_nPvPPoint = 49, me.m_nMoney = 0; },
+         "You do not have enough brave points."},
+        {"gold alone", [&] { me.m_nMoney = 99'999; }, "You do not have enough gold."},
+    };
+    TakeRequests();
+    for (const auto& [what, lack, message] : cases) {
+        SCOPED_TRACE(what);
+        lack();
+        Tap(kApply);
+        EXPECT_FALSE(IsPopUpShown(ePOPUP_TYPE::ItemCraft));
+        EXPECT_EQ(TextOf(kMessageText), message);
+        Back();
+        restore();
+    }
+    EXPECT_THAT(TakeRequests(), testing::IsEmpty());
+    // Exactly the need of each passes.
+    me.m_nGolemStone = me.m_nHonor = me.m_nSoulStoneCount = me.m_nPvPPoint = 50;
+    me.m_nMoney = 100'000;
+    Tap(kApply);
+    EXPECT_TRUE(IsPopUpShown(ePOPUP_TYPE::ItemCraft));
+}
+
 TEST_F(Inventory, EvolvesAndEnhancesAHeroThroughToTheCard) {
     constexpr int kHeroEnhanceGold = 53;
     g_pNMyInfo->SetSelectHeroNID(kAldric);
@@ -283,6 +335,23 @@ TEST_F(Inventory, EvolvesAndEnhancesAHeroThroughToTheCard) {
     Back();
     EXPECT_FALSE(IsPopUpShown(ePOPUP_TYPE::HeroEnhance));
     EXPECT_THAT(TextOf(kTitle), HasSubstr(FormatText("+%d", plus + 1))) << "the page shows the new level";
+}
+
+TEST_F(Inventory, AHeroEvolvedWhileAnotherClassIsListedStillGetsItsCard) {
+    constexpr int kMageTab = 260 + 3 * 5;
+    g_pNMyInfo->SetSelectHeroNID(kAldric);
+    Tap(kHeroTab);
+    Tap(kMageTab);
+    RunUntilIdle();
+    ASSERT_EQ(Screen().GetHeroUiBtn(kAldric), nullptr) << "the mages' list leaves the knight out";
+    ASSERT_EQ(g_pNMyInfo->m_nSelectHeroNID, kAldric);
+    const int grade = g_pNMyInfo->GetCharInfoNID(kAldric)->nGrade;
+
+    Tap(kEvolveButton);
+    Tap(kQuestionYes);
+    ASSERT_TRUE(RunUntil([] { return IsPopUpShown(ePOPUP_TYPE::UpgradeResult); }));
+    EXPECT_EQ(g_pNMyInfo->GetCharInfoNID(kAldric)->nGrade, grade + 1);
+    CloseCard("Evolve");
 }
 
 TEST_F(Inventory, SellsChosenItemsAndCancelsAnEmptySale) {
@@ -414,6 +483,30 @@ TEST_F(Inventory, TheTipOfWhoMayUseAnItemHidesByItself) {
     EXPECT_TRUE(IsShown(kLimitTip));
     RunSeconds(1);
     EXPECT_FALSE(IsShown(kLimitTip));
+}
+
+TEST_F(Inventory, BuysFiveMoreSlotsAtThePriceOfHowManyThereAre) {
+    enum SlotTag { kBuySlots = 602, kSlotCount = 606, kQuestionText = 11 };
+    OpenItems();
+    NMyInfo& me = *g_pNMyInfo;
+    const int slots = me.m_nItemMaxSlot;
+    for (const auto& [owned, price] : {std::pair{179, 10}, {180, 20}, {209, 20}, {210, 30}}) {
+        SCOPED_TRACE(owned);
+        me.m_nItemMaxSlot = owned;
+        Tap(kBuySlots);
+        EXPECT_EQ(TextOf(kQuestionText), FormatText("Buy five more slots for %d gems?", price));
+        Back();
+    }
+    me.m_nItemMaxSlot = slots;
+
+    const int gems = me.m_nCash;
+    Tap(kBuySlots);
+    Tap(kQuestionYes);
+    RunUntilIdle();
+    EXPECT_EQ(me.m_nItemMaxSlot, slots + 5);
+    EXPECT_EQ(me.m_nCash, gems - 10);
+    EXPECT_EQ(WithAccount([](server::Account& account) { return account.itemSlots; }), slots + 5);
+    EXPECT_EQ(TextOf(kSlotCount), FormatText("%d/%d", SizeOf(me.m_vecItemInfo), me.m_nItemMaxSlot + me.m_nVipItemSlot));
 }
 
 TEST_F(Inventory, OpensOnTheTabThatTheHubAskedFor) {

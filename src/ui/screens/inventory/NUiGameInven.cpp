@@ -21,7 +21,6 @@
 namespace {
 
 using SubState = NUiGameInven::eSUB_STATE;
-using Slide = NUiGame::eUI_OPEN_TYPE;
 
 enum Tag {
     kLeftPanel = 2,
@@ -114,8 +113,7 @@ bool NUiGameInven::Init(engine::Node* parent) {
 }
 
 void NUiGameInven::BindFrame() {
-    m_LeftPanel.Set(Find(kLeftPanel));
-    m_RightPanel.Set(Find(kRightPanel));
+    m_Panels.Bind(*this, kLeftPanel, kRightPanel);
     m_UiPaneRightHeroLayout = Find(kRightHeroLayout);
     m_UiPaneRightItemLayout = Find(kRightItemLayout);
     m_UiPaneRightSkillLayout = Find(kRightSkillLayout);
@@ -312,16 +310,14 @@ void NUiGameInven::SetUiVisible(bool show, engine::Node* parent) {
     if (!show) {
         if (GetSubState() == SubState::Enhance) CheckItemEnOkText();
         if (GetSubState() == SubState::Items) CheckItemNew();
-        PlayUiClose(Slide::Left, m_LeftPanel.m_BasePos, m_LeftPanel.m_UiPane);
-        PlayUiClose(Slide::Right, m_RightPanel.m_BasePos, m_RightPanel.m_UiPane);
+        m_Panels.Close(*this);
         if (model) g_pNEffectMgr->SetPlayLobbyEnhanceEffectParticl(false, model);
         if (IsVisible(m_UiPaneLimitInfo)) SetVisibleItemLimitInfo(false);
         return;
     }
 
     NUiGame::SetUiVisible(true, parent);
-    PlayUiOpen(Slide::Left, m_LeftPanel.m_BasePos, m_LeftPanel.m_UiPane);
-    PlayUiOpen(Slide::Right, m_RightPanel.m_BasePos, m_RightPanel.m_UiPane);
+    m_Panels.Open(*this);
     UpdateStatusInfo(false);
     UpdateItemUseSlot();
     UpdateItemSlotCount();
@@ -358,7 +354,7 @@ void NUiGameInven::OnCompleteClose() {
 
 void NUiGameInven::OnEndUiOpen(engine::Node* pane) {
     NUiGame::OnEndUiOpen(pane);
-    if (pane != m_RightPanel.m_UiPane.get()) return;
+    if (!m_Panels.IsRightPanel(pane)) return;
     if (g_pNScript->GetIsPlayScript()) {
         const bool potions = g_pNScript->GetTutorialID() == kPotionTutorial;
         g_pNScript->SetPause(false, potions ? kPotionScriptKey : kScreenScriptKey);
@@ -375,7 +371,7 @@ void NUiGameInven::StartTutorial() const {
 
 void NUiGameInven::OnEndUiClose(engine::Node* pane) {
     NUiGame::OnEndUiClose(pane);
-    if (pane != m_RightPanel.m_UiPane.get()) return;
+    if (!m_Panels.IsRightPanel(pane)) return;
     if (g_pNMyInfo->GetIsPieceHero(g_pNMyInfo->m_nSelectHeroNID)) g_pNMyInfo->SetSelectHeroNID(m_nSaveHeroNID);
     NUiGame::SetUiVisible(false);
     if (Seen(kHubTutorial) && !Seen(kSkillTutorial)) return g_pNScript->PlayScriptTutorial(kSkillTutorial);

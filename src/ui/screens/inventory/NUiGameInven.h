@@ -19,6 +19,7 @@
 #include "ui/toolkit/heroes/HeroModel.h"
 #include "ui/toolkit/heroes/SkillRows.h"
 #include "ui/toolkit/heroes/StatSheet.h"
+#include "ui/toolkit/heroes/TwoPanelSlide.h"
 
 class NParticle;
 class NUiScrollBase;
@@ -155,6 +156,7 @@ private:
     void OnHeroGradeUpTrigger();
     void OnHeroLevelUpEnd();
     void OnListLevelUpEnd();
+    void ShowGradeUpCard();
 
     // ---- Equipment ----
 
@@ -193,6 +195,8 @@ private:
     void CheckItemEnOkText();
     void OnItemEnhanceUpTrigger();
     void OnItemEnhanceAniEnd();
+    // What follows the effect: back to the list once the item is at its top, and the card when it rose.
+    void FinishItemEnhance(bool levelRose);
 
     // ---- Skills ----
 
@@ -237,8 +241,7 @@ private:
     static void ShowItemLines(const ItemLines& lines, const stItemInfo* item);
 
     // The panels and layouts.
-    stMoveUi m_LeftPanel;
-    stMoveUi m_RightPanel;
+    TwoPanelSlide m_Panels;
     engine::Retained<NUiPane> m_UiPaneRightHeroLayout;
     engine::Retained<NUiPane> m_UiPaneRightItemLayout;
     engine::Retained<NUiPane> m_UiPaneRightSkillLayout;

@@ -241,7 +241,8 @@ void NUiGameInven::PlayHeroGradeUp(int heroId) {
     }
     NUiButton* button = m_UiScrollChar ? m_UiScrollChar->GetBtnFromID(heroId) : nullptr;
     engine::Node* parent = m_UiPaneListHeroUpAni ? m_UiPaneListHeroUpAni->getParent() : nullptr;
-    if (!parent || !m_AniListHeroUp || !button) return;
+    // A hero that the list does not show (another class's tab) gets no flourish there, but still its card.
+    if (!parent || !m_AniListHeroUp || !button) return ShowGradeUpCard();
     m_ListHeroUpHold.Raise();
     const engine::Vec2 place = parent->convertToNodeSpace(m_UiScrollChar->GetBtnWorldPos(heroId));
     SetPosition(m_UiPaneListHeroUpAni, {place.x - 1, place.y - 2});
@@ -267,9 +268,14 @@ void NUiGameInven::OnHeroLevelUpEnd() {
 void NUiGameInven::OnListLevelUpEnd() {
     m_AniListHeroUp.Pause();
     Hide(m_UiPaneListHeroUpAni);
+    m_ListHeroUpHold.Lower();
+    ShowGradeUpCard();
+}
+
+// The evolved hero takes its new place in the list, and the card tells what it gained.
+void NUiGameInven::ShowGradeUpCard() {
     g_pNMyInfo->SortCharInfo(g_pNMyInfo->m_nCharSortType);
     RefreshHero();
-    m_ListHeroUpHold.Lower();
     if (auto* card = g_pNPopUpMgr->AddPopUp<NUiGamePopUpUpgradeResult>()) {
         card->SetType(NUiGamePopUpUpgradeResult::eUPGRADE_RESULT_TYPE::HeroGradeUp, g_pNMyInfo->GetCharSelectInfo());
     }

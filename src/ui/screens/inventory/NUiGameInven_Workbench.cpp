@@ -462,7 +462,8 @@ void NUiGameInven::OnApllyCraft() {
 void NUiGameInven::PlayItemEnhanceAni(bool levelRose) {
     using namespace engine::act;
     g_pNStage->PlayEffectSound("FX_Enchant");
-    if (m_UiPaneItemEnAni && m_AniItemEn) {
+    const bool effect = m_UiPaneItemEnAni && m_AniItemEn;
+    if (effect) {
         g_pNStage->PlayEffectSound(levelRose ? "FX_Upgrade" : "FX_Enchantsucess");
         m_ItemEnHold.Raise();
         Show(m_UiPaneItemEnAni);
@@ -476,6 +477,11 @@ void NUiGameInven::PlayItemEnhanceAni(bool levelRose) {
         m_UiTextEnOk->runAction(Repeat(Sequence(FadeIn(kBlinkSeconds), FadeOut(kBlinkSeconds)), kBlinkCount));
     }
     UpdateItemSlotCount();
+    // Without the effect the panels, the way back and the card come at once.
+    if (!effect) {
+        OnItemEnhanceUpTrigger();
+        FinishItemEnhance(levelRose);
+    }
 }
 
 void NUiGameInven::OnItemEnhanceUpTrigger() {
@@ -490,6 +496,10 @@ void NUiGameInven::OnItemEnhanceAniEnd() {
     m_AniItemEn.Pause();
     Hide(m_UiPaneItemEnAni);
     m_ItemEnHold.Lower();
+    FinishItemEnhance(motion == kLevelRose);
+}
+
+void NUiGameInven::FinishItemEnhance(bool levelRose) {
     const stItemInfo* target = GetTargetItem();
     if (!target) return;
     const SubState state = GetSubState();
@@ -497,7 +507,7 @@ void NUiGameInven::OnItemEnhanceAniEnd() {
         (state == SubState::OverEn && target->nPlus >= kHighestOverEnhance)) {
         OnSellOrCancellUp();
     }
-    if (motion != kLevelRose) return;
+    if (!levelRose) return;
     if (auto* card = g_pNPopUpMgr->AddPopUp<NUiGamePopUpUpgradeResult>()) {
         card->SetType(NUiGamePopUpUpgradeResult::eUPGRADE_RESULT_TYPE::ItemEnhance, GetTargetItem());
     }
