@@ -12,6 +12,14 @@ StandIns::StandIns(const std::filesystem::path& resourceDir, Preset preset, int 
         realm.fieldPort = m_Field.Port();
         realm.raidLobbyPort = m_RaidLobby.Port();
     });
+    const std::lock_guard lock(m_RaidHall->mutex);
+    m_RaidHall->wakeLobby = [this] { m_RaidLobby.Wake(); };
+}
+
+// The lobby goes first, and the battle server must not call it while it closes its own links.
+StandIns::~StandIns() {
+    const std::lock_guard lock(m_RaidHall->mutex);
+    m_RaidHall->wakeLobby = nullptr;
 }
 
 void StandIns::ServeThisProcess() const {

@@ -18,6 +18,7 @@ public:
     // Throws std::runtime_error when a chart is missing or the port is taken.
     explicit StandIns(const std::filesystem::path& resourceDir, Preset preset = Preset::New,
                       int webPort = WebServer::kAnyFreePort);
+    ~StandIns();
 
     // Makes these the servers of the game in this process, in every region. Call it before the game launches.
     void ServeThisProcess() const;

@@ -137,6 +137,7 @@ public:
 
     void SetReady() { m_Battle->SendCrypt(AsMessage(RaidGameMessage::ReadyReq, stNumberMessage{.nValue = 1})); }
     int AwaitKick() { return m_Battle ? m_Battle->Await<stKickAck>(RaidGameMessage::KickAck).nUID : 0; }
+    void Kick(int uid) { m_Battle->SendCrypt(AsMessage(RaidGameMessage::KickReq, stNumberMessage{.nValue = uid})); }
     void Leave() { m_Battle.reset(); }
 
 private:
@@ -221,6 +222,26 @@ protected:
     Boss* WaitForBoss() {
         RunUntilHeard([] { return FindBoss<Boss>() != nullptr; });
         return FindBoss<Boss>();
+    }
+
+    // The Golem's rooms again, once one is there. The indicator holds every touch until the list has come.
+    void ShowRoomList() {
+        g_RaidLobbyTcp->SendGetRoomReq(kGolemRaid);
+        RunUntilHeard([this] { return IsShown(kFirstRoom) && g_pNIndicator->GetCount() == 0; });
+        RunUntilIdle();
+    }
+
+    // Into the room that `other` made with that password, from the raid lobby.
+    void JoinLockedRoom(const std::string& password) {
+        ShowRoomList();
+        Tap(kFirstRoom);
+        RunUntilHeard([this] { return IsShown(kMemberPage); });
+        Tap(kStartButton);
+        ASSERT_TRUE(IsPopUpShown(PopUp::RaidRoom));
+        Tap(kEnterField);
+        Type(password);
+        Tap(kDone);
+        PickHeroAndGo();
     }
 
     void WaitForPhase(NObject_Character_Boss& boss, int phase) {
@@ -361,8 +382,7 @@ TEST_F(Raid, ALockedRoomTakesTheRightPasswordAndItsHostHandsOverOnLeaving) {
     OpenRaidLobby();
     OtherMember other(m_Servers.RaidLobby().Port());
     other.Create(kGolemRaid, "4321");
-    g_RaidLobbyTcp->SendGetRoomReq(kGolemRaid);
-    RunUntilHeard([this] { return IsShown(kFirstRoom); });
+    ShowRoomList();
     EXPECT_EQ(TextOf(kFirstRoomTitle), "RivalRoom");
     EXPECT_TRUE(IsShown(kFirstRoomLock));
     Screenshot("raid_rooms");
@@ -400,6 +420,67 @@ TEST_F(Raid, ALockedRoomTakesTheRightPasswordAndItsHostHandsOverOnLeaving) {
     g_RaidGameTcp->SendKickReq(kOtherUID);
     EXPECT_EQ(second.AwaitKick(), kOtherUID);
     RunUntilHeard([] { return PartySize() == 1; });
+}
+
+TEST_F(Raid, TheGolemsTimeRunsOutAndTheRaidEndsInTheResult) {
+    OpenRaidLobby();
+    MakeRoom("Late", "");
+    StartRaid();
+    auto* golem = WaitForBoss<NObject_Char_Boss_Golem>();
+    ASSERT_NE(golem, nullptr);
+    WaitForBattle();
+    WaitForPhase(*golem, NObject_Character_Boss::kPhaseIdle);
+
+    // Worn down already, so that the first meteor ends it.
+    NObject_Character* player = g_pNCharMgr->getMainPlayer();
+    player->SetCurHp(1);
+    g_pNCharMgr->ProcRaidTimeEnd();
+    WaitForPhase(*golem, NObject_Char_Boss_Golem::kWindUp);
+    WaitForPhase(*golem, NObject_Char_Boss_Golem::kFinalAttack);
+    Screenshot("raid_golem_final");
+    RunUntilHeard([&] { return player->IsDie(); });
+    RunUntilHeard([] { return IsPopUpShown(PopUp::RaidResult) && g_pNIndicator->GetCount() == 0; });
+    auto* result = g_pNPopUpMgr->GetPopUp<NUiGamePopUpRaidResult>();
+    ASSERT_NE(result, nullptr);
+    EXPECT_FALSE(result->IsWin());
+    RunUntilIdle();
+    Screenshot("raid_result_lost");
+
+    Tap(kLobbyButton);
+    RunUntilHeard([this] {
+        return g_pNStage->GetSceneType() == eSCENE_TYPE::Lobby && RaidScreen() && RaidScreen()->isVisible();
+    });
+    EXPECT_FALSE(g_RaidGameTcp->IsConnected());
+}
+
+TEST_F(Raid, AKickedPlayerIsToldSoAndLeavesTheRoom) {
+    OpenRaidLobby();
+    OtherMember other(m_Servers.RaidLobby().Port());
+    other.Create(kGolemRaid, "55");
+    JoinLockedRoom("55");
+    EnterBattleScene();
+    RunUntilHeard([] { return PartySize() == 2; });
+
+    other.Kick(g_pNMyInfo->m_nUID);
+    RunUntilHeard([] { return IsPopUpShown(PopUp::RaidRoomClosed); });
+    EXPECT_FALSE(g_RaidGameTcp->IsConnected());
+    EXPECT_TRUE(g_pNRaidInfo->m_vecRaidPartyInfo.empty());
+    RunUntilIdle();
+    Screenshot("raid_kicked");
+    Tap(kConfirm);
+    RunUntilHeard([this] {
+        return g_pNStage->GetSceneType() == eSCENE_TYPE::Lobby && RaidScreen() && RaidScreen()->isVisible();
+    });
+}
+
+TEST_F(Raid, ARoomThatItsLastPlayerLeavesInBattleLeavesEveryRoomList) {
+    OpenRaidLobby();
+    OtherMember other(m_Servers.RaidLobby().Port());
+    other.Create(kGolemRaid, "");
+    ShowRoomList();
+
+    other.Leave();
+    RunUntilHeard([this] { return !IsShown(kFirstRoom); });
 }
 
 }  // namespace

@@ -71,7 +71,8 @@ bool LinkServer::ServeOnce() {
     }
     Command command{};
     const bool told = nextIsReady() && recv(m_CommandsOut.Get(), &command, sizeof command, 0) > 0;
-    CloseLinks(told);
+    if (told && command == Command::Wake) m_Protocol->OnWake();
+    CloseLinks(told && command != Command::Wake);
     return !told || command != Command::Stop;
 }
 

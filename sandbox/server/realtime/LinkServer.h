@@ -18,6 +18,8 @@ public:
     virtual void OnConnect(Link& link) = 0;
     virtual void OnPacket(Link& link, PacketBytes packet) = 0;
     virtual void OnDatagram(Link& link, PacketBytes datagram) {}
+    // Another thread has left something for the server (see LinkServer::Wake).
+    virtual void OnWake() {}
     // The link is destroyed after this call.
     virtual void OnClose(Link& link) = 0;
 };
@@ -30,9 +32,11 @@ public:
     int Port() const { return PortOf(m_Listener); }
     // Closes every link, as a restart of the server would.
     void DropLinks();
+    // Has the protocol's OnWake run on the server's thread, soon.
+    void Wake() const { Tell(Command::Wake); }
 
 private:
-    enum class Command : char { Drop, Stop };
+    enum class Command : char { Drop, Stop, Wake };
 
     void Tell(Command command) const;
     // False once it is told to stop.

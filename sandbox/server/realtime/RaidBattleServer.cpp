@@ -191,7 +191,11 @@ void RaidBattleServer::Leave(Link& link) {
         const std::lock_guard lock(m_Hall->mutex);
         if (RaidHall::Room* room = m_Hall->Find(number)) {
             std::erase_if(room->members, [&](const stHeroInfo& member) { return member.nUID == leaving.hero.nUID; });
-            if (empty) m_Hall->rooms.erase(number);
+            if (empty) {
+                m_Hall->rooms.erase(number);
+                m_Hall->emptiedRooms.push_back(number);
+                if (m_Hall->wakeLobby) m_Hall->wakeLobby();
+            }
         }
     }
     if (empty) {

@@ -2,6 +2,7 @@
 // threads of their own, so every use holds the lock.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -37,6 +38,10 @@ struct RaidHall {
     int nextNumber = 1;
     // Reserved for each player's battle link when they are given the room, by user id.
     std::map<int, CDescriptor> relays;
+    // Rooms that the battle server emptied, for the lobby to announce; and how it tells the lobby so (unset while the
+    // lobby is going away).
+    std::vector<int> emptiedRooms;
+    std::function<void()> wakeLobby;
 };
 
 }  // namespace server

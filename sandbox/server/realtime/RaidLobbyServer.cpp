@@ -183,6 +183,21 @@ void RaidLobbyServer::LeaveRoom(Link& link) {
     if (emptied) SendOthers(link, AsMessage(Message::DestroyRoomOtherAck, stNumberMessage{.nValue = number}));
 }
 
+void RaidLobbyServer::OnWake() {
+    std::vector<int> emptied;
+    {
+        const std::lock_guard lock(m_Hall->mutex);
+        emptied.swap(m_Hall->emptiedRooms);
+    }
+    for (const int number : emptied) {
+        const auto gone = AsMessage(Message::DestroyRoomOtherAck, stNumberMessage{.nValue = number});
+        for (auto& [link, visitor] : m_Visitors) {
+            if (visitor.roomNumber == number) visitor.roomNumber = 0;
+            link->Send(gone);
+        }
+    }
+}
+
 template <class Record>
 void RaidLobbyServer::SendOthers(const Link& link, const Record& record) const {
     for (const auto& [other, visitor] : m_Visitors) {

@@ -18,6 +18,8 @@ public:
     void OnConnect(Link& link) override;
     void OnPacket(Link& link, PacketBytes packet) override;
     void OnClose(Link& link) override;
+    // Announces the rooms that the battle server emptied.
+    void OnWake() override;
 
 private:
     struct Visitor {

@@ -210,6 +210,11 @@ engine::Vec2 NObject_Character_Boss::GetSpecialMissileOffset(int index) const {
     }
     engine::Vec2 offset = aim - getPosition();
     if (IsFacingLeft()) offset.x = -offset.x;
+    // The effect scales a key's position by the boss's own scale; undone here, so that the missile lands on the aim.
+    const float scaleX = getRetScaleX();
+    const float scaleY = getRetScaleY();
+    if (scaleX > 0) offset.x /= scaleX;
+    if (scaleY > 0) offset.y /= scaleY;
     return offset;
 }
 
