@@ -18,6 +18,7 @@
 #include "state/NMyInfo.h"
 #include "state/NRaidInfo.h"
 #include "state/Screens.h"
+#include "tests/support/PeerProcess.h"
 #include "tests/support/Scenario.h"
 #include "ui/lobby/NUiGameLobbyMgr.h"
 #include "ui/popups/battle/NUiGamePopUpReady.h"
@@ -53,6 +54,8 @@ constexpr int kFreedBuff = 1081;
 constexpr int kDoctorRaid = 2;
 
 constexpr int kOtherUID = 8888;
+constexpr char kLobbyPortVariable[] = "ARPG_PEER_RAID_LOBBY_PORT";
+constexpr char kPairPassword[] = "2468";
 constexpr int kOtherHero = 2;
 
 // A second member of the raid, scripted by the test: a raid lobby link and a raid battle link of its own.
@@ -158,9 +161,19 @@ class Raid : public test::Scenario {
 protected:
     // The servers run on threads of their own, so game time alone cannot bound this wait.
     void RunUntilHeard(const Condition& condition, Caller caller = Caller::current()) {
-        constexpr int kMaxFrames = 4000;
+        RunUntilHeard(condition, kMaxFrames, caller);
+    }
+    // A second process starts, signs in and finds its way to the room meanwhile.
+    void AwaitPeer(const Condition& condition, Caller caller = Caller::current()) {
+        RunUntilHeard(condition, 20 * kMaxFrames, caller);
+    }
+
+private:
+    static constexpr int kMaxFrames = 4000;
+
+    void RunUntilHeard(const Condition& condition, int maxFrames, Caller caller) {
         for (int frame = 0; !condition(); ++frame) {
-            if (frame == kMaxFrames || HasFatalFailure()) {
+            if (frame == maxFrames || HasFatalFailure()) {
                 ADD_FAILURE_AT(caller.file_name(), static_cast<int>(caller.line())) << "the servers never answered";
                 return;
             }
@@ -168,6 +181,7 @@ protected:
         }
     }
 
+protected:
     NUiGameRaid* RaidScreen() { return screens::Switchboard().getUiGameRaid(); }
 
     void OpenRaidLobby() {
@@ -481,6 +495,85 @@ TEST_F(Raid, ARoomThatItsLastPlayerLeavesInBattleLeavesEveryRoomList) {
 
     other.Leave();
     RunUntilHeard([this] { return !IsShown(kFirstRoom); });
+}
+
+// Two game processes raid the Golem together: the member joins by touch, both play the same phases on the host's
+// word, the member's grab is broken by a stun on the host, and both see the boss fall and the result.
+TEST_F(Raid, TwoPlayersInTwoProcessesSeeTheSameGolemToItsEnd) {
+    OpenRaidLobby();
+    MakeRoom("Pair", kPairPassword);
+    test::PeerProcess peer("Raid.DISABLED_SecondPlayer",
+                           {{kLobbyPortVariable, std::to_string(m_Servers.RaidLobby().Port())}});
+    AwaitPeer([] { return PartySize() == 2 && g_pNRaidInfo->m_vecRaidPartyInfo.back().bReady; });
+    const int memberUID = g_pNRaidInfo->m_vecRaidPartyInfo.back().HeroInfo.nUID;
+    StartRaid();
+    auto* golem = WaitForBoss<NObject_Char_Boss_Golem>();
+    ASSERT_NE(golem, nullptr);
+    WaitForBattle();
+    WaitForPhase(*golem, NObject_Character_Boss::kPhaseIdle);
+
+    g_RaidGameTcp->SendGolemSpecialTarget(golem->GetHeroID(), memberUID);
+    WaitForPhase(*golem, NObject_Char_Boss_Golem::kHold);
+    EXPECT_EQ(golem->GetHeldUID(), memberUID);
+    golem->GetBuffs().InitAddBuff(kStunBuff);
+    WaitForPhase(*golem, NObject_Char_Boss_Golem::kGrabBroken);
+    RunUntilHeard([&] { return golem->GetHeldUID() == 0; });
+    WaitForPhase(*golem, NObject_Character_Boss::kPhaseIdle);
+
+    golem->SetCurHp(0);
+    RunUntilHeard([] { return IsPopUpShown(PopUp::RaidResult) && g_pNIndicator->GetCount() == 0; });
+    auto* result = g_pNPopUpMgr->GetPopUp<NUiGamePopUpRaidResult>();
+    ASSERT_NE(result, nullptr);
+    EXPECT_TRUE(result->IsWin());
+    EXPECT_EQ(result->GetShownRowCount(), 2);
+    RunUntilIdle();
+    Screenshot("raid_result_pair");
+    AwaitPeer([&] { return peer.HasEnded(); });
+    EXPECT_EQ(peer.Wait(), 0);
+}
+
+// Started by the test above, in a process of its own: an account of its own, the first player's raid servers.
+TEST_F(Raid, DISABLED_SecondPlayer) {
+    const std::optional<std::string> port = test::PeerProcess::Given(kLobbyPortVariable);
+    ASSERT_TRUE(port);
+    m_Servers.WithRealm([&](server::Realm& realm) {
+        realm.CreateAccount();
+        realm.raidLobbyPort = std::stoi(*port);
+    });
+    OpenRaidLobby();
+    JoinLockedRoom(kPairPassword);
+    EnterBattleScene();
+    RunUntilHeard([] { return PartySize() == 2; });
+    EXPECT_FALSE(g_pNRaidInfo->m_bHost);
+    Tap(kReadyButton);
+
+    auto* golem = WaitForBoss<NObject_Char_Boss_Golem>();
+    ASSERT_NE(golem, nullptr);
+    std::set<int> seen;
+    auto watch = [&](const Condition& condition) {
+        RunUntilHeard([&] {
+            // The fallen boss goes away with the battle.
+            if (const auto* boss = FindBoss<NObject_Char_Boss_Golem>()) seen.insert(boss->GetPhaseState());
+            return condition();
+        });
+    };
+    NObject_Character* player = g_pNCharMgr->getMainPlayer();
+    engine::Node* ground = player->getParent();
+    watch([&] { return golem->GetHeldUID() == player->GetUID(); });
+    EXPECT_NE(player->getParent(), ground);
+    watch([&] { return golem->GetHeldUID() == 0; });
+    EXPECT_EQ(player->getParent(), ground);
+    watch([] { return IsPopUpShown(PopUp::RaidResult) && g_pNIndicator->GetCount() == 0; });
+    for (const int phase :
+         std::initializer_list<int>{NObject_Char_Boss_Golem::kRoar, NObject_Char_Boss_Golem::kHold,
+                                    NObject_Char_Boss_Golem::kGrabBroken, NObject_Character_Boss::kPhaseDeath}) {
+        EXPECT_TRUE(seen.contains(phase)) << "phase " << phase;
+    }
+    auto* result = g_pNPopUpMgr->GetPopUp<NUiGamePopUpRaidResult>();
+    ASSERT_NE(result, nullptr);
+    EXPECT_TRUE(result->IsWin());
+    RunUntilIdle();
+    Screenshot("raid_result_member");
 }
 
 }  // namespace
