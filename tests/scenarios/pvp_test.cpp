@@ -13,6 +13,7 @@
 #include "ui/popups/battle/NUiGamePopUpReady.h"
 #include "ui/screens/week/NUiGameWeekBattle.h"
 #include "ui/toolkit/NUiGamePopUpMgr.h"
+#include "ui/toolkit/sprites/NSpriteTexture.h"
 #include "ui/toolkit/widgets/NUiProgressBar.h"
 
 namespace {
@@ -27,6 +28,7 @@ enum LadderTag {
     kRewardsTab = 7,
     kRankView = 17,
     kRewardRank = 108,
+    kRewardIcon = 114,
     kRewardAmount = 115,
     kOpponentsTab = 120,
     kDefenceTab = 123,
@@ -126,6 +128,37 @@ TEST_F(PvP, TheArenaShowsItsOpponentsRankingRewardsTeamAndRules) {
     Screenshot("arena_defence");
     Tap(kRulesTab);
     Screenshot("arena_rules");
+}
+
+TEST_F(PvP, TheDayPvPPrizeFollowsTheServersWeekday) {
+    struct stDay {
+        int weekday;
+        const char* sheet;
+        int frame;
+        const char* amount;
+    };
+    // The fourth band pays 10 materials or 4 class pieces; a weekday that the server should not send names no prize.
+    constexpr stDay kDays[] = {
+        {1, "classpiece.nspr", 5, "4"},
+        {4, "icon_item_3_3.nspr", 2, "10"},
+        {7, "classpiece.nspr", 6, "4"},
+        {9, "", 0, ""},
+    };
+    LogIn();
+    for (const stDay& day : kDays) {
+        SCOPED_TRACE(day.weekday);
+        m_Servers.WithRealm([&](server::Realm& realm) { realm.weekday = day.weekday; });
+        LogInAgain();
+        OpenLadder(eLOBBY_UI_TYPE::DayPvP);
+        Tap(kRewardsTab);
+        const int icon = kRewardIcon + 3 * kRewardRowStep;
+        EXPECT_EQ(TextOf(kRewardAmount + 3 * kRewardRowStep), day.amount);
+        ASSERT_EQ(IsShown(icon), *day.sheet != 0);
+        if (!IsShown(icon)) continue;
+        EXPECT_THAT(WidgetOf(icon)->GetSheet()->GetTefoName(), HasSubstr(day.sheet));
+        EXPECT_EQ(WidgetOf(icon)->GetSprIdx(), day.frame);
+        if (day.weekday == 4) Screenshot("day_pvp_rewards");
+    }
 }
 
 TEST_F(PvP, AnArenaFightSavesTheDefenceTeamFirstAndEndsOnTheDamageRankingBackInTheArena) {
