@@ -54,6 +54,10 @@ void NUiGameWeekBattle::SetSelectMenu(int day) {
     UpdateItemInfo();
 }
 
+int NUiGameWeekBattle::GetSelectMenu() const {
+    return m_Tabs.GetSelected();
+}
+
 void NUiGameWeekBattle::UpdateItemInfo() {
     const int day = GetSelectMenu();
     if (m_Scroll) m_Scroll->UpdateList();

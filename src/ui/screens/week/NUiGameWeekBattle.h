@@ -17,7 +17,8 @@ public:
 
     // 0 to 6, Monday first; the list shows that day's battles.
     void SetSelectMenu(int day);
-    int GetSelectMenu() const { return m_Tabs.GetSelected(); }
+    // The day tab chosen, 0 to 6 from Monday.
+    int GetSelectMenu() const;
     void UpdateItemInfo();
 
     NUiScrollWeekBattle* getScroll() const { return m_Scroll; }
