@@ -264,7 +264,7 @@ TEST_F(PvP, TheGatesRefuseAFightWithoutARequest) {
     ladder.waitSec = 90;
     RunFrames(1);
     EXPECT_FALSE(IsShown(kFirstFightPane));
-    EXPECT_THAT(TextOf(kFirstWait), HasSubstr("Next fight in"));
+    EXPECT_THAT(TextOf(kFirstWait), HasSubstr("Resets in"));
 
     ladder.waitSec = 0;
     ladder.defenders[3] = team::kEmptySlot;
