@@ -44,12 +44,14 @@ enum LadderTag {
     kNoTickets = 397,
     kDefenceButton = 398,
 };
-// The confirm button starts a fight against another player's team.
-enum ReadyTag { kConfirm = 110, kFirstSlot = 114 };
+// The confirm button starts a fight against another player's team, the battle button any other.
+enum ReadyTag { kGoBattle = 106, kConfirm = 110, kFirstSlot = 114 };
+enum ResultTag { kLobbyButton = 129 };
 enum DamageTag { kFirstMyDamage = 20, kFirstEnemyRow = 24, kFirstMyBar = 16, kClose = 48 };
 enum WeekTag { kItemPane = 26, kItemCount = 29, kPlayCount = 32, kThirdDayTab = 9 };
 enum MessageTag { kMessageText = 11, kYesButton = 15 };
 enum Hero { kKestrel = 5 };
+constexpr int kFirstSundayBattle = 11;
 
 constexpr int kOpponentStep = 48;
 constexpr int kDefenderStep = 23;
@@ -90,12 +92,12 @@ protected:
     }
 
     // Lets the heroes fight a while, then wins, until the damage ranking has counted up.
-    void WinFight() {
+    void WinFight(PopUp result = PopUp::Damage) {
         RunUntilScene(eSCENE_TYPE::Battle);
         RunUntil([] { return g_pNStage->GetIsBattleState() && !g_pNStage->IsGameOver(); });
         RunSeconds(6);
         g_pNStage->SetGameState(eGAME_STATE::AllEnemiesDead);
-        RunUntil([] { return IsPopUpShown(PopUp::Damage); });
+        RunUntil([result] { return IsPopUpShown(result); });
         RunUntil([] { return g_pNIndicator->GetCount() == 0; });
         RunSeconds(2);
     }
@@ -290,6 +292,30 @@ TEST_F(PvP, TheWeekBattleOpensOnTodayAndShowsTheDaysMaterial) {
     EXPECT_EQ(TextOf(kItemCount), NHelper::GetCommaString(g_pNMyInfo->GetHeroEnItem(2)));
     Tap(kThirdDayTab + 3 * 3);
     EXPECT_FALSE(IsShown(kItemPane));
+}
+
+TEST_F(PvP, AWeekBattleIsWonAndLeadsBackToTheWeekBattle) {
+    LogIn();
+    OpenFromHub(LobbyScreen::WeekBattle);
+    const NMyInfo& me = *g_pNMyInfo;
+    const int plays = me.m_nWeekBattleCount;
+    ASSERT_GT(plays, 0);
+
+    // What the battle button of a column does.
+    g_pNMyInfo->m_nWeekBattleNID = kFirstSundayBattle;
+    g_pNStage->SetGameMode(eGAME_MODE::WeekBattle);
+    g_pNPopUpMgr->AddPopUp<NUiGamePopUpReady>()->SetReadyType(NUiGamePopUpReady::eREADY_TYPE::WeekBattle);
+    RunUntilIdle();
+    PickParty();
+    Tap(kGoBattle);
+    WinFight(PopUp::Result);
+    EXPECT_EQ(LastRequest(Id::WeekBattleResult).Int("nID"), kFirstSundayBattle);
+    Tap(kLobbyButton);
+    RunUntilScene(eSCENE_TYPE::Lobby);
+
+    EXPECT_EQ(CurrentScreen(), LobbyScreen::WeekBattle);
+    EXPECT_EQ(me.m_nWeekBattleCount, plays - 1);
+    EXPECT_EQ(TextOf(kPlayCount), fmt::format("Plays left {}/{}", plays - 1, me.m_nWeekBattleMaxCount));
 }
 
 }  // namespace
