@@ -48,7 +48,7 @@ enum LadderTag {
 enum ReadyTag { kGoBattle = 106, kConfirm = 110, kFirstSlot = 114 };
 enum ResultTag { kLobbyButton = 129 };
 enum DamageTag { kFirstMyDamage = 20, kFirstEnemyRow = 24, kFirstMyBar = 16, kClose = 48 };
-enum WeekTag { kItemPane = 26, kItemCount = 29, kPlayCount = 32, kThirdDayTab = 9 };
+enum WeekTag { kItemPane = 26, kItemCount = 29, kPlayCount = 32, kThirdDayTab = 9, kColumnBattle = 87 };
 enum MessageTag { kMessageText = 11, kYesButton = 15 };
 enum Hero { kKestrel = 5 };
 constexpr int kFirstSundayBattle = 11;
@@ -301,11 +301,9 @@ TEST_F(PvP, AWeekBattleIsWonAndLeadsBackToTheWeekBattle) {
     const int plays = me.m_nWeekBattleCount;
     ASSERT_GT(plays, 0);
 
-    // What the battle button of a column does.
-    g_pNMyInfo->m_nWeekBattleNID = kFirstSundayBattle;
-    g_pNStage->SetGameMode(eGAME_MODE::WeekBattle);
-    g_pNPopUpMgr->AddPopUp<NUiGamePopUpReady>()->SetReadyType(NUiGamePopUpReady::eREADY_TYPE::WeekBattle);
-    RunUntilIdle();
+    Screenshot("week_battle_today");
+    Tap(kColumnBattle);
+    ASSERT_TRUE(IsPopUpShown(PopUp::Ready));
     PickParty();
     Tap(kGoBattle);
     WinFight(PopUp::Result);
