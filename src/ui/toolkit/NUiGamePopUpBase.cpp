@@ -3,6 +3,7 @@
 #include "battle/stage/NStage.h"
 #include "core/NLobby.h"
 #include "data/GameText.h"
+#include "ui/popups/battle/NUiGamePopUpDamage.h"
 #include "ui/popups/battle/NUiGamePopUpResult.h"
 #include "ui/popups/raid/NUiGamePopUpRaidResult.h"
 #include "ui/popups/reward/NUiGamePopUpGotchaResult.h"
@@ -103,6 +104,9 @@ bool NUiGamePopUpBase::IsBackKeyClose() {
         }
         case eBACK_KEY_RULE::SkipScript: return SkipScript(dynamic_cast<NUiGamePopUpScript*>(this));
         case eBACK_KEY_RULE::LeaveResult: LeaveResult(dynamic_cast<NUiGamePopUpResult*>(this)); return false;
+        case eBACK_KEY_RULE::LeaveDamageRanking:
+            if (auto* ranking = dynamic_cast<NUiGamePopUpDamage*>(this)) ranking->OnCloseUp();
+            return false;
         case eBACK_KEY_RULE::SkipOpening:
             if (auto* opening = dynamic_cast<NUiGamePopUpOpening*>(this)) opening->OnSkipUp();
             return true;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "ui/popups/battle/NUiGamePopUpDamage.h"
 #include "ui/popups/battle/NUiGamePopUpDefender.h"
 #include "ui/popups/battle/NUiGamePopUpReady.h"
 #include "ui/popups/battle/NUiGamePopUpResult.h"
@@ -104,7 +105,7 @@ constexpr stPopUpTraits kTraits[] = {
     {Type::Flag, Create<NUiGamePopUpFlag>, "gui_popup_nation.ngui"},
     {Type::ClassPieceOpen, Create<NUiGamePopUpClassPieceOpen>, "gui_popup_open_calss_piece.ngui"},
     {Type::SingleMisson, Create<NUiGamePopUpSingleMisson>, "gui_popup_single_mission.ngui"},
-    {Type::Damage, nullptr, "gui_popup_damage.ngui"},
+    {Type::Damage, Create<NUiGamePopUpDamage>, "gui_popup_damage.ngui", Open::Scale, Back::LeaveDamageRanking},
     {Type::Check, Create<NUiGamePopUpCheck>, "gui_popup_check.ngui", Open::None, Back::Blocking},
     {Type::UseItem, Create<NUiGamePopUpUseItem>, "gui_popup_useitem.ngui"},
     {Type::Vip, Create<NUiGamePopUpVip>, "gui_popup_vip.ngui"},

@@ -13,6 +13,8 @@ enum class eBACK_KEY_RULE {
     SkipOpening,
     // The popup's only way out, to the raid lobby, is taken.
     LeaveRaidResult,
+    // The damage ranking's close button is the only way out of an ended battle.
+    LeaveDamageRanking,
 };
 
 struct stPopUpTraits {

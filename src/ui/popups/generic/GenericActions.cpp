@@ -21,6 +21,7 @@
 #include "platform/social/NGooglePlus.h"
 #include "state/NMyInfo.h"
 #include "state/Screens.h"
+#include "state/records/PvPRecords.h"
 #include "ui/lobby/NUiGameLobbyMgr.h"
 #include "ui/lobby/NUiGameWorldMap.h"
 #include "ui/popups/battle/BattleStart.h"
@@ -190,6 +191,14 @@ void GiveUpInvasion(Data) {
 void ResetSingleModeCount(Data) {
     g_Http->SendResetSingleModeCountReq(
         SingleStageKey(g_pNMyInfo->m_nSingleModeChapter, g_pNMyInfo->m_nSingleModeStage));
+}
+
+void ResetPvPCount(Data data) {
+    if (data.number == static_cast<int>(PvPKind::DayPvP)) {
+        g_Http->SendResetDayPvPCountReq();
+    } else {
+        g_Http->SendResetPvPCountReq();
+    }
 }
 
 // Input stays locked, without the spinner, until the board has shown the draw. Every answer lowers the indicator once,

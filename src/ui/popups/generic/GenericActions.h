@@ -34,6 +34,8 @@ void OpenWorldMap(Data);
 void SearchInvasion(Data);
 void GiveUpInvasion(Data);
 void ResetSingleModeCount(Data);
+// The number is the ladder (`PvPKind`) whose entries are bought back.
+void ResetPvPCount(Data);
 void DrawTreasure(Data);
 
 // These also close the popup of the player whom they are about.

@@ -116,7 +116,7 @@ constexpr stGenericPopUp kPopUps[] = {
     {AskBuyCave, kCancelOk, ThenClose(Send<&Http::SendBuyCaveReq>)},
     {AskInvadeSearch, kCancelOk, CloseThen(SearchInvasion), CloseThen(GiveUpInvasion)},
     {AskResetSingleModeCount, kCancelOk, ThenClose(ResetSingleModeCount)},
-    {AskResetPvPCount, kCancelOk, ThenClose(Send<&Http::SendResetPvPCountReq>)},
+    {AskResetPvPCount, kCancelOk, ThenClose(ResetPvPCount)},
     {AskStartSmallParty, kCancelOk, ThenClose(StartBattle)},
     {AskAutoStage, kCancelOk, ThenClose(StartAutoStage), ThenClose(StopAutoStage)},
     {AskGiveUpBattle, kNoYes, ThenClose(GiveUpBattle)},

@@ -9,42 +9,26 @@
 
 namespace {
 
-enum TagOffset {
-    kButton = -6,
-    kPortraitBackground = -3,
-    kPortrait = -2,
-    kName = 0,
-    kLevel = 1,
-    kHeroNumber = 2,
-    kGrade = 5,
-    kPieceCaption = 7,
-    kPieceBar = 9,
-    kPieceCount = 10,
-    kPower = 12,
-    kSetMarkers = 13,
-    kFirstSetMarker = 14,
-    kSecondSetMarker = 15,
-};
 enum Text { kHero = 25, kPieces = 40 };
 
 constexpr int kSlotTagStep = 23;
 
-void BindSlot(stUiDefCharSlot& slot, const WidgetScope& widgets) {
-    slot.m_CharSlot.Bind(widgets, {.button = kButton,
-                                   .background = kPortraitBackground,
-                                   .portrait = kPortrait,
-                                   .grade = kGrade,
-                                   .level = kLevel});
-    slot.m_UiTextName = widgets.FindText(kName);
-    slot.m_UiTextHeroNum = widgets.FindText(kHeroNumber);
-    slot.m_UiBarPiece = widgets.Find<NUiProgressBar>(kPieceBar);
-    slot.m_UiTextPiece = widgets.FindText(kPieceCount);
-    slot.m_UiTextStatus = widgets.FindText(kPower);
-    slot.m_UiPaneSet = widgets.Find(kSetMarkers);
-    slot.m_UiPaneSetFirst = widgets.Find(kFirstSetMarker);
-    slot.m_UiPaneSetSecond = widgets.Find(kSecondSetMarker);
+void BindSlot(stUiDefCharSlot& slot, const WidgetScope& widgets, const DefenderSlots::Tags& tags) {
+    slot.m_CharSlot.Bind(widgets, {.button = tags.button,
+                                   .background = tags.background,
+                                   .portrait = tags.portrait,
+                                   .grade = tags.grade,
+                                   .level = tags.level});
+    slot.m_UiTextName = widgets.FindText(0);
+    slot.m_UiTextHeroNum = widgets.FindText(tags.heroNumber);
+    slot.m_UiBarPiece = widgets.Find<NUiProgressBar>(tags.pieceBar);
+    slot.m_UiTextPiece = widgets.FindText(tags.pieceCount);
+    slot.m_UiTextStatus = widgets.FindText(tags.power);
+    slot.m_UiPaneSet = widgets.Find(tags.setMarkers);
+    slot.m_UiPaneSetFirst = widgets.Find(tags.firstSetMarker);
+    slot.m_UiPaneSetSecond = widgets.Find(tags.secondSetMarker);
     Hide({slot.m_UiPaneSet, slot.m_UiPaneSetFirst, slot.m_UiPaneSetSecond});
-    widgets.SetCaptions({{kPieceCaption, kPieces}});
+    widgets.SetCaptions({{tags.pieceCaption, kPieces}});
 }
 
 void SetOccupied(const stUiDefCharSlot& slot, bool occupied) {
@@ -66,8 +50,12 @@ void ShowHero(const stUiDefCharSlot& slot, const stCharInfo& hero) {
 }  // namespace
 
 void DefenderSlots::Bind(const WidgetScope& scope, int firstNameTag) {
+    Bind(scope, firstNameTag, Tags{});
+}
+
+void DefenderSlots::Bind(const WidgetScope& scope, int firstNameTag, const Tags& tags) {
     for (int index = 0; index < kPartySize; ++index) {
-        BindSlot(m_Slots[index], scope.Shifted(firstNameTag + index * kSlotTagStep));
+        BindSlot(m_Slots[index], scope.Shifted(firstNameTag + index * kSlotTagStep), tags);
         SetText(m_Slots[index].m_UiTextHeroNum, FormatText("%s%d", GameText(kHero), index + 1));
     }
 }

@@ -1,3 +1,0 @@
-#include "ui/popups/battle/NUiGamePopUpDamage.h"
-
-void NUiGamePopUpDamage::PlayTitleAni(bool, int) {}
