@@ -261,6 +261,16 @@ TEST_F(Guild, AutoJoinIsSentWithTheSavedNoticeNotTheOneBeingTyped) {
     Leave();
     FoundGuild("Ironhold");
     ASSERT_TRUE(g_pNGuildInfo->m_bGuildMaster);
+
+    // A master is refused with the reason and stays; nothing is sent.
+    TakeRequests();
+    Tap(kLeaveButton);
+    ASSERT_TRUE(IsPopUpShown(PopUp::Message));
+    EXPECT_EQ(TextOf(kMessageText), "A guild master cannot leave. Hand the guild over first, or disband it.");
+    DismissMessage();
+    EXPECT_THAT(TakeRequests(), testing::Not(testing::Contains(Id::SecedeGuild)));
+    EXPECT_TRUE(g_pNGuildInfo->m_bGuild);
+
     OpenTab(kManage);
     Tap(kNoticeButton);
     Type("Not saved yet");

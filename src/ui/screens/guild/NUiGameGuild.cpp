@@ -340,7 +340,6 @@ void NUiGameGuild::CompleteCreateGuild() {
     g_pNGuildInfo->m_bGuild = true;
     g_pNGuildInfo->m_bGuildMaster = true;
     JoinGuild();
-    InitManage();
     if (m_ScrollMainMamber) m_ScrollMainMamber->UpdateList();
     if (m_ScrollMgr) m_ScrollMgr->UpdateList();
 }

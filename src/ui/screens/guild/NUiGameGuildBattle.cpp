@@ -258,9 +258,11 @@ void NUiGameGuildBattle::InitRule() {
     WrapText(text);
     if (!text || !view) return;
     const float height = GetTextSize(text).height + kRulePadding;
+    // A text shorter than the view still starts at its top edge.
+    const float containerHeight = std::max(height, view->getContentSize().height);
     SetHeight(text, height);
-    view->setContainerSize({GetSize(Find(kRuleContainer)).width, std::max(height, view->getContentSize().height)},
-                           false);
+    SetPositionY(text, containerHeight - height);
+    view->setContainerSize({GetSize(Find(kRuleContainer)).width, containerHeight}, false);
     view->setLocateContainer(view->minContainerOffset());
 }
 

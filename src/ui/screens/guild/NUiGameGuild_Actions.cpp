@@ -65,7 +65,7 @@ enum Text {
     kSearchPlaceholder = 900,
     kTypeName = 1007,
     kBadNameLength = 1032,
-    kMasterCannotLeave = 1034,
+    kMasterCannotLeave = 1048,
     kAskDisband = 1035,
     kForbiddenWords = 1137,
     kAskLeave = 1832,
@@ -219,6 +219,7 @@ void NUiGameGuild::OnGuildExplainUp() {
     if (auto* help = g_pNPopUpMgr->AddPopUp<NUiGamePopUpGuildExplain>()) help->SetInfo(kGuildHelpKind, kGuildHelpPages);
 }
 
+// A refused master is told why; the words of a done leave belong to the leave reply.
 void NUiGameGuild::OnGuildSecedeUp() {
     if (g_pNGuildInfo->m_bGuildMaster) return ShowMessage(kMasterCannotLeave);
     g_pNPopUpMgr->AddPopUp(ePOPUP_TYPE::AskLeaveGuild, nullptr, kAskLeave);
