@@ -371,9 +371,26 @@ TEST_F(StoryFiles, EachTargetOfABuiltScreenIsFound) {
     found({{12, 0}, {31, 0}, {30, 0}, {32, 0}, {55, 0}});
     stop();
 
-    Back();
-    ASSERT_TRUE(RunUntil([] { return CurrentScreen() == LobbyScreen::Hub && g_pNIndicator->GetCount() == 0; }));
-    RunUntilIdle();
+    const auto backToHub = [this] {
+        Back();
+        ASSERT_TRUE(RunUntil([] { return CurrentScreen() == LobbyScreen::Hub && g_pNIndicator->GetCount() == 0; }));
+        RunUntilIdle();
+    };
+    backToHub();
+
+    const std::pair<LobbyScreen, std::vector<std::pair<int, int>>> kScreens[] = {
+        {LobbyScreen::Gotcha, {{16, 0}}},
+        {LobbyScreen::Cave, {{49, 0}, {49, 1}}},
+        {LobbyScreen::HellGate, {{46, 0}}},
+        {LobbyScreen::SingleMode, {{62, 0}}},
+    };
+    for (const auto& [screen, targets] : kScreens) {
+        OpenFromHub(screen);
+        RunUntilIdle();
+        found(targets);
+        stop();
+        backToHub();
+    }
 
     OpenFromHub(LobbyScreen::WorldMap);
     RunUntilIdle();
@@ -391,8 +408,7 @@ TEST_F(StoryFiles, EachTargetOfABuiltScreenIsFound) {
     g_pNPopUpMgr->ClosePopUp(PopUp::Ready);
     RunUntilIdle();
     StartStage(1, {1, 2, 3, 4});
-    // The sample battle layout has no widget 129, which kind 17 points at.
-    found({{18, 0}, {19, 0}, {20, 0}, {21, 0}, {22, 0}, {23, 0}, {24, 0}, {34, 0}, {35, 0}});
+    found({{17, 0}, {18, 0}, {19, 0}, {20, 0}, {21, 0}, {22, 0}, {23, 0}, {24, 0}, {34, 0}, {35, 0}});
     stop();
 }
 
