@@ -35,7 +35,7 @@ enum ResultTag { kLobbyButton = 129 };
 // Of the question whether to go with a small party.
 constexpr int kYesButton = 15;
 
-enum Tutorial { kFirstBattle = 1, kFirstVictory = 2, kSummonHero = 3 };
+enum Tutorial { kFirstBattle = 1, kFirstVictory = 2, kSummonHero = 3, kRetryFirstCity = 26 };
 constexpr int kFirstCity = 1;
 constexpr int kFirstHero = 1;
 constexpr int kFirstCityStory = NScript::kFirstStoryId + kFirstCity;
@@ -190,6 +190,28 @@ TEST_F(Story, ASkippedLessonMarksEveryLessonThatIsNotDoneAndTheChainStillRuns) {
     ASSERT_TRUE(RunUntil([] { return !IsPopUpShown(PopUp::Script); }));
     EXPECT_TRUE(ServerKnows(kFirstBattle));
     EXPECT_TRUE(ServerKnows(kFirstVictory));
+}
+
+TEST_F(Story, AfterTheFirstBattleIsLostTheWayBackIntoItIsShown) {
+    LogIn(Preset::New);
+    ASSERT_TRUE(RunUntil([] { return Plays(kFirstBattle); }));
+    // The first lesson ended without the city being won.
+    g_pNScript->StopScript();
+    RunUntilIdle();
+    ASSERT_TRUE(g_pNMyInfo->GetIsEventID(kFirstBattle));
+
+    OpenFromHub(LobbyScreen::WorldMap);
+    ASSERT_TRUE(RunUntil([] { return Plays(kRetryFirstCity); }));
+    ReadTalk();
+    WaitForStep(3);
+    Tap(Map()->GetCityUiBtn(kFirstCity));
+    WaitForStep(4);
+    Tap(Map()->GetReadyBatteBtn());
+    WaitForStep(48);
+    EXPECT_EQ(Dialogue()->GetUiScriptBtn(48, 0), g_pNPopUpMgr->GetPopUp<NUiGamePopUpReady>()->getUiBtnGoBattle());
+    Tap(g_pNPopUpMgr->GetPopUp<NUiGamePopUpReady>()->getUiBtnGoBattle());
+    ASSERT_TRUE(RunUntil([] { return !g_pNScript->GetIsPlayScript(); }));
+    EXPECT_TRUE(ServerKnows(kRetryFirstCity));
 }
 
 // Scripts of the test's own, written as the game reads them, in a folder that is searched first.
