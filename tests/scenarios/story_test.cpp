@@ -35,7 +35,7 @@ enum ResultTag { kLobbyButton = 129 };
 // Of the question whether to go with a small party.
 constexpr int kYesButton = 15;
 
-enum Tutorial { kFirstBattle = 1, kFirstVictory = 2, kSummonHero = 3 };
+enum Tutorial { kFirstBattle = 1, kFirstVictory = 2, kSummonHero = 3, kRetryFirstCity = 26 };
 constexpr int kFirstCity = 1;
 constexpr int kFirstHero = 1;
 constexpr int kFirstCityStory = NScript::kFirstStoryId + kFirstCity;
@@ -190,6 +190,28 @@ TEST_F(Story, ASkippedLessonMarksEveryLessonThatIsNotDoneAndTheChainStillRuns) {
     ASSERT_TRUE(RunUntil([] { return !IsPopUpShown(PopUp::Script); }));
     EXPECT_TRUE(ServerKnows(kFirstBattle));
     EXPECT_TRUE(ServerKnows(kFirstVictory));
+}
+
+TEST_F(Story, AfterTheFirstBattleIsLostTheWayBackIntoItIsShown) {
+    LogIn(Preset::New);
+    ASSERT_TRUE(RunUntil([] { return Plays(kFirstBattle); }));
+    // The first lesson ended without the city being won.
+    g_pNScript->StopScript();
+    RunUntilIdle();
+    ASSERT_TRUE(g_pNMyInfo->GetIsEventID(kFirstBattle));
+
+    OpenFromHub(LobbyScreen::WorldMap);
+    ASSERT_TRUE(RunUntil([] { return Plays(kRetryFirstCity); }));
+    ReadTalk();
+    WaitForStep(3);
+    Tap(Map()->GetCityUiBtn(kFirstCity));
+    WaitForStep(4);
+    Tap(Map()->GetReadyBatteBtn());
+    WaitForStep(48);
+    EXPECT_EQ(Dialogue()->GetUiScriptBtn(48, 0), g_pNPopUpMgr->GetPopUp<NUiGamePopUpReady>()->getUiBtnGoBattle());
+    Tap(g_pNPopUpMgr->GetPopUp<NUiGamePopUpReady>()->getUiBtnGoBattle());
+    ASSERT_TRUE(RunUntil([] { return !g_pNScript->GetIsPlayScript(); }));
+    EXPECT_TRUE(ServerKnows(kRetryFirstCity));
 }
 
 // Scripts of the test's own, written as the game reads them, in a folder that is searched first.
@@ -371,9 +393,26 @@ TEST_F(StoryFiles, EachTargetOfABuiltScreenIsFound) {
     found({{12, 0}, {31, 0}, {30, 0}, {32, 0}, {55, 0}});
     stop();
 
-    Back();
-    ASSERT_TRUE(RunUntil([] { return CurrentScreen() == LobbyScreen::Hub && g_pNIndicator->GetCount() == 0; }));
-    RunUntilIdle();
+    const auto backToHub = [this] {
+        Back();
+        ASSERT_TRUE(RunUntil([] { return CurrentScreen() == LobbyScreen::Hub && g_pNIndicator->GetCount() == 0; }));
+        RunUntilIdle();
+    };
+    backToHub();
+
+    const std::pair<LobbyScreen, std::vector<std::pair<int, int>>> kScreens[] = {
+        {LobbyScreen::Gotcha, {{16, 0}}},
+        {LobbyScreen::Cave, {{49, 0}, {49, 1}}},
+        {LobbyScreen::HellGate, {{46, 0}}},
+        {LobbyScreen::SingleMode, {{62, 0}}},
+    };
+    for (const auto& [screen, targets] : kScreens) {
+        OpenFromHub(screen);
+        RunUntilIdle();
+        found(targets);
+        stop();
+        backToHub();
+    }
 
     OpenFromHub(LobbyScreen::WorldMap);
     RunUntilIdle();
@@ -391,8 +430,7 @@ TEST_F(StoryFiles, EachTargetOfABuiltScreenIsFound) {
     g_pNPopUpMgr->ClosePopUp(PopUp::Ready);
     RunUntilIdle();
     StartStage(1, {1, 2, 3, 4});
-    // The sample battle layout has no widget 129, which kind 17 points at.
-    found({{18, 0}, {19, 0}, {20, 0}, {21, 0}, {22, 0}, {23, 0}, {24, 0}, {34, 0}, {35, 0}});
+    found({{17, 0}, {18, 0}, {19, 0}, {20, 0}, {21, 0}, {22, 0}, {23, 0}, {24, 0}, {34, 0}, {35, 0}});
     stop();
 }
 
