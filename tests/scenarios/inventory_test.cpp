@@ -47,6 +47,9 @@ enum Tag {
     kEnhance = 573,
     kFirstSkillLevelUp = 636,
     kFirstSkillName = 632,
+    kFirstSkillPrice = 639,
+    kFirstSkillMax = 644,
+    kFirstSkillDisabled = 646,
     kAttributesTab = 615,
     kFirstAttributeLevelUp = 703,
     kFirstAttributeName = 699,
@@ -396,6 +399,16 @@ TEST_F(Inventory, RaisesASkillAndAnAttribute) {
     EXPECT_EQ(hero.SkillInfo[0].nSkillID, g_pNTblSkill->GetRecord(skill)->nextSkillId);
     EXPECT_EQ(g_pNMyInfo->m_nMoney, gold - g_pNTblSkill->GetRecord(skill)->levelUpGold);
     EXPECT_THAT(TextOf(kFirstSkillName), HasSubstr("Lv.2"));
+    EXPECT_TRUE(IsShown(kFirstSkillPrice));
+    // At the top level the row shows its mark and why it cannot rise, and no price.
+    Tap(kFirstSkillLevelUp);
+    RunUntilIdle();
+    ASSERT_EQ(g_pNTblSkill->GetRecord(hero.SkillInfo[0].nSkillID)->nextSkillId, 0);
+    EXPECT_TRUE(IsShown(kFirstSkillMax));
+    EXPECT_FALSE(WidgetOf(kFirstSkillLevelUp)->isVisible());
+    EXPECT_FALSE(IsShown(kFirstSkillPrice));
+    EXPECT_EQ(TextOf(kFirstSkillDisabled), "MAX");
+    EXPECT_EQ(WidgetOf<NUiText>(kFirstSkillDisabled)->GetFontSize(), 30);
 
     Tap(kAttributesTab);
     RunUntilIdle();
