@@ -175,6 +175,50 @@ TEST_F(Codex, ShowsAnItemAtEachEnhanceLevel) {
     EXPECT_EQ(Book().GetCharCountWithClass(kAnyHeroClass), kPlayableHeroes);
 }
 
+TEST_F(Codex, DrawsPairedWeaponsGlowsAndWings) {
+    enum Tag { kPicture = 513, kGlow = 520, kWing = 521 };
+    constexpr int kCopyTag = 10000;
+    constexpr int kRoyalSword = 1014;
+    constexpr int kRoyalPistol = 1044;
+    constexpr int kEmberWings = 6002;
+    const auto show = [](int itemId) {
+        Book().SetSelectItemNID(itemId);
+        Book().UpdateItem();
+    };
+    const auto copyOf = [this](int tag) { return WidgetOf(tag)->getParent()->getChildByTag(tag + kCopyTag); };
+    Tap(kItemsPage);
+    RunUntilIdle();
+
+    // Pistols come in pairs: a second one, with its own glow, 17 to the right.
+    show(kRoyalPistol);
+    ASSERT_NE(copyOf(kPicture), nullptr);
+    EXPECT_FLOAT_EQ(copyOf(kPicture)->getPosition().x - WidgetOf(kPicture)->getPosition().x, 17);
+    EXPECT_FALSE(IsShown(kGlow));
+    for (int step = 0; step < 4; ++step) Tap(kItemUp);
+    EXPECT_EQ(TextOf(kItemLevel), "+4");
+    EXPECT_FALSE(IsShown(kGlow)) << "no glow below +5";
+    Tap(kItemUp);
+    EXPECT_TRUE(IsShown(kGlow));
+    ASSERT_NE(copyOf(kGlow), nullptr);
+    EXPECT_TRUE(copyOf(kGlow)->isVisible());
+    Screenshot("codex_item_pistols");
+
+    // Another item takes the copies away.
+    show(kRoyalSword);
+    EXPECT_EQ(copyOf(kPicture), nullptr);
+    EXPECT_EQ(copyOf(kGlow), nullptr);
+
+    // A wing hides the weapon, and the same wing again keeps the animation it plays.
+    show(kEmberWings);
+    EXPECT_FALSE(IsShown(kPicture));
+    ASSERT_TRUE(IsShown(kWing));
+    ASSERT_FALSE(WidgetOf(kWing)->getChildren().empty());
+    const engine::Node* animation = WidgetOf(kWing)->getChildren().front();
+    show(kEmberWings);
+    ASSERT_FALSE(WidgetOf(kWing)->getChildren().empty());
+    EXPECT_EQ(WidgetOf(kWing)->getChildren().front(), animation);
+}
+
 }  // namespace
 
 namespace {

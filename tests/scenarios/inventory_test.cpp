@@ -47,6 +47,9 @@ enum Tag {
     kEnhance = 573,
     kFirstSkillLevelUp = 636,
     kFirstSkillName = 632,
+    kFirstSkillPrice = 639,
+    kFirstSkillMax = 644,
+    kFirstSkillDisabled = 646,
     kAttributesTab = 615,
     kFirstAttributeLevelUp = 703,
     kFirstAttributeName = 699,
@@ -396,6 +399,16 @@ TEST_F(Inventory, RaisesASkillAndAnAttribute) {
     EXPECT_EQ(hero.SkillInfo[0].nSkillID, g_pNTblSkill->GetRecord(skill)->nextSkillId);
     EXPECT_EQ(g_pNMyInfo->m_nMoney, gold - g_pNTblSkill->GetRecord(skill)->levelUpGold);
     EXPECT_THAT(TextOf(kFirstSkillName), HasSubstr("Lv.2"));
+    EXPECT_TRUE(IsShown(kFirstSkillPrice));
+    // At the top level the row shows its mark and why it cannot rise, and no price.
+    Tap(kFirstSkillLevelUp);
+    RunUntilIdle();
+    ASSERT_EQ(g_pNTblSkill->GetRecord(hero.SkillInfo[0].nSkillID)->nextSkillId, 0);
+    EXPECT_TRUE(IsShown(kFirstSkillMax));
+    EXPECT_FALSE(WidgetOf(kFirstSkillLevelUp)->isVisible());
+    EXPECT_FALSE(IsShown(kFirstSkillPrice));
+    EXPECT_EQ(TextOf(kFirstSkillDisabled), "MAX");
+    EXPECT_EQ(WidgetOf<NUiText>(kFirstSkillDisabled)->GetFontSize(), 30);
 
     Tap(kAttributesTab);
     RunUntilIdle();
@@ -430,6 +443,70 @@ TEST_F(Inventory, ShowsWhichSetsTheHeroesCompleteAndPicksAHeroFromOne) {
     EXPECT_EQ(g_pNMyInfo->m_nSelectHeroNID, kLyra);
     EXPECT_THAT(TextOf(kTitle), HasSubstr("Lyra"));
     EXPECT_EQ(TextsInRows(kFirstSetTitle).size(), 3u) << "the list follows the hero";
+}
+
+TEST_F(Inventory, SortsTheHeroAndItemListsFromTheirSortButtons) {
+    enum SortTag { kHeroSort = 278, kItemSort = 352, kSortKey = 5, kSortKeyStep = 1000 };
+    // The heroes that the list shows, in reading order: row by row from the top, left to right.
+    const auto shownHeroes = [] {
+        std::vector<std::pair<engine::Vec2, int>> shown;
+        for (const stCharInfo& hero : g_pNMyInfo->m_vecCharInfo) {
+            if (Screen().GetHeroUiBtn(hero.nID))
+                shown.emplace_back(Screen().GetHeroUiBtn(hero.nID)->getWorldPosition(), hero.nID);
+        }
+        std::ranges::sort(shown, [](const auto& a, const auto& b) {
+            return a.first.y != b.first.y ? a.first.y > b.first.y : a.first.x < b.first.x;
+        });
+        std::vector<int> ids;
+        for (const auto& [place, id] : shown) ids.push_back(id);
+        return ids;
+    };
+    // The same heroes in the order of the player's records, which the sort rearranges.
+    const auto recordOrder = [](const std::vector<int>& ids) {
+        std::vector<int> ordered;
+        for (const stCharInfo& hero : g_pNMyInfo->m_vecCharInfo) {
+            if (std::ranges::find(ids, hero.nID) != ids.end()) ordered.push_back(hero.nID);
+        }
+        return ordered;
+    };
+
+    Tap(kHeroTab);
+    RunUntilIdle();
+    const std::vector<int> before = shownHeroes();
+    ASSERT_GE(before.size(), 2u);
+    Tap(kHeroSort);
+    RunSeconds(1);
+    ASSERT_TRUE(IsPopUpShown(ePOPUP_TYPE::Sort));
+    Screenshot("inventory_sort_heroes");
+    Tap(kSortKey + static_cast<int>(HeroSort::Level) * kSortKeyStep);
+    RunSeconds(1);
+    EXPECT_FALSE(IsPopUpShown(ePOPUP_TYPE::Sort));
+    EXPECT_EQ(g_pNMyInfo->m_nCharSortType, HeroSort::Level);
+    const std::vector<int> after = shownHeroes();
+    EXPECT_EQ(after, recordOrder(after)) << "the list follows the order chosen";
+    EXPECT_NE(after, before);
+
+    // The items: each cell in the order of the bag as the chosen key leaves it.
+    OpenItems();
+    Tap(kItemSort);
+    RunSeconds(1);
+    ASSERT_TRUE(IsPopUpShown(ePOPUP_TYPE::Sort));
+    Screenshot("inventory_sort_items");
+    Tap(kSortKey + static_cast<int>(ItemSort::EnhanceLevel) * kSortKeyStep);
+    RunSeconds(1);
+    EXPECT_FALSE(IsPopUpShown(ePOPUP_TYPE::Sort));
+    EXPECT_EQ(g_pNMyInfo->m_nItemSortType, ItemSort::EnhanceLevel);
+    std::vector<int> places, plusses;
+    for (int position = 0; NUiButton* cell = List().GetItemBtnIdx(position); ++position) {
+        const int serial = List().GetBtnSID(cell);
+        if (serial <= 0) continue;
+        const auto& bag = g_pNMyInfo->m_vecItemInfo;
+        places.push_back(static_cast<int>(std::ranges::find(bag, serial, &stItemInfo::nSID) - bag.begin()));
+        plusses.push_back(g_pNMyInfo->GetItemInfoSID(serial)->nPlus);
+    }
+    ASSERT_GE(places.size(), 2u);
+    EXPECT_TRUE(std::ranges::is_sorted(places)) << "the cells follow the bag's new order";
+    EXPECT_TRUE(std::ranges::is_sorted(plusses, std::greater<>())) << "the most enhanced come first";
 }
 
 TEST_F(Inventory, FeedsExperiencePotionsToAHeroHeldDown) {

@@ -27,7 +27,9 @@ void NUiGameInven::UpdateSkillInfo() {
 }
 
 void NUiGameInven::UpdateSkillSetBuffInfo() {
-    if (m_ScrollSetBuff) m_ScrollSetBuff->SetHeroID(g_pNMyInfo->m_nSelectHeroNID);
+    // Without a hero chosen the list keeps what it shows.
+    const stCharInfo* hero = g_pNMyInfo->GetCharSelectInfo();
+    if (m_ScrollSetBuff && hero) m_ScrollSetBuff->SetHeroID(hero->nID);
 }
 
 void NUiGameInven::OnSkillLevelUp(int row) {
