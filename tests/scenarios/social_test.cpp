@@ -7,6 +7,8 @@
 #include "data/GameText.h"
 #include "desktop/JavaPart.h"
 #include "engine/render/Image.h"
+#include "platform/NNative.h"
+#include "platform/social/NSocialBase.h"
 #include "state/NMyInfo.h"
 #include "state/Screens.h"
 #include "tests/support/Scenario.h"
@@ -260,6 +262,16 @@ TEST_F(Social, AFacebookLogInListsTheFriendsWithPhotosDownloadedOnce) {
     const std::vector<std::string> downloads = Web().Downloads();
     EXPECT_EQ(std::ranges::count(downloads, "/photos/ivy.png"), 1);
     EXPECT_EQ(std::ranges::count(downloads, "/photos/oak.png"), 1);
+
+    // Signing in again in the same session names the same friends again; each is still listed once.
+    java.facebookFriends[0].nickname = "Ivy Rose";
+    NNative::nativeFacebookCallback(static_cast<int>(eSOCIAL_EVENT::SignedIn), 0, "");
+    RunUntilIdle();
+    Tap(kInviteTab);
+    Tap(kSocialTab);
+    RunUntilIdle();
+    EXPECT_EQ(TextsInRows(kSocialNick), (std::vector<std::string>{"Ivy Rose", "Oak"}));
+    EXPECT_EQ(g_pNMyInfo->m_vecFBFriendInfo.size(), 2u);
 }
 
 TEST_F(Social, SettingsAreKeptAcrossARestart) {
