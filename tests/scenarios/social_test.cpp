@@ -243,6 +243,7 @@ TEST_F(Social, AFacebookLogInListsTheFriendsWithPhotosDownloadedOnce) {
     OpenFriends();
     Tap(kInviteTab);
     EXPECT_EQ(TextOf(kFacebookCaption), GameText(kFacebookLogIn));
+    EXPECT_EQ(TextOf(kSocialCount), "0");
 
     Tap(kFacebookButton);
     RunUntilIdle();
