@@ -43,7 +43,14 @@ enum OptionTag {
     kCouponButton = 186,
 };
 enum CouponTag { kCouponDone = 11, kCouponField = 14, kCouponCode = 16 };
-enum CreditTag { kCreditRoll = 4, kGiftPanel = 6, kGiftButton = 7 };
+enum CreditTag {
+    kCreditRoll = 4,
+    kGiftPanel = 6,
+    kGiftButton = 7,
+    kSpecialThanksRole = 15017,
+    kSpecialThanksNames = 15018,
+    kLastCredit = 16016
+};
 enum FriendTag {
     kRequestsTab = 8,
     kInviteTab = 13,
@@ -368,6 +375,10 @@ TEST_F(Social, TheCreditsGiftIsClaimedOnce) {
     for (int page = 0; page < 6 && !IsShown(kGiftButton); ++page) Drag(kCreditRoll, {0, 300});
     Screenshot("social_credits_gift");
     EXPECT_TRUE(IsShown(kGiftPanel));
+    // The two-line thanks keep below their role, and the gift keeps below the last thanks.
+    const auto box = [this](int tag) { return WidgetOf(tag)->getBoundingBox(); };
+    EXPECT_GE(box(kSpecialThanksRole).minY(), box(kSpecialThanksNames).maxY());
+    EXPECT_LE(box(kGiftPanel).maxY(), box(kLastCredit).minY());
     Tap(kGiftButton);
     RunUntilIdle();
     EXPECT_GT(g_pNMyInfo->m_nCash, cash);
