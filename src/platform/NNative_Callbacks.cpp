@@ -64,7 +64,17 @@ void NNative::nativeFBFriendInfoCallback(std::string nickname, std::string socia
     player.strNick = std::move(nickname);
     player.strSocialID = std::move(socialId);
     player.strPicture = std::move(picture);
-    engine::RunOnMainThread([player = std::move(player)] { g_pNMyInfo->AddFBFriendInfo(player); });
+    engine::RunOnMainThread([player = std::move(player)] {
+        // The app names every friend again at each sign-in; a friend already listed keeps its place and the server's
+        // values and only takes the name and picture it reports now, so a second sign-in does not list it twice.
+        for (stFriendInfo& listed : g_pNMyInfo->m_vecFBFriendInfo) {
+            if (listed.strSocialID != player.strSocialID) continue;
+            listed.strNick = player.strNick;
+            listed.strPicture = player.strPicture;
+            return;
+        }
+        g_pNMyInfo->AddFBFriendInfo(player);
+    });
 }
 
 void NNative::nativeNoticeDeepLinkCallback(std::string json) {

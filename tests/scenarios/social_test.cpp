@@ -7,6 +7,8 @@
 #include "data/GameText.h"
 #include "desktop/JavaPart.h"
 #include "engine/render/Image.h"
+#include "platform/NNative.h"
+#include "platform/social/NSocialBase.h"
 #include "state/NMyInfo.h"
 #include "state/Screens.h"
 #include "tests/support/Scenario.h"
@@ -41,7 +43,14 @@ enum OptionTag {
     kCouponButton = 186,
 };
 enum CouponTag { kCouponDone = 11, kCouponField = 14, kCouponCode = 16 };
-enum CreditTag { kCreditRoll = 4, kGiftPanel = 6, kGiftButton = 7 };
+enum CreditTag {
+    kCreditRoll = 4,
+    kGiftPanel = 6,
+    kGiftButton = 7,
+    kSpecialThanksRole = 15017,
+    kSpecialThanksNames = 15018,
+    kLastCredit = 16016
+};
 enum FriendTag {
     kRequestsTab = 8,
     kInviteTab = 13,
@@ -241,6 +250,7 @@ TEST_F(Social, AFacebookLogInListsTheFriendsWithPhotosDownloadedOnce) {
     OpenFriends();
     Tap(kInviteTab);
     EXPECT_EQ(TextOf(kFacebookCaption), GameText(kFacebookLogIn));
+    EXPECT_EQ(TextOf(kSocialCount), "0");
 
     Tap(kFacebookButton);
     RunUntilIdle();
@@ -260,6 +270,16 @@ TEST_F(Social, AFacebookLogInListsTheFriendsWithPhotosDownloadedOnce) {
     const std::vector<std::string> downloads = Web().Downloads();
     EXPECT_EQ(std::ranges::count(downloads, "/photos/ivy.png"), 1);
     EXPECT_EQ(std::ranges::count(downloads, "/photos/oak.png"), 1);
+
+    // Signing in again in the same session names the same friends again; each is still listed once.
+    java.facebookFriends[0].nickname = "Ivy Rose";
+    NNative::nativeFacebookCallback(static_cast<int>(eSOCIAL_EVENT::SignedIn), 0, "");
+    RunUntilIdle();
+    Tap(kInviteTab);
+    Tap(kSocialTab);
+    RunUntilIdle();
+    EXPECT_EQ(TextsInRows(kSocialNick), (std::vector<std::string>{"Ivy Rose", "Oak"}));
+    EXPECT_EQ(g_pNMyInfo->m_vecFBFriendInfo.size(), 2u);
 }
 
 TEST_F(Social, SettingsAreKeptAcrossARestart) {
@@ -355,6 +375,10 @@ TEST_F(Social, TheCreditsGiftIsClaimedOnce) {
     for (int page = 0; page < 6 && !IsShown(kGiftButton); ++page) Drag(kCreditRoll, {0, 300});
     Screenshot("social_credits_gift");
     EXPECT_TRUE(IsShown(kGiftPanel));
+    // The two-line thanks keep below their role, and the gift keeps below the last thanks.
+    const auto box = [this](int tag) { return WidgetOf(tag)->getBoundingBox(); };
+    EXPECT_GE(box(kSpecialThanksRole).minY(), box(kSpecialThanksNames).maxY());
+    EXPECT_LE(box(kGiftPanel).maxY(), box(kLastCredit).minY());
     Tap(kGiftButton);
     RunUntilIdle();
     EXPECT_GT(g_pNMyInfo->m_nCash, cash);

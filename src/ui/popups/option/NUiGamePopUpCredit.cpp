@@ -109,9 +109,13 @@ void NUiGamePopUpCredit::InitCredit() {
         if (entry.m_UiPane && drawn > shown) {
             SetHeight(entry.m_UiTextName, drawn);
             SetHeight(entry.m_UiPane, HeightOf(entry.m_UiPane) + drawn - shown);
-            const float top = HeightOf(entry.m_UiPane) - (HeightOf(entry.m_UiTextClass) + kRoleGap);
-            SetPositionY(entry.m_UiTextClass, top);
-            SetPositionY(entry.m_UiTextName, top);
+            // The role stands on that line and the names hang from it, whatever the anchors of the two texts.
+            const float line = HeightOf(entry.m_UiPane) - (HeightOf(entry.m_UiTextClass) + kRoleGap);
+            if (entry.m_UiTextClass) {
+                SetPositionY(entry.m_UiTextClass,
+                             line + HeightOf(entry.m_UiTextClass) * entry.m_UiTextClass->getAnchorPoint().y);
+            }
+            SetPositionY(entry.m_UiTextName, line - drawn * (1 - entry.m_UiTextName->getAnchorPoint().y));
         }
         height += HeightOf(entry.m_UiPane) + kGap;
     }
@@ -129,7 +133,8 @@ void NUiGamePopUpCredit::InitCredit() {
     Show(gift, withGift);
     float bottom = kWideGap;
     if (withGift) {
-        SetPositionY(gift, HeightOf(gift) + kGap);
+        // Its top edge stands the panel's height and a gap above the bottom of the roll.
+        SetPositionY(gift, HeightOf(gift) + kGap - HeightOf(gift) * (1 - gift->getAnchorPoint().y));
         BindTap(kGiftButton, &NUiGamePopUpCredit::OnGiftBtn);
         NUiText* caption = FindText(kGiftCaption);
         NUiPane* icon = Find(kGiftIcon);
@@ -149,8 +154,8 @@ void NUiGamePopUpCredit::InitCredit() {
     m_UiScroll->setContainerSize(container, false);
     m_UiScroll->setLocateContainer({0, m_UiScroll->getContentSize().height - container.height});
 
-    // From the top down.
-    float y = total - kGap;
+    // From the top down, so that the gift at the bottom stays clear of the roll.
+    float y = container.height - kGap;
     const auto place = [&](NUiPane* pane, float gapAbove) {
         if (!pane) return;
         y -= gapAbove;

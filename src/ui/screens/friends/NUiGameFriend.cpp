@@ -145,6 +145,7 @@ bool NUiGameFriend::Init(engine::Node* parent) {
     // Invitations.
     InitFBRewardItem();
     SetTextTable(FindText(kInviteHint), kInviteHintText);
+    SetNumber(FindText(kSocialCount), SizeOf(g_pNMyInfo->m_vecFBFriendInfo));
     SetFBText(g_pNFacebook->GetHasToken());
     BindTap(kInviteButton, &NUiGameFriend::OnFBLoginOrInvite);
 
