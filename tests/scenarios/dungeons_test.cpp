@@ -43,7 +43,8 @@ enum SingleTag {
     kMap = 5,
     kLeftArrow = 200,
 };
-enum MissionTag { kClaimButton = 33, kClaimed = 36, kMissionCount = 23 };
+enum MissionTag { kMissionTitle = 15, kMissionCount = 23, kClaimButton = 33, kClaimed = 36 };
+constexpr int kMissionRowStep = 10000;
 enum OtherTag {
     kConfirmOk = 15,
     kCaveConfirm = 110,
@@ -305,6 +306,19 @@ TEST_F(Dungeons, AChapterMissionIsPaidFromItsPopup) {
     Tap(kRewardButton);
     ASSERT_TRUE(IsPopUpShown(PopUp::SingleMisson));
     EXPECT_EQ(TextOf(kMissionCount), "3/3");
+    // Each row, the copies too, shows its own mission of the chapter: missions 1 to 6.
+    const std::array<std::pair<std::string, std::string>, 6> missions{{{"First Steps", "3/3"},
+                                                                       {"Halfway There", "5/5"},
+                                                                       {"Chapter Closed", "10/10"},
+                                                                       {"Rising Star", "10/10"},
+                                                                       {"Bright Star", "20/20"},
+                                                                       {"Flawless", "25/30"}}};
+    for (int row = 0; row < 6; ++row) {
+        const auto* title = WidgetOf<NUiText>(row * kMissionRowStep + kMissionTitle);
+        const auto* count = WidgetOf<NUiText>(row * kMissionRowStep + kMissionCount);
+        ASSERT_TRUE(title && count) << "row " << row;
+        EXPECT_EQ(std::pair(title->GetText(), count->GetText()), missions[row]) << "row " << row;
+    }
     Screenshot("single_missions");
     const int gold = g_pNMyInfo->m_nMoney;
     Tap(kClaimButton);
