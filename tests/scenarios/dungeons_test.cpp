@@ -30,7 +30,15 @@ enum CaveTag {
     kLock = 55,
     kFinishedMark = 56,
 };
-enum HellTag { kHellDifficulty = 7, kFloorTitle = 46, kReadyButton = 47, kResetTime = 30 };
+enum HellTag {
+    kHellDifficulty = 7,
+    kFloorList = 12,
+    kFloorButton = 15,
+    kFloorTitle = 46,
+    kReadyButton = 47,
+    kResetTime = 30
+};
+enum MessageTag { kMessageText = 11 };
 enum SingleTag {
     kStageButton = 32,
     kStageStars = 21,
@@ -214,6 +222,29 @@ TEST_F(Dungeons, AFloorOfEachDifficultyIsClimbedAndTheHellCarriesTheWounds) {
     EXPECT_EQ(TextOf(kFloorTitle), "Hell Gate Floor 2");
     ASSERT_NE(g_pNMyInfo->GetHeroStatusInfoID(heroId), nullptr);
     EXPECT_EQ(g_pNMyInfo->GetHeroStatusInfoID(heroId)->nHP, report.Int("HP1")) << "the wounds stay for the next floor";
+}
+
+TEST_F(Dungeons, OnlyTheFloorToFightCanBeReadiedForBattle) {
+    LogIn();
+    OpenFromHub(LobbyScreen::HellGate);
+    // Floor 3 is the one to fight: the list opens on it, with the locked floors below it on screen.
+    Tap(InRow(3, kFloorButton));
+    EXPECT_EQ(TextOf(kFloorTitle), "Hell Gate Floor 4");
+    Tap(kReadyButton);
+    ASSERT_TRUE(IsPopUpShown(PopUp::Message));
+    EXPECT_EQ(TextOf(kMessageText), "Clear the floors below first.");
+    Tap(kConfirmOk);
+
+    Drag(kFloorList, {0, -300});
+    RunSeconds(1);
+    Tap(InRow(1, kFloorButton));
+    EXPECT_EQ(TextOf(kFloorTitle), "Hell Gate Floor 2");
+    Tap(kReadyButton);
+    ASSERT_TRUE(IsPopUpShown(PopUp::Message));
+    EXPECT_EQ(TextOf(kMessageText), "You have cleared this floor already.");
+    Tap(kConfirmOk);
+    EXPECT_FALSE(IsPopUpShown(PopUp::Ready));
+    EXPECT_THAT(TakeRequests(), Not(Contains(Id::HellStart)));
 }
 
 TEST_F(Dungeons, TheTowersCountdownAsksForTheTowerWhileItsScreenShows) {
