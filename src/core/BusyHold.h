@@ -1,4 +1,4 @@
-// One level of the busy indicator, without time-out or spinner, for as long as an animation must not be disturbed.
+// One level of the busy indicator, without time-out, for as long as an animation must not be disturbed.
 // It is lowered at the latest when its holder goes, as a scene switch may cut that animation short.
 #pragma once
 
@@ -13,8 +13,9 @@ public:
     BusyHold& operator=(const BusyHold&) = delete;
     ~BusyHold() { Lower(); }
 
-    void Raise() {
-        if (!std::exchange(m_bRaised, true)) g_pNIndicator->StartIndicator(NIndicator::kNoTimeOut, false);
+    // With `spinner`, the platform's own spinner shows as well.
+    void Raise(bool spinner = false) {
+        if (!std::exchange(m_bRaised, true)) g_pNIndicator->StartIndicator(NIndicator::kNoTimeOut, spinner);
     }
     void Lower() {
         if (std::exchange(m_bRaised, false)) g_pNIndicator->StopIndicator();

@@ -30,7 +30,15 @@ enum CaveTag {
     kLock = 55,
     kFinishedMark = 56,
 };
-enum HellTag { kHellDifficulty = 7, kFloorTitle = 46, kReadyButton = 47, kResetTime = 30 };
+enum HellTag {
+    kHellDifficulty = 7,
+    kFloorList = 12,
+    kFloorButton = 15,
+    kFloorTitle = 46,
+    kReadyButton = 47,
+    kResetTime = 30
+};
+enum MessageTag { kMessageText = 11 };
 enum SingleTag {
     kStageButton = 32,
     kStageStars = 21,
@@ -43,7 +51,8 @@ enum SingleTag {
     kMap = 5,
     kLeftArrow = 200,
 };
-enum MissionTag { kClaimButton = 33, kClaimed = 36, kMissionCount = 23 };
+enum MissionTag { kMissionTitle = 15, kMissionCount = 23, kClaimButton = 33, kClaimed = 36 };
+constexpr int kMissionRowStep = 10000;
 enum OtherTag {
     kConfirmOk = 15,
     kCaveConfirm = 110,
@@ -215,6 +224,29 @@ TEST_F(Dungeons, AFloorOfEachDifficultyIsClimbedAndTheHellCarriesTheWounds) {
     EXPECT_EQ(g_pNMyInfo->GetHeroStatusInfoID(heroId)->nHP, report.Int("HP1")) << "the wounds stay for the next floor";
 }
 
+TEST_F(Dungeons, OnlyTheFloorToFightCanBeReadiedForBattle) {
+    LogIn();
+    OpenFromHub(LobbyScreen::HellGate);
+    // Floor 3 is the one to fight: the list opens on it, with the locked floors below it on screen.
+    Tap(InRow(3, kFloorButton));
+    EXPECT_EQ(TextOf(kFloorTitle), "Hell Gate Floor 4");
+    Tap(kReadyButton);
+    ASSERT_TRUE(IsPopUpShown(PopUp::Message));
+    EXPECT_EQ(TextOf(kMessageText), "Clear the floors below first.");
+    Tap(kConfirmOk);
+
+    Drag(kFloorList, {0, -300});
+    RunSeconds(1);
+    Tap(InRow(1, kFloorButton));
+    EXPECT_EQ(TextOf(kFloorTitle), "Hell Gate Floor 2");
+    Tap(kReadyButton);
+    ASSERT_TRUE(IsPopUpShown(PopUp::Message));
+    EXPECT_EQ(TextOf(kMessageText), "You have cleared this floor already.");
+    Tap(kConfirmOk);
+    EXPECT_FALSE(IsPopUpShown(PopUp::Ready));
+    EXPECT_THAT(TakeRequests(), Not(Contains(Id::HellStart)));
+}
+
 TEST_F(Dungeons, TheTowersCountdownAsksForTheTowerWhileItsScreenShows) {
     LogIn();
     OpenFromHub(LobbyScreen::HellGate);
@@ -305,6 +337,19 @@ TEST_F(Dungeons, AChapterMissionIsPaidFromItsPopup) {
     Tap(kRewardButton);
     ASSERT_TRUE(IsPopUpShown(PopUp::SingleMisson));
     EXPECT_EQ(TextOf(kMissionCount), "3/3");
+    // Each row, the copies too, shows its own mission of the chapter: missions 1 to 6.
+    const std::array<std::pair<std::string, std::string>, 6> missions{{{"First Steps", "3/3"},
+                                                                       {"Halfway There", "5/5"},
+                                                                       {"Chapter Closed", "10/10"},
+                                                                       {"Rising Star", "10/10"},
+                                                                       {"Bright Star", "20/20"},
+                                                                       {"Flawless", "25/30"}}};
+    for (int row = 0; row < 6; ++row) {
+        const auto* title = WidgetOf<NUiText>(row * kMissionRowStep + kMissionTitle);
+        const auto* count = WidgetOf<NUiText>(row * kMissionRowStep + kMissionCount);
+        ASSERT_TRUE(title && count) << "row " << row;
+        EXPECT_EQ(std::pair(title->GetText(), count->GetText()), missions[row]) << "row " << row;
+    }
     Screenshot("single_missions");
     const int gold = g_pNMyInfo->m_nMoney;
     Tap(kClaimButton);

@@ -38,7 +38,8 @@ enum Tag {
 
 enum Text { kReward = 340, kClaim = 341 };
 
-constexpr int kRowTagStep = 10000;
+// Every popup has the toolkit's own row step as a member, which would hide a constant of that name here.
+constexpr int kMissionRowTagStep = 10000;
 constexpr int kTipActionTag = 7;
 constexpr float kTipSeconds = 0.25f;
 constexpr float kTipClosed = 0.1f;
@@ -69,7 +70,7 @@ void NUiGamePopUpSingleMisson::AddItem() {
     const engine::Vec2 origin = GetPosition(rowTemplate);
     const float height = GetSize(rowTemplate).height;
     for (int i = 0; i < kRowCount; ++i) {
-        const WidgetScope widgets = AddRow(rowTemplate, i, kRowTagStep);
+        const WidgetScope widgets = AddRow(rowTemplate, i, kMissionRowTagStep);
         stMissionList& row = m_Rows[i];
         row.m_UiPane = widgets.GetRootPane();
         SetPosition(row.m_UiPane, {origin.x, origin.y - static_cast<float>(i) * height});

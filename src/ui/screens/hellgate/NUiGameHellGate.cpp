@@ -138,6 +138,7 @@ bool NUiGameHellGate::Init(engine::Node* parent) {
     NUiPane* rulePane = Find(kRulePane);
     SetHeight(rulePane, height);
     if (auto* view = Find<NUiScrollView>(kRuleView)) {
+        view->m_bBounceable = false;
         view->setContainerSize({view->getContentSize().width, height}, false);
         view->setLocateContainer({0, view->minContainerOffset().y});
     }

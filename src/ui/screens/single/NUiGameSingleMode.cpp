@@ -440,7 +440,7 @@ void NUiGameSingleMode::PlayStageTitle() {
                                          .onTrigger = {this, &NUiGameSingleMode::OnTitleTrigger}})) {
         return;
     }
-    m_TitleBusy.Raise();
+    m_TitleBusy.Raise(true);
     Show(m_PaneTop);
     SetText(m_TextTitle, SingleModeTitle(m_nShownChapter));
     Hide(m_TextTitle);
