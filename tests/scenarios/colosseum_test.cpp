@@ -2,7 +2,9 @@
 // processes, and links that are lost while the player waits.
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <chrono>
+#include <thread>
 
 #include "battle/objects/NObject_Character.h"
 #include "battle/stage/NCharMgr.h"
@@ -66,6 +68,15 @@ constexpr int kPeerUid = server::Realm::kFirstUid + 1;
 
 class Colosseum : public test::Scenario {
 protected:
+    static constexpr float kStrikeSeconds = 3;
+    static constexpr float kStep = 0.25f;
+    // What each of two players says once its own health has fallen to the other's strike.
+    static constexpr char kStruck[] = "struck";
+    // What the first says once it has fallen.
+    static constexpr char kFallen[] = "fallen";
+
+    std::optional<std::chrono::steady_clock::time_point> m_NextFrame;
+
     // The field server runs on threads of its own and the peer in its own process, so game time cannot bound this.
     void RunUntilHeard(const Condition& condition, const char* what) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(90);
@@ -85,13 +96,27 @@ protected:
 
     int FrameOf(int tag) { return WidgetOf(tag)->GetSprIdx(); }
 
+    // Runs before each frame: from the match on, a process that meets another keeps to the game's own frame rate, as
+    // a device does, so that a second of the one is a second of the other and neither floods the other's datagram
+    // buffer. One that falls behind catches up no faster.
+    void BeforeFrame() override {
+        if (!m_NextFrame) return;
+        std::this_thread::sleep_until(*m_NextFrame);
+        const auto interval = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+            std::chrono::duration<float>(engine::Director::instance().getFrameInterval()));
+        m_NextFrame = std::max(*m_NextFrame, std::chrono::steady_clock::now() - interval) + interval;
+    }
+
+    enum class Rivals { Monsters, Player };
+
     // From the screen through the preparation popup to the battle scene, where the datagrams have begun.
-    void EnterMatch() {
+    void EnterMatch(Rivals rivals = Rivals::Monsters) {
         OpenColosseum();
         Tap(kZoneButton + (kOpenZone - 1) * kRowTagStep);
         Tap(kBattleButton);
         ASSERT_TRUE(IsPopUpShown(ePOPUP_TYPE::Ready));
         Tap(g_pNPopUpMgr->GetPopUp<NUiGamePopUpReady>()->GetHeroUiBtn(kFighter));
+        if (rivals == Rivals::Player) m_NextFrame = std::chrono::steady_clock::now();
         Tap(kGoBattleButton);
         RunUntilHeard([] { return g_GameUdp->IsStarted(); }, "the start of the datagrams");
         RunUntilScene(eSCENE_TYPE::Battle);
@@ -108,30 +133,46 @@ protected:
         RunUntilIdle();
     }
 
-    // Walks up to it, which turns the player its way.
+    // Walks up to it, which turns the player its way. It turns back when the target, moved by its own player or by a
+    // hit, passes to the other side.
     void Approach(const std::function<NObject_Character*()>& target) {
-        if (!target()) return;
-        Press(target()->getPositionX() < Me()->getPositionX() ? kLeft : kRight);
-        RunUntilHeard([&] { return !target() || std::abs(target()->getPositionX() - Me()->getPositionX()) < 90; },
-                      "the target's side");
-        Release();
+        int held = 0;
+        RunUntilHeard(
+            [&] {
+                if (!target() || std::abs(target()->getPositionX() - Me()->getPositionX()) < 90) return true;
+                const int toward = target()->getPositionX() < Me()->getPositionX() ? kLeft : kRight;
+                if (toward != held) {
+                    if (held) Release();
+                    Press(toward);
+                    held = toward;
+                }
+                return false;
+            },
+            "the target's side");
+        if (held) Release();
         RunFrames(5);
     }
 
-    // One strike at a time, until the other side reports the health that it was left with. This side shows a hit on a
-    // copy at once; the other side's report, or its next sync, puts that right when the strike did not reach it.
-    void StrikeUntilReported(const std::function<NObject_Character*()>& target) {
-        const auto struck = [&] { return !target() || target()->GetCurHp() < target()->GetMaxHp(); };
+    // One strike at a time, until the other side says that it took one. A strike whose datagram is lost is a miss, as
+    // the game has it: nothing is sent again, and this side's copy of the other, which showed the hit at once, is put
+    // right by the other's next sync. So only the other side can tell that a strike landed.
+    void StrikeUntil(const std::function<NObject_Character*()>& target, const Condition& landed) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(90);
-        do {
+        while (!landed() && !HasFailure()) {
             if (std::chrono::steady_clock::now() > deadline) {
                 ADD_FAILURE() << "no strike landed";
                 return;
             }
             Approach(target);
             TryTap(kAttack);
-            RunSeconds(3);
-        } while (!struck() && !HasFailure());
+            for (float waited = 0; waited < kStrikeSeconds && !landed(); waited += kStep) RunSeconds(kStep);
+        }
+    }
+
+    // The other side's report of the health that the strike left it, or its next sync, reaches this side.
+    void RunUntilReportedStruck(const std::function<NObject_Character*()>& target) {
+        RunUntilHeard([&] { return !target() || target()->GetCurHp() < target()->GetMaxHp(); },
+                      "the other side's report of the strike");
     }
 
     void AttackUntil(const Condition& condition, const char* what) {
@@ -286,7 +327,7 @@ TEST_F(Colosseum, OneWindowAloneFightsTheServersMonstersAndFinishesTheMatch) {
 // Two game processes enter one match of the field server from their screens. Each sees the other, the walk of the
 // second reaches the first through the datagrams, and the first leaves through the countdown to the result.
 TEST_F(Colosseum, TwoWindowsMeetInOneMatchAndSeeEachOtherMove) {
-    EnterMatch();
+    EnterMatch(Rivals::Player);
     test::PeerProcess peer("Colosseum.DISABLED_SecondWindowWalks",
                            {{kFieldPortVariable, std::to_string(m_Servers.Field().Port())}});
     const auto rival = [] { return g_pNCharMgr->GetFindUIDChar(kPeerUid); };
@@ -309,7 +350,7 @@ TEST_F(Colosseum, DISABLED_SecondWindowWalks) {
         realm.CreateAccount();
         realm.fieldPort = std::stoi(*port);
     });
-    EnterMatch();
+    EnterMatch(Rivals::Player);
     const auto rival = [] { return g_pNCharMgr->GetFindUIDChar(server::Realm::kFirstUid); };
     RunUntilHeard([&] { return rival() != nullptr; }, "the first player");
     LongPress(kRight, 1.5f);
@@ -317,25 +358,25 @@ TEST_F(Colosseum, DISABLED_SecondWindowWalks) {
     RunUntilIdle();
 }
 
-// Two game processes in one match of the field server. Each strikes the other and sees the health that the other
-// reports; then the second kills the first, who rises again for stamina and leaves through the countdown to the
-// result. Left out of the suite: both processes run as fast as they can, so their once-a-second syncs come in floods
-// that overrun the datagram buffers, and a lost strike sometimes stalls one side. Run it with
-// --gtest_also_run_disabled_tests.
-TEST_F(Colosseum, DISABLED_TwoWindowsFightEachOtherThroughDeathAndReviveToTheResult) {
-    EnterMatch();
+// Two game processes in one match of the field server. Each strikes the other until the other says that its own
+// health fell, and then sees the health that the other reports; then the second kills the first, who rises again for
+// stamina and leaves through the countdown to the result.
+TEST_F(Colosseum, TwoWindowsFightEachOtherThroughDeathAndReviveToTheResult) {
+    EnterMatch(Rivals::Player);
     test::PeerProcess peer("Colosseum.DISABLED_SecondWindow",
                            {{kFieldPortVariable, std::to_string(m_Servers.Field().Port())}});
     const auto rival = [] { return g_pNCharMgr->GetFindUIDChar(kPeerUid); };
     RunUntilHeard([&] { return rival() != nullptr; }, "the second player");
     Screenshot("colosseum_two_windows");
 
-    Approach(rival);
-    StrikeUntilReported(rival);
+    StrikeUntil(rival, [&] { return peer.HasSaid(kStruck); });
+    RunUntilReportedStruck(rival);
     RunUntilHeard([&] { return Me()->GetCurHp() < Me()->GetMaxHp(); }, "the second player's strike");
+    peer.Tell(kStruck);
 
     RunUntilHeard([] { return IsPopUpShown(ePOPUP_TYPE::AskColloseumRevive); }, "the offer to rise again");
     EXPECT_TRUE(Me()->IsDie());
+    peer.Tell(kFallen);
     RunUntilIdle();
     Screenshot("colosseum_revive");
     Tap(kMessageRightButton);
@@ -354,16 +395,18 @@ TEST_F(Colosseum, DISABLED_SecondWindow) {
         realm.CreateAccount();
         realm.fieldPort = std::stoi(*port);
     });
-    EnterMatch();
+    EnterMatch(Rivals::Player);
     ASSERT_EQ(g_pNMyInfo->m_nUID, kPeerUid);
     const auto rival = [] { return g_pNCharMgr->GetFindUIDChar(server::Realm::kFirstUid); };
     RunUntilHeard([&] { return rival() != nullptr; }, "the first player");
 
     RunUntilHeard([&] { return Me()->GetCurHp() < Me()->GetMaxHp(); }, "the first player's strike");
-    StrikeUntilReported(rival);
+    test::PeerProcess::Say(kStruck);
+    StrikeUntil(rival, [] { return test::PeerProcess::Heard(kStruck); });
 
+    // Its copy of the first player may fall to a strike that never reached the first; only the first can tell.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-    while (rival() && !rival()->IsDie() && !HasFailure()) {
+    while (rival() && !test::PeerProcess::Heard(kFallen) && !HasFailure()) {
         ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the first player did not fall";
         Approach(rival);
         TryTap(kAttack);

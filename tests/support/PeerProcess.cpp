@@ -1,15 +1,40 @@
 #include "tests/support/PeerProcess.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <array>
+#include <cerrno>
 #include <cstdlib>
 #include <stdexcept>
 
 extern char** environ;
 
 namespace test {
+namespace {
+
+constexpr int kLowestEnd = 10;
+
+struct Pipe {
+    CDescriptor read;
+    CDescriptor write;
+};
+
+Pipe OpenPipe() {
+    std::array<int, 2> ends{};
+    if (pipe2(ends.data(), O_CLOEXEC | O_NONBLOCK) != 0) throw std::runtime_error("no pipe for the second player");
+    // Above the child's numbers, so that no end is overwritten before it is moved.
+    const auto lifted = [](int end) {
+        CDescriptor original(end);
+        return CDescriptor(fcntl(original.Get(), F_DUPFD_CLOEXEC, kLowestEnd));
+    };
+    return {lifted(ends[0]), lifted(ends[1])};
+}
+
+}  // namespace
 
 PeerProcess::PeerProcess(const std::string& testName, const Environment& environment) {
     std::vector<std::string> arguments{"/proc/self/exe", "--gtest_filter=" + testName,
@@ -26,9 +51,20 @@ PeerProcess::PeerProcess(const std::string& testName, const Environment& environ
     };
     std::vector<char*> argv = pointers(arguments);
     std::vector<char*> envp = pointers(variables);
-    if (posix_spawn(&m_Pid, argv.front(), nullptr, nullptr, argv.data(), envp.data()) != 0) {
-        throw std::runtime_error("the second player could not be started");
-    }
+
+    // The duplicates lose the close-on-exec flag, the originals keep it.
+    Pipe toChild = OpenPipe();
+    Pipe fromChild = OpenPipe();
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, toChild.read.Get(), kFromParent);
+    posix_spawn_file_actions_adddup2(&actions, fromChild.write.Get(), kToParent);
+    const int spawned = posix_spawn(&m_Pid, argv.front(), &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) throw std::runtime_error("the second player could not be started");
+    m_ToChild = std::move(toChild.write);
+    m_FromChildEnd = std::move(fromChild.read);
+    m_FromChild.descriptor = m_FromChildEnd.Get();
 }
 
 PeerProcess::~PeerProcess() {
@@ -54,9 +90,51 @@ bool PeerProcess::HasEnded() {
     return true;
 }
 
+void PeerProcess::Tell(const std::string& word) {
+    Write(m_ToChild.Get(), word);
+}
+
+bool PeerProcess::HasSaid(const std::string& word) {
+    return m_FromChild.Has(word);
+}
+
 std::optional<std::string> PeerProcess::Given(const std::string& name) {
     const char* value = std::getenv(name.c_str());
     return value ? std::optional<std::string>(value) : std::nullopt;
+}
+
+void PeerProcess::Say(const std::string& word) {
+    Write(kToParent, word);
+}
+
+bool PeerProcess::Heard(const std::string& word) {
+    return FromParent().Has(word);
+}
+
+// The words are a few bytes each, far below what a pipe holds, so a write never blocks or splits.
+void PeerProcess::Write(int descriptor, const std::string& word) {
+    const std::string line = word + "\n";
+    if (write(descriptor, line.data(), line.size()) != std::ssize(line)) {
+        throw std::runtime_error("the other player did not take the word " + word);
+    }
+}
+
+PeerProcess::Words& PeerProcess::FromParent() {
+    static Words words = [] {
+        fcntl(kFromParent, F_SETFL, fcntl(kFromParent, F_GETFL) | O_NONBLOCK);
+        return Words{.descriptor = kFromParent};
+    }();
+    return words;
+}
+
+bool PeerProcess::Words::Has(const std::string& word) {
+    std::array<char, 256> chunk;
+    for (ssize_t count; (count = read(descriptor, chunk.data(), chunk.size())) > 0;)
+        pending.append(chunk.data(), count);
+    for (std::size_t end; (end = pending.find('\n')) != std::string::npos; pending.erase(0, end + 1)) {
+        heard.insert(pending.substr(0, end));
+    }
+    return heard.contains(word);
 }
 
 }  // namespace test
