@@ -42,9 +42,10 @@ bool NUiGameWeekBattle::Init(engine::Node* parent) {
 
 void NUiGameWeekBattle::SetUiVisible(bool show, engine::Node* parent) {
     if (show && !isVisible()) {
-        // Opening again on another day starts on that day.
+        // Opening again on another day starts on that day. The server's day is asked for every hour, and the battles
+        // that it enables are those of the tab opened here.
         m_Tabs.ForgetSelection();
-        SetSelectMenu(NHelper::GetConvertWeekDayStoC(g_pNMyInfo->m_nWeekBattleWeek));
+        SetSelectMenu(NHelper::GetConvertWeekDayStoC(g_pNMyInfo->m_nServerWeek));
     }
     NUiGame::SetUiVisible(show, parent);
 }
