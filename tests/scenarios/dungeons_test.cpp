@@ -49,6 +49,7 @@ enum SingleTag {
     kInfoButton = 195,
     kBarText = 181,
     kMap = 5,
+    kChapterTitle = 199,
     kLeftArrow = 200,
 };
 enum MissionTag { kMissionTitle = 15, kMissionCount = 23, kClaimButton = 33, kClaimed = 36 };
@@ -322,6 +323,25 @@ TEST_F(Dungeons, ADragOfAQuarterScreenTurnsTheChapterAndOneOfATenthSnapsBack) {
     Tap(kLeftArrow);
     waitForTitle();
     EXPECT_EQ(screen->GetShownChapter(), 2);
+}
+
+TEST_F(Dungeons, TheChaptersTitleStaysOnTheMapUntilThePlayerMovesOn) {
+    LogIn();
+    OpenFromHub(LobbyScreen::SingleMode);
+    RunUntil([] { return g_pNIndicator->GetCount() == 0; });
+    ASSERT_TRUE(IsShown(kChapterTitle));
+    const std::string second = TextOf(kChapterTitle);
+    RunSeconds(5);
+    EXPECT_TRUE(IsShown(kChapterTitle)) << "the title rests, and the map can be used beneath it";
+    EXPECT_EQ(g_pNIndicator->GetCount(), 0);
+    Screenshot("single_title");
+
+    // Moving on cuts it short, and the next chapter's title takes its place.
+    Tap(kLeftArrow);
+    RunUntil([] { return g_pNIndicator->GetCount() == 0; });
+    EXPECT_EQ(screens::Switchboard().getUiGameSingleMode()->GetShownChapter(), 1);
+    EXPECT_TRUE(IsShown(kChapterTitle));
+    EXPECT_NE(TextOf(kChapterTitle), second);
 }
 
 TEST_F(Dungeons, AChapterMissionIsPaidFromItsPopup) {
