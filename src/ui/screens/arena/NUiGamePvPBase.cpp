@@ -71,8 +71,8 @@ enum Text {
     kTickets = 96,
     kWait = 227,
     kMyRank = 343,
-    kRefresh = 93,
-    kShop = 94,
+    kShopCaption = 93,
+    kRefreshCaption = 94,
     kChange = 60,
     kRuleCaption = 97,
     kDefenceTeam = 90,
@@ -106,7 +106,8 @@ constexpr DefenderSlots::Tags kDefenderTags{.button = -6,
                                             .power = 2,
                                             .setMarkers = 13,
                                             .firstSetMarker = 14,
-                                            .secondSetMarker = 15};
+                                            .secondSetMarker = 15,
+                                            .emptyHidesBackground = true};
 
 constexpr stCharSlotUi::Tags kHeroTags{
     .button = 0, .background = kHeroBackground, .portrait = kHeroPortrait, .grade = kHeroGrade, .level = kHeroLevel};
@@ -174,8 +175,8 @@ bool NUiGamePvPBase::Init(engine::Node* parent) {
     m_Defenders.BindTaps(*this, &NUiGamePvPBase::OnDefCharSlotUp);
 
     SetCaptions({{62, kMyRank},
-                 {390, kRefresh},
-                 {391, kShop},
+                 {390, kShopCaption},
+                 {391, kRefreshCaption},
                  {400, kChange},
                  {281, kRuleCaption},
                  {290, kDefenceTeam},

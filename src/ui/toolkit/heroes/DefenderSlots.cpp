@@ -31,11 +31,12 @@ void BindSlot(stUiDefCharSlot& slot, const WidgetScope& widgets, const DefenderS
     widgets.SetCaptions({{tags.pieceCaption, kPieces}});
 }
 
-void SetOccupied(const stUiDefCharSlot& slot, bool occupied) {
+void SetOccupied(const stUiDefCharSlot& slot, bool occupied, bool emptyHidesBackground) {
     const stCharSlotUi& face = slot.m_CharSlot;
     Show({face.m_UiPaneCharImg, face.m_Grade.m_UiPaneImg, face.m_UiTextLevel, slot.m_UiTextName, slot.m_UiBarPiece,
           slot.m_UiTextPiece, slot.m_UiTextStatus, slot.m_UiPaneSetFirst, slot.m_UiPaneSetSecond},
          occupied);
+    if (emptyHidesBackground) Show(face.m_UiPaneCharImgBg, occupied);
     Show(slot.m_UiTextHeroNum, !occupied);
 }
 
@@ -54,6 +55,7 @@ void DefenderSlots::Bind(const WidgetScope& scope, int firstNameTag) {
 }
 
 void DefenderSlots::Bind(const WidgetScope& scope, int firstNameTag, const Tags& tags) {
+    m_bEmptyHidesBackground = tags.emptyHidesBackground;
     for (int index = 0; index < kPartySize; ++index) {
         BindSlot(m_Slots[index], scope.Shifted(firstNameTag + index * kSlotTagStep), tags);
         SetText(m_Slots[index].m_UiTextHeroNum, FormatText("%s%d", GameText(kHero), index + 1));
@@ -63,7 +65,7 @@ void DefenderSlots::Bind(const WidgetScope& scope, int firstNameTag, const Tags&
 void DefenderSlots::ShowTeam(const Team& team) {
     for (int index = 0; index < kPartySize; ++index) {
         const stCharInfo* hero = team[index];
-        SetOccupied(m_Slots[index], hero != nullptr);
+        SetOccupied(m_Slots[index], hero != nullptr, m_bEmptyHidesBackground);
         if (!hero) {
             m_ShownHeroes[index] = {};
             continue;

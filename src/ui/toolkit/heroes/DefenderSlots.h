@@ -26,6 +26,8 @@ public:
         int setMarkers = 13;
         int firstSetMarker = 14;
         int secondSetMarker = 15;
+        // Whether an empty slot hides its portrait's frame as well, leaving only the slot's number.
+        bool emptyHidesBackground = false;
     };
 
     // `firstNameTag` is that of the first slot's name, from which all the other tags follow.
@@ -44,4 +46,5 @@ private:
 
     std::array<stUiDefCharSlot, kPartySize> m_Slots;
     std::array<stCharMiniInfo, kPartySize> m_ShownHeroes;
+    bool m_bEmptyHidesBackground = false;
 };
