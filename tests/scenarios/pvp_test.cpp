@@ -1,4 +1,6 @@
 // The arena and the day PvP, fought through to the damage ranking, and the week battle's screen.
+#include <ctime>
+
 #include "battle/stage/NStage.h"
 #include "core/NHelper.h"
 #include "core/NIndicator.h"
@@ -37,6 +39,7 @@ enum LadderTag {
     kFirstFight = 173,
     kFirstFightPane = 175,
     kFirstWait = 178,
+    kFirstDefenderFrame = 294,
     kFirstDefenderName = 297,
     kFirstDefenderNumber = 309,
     kTickets = 392,
@@ -47,8 +50,16 @@ enum LadderTag {
 // The confirm button starts a fight against another player's team, the battle button any other.
 enum ReadyTag { kGoBattle = 106, kConfirm = 110, kFirstSlot = 114 };
 enum ResultTag { kLobbyButton = 129 };
-enum DamageTag { kFirstMyDamage = 20, kFirstEnemyRow = 24, kFirstMyBar = 16, kClose = 48 };
-enum WeekTag { kItemPane = 26, kItemCount = 29, kPlayCount = 32, kThirdDayTab = 9, kColumnBattle = 87 };
+enum DamageTag { kFirstMyBar = 16, kFirstMyDamage = 20, kFirstEnemyRow = 24, kClose = 48, kModeCaption = 50 };
+enum WeekTag {
+    kFirstDayTab = 3,
+    kItemPane = 26,
+    kItemCount = 29,
+    kPlayCount = 32,
+    kColumnBattle = 87,
+    kColumnCaption = 90,
+};
+constexpr int kDayTabStep = 3;
 enum MessageTag { kMessageText = 11, kYesButton = 15 };
 enum Hero { kKestrel = 5 };
 constexpr int kFirstSundayBattle = 11;
@@ -59,7 +70,6 @@ constexpr int kDamageRowStep = 10000;
 constexpr int kRewardRowStep = 10000;
 
 constexpr int kResetPrice = 30;
-constexpr int kDayPvPEntries = 5;
 
 struct stLadderCase {
     const char* name;
@@ -72,11 +82,27 @@ struct stLadderCase {
 
 class PvP : public test::Scenario {
 protected:
-    // Straight from the switchboard, as the hub's PvP choice does.
-    void OpenLadder(eLOBBY_UI_TYPE screen) {
-        screens::Switchboard().SetLobbyUiVisible(screen);
-        RunUntil([screen] { return CurrentScreen() == screen; });
-        RunUntilIdle();
+    // By the hub's PvP button and the choice that it offers.
+    void OpenLadder(eLOBBY_UI_TYPE screen) { OpenFromHub(screen); }
+
+    // Puts into the first slot of the ladder's defence team a hero that stood in none, by the preparation popup.
+    int ChangeFirstDefender(eLOBBY_UI_TYPE screen) {
+        Tap(kDefenceTab);
+        Tap(kDefenceButton);
+        auto* ready = g_pNPopUpMgr->GetPopUp<NUiGamePopUpReady>();
+        if (!ready) return 0;
+        const PvPLadder ladder = Ladder(screen);
+        int newcomer = 0;
+        for (const stCharInfo& hero : g_pNMyInfo->m_vecCharInfo) {
+            if (team::IndexOf(ladder.defenders, hero.nID) < 0 && ready->GetHeroUiBtn(hero.nID)) {
+                newcomer = hero.nID;
+                break;
+            }
+        }
+        Tap(kFirstSlot);
+        Tap(ready->GetHeroUiBtn(newcomer));
+        Tap(kConfirm);
+        return newcomer;
     }
 
     // The first four heroes that the preparation offers.
@@ -109,6 +135,8 @@ protected:
 
 TEST_F(PvP, TheArenaShowsItsOpponentsRankingRewardsTeamAndRules) {
     LogIn();
+    // A team that lost a hero shows only the number of the empty slot.
+    Ladder(eLOBBY_UI_TYPE::Arena).defenders[3] = team::kEmptySlot;
     OpenLadder(eLOBBY_UI_TYPE::Arena);
     Screenshot("arena");
 
@@ -127,6 +155,11 @@ TEST_F(PvP, TheArenaShowsItsOpponentsRankingRewardsTeamAndRules) {
     EXPECT_FALSE(IsShown(kRefresh));
     EXPECT_EQ(TextOf(kFirstDefenderName), HeroName(g_pNMyInfo->GetDefenderNID(0)));
     EXPECT_FALSE(IsShown(kFirstDefenderNumber));
+    const int lastSlot = 3 * kDefenderStep;
+    EXPECT_EQ(TextOf(kFirstDefenderNumber + lastSlot), "Hero4");
+    EXPECT_FALSE(IsShown(kFirstDefenderName + lastSlot));
+    EXPECT_FALSE(IsShown(kFirstDefenderFrame + lastSlot)) << "an empty slot shows no portrait frame";
+    EXPECT_TRUE(IsShown(kFirstDefenderFrame + 2 * kDefenderStep));
     Screenshot("arena_defence");
     Tap(kRulesTab);
     Screenshot("arena_rules");
@@ -163,73 +196,86 @@ TEST_F(PvP, TheDayPvPPrizeFollowsTheServersWeekday) {
     }
 }
 
-TEST_F(PvP, AnArenaFightSavesTheDefenceTeamFirstAndEndsOnTheDamageRankingBackInTheArena) {
+TEST_F(PvP, EachLadderSavesADefenceTeamAndEndsItsFightOnTheDamageRankingBackOnItsOwnScreen) {
+    struct stFightCase {
+        const char* name;
+        eLOBBY_UI_TYPE screen;
+        enWEBProtocol saveTeam;
+        const char* mode;
+        // The ranking's close button, or the back key, which must lead the same way.
+        bool byBackKey;
+        const char* shot;
+    };
+    const stFightCase cases[] = {
+        {"arena", eLOBBY_UI_TYPE::Arena, Id::SetPvPTeam, "Arena", false, "arena"},
+        {"day PvP", eLOBBY_UI_TYPE::DayPvP, Id::SetDayPvPTeam, "Day PvP", true, "day_pvp"},
+    };
     LogIn();
-    OpenLadder(eLOBBY_UI_TYPE::Arena);
-    Tap(kDefenceTab);
-    Tap(kDefenceButton);
-    Tap(kFirstSlot);
-    Tap(g_pNPopUpMgr->GetPopUp<NUiGamePopUpReady>()->GetHeroUiBtn(kKestrel));
-    Tap(kConfirm);
-    EXPECT_TRUE(g_pNMyInfo->GetIsDefender(kKestrel));
-    EXPECT_THAT(TextsInRows(kFirstDefenderName), Contains(HeroName(kKestrel)));
+    for (const stFightCase& fight : cases) {
+        SCOPED_TRACE(fight.name);
+        OpenLadder(fight.screen);
+        Screenshot(fmt::format("{}_opponents", fight.shot));
+        TakeRequests();
+        const int newcomer = ChangeFirstDefender(fight.screen);
+        ASSERT_GT(newcomer, 0);
+        EXPECT_THAT(TakeRequests(), Contains(fight.saveTeam));
+        EXPECT_EQ(Ladder(fight.screen).defenders[0], newcomer);
+        EXPECT_EQ(TextOf(kFirstDefenderName), HeroName(newcomer));
+        EXPECT_FALSE(IsPopUpShown(PopUp::Ready));
+        Screenshot(fmt::format("{}_team_saved", fight.shot));
 
-    Tap(kOpponentsTab);
-    Tap(kFirstFight + kOpponentStep);
-    PickParty();
-    Tap(kConfirm);
-    WinFight();
-    Screenshot("damage_ranking");
+        Tap(kOpponentsTab);
+        Tap(kFirstFight + kOpponentStep);
+        PickParty();
+        Tap(kConfirm);
+        WinFight();
+        Screenshot(fmt::format("damage_ranking_{}", fight.shot));
 
-    const auto* ranking = g_pNPopUpMgr->GetPopUp<NUiGamePopUpDamage>();
-    const DamageTable& mine = g_pNMyInfo->m_mapMyPartyDamage;
-    ASSERT_EQ(SizeOf(ranking->GetMyPartyRows()), mine.GetCount());
-    EXPECT_EQ(SizeOf(ranking->GetEnemyPartyRows()), g_pNMyInfo->m_mapEnemyPartyDamage.GetCount());
-    ASSERT_GT(ranking->GetHighestDamage(), 0);
-    for (int row = 0; row < mine.GetCount(); ++row) {
-        const int damage = mine.GetDamage(mine.GetID(row));
-        EXPECT_EQ(TextOf(kFirstMyDamage + row * kDamageRowStep), NHelper::GetCommaString(damage));
-        const float rate = WidgetOf<NUiProgressBar>(kFirstMyBar + row * kDamageRowStep)->GetRate();
-        EXPECT_FLOAT_EQ(rate, static_cast<float>(damage) / static_cast<float>(ranking->GetHighestDamage()));
+        const auto* ranking = g_pNPopUpMgr->GetPopUp<NUiGamePopUpDamage>();
+        ASSERT_NE(ranking, nullptr);
+        EXPECT_EQ(TextOf(kModeCaption), fight.mode);
+        const DamageTable& mine = g_pNMyInfo->m_mapMyPartyDamage;
+        ASSERT_EQ(SizeOf(ranking->GetMyPartyRows()), mine.GetCount());
+        EXPECT_EQ(SizeOf(ranking->GetEnemyPartyRows()), g_pNMyInfo->m_mapEnemyPartyDamage.GetCount());
+        ASSERT_GT(ranking->GetHighestDamage(), 0);
+        for (int row = 0; row < mine.GetCount(); ++row) {
+            const int damage = mine.GetDamage(mine.GetID(row));
+            EXPECT_EQ(TextOf(kFirstMyDamage + row * kDamageRowStep), NHelper::GetCommaString(damage));
+            const float rate = WidgetOf<NUiProgressBar>(kFirstMyBar + row * kDamageRowStep)->GetRate();
+            EXPECT_FLOAT_EQ(rate, static_cast<float>(damage) / static_cast<float>(ranking->GetHighestDamage()));
+        }
+        EXPECT_TRUE(IsShown(kFirstEnemyRow + kDamageRowStep));
+
+        if (fight.byBackKey) {
+            Back();
+        } else {
+            Tap(kClose);
+        }
+        RunUntilScene(eSCENE_TYPE::Lobby);
+        RunUntilIdle();
+        EXPECT_EQ(CurrentScreen(), fight.screen);
+        EXPECT_EQ(Ladder(fight.screen).defenders[0], newcomer) << "the saved team outlives the battle";
+        Back();
+        RunUntilIdle();
+        ASSERT_EQ(CurrentScreen(), LobbyScreen::Hub);
     }
-    EXPECT_TRUE(IsShown(kFirstEnemyRow + kDamageRowStep));
-
-    Tap(kClose);
-    RunUntilScene(eSCENE_TYPE::Lobby);
-    EXPECT_EQ(CurrentScreen(), eLOBBY_UI_TYPE::Arena);
-}
-
-TEST_F(PvP, ADayPvPFightEndsOnTheDamageRankingWhoseBackKeyLeadsBackToTheDayPvP) {
-    LogIn();
-    OpenLadder(eLOBBY_UI_TYPE::DayPvP);
-    Screenshot("day_pvp");
-    Tap(kFirstFight);
-    PickParty();
-    Tap(kConfirm);
-    WinFight();
-    Screenshot("damage_ranking_day_pvp");
-
-    Back();
-    RunUntilScene(eSCENE_TYPE::Lobby);
-    EXPECT_EQ(CurrentScreen(), eLOBBY_UI_TYPE::DayPvP);
 }
 
 TEST_F(PvP, WithoutEntriesRefreshBuysBackThoseOfItsOwnLadder) {
-    // The stand-in's day PvP still has entries, so it buys nothing back and only tells the count.
     const stLadderCase cases[] = {
         {"arena", eLOBBY_UI_TYPE::Arena, Id::GetPvPTarget, Id::ResetPvPCount, Id::ResetDayPvPCount, kResetPrice},
-        {"day PvP", eLOBBY_UI_TYPE::DayPvP, Id::GetDayPvPTarget, Id::ResetDayPvPCount, Id::ResetPvPCount, 0},
+        {"day PvP", eLOBBY_UI_TYPE::DayPvP, Id::GetDayPvPTarget, Id::ResetDayPvPCount, Id::ResetPvPCount, kResetPrice},
     };
     LogIn();
-    const int arenaPerDay = WithAccount([](server::Account& account) {
+    WithAccount([](server::Account& account) {
         account.arenaTickets.left = 0;
-        return account.arenaTickets.perDay;
+        account.dayPvPTickets.left = 0;
     });
     for (const stLadderCase& ladder : cases) {
         SCOPED_TRACE(ladder.name);
-        const int perDay = ladder.screen == eLOBBY_UI_TYPE::Arena ? arenaPerDay : kDayPvPEntries;
-        Web().ReplaceReply(ladder.opponents, {{"nCount", 0}, {"nMaxCount", perDay}});
         OpenLadder(ladder.screen);
+        const int perDay = Ladder(ladder.screen).maxCount;
+        ASSERT_GT(perDay, 0);
         EXPECT_TRUE(IsShown(kNoTickets));
         EXPECT_EQ(TextOf(kTickets), fmt::format("0/{}", perDay));
         const int cash = g_pNMyInfo->m_nCash;
@@ -237,6 +283,7 @@ TEST_F(PvP, WithoutEntriesRefreshBuysBackThoseOfItsOwnLadder) {
 
         Tap(kRefresh);
         ASSERT_TRUE(IsPopUpShown(PopUp::AskResetPvPCount));
+        Screenshot(std::string("reset_") + (ladder.screen == eLOBBY_UI_TYPE::Arena ? "arena" : "day_pvp"));
         Tap(kYesButton);
         const auto requests = TakeRequests();
         EXPECT_THAT(requests, Contains(ladder.reset));
@@ -245,6 +292,8 @@ TEST_F(PvP, WithoutEntriesRefreshBuysBackThoseOfItsOwnLadder) {
         EXPECT_EQ(TextOf(kTickets), fmt::format("{}/{}", perDay, perDay));
         EXPECT_FALSE(IsShown(kNoTickets));
         EXPECT_EQ(g_pNMyInfo->m_nCash, cash - ladder.price);
+        Back();
+        RunUntilIdle();
     }
 }
 
@@ -278,19 +327,46 @@ TEST_F(PvP, TheGatesRefuseAFightWithoutARequest) {
     EXPECT_THAT(TakeRequests(), Not(Contains(Id::DayPvPStart)));
 }
 
-TEST_F(PvP, TheWeekBattleOpensOnTodayAndShowsTheDaysMaterial) {
+TEST_F(PvP, TheWeekBattleOpensOnTheServersDayAndFightsOnlyItsBattles) {
+    // The server's day is the device's next day; its week-battle list names the device's day.
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    const int deviceDay = local.tm_wday + 1;
+    const int serverDay = deviceDay % 7 + 1;
+    m_Servers.WithRealm([&](server::Realm& realm) { realm.weekday = serverDay; });
     LogIn();
+    Web().ReplaceReply(Id::GetWeekBattleInfo, {{"nWeek", deviceDay}, {"nCount", 3}, {"nMaxCount", 3}});
     OpenFromHub(LobbyScreen::WeekBattle);
     Screenshot("week_battle");
     auto* screen = static_cast<NUiGameWeekBattle*>(screens::Switchboard().GetUiGame(LobbyScreen::WeekBattle));
-    EXPECT_EQ(screen->GetSelectMenu(), NHelper::GetConvertWeekDayStoC(g_pNMyInfo->m_nWeekBattleWeek));
-    EXPECT_EQ(TextOf(kPlayCount),
-              fmt::format("Plays left {}/{}", g_pNMyInfo->m_nWeekBattleCount, g_pNMyInfo->m_nWeekBattleMaxCount));
+    ASSERT_EQ(g_pNMyInfo->m_nServerWeek, serverDay);
+    EXPECT_EQ(screen->GetSelectMenu(), NHelper::GetConvertWeekDayStoC(serverDay));
+    EXPECT_EQ(TextOf(kPlayCount), "Plays left 3/3");
+    for (int column = 0; column < 4; ++column) {
+        EXPECT_TRUE(WidgetOf(InRow(column, kColumnBattle))->isEnabled()) << "column " << column;
+        EXPECT_EQ(TextOf(InRow(column, kColumnCaption)), "Battle");
+    }
 
-    Tap(kThirdDayTab);
+    const int deviceTab = NHelper::GetConvertWeekDayStoC(deviceDay);
+    Tap(kFirstDayTab + deviceTab * kDayTabStep);
+    EXPECT_EQ(screen->GetSelectMenu(), deviceTab);
+    for (int column = 0; column < 4; ++column) {
+        EXPECT_FALSE(WidgetOf(InRow(column, kColumnBattle))->isEnabled()) << "column " << column;
+        EXPECT_EQ(TextOf(InRow(column, kColumnCaption)), "Not today");
+    }
+    Screenshot("week_battle_other_day");
+}
+
+TEST_F(PvP, AWeekDayTabShowsThatDaysMaterialAndTheWeeksEndNone) {
+    LogIn();
+    OpenFromHub(LobbyScreen::WeekBattle);
+    auto* screen = static_cast<NUiGameWeekBattle*>(screens::Switchboard().GetUiGame(LobbyScreen::WeekBattle));
+    Tap(kFirstDayTab + 2 * kDayTabStep);
     EXPECT_EQ(screen->GetSelectMenu(), 2);
+    EXPECT_TRUE(IsShown(kItemPane));
     EXPECT_EQ(TextOf(kItemCount), NHelper::GetCommaString(g_pNMyInfo->GetHeroEnItem(2)));
-    Tap(kThirdDayTab + 3 * 3);
+    Tap(kFirstDayTab + 5 * kDayTabStep);
     EXPECT_FALSE(IsShown(kItemPane));
 }
 

@@ -127,6 +127,7 @@ public:
     int kills = 0;
     std::int64_t shieldEndsAt = 0;
     Tickets arenaTickets{5, 5};
+    Tickets dayPvPTickets{5, 5};
     Tickets guildBattleTickets{5, 5};
     Tickets raidTickets{5, 5};
     Tickets weekBattleTickets{3, 3};

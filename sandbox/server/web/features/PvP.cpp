@@ -19,7 +19,7 @@ constexpr int kVeteranRank = 7;
 
 template <PvPKind kind>
 struct Ladder {
-    explicit Ladder(Account& account) : tickets(kind == PvPKind::Arena ? account.arenaTickets : dayTickets) {
+    explicit Ladder(Account& account) : tickets(kind == PvPKind::Arena ? account.arenaTickets : account.dayPvPTickets) {
         for (const Player& resident : Residents()) uids.push_back(resident.uid);
         uids.insert(account.IsVeteran() ? uids.begin() + kVeteranRank - 1 : uids.end(), account.uid);
         if (!account.IsVeteran()) return;
@@ -31,7 +31,6 @@ struct Ladder {
     // Best first.
     std::vector<int> uids;
     DefenceTeam defenders{};
-    Tickets dayTickets{5, 5};
     Tickets& tickets;
     std::int64_t waitsUntil = 0;
     int offers = 0;
