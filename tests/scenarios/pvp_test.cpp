@@ -2,6 +2,7 @@
 #include <ctime>
 
 #include "battle/stage/NStage.h"
+#include "core/Clock.h"
 #include "core/NHelper.h"
 #include "core/NIndicator.h"
 #include "core/NLobby.h"
@@ -70,6 +71,9 @@ constexpr int kDamageRowStep = 10000;
 constexpr int kRewardRowStep = 10000;
 
 constexpr int kResetPrice = 30;
+constexpr int kSecondsPerDay = 24 * 60 * 60;
+// The rollover waits for the first minute after the hour.
+constexpr int kRolloverSecond = 90;
 
 struct stLadderCase {
     const char* name;
@@ -126,6 +130,14 @@ protected:
         RunUntil([result] { return IsPopUpShown(result); });
         RunUntil([] { return g_pNIndicator->GetCount() == 0; });
         RunSeconds(2);
+    }
+
+    // The device's, in the game's clock.
+    static std::tm LocalTime() {
+        const std::time_t now = std::chrono::system_clock::to_time_t(GetWallTime());
+        std::tm local{};
+        localtime_r(&now, &local);
+        return local;
     }
 
     static PvPLadder Ladder(eLOBBY_UI_TYPE screen) {
@@ -194,6 +206,39 @@ TEST_F(PvP, TheDayPvPPrizeFollowsTheServersWeekday) {
         EXPECT_EQ(WidgetOf(icon)->GetSprIdx(), day.frame);
         if (day.weekday == 4) Screenshot("day_pvp_rewards");
     }
+}
+
+TEST_F(PvP, TheFirstHourlyRolloverAfterMidnightBuildsTheDayPvPAnewForTheNewDaysPrize) {
+    LogIn();
+    OpenLadder(eLOBBY_UI_TYPE::DayPvP);
+    const NUiGame* before = screens::Switchboard().GetUiGame(eLOBBY_UI_TYPE::DayPvP);
+    Tap(kRewardsTab);
+    const int icon = kRewardIcon + 3 * kRewardRowStep;
+    EXPECT_EQ(WidgetOf(icon)->GetSprIdx(), 5) << "Sunday's class pieces";
+
+    const std::tm local = LocalTime();
+    const int secondsToMidnight = kSecondsPerDay - (local.tm_hour * 60 + local.tm_min) * 60 - local.tm_sec;
+    AdvanceClock(std::chrono::seconds(secondsToMidnight + kRolloverSecond));
+    m_Servers.WithRealm([](server::Realm& realm) { realm.weekday = 2; });
+    g_pNMyInfo->m_fHourTime = 0;
+    RunUntil([before] {
+        const NUiGame* now = screens::Switchboard().GetUiGame(eLOBBY_UI_TYPE::DayPvP);
+        return now && now != before && now->isVisible();
+    });
+    RunUntilIdle();
+    EXPECT_EQ(CurrentScreen(), eLOBBY_UI_TYPE::DayPvP);
+    EXPECT_EQ(g_pNMyInfo->m_nServerWeek, 2);
+    Tap(kRewardsTab);
+    EXPECT_THAT(WidgetOf(icon)->GetSheet()->GetTefoName(), HasSubstr("icon_item_3_3.nspr"));
+    EXPECT_EQ(WidgetOf(icon)->GetSprIdx(), 0) << "Monday's material";
+
+    // Out of sight, it is only dropped, and built again when it is next opened.
+    Back();
+    RunUntilIdle();
+    g_pNMyInfo->m_fHourTime = 0;
+    RunFrames(1);
+    RunUntilIdle();
+    EXPECT_EQ(screens::Switchboard().GetUiGame(eLOBBY_UI_TYPE::DayPvP), nullptr);
 }
 
 TEST_F(PvP, EachLadderSavesADefenceTeamAndEndsItsFightOnTheDamageRankingBackOnItsOwnScreen) {
@@ -329,10 +374,7 @@ TEST_F(PvP, TheGatesRefuseAFightWithoutARequest) {
 
 TEST_F(PvP, TheWeekBattleOpensOnTheServersDayAndFightsOnlyItsBattles) {
     // The server's day is the device's next day; its week-battle list names the device's day.
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    const int deviceDay = local.tm_wday + 1;
+    const int deviceDay = LocalTime().tm_wday + 1;
     const int serverDay = deviceDay % 7 + 1;
     m_Servers.WithRealm([&](server::Realm& realm) { realm.weekday = serverDay; });
     LogIn();
