@@ -10,6 +10,7 @@
 #include "state/NMyInfo.h"
 #include "state/Screens.h"
 #include "state/Team.h"
+#include "state/records/ShopRecords.h"
 #include "tests/support/Scenario.h"
 #include "ui/lobby/NUiGameLobbyMgr.h"
 #include "ui/popups/battle/NUiGamePopUpDamage.h"
@@ -43,6 +44,7 @@ enum LadderTag {
     kFirstDefenderFrame = 294,
     kFirstDefenderName = 297,
     kFirstDefenderNumber = 309,
+    kShopButton = 387,
     kTickets = 392,
     kRefresh = 393,
     kNoTickets = 397,
@@ -175,6 +177,16 @@ TEST_F(PvP, TheArenaShowsItsOpponentsRankingRewardsTeamAndRules) {
     Screenshot("arena_defence");
     Tap(kRulesTab);
     Screenshot("arena_rules");
+
+    // The arena's shop, and back.
+    Tap(kShopButton);
+    RunUntil([] { return CurrentScreen() == LobbyScreen::EventShop; });
+    RunUntilIdle();
+    EXPECT_EQ(g_pNMyInfo->m_nEventShopType, ShopKind::PvP);
+    Screenshot("arena_shop");
+    Back();
+    RunUntilIdle();
+    EXPECT_EQ(CurrentScreen(), LobbyScreen::Arena);
 }
 
 TEST_F(PvP, TheDayPvPPrizeFollowsTheServersWeekday) {
