@@ -92,11 +92,12 @@ protected:
     void OpenLadder(eLOBBY_UI_TYPE screen) { OpenFromHub(screen); }
 
     // Puts into the first slot of the ladder's defence team a hero that stood in none, by the preparation popup.
-    int ChangeFirstDefender(eLOBBY_UI_TYPE screen) {
+    int ChangeFirstDefender(eLOBBY_UI_TYPE screen, const std::string& shot) {
         Tap(kDefenceTab);
         Tap(kDefenceButton);
         auto* ready = g_pNPopUpMgr->GetPopUp<NUiGamePopUpReady>();
         if (!ready) return 0;
+        Screenshot(shot + "_defence_popup");
         const PvPLadder ladder = Ladder(screen);
         int newcomer = 0;
         for (const stCharInfo& hero : g_pNMyInfo->m_vecCharInfo) {
@@ -265,7 +266,7 @@ TEST_F(PvP, EachLadderSavesADefenceTeamAndEndsItsFightOnTheDamageRankingBackOnIt
     };
     const stFightCase cases[] = {
         {"arena", eLOBBY_UI_TYPE::Arena, Id::SetPvPTeam, "Arena", false, "arena"},
-        {"day PvP", eLOBBY_UI_TYPE::DayPvP, Id::SetDayPvPTeam, "Day PvP", true, "day_pvp"},
+        {"day PvP", eLOBBY_UI_TYPE::DayPvP, Id::SetDayPvPTeam, "Daily Arena", true, "day_pvp"},
     };
     LogIn();
     for (const stFightCase& fight : cases) {
@@ -273,7 +274,7 @@ TEST_F(PvP, EachLadderSavesADefenceTeamAndEndsItsFightOnTheDamageRankingBackOnIt
         OpenLadder(fight.screen);
         Screenshot(fmt::format("{}_opponents", fight.shot));
         TakeRequests();
-        const int newcomer = ChangeFirstDefender(fight.screen);
+        const int newcomer = ChangeFirstDefender(fight.screen, fight.shot);
         ASSERT_GT(newcomer, 0);
         EXPECT_THAT(TakeRequests(), Contains(fight.saveTeam));
         EXPECT_EQ(Ladder(fight.screen).defenders[0], newcomer);
@@ -284,6 +285,7 @@ TEST_F(PvP, EachLadderSavesADefenceTeamAndEndsItsFightOnTheDamageRankingBackOnIt
         Tap(kOpponentsTab);
         Tap(kFirstFight + kOpponentStep);
         PickParty();
+        Screenshot(fmt::format("{}_ready", fight.shot));
         Tap(kConfirm);
         WinFight();
         Screenshot(fmt::format("damage_ranking_{}", fight.shot));
@@ -435,8 +437,10 @@ TEST_F(PvP, AWeekBattleIsWonAndLeadsBackToTheWeekBattle) {
     Tap(kColumnBattle);
     ASSERT_TRUE(IsPopUpShown(PopUp::Ready));
     PickParty();
+    Screenshot("week_battle_ready");
     Tap(kGoBattle);
     WinFight(PopUp::Result);
+    Screenshot("week_battle_result");
     EXPECT_EQ(LastRequest(Id::WeekBattleResult).Int("nID"), kFirstSundayBattle);
     Tap(kLobbyButton);
     RunUntilScene(eSCENE_TYPE::Lobby);
