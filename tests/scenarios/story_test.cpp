@@ -1,5 +1,7 @@
 // The story and the tutorials, played by touch: the first lesson across hub, world map, preparation and battle, the
 // lessons after the first victory, a skip, a boss's story that holds the battle, and where each lesson points.
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -8,28 +10,38 @@
 #include "battle/objects/NObject_Character.h"
 #include "battle/stage/NCharMgr.h"
 #include "battle/stage/NStage.h"
+#include "battle/ui/NUiGameBattle.h"
 #include "core/NGameConfig.h"
 #include "core/NIndicator.h"
 #include "data/TextTables.h"
 #include "engine/io/FileUtils.h"
+#include "sandbox/server/model/Account.h"
 #include "state/NMyInfo.h"
 #include "state/Screens.h"
 #include "tests/support/BattleScenario.h"
+#include "ui/lists/items/NUiScrollItemInfo.h"
 #include "ui/lobby/NUiGameLobby.h"
 #include "ui/lobby/NUiGameLobbyMgr.h"
 #include "ui/lobby/NUiGameWorldMap.h"
 #include "ui/popups/battle/NUiGamePopUpReady.h"
+#include "ui/popups/generic/NUiGamePopUp.h"
 #include "ui/popups/script/NScript.h"
 #include "ui/popups/script/NUiGamePopUpScript.h"
+#include "ui/screens/cave/NUiGameCave.h"
+#include "ui/screens/gacha/NUiGameGotcha.h"
+#include "ui/screens/hellgate/NUiGameHellGate.h"
+#include "ui/screens/inventory/NUiGameInven.h"
+#include "ui/screens/single/NUiGameSingleMode.h"
 #include "ui/toolkit/NUiGamePopUpMgr.h"
 #include "ui/toolkit/widgets/NUiButton.h"
+#include "ui/toolkit/widgets/NUiClipPane.h"
 #include "ui/toolkit/widgets/NUiText.h"
 
 namespace {
 
 using PopUp = ePOPUP_TYPE;
 
-enum DialogueTag { kTalkText = 24, kTalkButton = 25, kSkipButton = 26, kUiButton = 29 };
+enum DialogueTag { kDarkening = 2, kTalkText = 24, kTalkButton = 25, kSkipButton = 26, kUiButton = 29 };
 enum BattleTag { kAutoButton = 298 };
 enum ResultTag { kLobbyButton = 129 };
 // Of the question whether to go with a small party.
@@ -368,70 +380,453 @@ TEST_F(StoryFiles, AHelpPictureEndsTheScriptInAnyLanguageButTheOneItWasDrawnFor)
     RunUntilIdle();
 }
 
-// Every target whose screen is built resolves to a widget of it, and the lesson goes on.
-TEST_F(StoryFiles, EachTargetOfABuiltScreenIsFound) {
-    LogIn(Preset::Veteran);
-    Write("hold.nscr", {{1, 0, Talk(16001)}});
-    const auto found = [this](const std::vector<std::pair<int, int>>& targets) {
-        for (const auto& [kind, arg] : targets) {
-            if (!g_pNScript->GetIsPlayScript()) g_pNScript->PlayScript("hold.nscr", 1500);
-            ASSERT_TRUE(Dialogue());
-            EXPECT_NE(Dialogue()->GetUiScriptBtn(kind, arg), nullptr) << kind;
-            EXPECT_TRUE(g_pNScript->GetIsPlayScript()) << kind;
-        }
-    };
-    const auto stop = [this] {
-        g_pNScript->StopScript();
-        RunUntilIdle();
-    };
-    found({{2, 0}, {7, 0}, {14, 0}, {15, 0}, {36, 0}, {37, 0}, {38, 0}, {39, 0}, {52, 0}, {61, 0}, {63, 0}});
-    stop();
+// ---- Where each step of a lesson points ----
 
-    OpenFromHub(LobbyScreen::Inven);
-    RunUntilIdle();
-    found({{8, 0}, {9, 0}, {11, 0}, {13, 0}, {28, 1}, {29, 0}, {40, 0}, {53, 0}, {67, 0}, {10, 0}});
-    found({{12, 0}, {31, 0}, {30, 0}, {32, 0}, {55, 0}});
-    stop();
+// The places that a step can point into, each reached as a player gets there.
+enum class Place {
+    Hub,
+    HeroPage,
+    ItemPage,
+    Potion,
+    EquippedItem,
+    WhereToFind,
+    Evolve,
+    EvolveCard,
+    Equip,
+    Enhance,
+    Gacha,
+    Cave,
+    CaveParty,
+    HellGate,
+    SingleMode,
+    WorldMap,
+    City,
+    StageParty,
+    Defenders,
+    Invasion,
+    ArenaParty,
+    ArenaDefence,
+    WeekBattleParty,
+    Battle,
+    Result,
+};
+constexpr const char* kPlaceNames[] = {
+    "Hub",          "HeroPage",        "ItemPage", "Potion",     "EquippedItem", "WhereToFind", "Evolve",
+    "EvolveCard",   "Equip",           "Enhance",  "Gacha",      "Cave",         "CaveParty",   "HellGate",
+    "SingleMode",   "WorldMap",        "City",     "StageParty", "Defenders",    "Invasion",    "ArenaParty",
+    "ArenaDefence", "WeekBattleParty", "Battle",   "Result",
+};
+static_assert(std::size(kPlaceNames) == static_cast<std::size_t>(Place::Result) + 1);
 
-    const auto backToHub = [this] {
-        Back();
-        ASSERT_TRUE(RunUntil([] { return CurrentScreen() == LobbyScreen::Hub && g_pNIndicator->GetCount() == 0; }));
-        RunUntilIdle();
-    };
-    backToHub();
+using WidgetOfStep = NUiPane* (*)();
 
-    const std::pair<LobbyScreen, std::vector<std::pair<int, int>>> kScreens[] = {
-        {LobbyScreen::Gotcha, {{16, 0}}},
-        {LobbyScreen::Cave, {{49, 0}, {49, 1}}},
-        {LobbyScreen::HellGate, {{46, 0}}},
-        {LobbyScreen::SingleMode, {{62, 0}}},
-    };
-    for (const auto& [screen, targets] : kScreens) {
-        OpenFromHub(screen);
-        RunUntilIdle();
-        found(targets);
-        stop();
-        backToHub();
-    }
+struct Pointed {
+    int kind;
+    int arg;
+    Place place;
+    // The widget that the step highlights; null where it can never be shown, and the lesson ends.
+    WidgetOfStep widget;
+};
 
-    OpenFromHub(LobbyScreen::WorldMap);
-    RunUntilIdle();
-    found({{3, 9}, {44, 0}, {45, 0}, {57, 0}, {58, 0}, {60, 0}});
-    found({{4, 0}});
-    stop();
-    PrepareBattle(eGAME_MODE::World, {2, 3});
-    g_pNPopUpMgr->AddPopUp(PopUp::Ready);
-    RunUntil([] { return IsPopUpShown(PopUp::Ready); });
-    RunUntilIdle();
-    // The hero list's buttons (kinds 5, 47 and 50) are met on the way into the first battle above.
-    found({{6, 0}, {48, 0}, {51, 0}});
-    stop();
-
-    g_pNPopUpMgr->ClosePopUp(PopUp::Ready);
-    RunUntilIdle();
-    StartStage(1, {1, 2, 3, 4});
-    found({{17, 0}, {18, 0}, {19, 0}, {20, 0}, {21, 0}, {22, 0}, {23, 0}, {24, 0}, {34, 0}, {35, 0}});
-    stop();
+NUiGameLobbyMgr& Lobby() {
+    return screens::Switchboard();
+}
+NUiGameInven& Inven() {
+    return *Lobby().getUiGameInven();
+}
+NUiGameWorldMap& WorldMap() {
+    return *Lobby().getUiGameWorldMap();
+}
+NUiGamePopUpReady& Party() {
+    return *g_pNPopUpMgr->GetPopUp<NUiGamePopUpReady>();
+}
+NUiPane* TagOn(const NUiGame* holder, int tag) {
+    return holder ? holder->GetFindTagUi(tag) : nullptr;
+}
+NUiPane* PopUpTag(ePOPUP_TYPE type, int tag) {
+    return TagOn(g_pNPopUpMgr->GetPopUp(type), tag);
+}
+NUiPane* YesOf(ePOPUP_TYPE type) {
+    auto* question = dynamic_cast<NUiGamePopUp*>(g_pNPopUpMgr->GetPopUp(type));
+    return question ? question->getUiBtnRight() : nullptr;
+}
+NUiPane* BattleTag(int tag) {
+    return TagOn(g_pNStage->GetUiGameBattle(), tag);
 }
 
+enum HubTag { kHubBackBar = 243, kHubGacha = 193, kHubQuest = 217 };
+enum InvenTag {
+    kInvenItemsTab = 14,
+    kInvenEvolve = 80,
+    kInvenWhereToFind = 91,
+    kInvenEquippedEnhance = 190,
+    kInvenFirstItemClass = 334,
+    kInvenPotionClass = 349,
+    kInvenApply = 489,
+    kInvenEnhance = 573,
+};
+enum PvPTag { kArenaOpponentsTab = 120, kArenaDefenceTab = 123, kArenaSecondFight = 221, kArenaDefenceButton = 398 };
+enum WeekTag { kWeekBattleOfToday = 87 };
+enum PopUpTag {
+    kGachaDraw = 37,
+    kResultLobby = 129,
+    kResultWorld = 125,
+    kEnhanceConfirm = 14,
+    kDefenderClose = 103,
+    kDefenderChange = 105,
+    kDefenderDone = 108,
+    kCardClose = 8,
+};
+enum BattleButton {
+    kJump = 129,
+    kSkill = 155,
+    kLeft = 246,
+    kRight = 247,
+    kAttack = 249,
+    kDash = 250,
+};
+enum Hero { kAldric = 1, kKestrel = 5 };
+enum Item { kWornSword = 1010, kRoyalSword = 1014, kRoyalRing = 2004, kHealingBanner = 5005 };
+
+constexpr Pointed kPointed[] = {
+    {2, 0, Place::Hub, []() -> NUiPane* { return Lobby().getUiGameLobby()->GetWorldMapBtn(); }},
+    {7, 0, Place::Hub, []() -> NUiPane* { return Lobby().getUiGameLobby()->GetHeroBtn(); }},
+    {15, 0, Place::Hub, []() -> NUiPane* { return TagOn(Lobby().getUiGameLobby(), kHubGacha); }},
+    {36, 0, Place::Hub, []() -> NUiPane* { return Lobby().getUiGameLobby()->GetHellGateBtn(); }},
+    {37, 0, Place::Hub, []() -> NUiPane* { return Lobby().getUiGameLobby()->GetColloseumBtn(); }},
+    {38, 0, Place::Hub, []() -> NUiPane* { return Lobby().getUiGameLobby()->GetCaveBtn(); }},
+    {39, 0, Place::Hub, []() -> NUiPane* { return Lobby().getUiGameLobby()->GetArenaBtn(); }},
+    {52, 0, Place::Hub, []() -> NUiPane* { return Lobby().getUiGameLobby()->GetNationFlagBtn(); }},
+    {61, 0, Place::Hub, []() -> NUiPane* { return Lobby().getUiGameLobby()->GetSingleModeBtn(); }},
+    {63, 0, Place::Hub, []() -> NUiPane* { return TagOn(Lobby().getUiGameLobby(), kHubQuest); }},
+
+    {8, 0, Place::HeroPage, []() -> NUiPane* { return Inven().getUiBtnStatueEv(); }},
+    {9, 0, Place::HeroPage, []() -> NUiPane* { return Inven().GetHeroStatusUiBtn(1); }},
+    {11, 0, Place::HeroPage, []() -> NUiPane* { return Inven().GetHeroStatusUiBtn(2); }},
+    {53, 0, Place::HeroPage, []() -> NUiPane* { return Inven().GetHeroStatusUiBtn(2); }},
+    {28, kKestrel, Place::HeroPage, []() -> NUiPane* { return Inven().GetHeroUiBtn(kKestrel); }},
+    {29, 4, Place::HeroPage, []() -> NUiPane* { return Inven().GetEquipItemBtn(4); }},
+    {40, 0, Place::HeroPage, []() -> NUiPane* { return TagOn(&Inven(), kInvenWhereToFind); }},
+    // The skills' page opens for the step.
+    {10, 1, Place::HeroPage, []() -> NUiPane* { return Inven().GetSkillUpUiBtn(1); }},
+
+    // The items' page opens for the step.
+    {12, 0, Place::ItemPage, []() -> NUiPane* { return Inven().GetItemMenuUiBtn(5); }},
+    {31, 1, Place::ItemPage, []() -> NUiPane* { return Inven().GetItemUiBtn(1); }},
+    {54, kRoyalSword, Place::ItemPage, []() -> NUiPane* { return Inven().GetItemUiBtnID(kRoyalSword); }},
+    {30, 0, Place::ItemPage, []() -> NUiPane* { return Inven().getUiBtnItemInfoEnhance(); }},
+    {32, 0, Place::ItemPage, []() -> NUiPane* { return Inven().getUiBtnItemInfoApply(); }},
+    {55, 0, Place::ItemPage, []() -> NUiPane* { return Inven().getUiBtnItemInfoApply(); }},
+
+    {13, 0, Place::Potion, []() -> NUiPane* { return Inven().GetQuickSlotUiBtn(0); }},
+    {13, 1, Place::Potion, []() -> NUiPane* { return Inven().GetQuickSlotUiBtn(1); }},
+    {67, 0, Place::EquippedItem, []() -> NUiPane* { return TagOn(&Inven(), kInvenEquippedEnhance); }},
+    {41, 0, Place::WhereToFind, []() -> NUiPane* { return YesOf(ePOPUP_TYPE::AskGoWorldMap); }},
+    {27, 0, Place::Evolve, []() -> NUiPane* { return YesOf(ePOPUP_TYPE::AskUpgradeHero); }},
+    {65, 0, Place::EvolveCard, []() -> NUiPane* { return PopUpTag(ePOPUP_TYPE::UpgradeResult, kCardClose); }},
+    {56, 0, Place::Equip, []() -> NUiPane* { return YesOf(ePOPUP_TYPE::AskEquipItem); }},
+    {33, 0, Place::Enhance, []() -> NUiPane* { return PopUpTag(ePOPUP_TYPE::ItemEnhance, kEnhanceConfirm); }},
+
+    {16, 0, Place::Gacha, []() -> NUiPane* { return TagOn(Lobby().getUiGameGotcha(), kGachaDraw); }},
+    {49, 0, Place::Cave, []() -> NUiPane* { return Lobby().getUiGameCave()->GetCaveBtn(0); }},
+    {49, 1, Place::Cave, []() -> NUiPane* { return Lobby().getUiGameCave()->GetCaveBtn(1); }},
+    {50, kKestrel, Place::CaveParty, []() -> NUiPane* { return Party().GetHeroUiBtn(kKestrel); }},
+    {51, 0, Place::CaveParty, []() -> NUiPane* { return Party().getUiBtnSelectDone(); }},
+    {46, 0, Place::HellGate, []() -> NUiPane* { return Lobby().getUiGameHellGate()->GetReadyBtn(); }},
+    {62, 0, Place::SingleMode, []() -> NUiPane* { return Lobby().getUiGameSingleMode()->GetTutoBtn(0); }},
+
+    {3, 1, Place::WorldMap, []() -> NUiPane* { return WorldMap().GetCityUiBtn(1); }},
+    // The way back to the hub, over the map.
+    {14, 0, Place::WorldMap, []() -> NUiPane* { return TagOn(Lobby().getUiGameLobby(), kHubBackBar); }},
+    {44, 0, Place::WorldMap, []() -> NUiPane* { return WorldMap().GetCityInvadeSearchBtn(); }},
+    {57, 0, Place::WorldMap, []() -> NUiPane* { return WorldMap().getUiBtnGetTaxAll(); }},
+    {58, 0, Place::WorldMap, []() -> NUiPane* { return WorldMap().getUiBtnDefender(); }},
+    {60, 0, Place::WorldMap, []() -> NUiPane* { return WorldMap().getUiBtnShield(); }},
+    // The city's growth, which these two pointed at, has no buttons on the map.
+    {42, 0, Place::WorldMap, []() -> NUiPane* { return nullptr; }},
+    {43, 0, Place::WorldMap, []() -> NUiPane* { return nullptr; }},
+    {4, 0, Place::City, []() -> NUiPane* { return WorldMap().GetReadyBatteBtn(); }},
+    {5, kKestrel, Place::StageParty, []() -> NUiPane* { return Party().GetHeroUiBtn(kKestrel); }},
+    {47, kAldric, Place::StageParty, []() -> NUiPane* { return Party().GetHeroUiBtn(kAldric); }},
+    {6, 0, Place::StageParty, []() -> NUiPane* { return Party().getUiBtnGoBattle(); }},
+    {48, 0, Place::StageParty, []() -> NUiPane* { return Party().getUiBtnGoBattle(); }},
+    {59, 0, Place::Defenders, []() -> NUiPane* { return PopUpTag(ePOPUP_TYPE::Defender, kDefenderChange); }},
+    {64, 0, Place::Defenders, []() -> NUiPane* { return PopUpTag(ePOPUP_TYPE::Defender, kDefenderClose); }},
+    {66, 0, Place::Defenders, []() -> NUiPane* { return PopUpTag(ePOPUP_TYPE::Defender, kDefenderDone); }},
+    {45, 0, Place::Invasion, []() -> NUiPane* { return WorldMap().getUiBtnGoInvade(); }},
+
+    {5, kKestrel, Place::ArenaParty, []() -> NUiPane* { return Party().GetHeroUiBtn(kKestrel); }},
+    {51, 0, Place::ArenaParty, []() -> NUiPane* { return Party().getUiBtnSelectDone(); }},
+    {51, 0, Place::ArenaDefence, []() -> NUiPane* { return Party().getUiBtnSelectDone(); }},
+    {47, kKestrel, Place::WeekBattleParty, []() -> NUiPane* { return Party().GetHeroUiBtn(kKestrel); }},
+    {6, 0, Place::WeekBattleParty, []() -> NUiPane* { return Party().getUiBtnGoBattle(); }},
+    {48, 0, Place::WeekBattleParty, []() -> NUiPane* { return Party().getUiBtnGoBattle(); }},
+
+    {17, 0, Place::Battle, []() -> NUiPane* { return BattleTag(kJump); }},
+    {18, 0, Place::Battle, []() -> NUiPane* { return BattleTag(kSkill); }},
+    // A walk that is already done would end the step at once.
+    {19, 200, Place::Battle, []() -> NUiPane* { return BattleTag(kLeft); }},
+    {20, 200, Place::Battle, []() -> NUiPane* { return BattleTag(kRight); }},
+    {21, 0, Place::Battle, []() -> NUiPane* { return BattleTag(kAttack); }},
+    {22, 0, Place::Battle, []() -> NUiPane* { return BattleTag(kDash); }},
+    // Skills follow the two move buttons among the slots.
+    {23, 1, Place::Battle, []() -> NUiPane* { return g_pNStage->GetUiGameBattle()->GetSlotUiBtn(3); }},
+    {24, 0, Place::Battle, []() -> NUiPane* { return g_pNStage->GetUiGameBattle()->GetSlotUiBtn(0); }},
+    {34, 1, Place::Battle, []() -> NUiPane* { return g_pNStage->GetUiGameBattle()->GetPartySlotBtn(1); }},
+    {35, 0, Place::Battle, []() -> NUiPane* { return BattleTag(kAutoButton); }},
+    {25, 0, Place::Result, []() -> NUiPane* { return PopUpTag(ePOPUP_TYPE::Result, kResultLobby); }},
+    {26, 0, Place::Result, []() -> NUiPane* { return PopUpTag(ePOPUP_TYPE::Result, kResultWorld); }},
+};
+
+class Steps : public StoryFiles {
+protected:
+    static constexpr float kHoleMargin = 10;
+
+    // A step of a story of the test's own, alone in its script.
+    void PlayStep(int kind, int arg) {
+        Write("step.nscr",
+              {{1, 0,
+                fmt::format(R"({{"MsgID":"-1","BTNS":[{{"BtnType":"{}","BtnNextID":"-1","BtnMsgID":"{}"}}]}})", kind,
+                            arg)}});
+        g_pNScript->PlayScript("step.nscr", kOwnStory);
+        RunFrames(2);
+    }
+    void EndStep() {
+        g_pNScript->StopScript();
+        RunUntilIdle();
+    }
+
+    static constexpr int kOwnStory = NScript::kFirstStoryId + 500;
+};
+
+class StepTargets : public Steps, public testing::WithParamInterface<Place> {
+protected:
+    // As the player gets there from the hub.
+    void Reach(Place place) {
+        switch (place) {
+            case Place::Hub: break;
+            case Place::HeroPage: OpenFromHub(LobbyScreen::Inven); break;
+            case Place::ItemPage:
+                OpenFromHub(LobbyScreen::Inven);
+                Tap(kInvenItemsTab);
+                Tap(kInvenFirstItemClass);
+                Tap(Inven().GetItemUiBtnID(kRoyalSword));
+                break;
+            case Place::Potion:
+                OpenFromHub(LobbyScreen::Inven);
+                Tap(kInvenItemsTab);
+                Tap(kInvenPotionClass);
+                Tap(Inven().GetItemUiBtnID(kHealingBanner));
+                break;
+            case Place::EquippedItem:
+                OpenFromHub(LobbyScreen::Inven);
+                ChooseHero(kAldric);
+                Tap(Inven().GetEquipItemBtn(0));
+                break;
+            case Place::WhereToFind:
+                OpenFromHub(LobbyScreen::Inven);
+                ChooseHero(kAldric);
+                Tap(kInvenWhereToFind);
+                ASSERT_TRUE(IsPopUpShown(ePOPUP_TYPE::AskGoWorldMap));
+                break;
+            case Place::Evolve:
+            case Place::EvolveCard:
+                OpenFromHub(LobbyScreen::Inven);
+                ChooseHero(kAldric);
+                Tap(kInvenEvolve);
+                ASSERT_TRUE(IsPopUpShown(ePOPUP_TYPE::AskUpgradeHero));
+                if (place == Place::Evolve) break;
+                Tap(YesOf(ePOPUP_TYPE::AskUpgradeHero));
+                ASSERT_TRUE(RunUntil([] { return IsPopUpShown(ePOPUP_TYPE::UpgradeResult); }));
+                RunSeconds(1);
+                break;
+            case Place::Equip:
+                OpenFromHub(LobbyScreen::Inven);
+                ChooseHero(kAldric);
+                Tap(kInvenItemsTab);
+                Tap(kInvenFirstItemClass);
+                Tap(Inven().GetItemUiBtnID(kRoyalSword));
+                Tap(kInvenApply);
+                ASSERT_TRUE(IsPopUpShown(ePOPUP_TYPE::AskEquipItem));
+                break;
+            case Place::Enhance: ReachEnhance(); break;
+            case Place::Gacha: OpenFromHub(LobbyScreen::Gotcha); break;
+            case Place::Cave: OpenFromHub(LobbyScreen::Cave); break;
+            case Place::CaveParty:
+                OpenFromHub(LobbyScreen::Cave);
+                Tap(Lobby().getUiGameCave()->GetCaveBtn(0));
+                ASSERT_TRUE(RunUntil([] { return IsPopUpShown(ePOPUP_TYPE::Ready); }));
+                break;
+            case Place::HellGate: OpenFromHub(LobbyScreen::HellGate); break;
+            case Place::SingleMode: OpenFromHub(LobbyScreen::SingleMode); break;
+            case Place::WorldMap: OpenFromHub(LobbyScreen::WorldMap); break;
+            case Place::City:
+            case Place::StageParty:
+                OpenFromHub(LobbyScreen::WorldMap);
+                // The first touch of a city with its tax waiting collects it, and closes the city shown.
+                Tap(WorldMap().GetCityUiBtn(1));
+                if (!IsReadyShown()) Tap(WorldMap().GetCityUiBtn(1));
+                ASSERT_TRUE(RunUntil(IsReadyShown));
+                if (place == Place::City) break;
+                Tap(WorldMap().GetReadyBatteBtn());
+                ASSERT_TRUE(RunUntil([] { return IsPopUpShown(ePOPUP_TYPE::Ready); }));
+                break;
+            case Place::Defenders:
+                OpenFromHub(LobbyScreen::WorldMap);
+                Tap(WorldMap().getUiBtnDefender());
+                ASSERT_TRUE(RunUntil([] { return IsPopUpShown(ePOPUP_TYPE::Defender); }));
+                break;
+            case Place::Invasion:
+                OpenFromHub(LobbyScreen::WorldMap);
+                Tap(WorldMap().GetCityInvadeSearchBtn());
+                if (IsPopUpShown(ePOPUP_TYPE::AskInvadeSearch)) Tap(YesOf(ePOPUP_TYPE::AskInvadeSearch));
+                ASSERT_TRUE(RunUntil([] { return IsVisible(WorldMap().getUiBtnGoInvade()); }));
+                RunUntilIdle();
+                break;
+            case Place::ArenaParty:
+            case Place::ArenaDefence:
+                OpenFromHub(LobbyScreen::Arena);
+                Tap(place == Place::ArenaParty ? kArenaOpponentsTab : kArenaDefenceTab);
+                Tap(place == Place::ArenaParty ? kArenaSecondFight : kArenaDefenceButton);
+                ASSERT_TRUE(RunUntil([] { return IsPopUpShown(ePOPUP_TYPE::Ready); }));
+                break;
+            case Place::WeekBattleParty:
+                OpenFromHub(LobbyScreen::WeekBattle);
+                Tap(kWeekBattleOfToday);
+                ASSERT_TRUE(RunUntil([] { return IsPopUpShown(ePOPUP_TYPE::Ready); }));
+                break;
+            case Place::Battle: StartStage(1, {1, 2, 3, 4}); break;
+            case Place::Result:
+                StartStage(1, {1, 2, 3, 4});
+                g_pNStage->SetGameState(eGAME_STATE::AllEnemiesDead);
+                ASSERT_TRUE(RunUntil([] { return IsPopUpShown(ePOPUP_TYPE::Result); }));
+                RunUntil([] { return g_pNIndicator->GetCount() == 0; });
+                RunSeconds(8);
+                break;
+        }
+        RunUntilIdle();
+    }
+
+    static bool IsReadyShown() {
+        const NUiPane* ready = WorldMap().GetReadyBatteBtn();
+        return ready && test::CanBeSeen(*ready);
+    }
+
+    void ChooseHero(int hero) {
+        if (g_pNMyInfo->m_nSelectHeroNID != hero) Tap(Inven().GetHeroUiBtn(hero));
+        RunUntilIdle();
+    }
+
+    // A sword at +4 and two rings to feed it, as the workbench asks to confirm.
+    void ReachEnhance() {
+        WithAccount([](server::Account& account) {
+            account.AddItem({.nID = kWornSword, .nPlus = 4, .nCount = 1});
+            account.AddItem({.nID = kRoyalRing, .nCount = 1});
+            account.AddItem({.nID = kRoyalRing, .nCount = 1});
+        });
+        LogInAgain();
+        OpenFromHub(LobbyScreen::Inven);
+        Tap(kInvenItemsTab);
+        Tap(kInvenFirstItemClass);
+        Tap(CellOf(kWornSword, 4));
+        Tap(kInvenEnhance);
+        Tap(kInvenFirstItemClass + 3 * 2);
+        for (int ring = 0; ring < 2; ++ring) Tap(CellOf(kRoyalRing, -1, ring));
+        Tap(kInvenApply);
+        ASSERT_TRUE(IsPopUpShown(ePOPUP_TYPE::ItemEnhance));
+    }
+    // The list's cell of the `nth` item with that id and level.
+    static NUiButton* CellOf(int itemId, int plus, int nth = 0) {
+        for (int position = 0; NUiButton* cell = Inven().GetItemUiBtn(position); ++position) {
+            const auto* list = Inven().getUiScrollItem();
+            const stItemInfo* item =
+                g_pNMyInfo->GetItemInfoSID(static_cast<const NUiScrollItemInfo*>(list)->GetBtnSID(cell));
+            if (item && item->nID == itemId && (plus < 0 || item->nPlus == plus) && nth-- == 0) return cell;
+        }
+        ADD_FAILURE() << "no cell shows item " << itemId;
+        return nullptr;
+    }
+};
+
+// Each step is shown over its widget, on the screen or popup where the player meets it, and waits there.
+TEST_P(StepTargets, EachStepHighlightsItsWidget) {
+    LogIn(Preset::Veteran);
+    Reach(GetParam());
+    for (const Pointed& step : kPointed) {
+        if (step.place != GetParam()) continue;
+        SCOPED_TRACE(fmt::format("kind {} ({})", step.kind, step.arg));
+        PlayStep(step.kind, step.arg);
+        NUiPane* expected = step.widget();
+        if (!expected) {
+            EXPECT_FALSE(g_pNScript->GetIsPlayScript()) << "a step that can never be shown ends the lesson";
+            RunUntilIdle();
+            EXPECT_FALSE(IsPopUpShown(PopUp::Script));
+            continue;
+        }
+        ASSERT_TRUE(g_pNScript->GetIsPlayScript());
+        EXPECT_TRUE(test::CanBeSeen(*expected));
+        NUiButton* frame = Dialogue()->getUiBtnUi();
+        EXPECT_TRUE(IsVisible(frame));
+        const engine::Rect want = expected->getWorldBoundingBox();
+        const engine::Rect got = frame->getWorldBoundingBox();
+        EXPECT_NEAR(got.midX(), want.midX(), 1);
+        EXPECT_NEAR(got.midY(), want.midY(), 1);
+        EXPECT_NEAR(got.size.width, want.size.width, 1);
+        EXPECT_NEAR(got.size.height, want.size.height, 1);
+        // The target shows through the darkening with a margin all round.
+        auto* clip = dynamic_cast<NUiClipPane*>(Dialogue()->GetFindTagUi(kDarkening));
+        ASSERT_TRUE(clip && clip->getStencil());
+        const engine::Rect hole = clip->getStencil()->getBoundingBox();
+        const engine::Vec2 holeOrigin = clip->convertToWorldSpace(hole.origin);
+        EXPECT_NEAR(holeOrigin.x, want.minX() - kHoleMargin, 1);
+        EXPECT_NEAR(holeOrigin.y, want.minY() - kHoleMargin, 1);
+        EXPECT_NEAR(hole.size.width, want.size.width + 2 * kHoleMargin, 1);
+        EXPECT_NEAR(hole.size.height, want.size.height + 2 * kHoleMargin, 1);
+        const bool framed = expected->GetWidgetType() != eUI_WIDGET_TYPE::Button || step.kind == 57;
+        EXPECT_EQ(Dialogue()->GetUiScriptBtn(step.kind, step.arg), framed ? frame : expected);
+        EXPECT_TRUE(g_pNScript->GetIsPlayScript());
+        EndStep();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Everywhere, StepTargets, testing::ValuesIn([] {
+                             std::vector<Place> places;
+                             for (int place = 0; place < std::ssize(kPlaceNames); ++place)
+                                 places.push_back(static_cast<Place>(place));
+                             return places;
+                         }()),
+                         [](const testing::TestParamInfo<Place>& info) {
+                             return std::string(kPlaceNames[static_cast<int>(info.param)]);
+                         });
+
+// Each kind that can be shown has its row above.
+TEST(StepTargetTable, CoversEveryKind) {
+    for (int kind = 2; kind <= 67; ++kind) {
+        EXPECT_TRUE(std::ranges::any_of(kPointed, [kind](const Pointed& step) { return step.kind == kind; })) << kind;
+    }
+}
+
+// Until its popup opens or its scene runs, a step waits. One whose screen is not there, or whose popup must be open
+// already, can never be shown and ends the lesson.
+TEST_F(Steps, AStepWaitsForItsPopUpOrSceneAndEndsWithoutItsScreen) {
+    LogIn(Preset::Veteran);
+    const auto waits = [this](std::initializer_list<int> kinds) {
+        for (const int kind : kinds) {
+            PlayStep(kind, 0);
+            EXPECT_TRUE(g_pNScript->GetIsPlayScript()) << kind;
+            EXPECT_EQ(Dialogue()->GetUiScriptBtn(kind, 0), nullptr) << kind;
+            EndStep();
+        }
+    };
+    waits({5, 6, 25, 26, 27, 33, 41, 47, 48, 50, 51, 56, 17, 18, 19, 20, 21, 22, 23, 24, 34, 35});
+    // None of these screens has been opened yet.
+    for (const int kind : {16, 46, 49, 62, 59, 64, 65, 66}) {
+        PlayStep(kind, 0);
+        EXPECT_FALSE(g_pNScript->GetIsPlayScript()) << kind;
+        RunUntilIdle();
+        EXPECT_FALSE(IsPopUpShown(PopUp::Script)) << kind;
+    }
+    StartStage(1, {1, 2, 3, 4});
+    waits({2, 3, 7, 8, 16});
+}
 }  // namespace

@@ -444,9 +444,10 @@ void NUiGamePopUpScript::UpdateUiBtn(int kind, int arg) {
     const engine::Vec2 anchor = target->getAnchorPoint();
     const engine::Vec2 world = target->convertToWorldSpace(target->getAnchorPointInPoints());
     if (target != m_UiBtnUi.get()) m_UiBtnUi->setContentSize(box.size);
+    // The hole leaves the same margin on every side of the target, whatever its anchor.
     m_Stencil->setContentSize({box.size.width + 2 * kStencilMargin, box.size.height + 2 * kStencilMargin});
-    m_Stencil->setAnchorPoint(anchor);
-    m_Stencil->setPosition(m_UiClipBg->convertToNodeSpace(world));
+    m_Stencil->setAnchorPoint({0.5f, 0.5f});
+    m_Stencil->setPosition(m_UiClipBg->convertToNodeSpace(box.center()));
     m_UiResizeUiBtn->setContentSize({box.size.width + kFrameMargin, box.size.height + kFrameMargin});
     // The border lies on the frame, round its middle.
     if (m_UiResizeUiBtn->getParent() == m_UiBtnUi.get()) {

@@ -45,16 +45,14 @@ enum Tag {
     kBattleAttackBtn = 249,
     kBattleDashBtn = 250,
     kBattleAutoBtn = 298,
-    kResultWorldBtn = 129,
-    kResultLobbyBtn = 125,
+    kResultLobbyBtn = 129,
+    kResultWorldBtn = 125,
     kEnhanceConfirmBtn = 14,
     kDefenderSaveBtn = 105,
     kDefenderCloseBtn = 103,
     kDefenderSlotBtn = 108,
     kUpgradeResultClose = 8,
-    kInvenCloseBtn = 190,
-    // Where the selected hero's pieces are won.
-    kInvenWorldMapBtn = 91,
+    kInvenEquippedEnhanceBtn = 190,
 };
 
 enum InvenSub { kSkillSub = 1, kItemSub = 2 };
@@ -142,8 +140,8 @@ constexpr Target kTargets[] = {
      [](NUiGame& battle, int arg) -> NUiPane* { return As<NUiGameBattle>(battle).GetSlotUiBtn(arg + kSkillSlotOffset); }},
     {24, Needs::Battle, Holder::Battle, ePOPUP_TYPE::None,
      [](NUiGame& battle, int arg) -> NUiPane* { return As<NUiGameBattle>(battle).GetSlotUiBtn(arg); }},
-    {25, Needs::OpenPopUp, Holder::PopUp, ePOPUP_TYPE::Result, TagOf<kResultWorldBtn>},
-    {26, Needs::OpenPopUp, Holder::PopUp, ePOPUP_TYPE::Result, TagOf<kResultLobbyBtn>},
+    {25, Needs::OpenPopUp, Holder::PopUp, ePOPUP_TYPE::Result, TagOf<kResultLobbyBtn>},
+    {26, Needs::OpenPopUp, Holder::PopUp, ePOPUP_TYPE::Result, TagOf<kResultWorldBtn>},
     {27, Needs::OpenPopUp, Holder::PopUp, ePOPUP_TYPE::AskUpgradeHero, RightButton},
     {28, Needs::LobbyScreen, Holder::Inven, ePOPUP_TYPE::None,
      [](NUiGame& inven, int arg) -> NUiPane* { return As<NUiGameInven>(inven).GetHeroUiBtn(arg); }},
@@ -167,7 +165,8 @@ constexpr Target kTargets[] = {
      [](NUiGame& hub, int) -> NUiPane* { return As<NUiGameLobby>(hub).GetCaveBtn(); }},
     {39, Needs::LobbyScreen, Holder::Hub, ePOPUP_TYPE::None,
      [](NUiGame& hub, int) -> NUiPane* { return As<NUiGameLobby>(hub).GetArenaBtn(); }},
-    {40, Needs::LobbyScreen, Holder::Inven, ePOPUP_TYPE::None, TagOf<kInvenWorldMapBtn>},
+    {40, Needs::LobbyScreen, Holder::Inven, ePOPUP_TYPE::None,
+     [](NUiGame& inven, int) -> NUiPane* { return As<NUiGameInven>(inven).getUiBtnWorldMap(); }},
     {41, Needs::OpenPopUp, Holder::PopUp, ePOPUP_TYPE::AskGoWorldMap, RightButton},
     {42, Needs::LobbyScreen, Holder::WorldMap, ePOPUP_TYPE::None,
      [](NUiGame& map, int) -> NUiPane* { return As<NUiGameWorldMap>(map).GetCityAddExpbPlusBtn(); }},
@@ -222,7 +221,7 @@ constexpr Target kTargets[] = {
     {64, Needs::RequiredPopUp, Holder::PopUp, ePOPUP_TYPE::Defender, TagOf<kDefenderCloseBtn>},
     {65, Needs::RequiredPopUp, Holder::PopUp, ePOPUP_TYPE::UpgradeResult, TagOf<kUpgradeResultClose>},
     {66, Needs::RequiredPopUp, Holder::PopUp, ePOPUP_TYPE::Defender, TagOf<kDefenderSlotBtn>},
-    {67, Needs::LobbyScreen, Holder::Inven, ePOPUP_TYPE::None, TagOf<kInvenCloseBtn>},
+    {67, Needs::LobbyScreen, Holder::Inven, ePOPUP_TYPE::None, TagOf<kInvenEquippedEnhanceBtn>},
 };
 
 NUiGame* ScreenOf(Holder holder) {

@@ -75,6 +75,7 @@ public:
     NUiButton* getUiBtnStatueEv() const { return m_UiBtnStatueEv; }
     NUiButton* getUiBtnItemInfoEnhance() const { return m_UiBtnItemInfoEnhance; }
     NUiButton* getUiBtnItemInfoApply() const { return m_UiBtnItemInfoApply; }
+    NUiButton* getUiBtnWorldMap() const { return m_UiBtnWorldMap; }
 
     // ---- The hero page (NUiGameInven_Status.cpp) ----
 
@@ -317,6 +318,7 @@ private:
     engine::Retained<NUiPane> m_UiPaneLimitInfo;
     engine::Retained<NUiResizePane> m_UiResizeLimitInfo;
     engine::Retained<NUiText> m_UiTextLimitInfo;
+    engine::Retained<NUiButton> m_UiBtnWorldMap;
     float m_fLimitInfoTime = 0;
     engine::Retained<NUiPane> m_UiPaneItemInfoTitleNormal;
     engine::Retained<NUiPane> m_UiPaneItemInfoTitleEtc;

@@ -121,7 +121,7 @@ void NUiGameInven::BindStatus() {
     m_UiBtnHeroPrev = BindTap(kPreviousHero, &NUiGameInven::OnHeroPrevUp);
     m_UiBtnHeroNext = BindTap(kNextHero, &NUiGameInven::OnHeroNextUp);
     m_UiTextBattlePower = FindText(kBattlePower);
-    BindTap(kWhereToFind, &NUiGameInven::OnWorldMapUp);
+    m_UiBtnWorldMap = BindTap(kWhereToFind, &NUiGameInven::OnWorldMapUp);
 
     m_StatSheet.Bind(*this, kStatSheet);
     BindTap(m_StatSheet.GetButton(), &NUiGameInven::OnStatusExpandUp);
