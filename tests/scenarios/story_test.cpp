@@ -47,7 +47,8 @@ enum ResultTag { kLobbyButton = 129 };
 // Of the question whether to go with a small party.
 constexpr int kYesButton = 15;
 
-enum Tutorial { kFirstBattle = 1, kFirstVictory = 2, kSummonHero = 3, kRetryFirstCity = 26 };
+enum Tutorial { kFirstBattle = 1, kFirstVictory = 2, kSummonHero = 3, kPutOnItem = 10, kRetryFirstCity = 26 };
+enum Item { kWornSword = 1010, kRoyalSword = 1014, kRoyalRing = 2004, kHealingBanner = 5005 };
 constexpr int kFirstCity = 1;
 constexpr int kFirstHero = 1;
 constexpr int kFirstCityStory = NScript::kFirstStoryId + kFirstCity;
@@ -173,13 +174,29 @@ TEST_F(Story, ANewPlayerIsLedIntoTheFirstBattleWinsItAndIsNotLedThereAgain) {
     WaitForStep(7);
     Tap(Hub()->GetHeroBtn());
     ASSERT_TRUE(RunUntil([] { return !Plays(kSummonHero); }));
-    for (const int tutorial : {kFirstBattle, kFirstVictory, kSummonHero})
+
+    // On the heroes' screen the next lesson puts the sword from the bag on, in place of the one the hero wears.
+    ASSERT_TRUE(RunUntil([] { return Plays(kPutOnItem); }));
+    WaitForStep(54);
+    Screenshot("story_bag");
+    NUiGameInven* inven = screens::Switchboard().getUiGameInven();
+    Tap(inven->GetItemUiBtnID(kWornSword));
+    WaitForStep(55);
+    Tap(inven->GetItemEquipBtn());
+    WaitForStep(56);
+    auto* question = dynamic_cast<NUiGamePopUp*>(g_pNPopUpMgr->GetPopUp(PopUp::AskEquipItem));
+    ASSERT_NE(question, nullptr);
+    Tap(question->getUiBtnRight());
+    ASSERT_TRUE(RunUntil([] { return !Plays(kPutOnItem); }));
+    EXPECT_EQ(g_pNMyInfo->GetCharInfoNID(kFirstHero)->EquipItem[EquipSlot::Weapon].nID, kWornSword);
+    for (const int tutorial : {kFirstBattle, kFirstVictory, kSummonHero, kPutOnItem})
         EXPECT_TRUE(ServerKnows(tutorial)) << tutorial;
 
     g_pNScript->StopScript();
     LogInAgain();
     RunSeconds(2);
-    for (const int tutorial : {kFirstBattle, kFirstVictory, kSummonHero}) EXPECT_FALSE(Plays(tutorial)) << tutorial;
+    for (const int tutorial : {kFirstBattle, kFirstVictory, kSummonHero, kPutOnItem})
+        EXPECT_FALSE(Plays(tutorial)) << tutorial;
     g_pNScript->StopScript();
     RunUntilIdle();
 }
@@ -486,7 +503,6 @@ enum BattleButton {
     kDash = 250,
 };
 enum Hero { kAldric = 1, kKestrel = 5 };
-enum Item { kWornSword = 1010, kRoyalSword = 1014, kRoyalRing = 2004, kHealingBanner = 5005 };
 
 constexpr Pointed kPointed[] = {
     {2, 0, Place::Hub, []() -> NUiPane* { return Lobby().getUiGameLobby()->GetWorldMapBtn(); }},
