@@ -47,7 +47,14 @@ enum ResultTag { kLobbyButton = 129 };
 // Of the question whether to go with a small party.
 constexpr int kYesButton = 15;
 
-enum Tutorial { kFirstBattle = 1, kFirstVictory = 2, kSummonHero = 3, kPutOnItem = 10, kRetryFirstCity = 26 };
+enum Tutorial {
+    kFirstBattle = 1,
+    kFirstVictory = 2,
+    kSummonHero = 3,
+    kPutOnItem = 10,
+    kRetryFirstCity = 26,
+    kSummon = 47
+};
 enum Item { kWornSword = 1010, kRoyalSword = 1014, kRoyalRing = 2004, kHealingBanner = 5005 };
 constexpr int kFirstCity = 1;
 constexpr int kFirstHero = 1;
@@ -241,6 +248,27 @@ TEST_F(Story, AfterTheFirstBattleIsLostTheWayBackIntoItIsShown) {
     Tap(g_pNPopUpMgr->GetPopUp<NUiGamePopUpReady>()->getUiBtnGoBattle());
     ASSERT_TRUE(RunUntil([] { return !g_pNScript->GetIsPlayScript(); }));
     EXPECT_TRUE(ServerKnows(kRetryFirstCity));
+}
+
+// A player who has met the first hero but not yet the item lesson is led from the hub to the summoning.
+TEST_F(Story, TheSummonLessonLeadsFromTheHubToTheDraw) {
+    enum { kHubSummon = 193, kDraw = 37 };
+    LogIn(Preset::New);
+    g_pNScript->StopScript();
+    WithAccount([](server::Account& account) {
+        for (const int tutorial : {kFirstBattle, kFirstVictory, kSummonHero}) account.tutorials.insert(tutorial);
+    });
+    LogInAgain();
+    ASSERT_TRUE(RunUntil([] { return Plays(kSummon); }));
+    WaitForStep(15);
+    Tap({Hub(), kHubSummon});
+    WaitForStep(16);
+    EXPECT_EQ(CurrentScreen(), LobbyScreen::Gotcha);
+    Screenshot("story_summon");
+    Tap({screens::Switchboard().getUiGameGotcha(), kDraw});
+    ASSERT_TRUE(RunUntil([] { return !Plays(kSummon); }));
+    EXPECT_TRUE(ServerKnows(kSummon));
+    RunUntilIdle();
 }
 
 // Scripts of the test's own, written as the game reads them, in a folder that is searched first.

@@ -397,9 +397,14 @@ void NUiGamePopUpScript::GoNextScript() {
                         (kind == kNationTourKind && tutorial == kSecondTourTutorial);
     if (m_nNextID < 0) {
         g_pNScript->SetScriptState(NScript::eSCRIPT_STATE::Advance);
-    } else if (pauses && !Contains(kUnresumedKinds, kind)) {
+    } else if (pauses) {
+        // The step leaves the screen to what it has opened, as while the script waits for it.
         InitVisible();
-        g_pNScript->SetPause(true, kind, m_nNextID);
+        if (Contains(kUnresumedKinds, kind)) {
+            g_pNScript->FireScriptID(m_nNextID);
+        } else {
+            g_pNScript->SetPause(true, kind, m_nNextID);
+        }
     } else {
         g_pNScript->FireScriptID(m_nNextID);
     }
