@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "battle/objects/NObject_Character.h"
 #include "battle/stage/NCharMgr.h"
@@ -327,10 +328,11 @@ TEST_F(StoryFiles, AScriptThatIsMalformedOrNamesAPathIsNotPlayed) {
     LogIn(Preset::Veteran);
     const std::vector<Entry> talk = {{1, 0, Talk(16001)}};
     Write("short.nscr", talk, 3);
+    Write("huge.nscr", talk, std::numeric_limits<std::int32_t>::max());
     Write("long.nscr", talk, -1, 4000);
     Write("empty.nscr", {});
     WriteFile(m_Folder.parent_path() / "outside.nscr", talk);
-    for (const char* name : {"short.nscr", "long.nscr", "empty.nscr", "missing.nscr", "../outside.nscr"}) {
+    for (const char* name : {"short.nscr", "huge.nscr", "long.nscr", "empty.nscr", "missing.nscr", "../outside.nscr"}) {
         g_pNScript->PlayScript(name, 1500);
         RunFrames(2);
         EXPECT_FALSE(g_pNScript->GetIsPlayScript()) << name;
