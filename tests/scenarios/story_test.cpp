@@ -394,6 +394,22 @@ TEST_F(StoryFiles, ATalkWithoutButtonsHighlightsNothingOfTheStepBefore) {
     RunUntilIdle();
 }
 
+// A dialogue that leaves the scene, as every popup does when the scene closes, no longer judges the player's touches,
+// even while something still holds it.
+TEST_F(StoryFiles, ADialogueThatLeavesTheSceneTakesNoMoreTouches) {
+    LogIn(Preset::Veteran);
+    Write("steps.nscr", {{1, 0, R"({"MsgID":"-1","BTNS":[{"BtnType":"52","BtnNextID":"-1"}]})"}});
+    g_pNScript->PlayScript("steps.nscr", 1500);
+    WaitForStep(52);
+    const engine::Retained<NUiGamePopUpScript> kept(Dialogue());
+    g_pNPopUpMgr->Clear();
+    ASSERT_TRUE(g_pNScript->GetIsPlayScript());
+    OpenFromHub(LobbyScreen::Mail);
+    EXPECT_EQ(CurrentScreen(), LobbyScreen::Mail);
+    g_pNScript->StopScript();
+    RunUntilIdle();
+}
+
 TEST_F(StoryFiles, AnEndedLessonLeadsToTheNextOneThatIsDue) {
     LogIn(Preset::Veteran);
     const std::vector<Entry> talk = {{1, 0, Talk(16001)}};
