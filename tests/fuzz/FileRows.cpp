@@ -80,6 +80,7 @@ void RunLayout(Input input) {
     screen->Load(PutFile("fuzz.ngui", input));
     RunFrames(2);
     screen->removeFromParent();
+    ForgetUnusedTextures();
 }
 
 // ---- Sprite sheets: a fresh sheet, since the game keeps the ones it has loaded ----
@@ -96,6 +97,7 @@ void RunSpriteSheet(Input input) {
     sheet->GetIsAttackArea();
     RunFrames(1);
     owner->removeFromParent();
+    ForgetUnusedTextures();
 }
 
 // ---- Animations and action sequences ----
@@ -110,6 +112,7 @@ void RunAnimation(Input input) {
         player->Clear();
     }
     owner->removeFromParent();
+    ForgetUnusedTextures();
 }
 
 void RunActionSequence(Input input) {
@@ -123,6 +126,7 @@ void RunActionSequence(Input input) {
         player->Clear();
     }
     owner->removeFromParent();
+    ForgetUnusedTextures();
 }
 
 // ---- Particles ----
@@ -136,6 +140,7 @@ void PlayParticle(engine::Retained<NParticle> particle) {
     RunFrames(1);
     particle->IsFinish();
     particle->removeFromParent();
+    ForgetUnusedTextures();
 }
 
 void RunParticle(Input input) {
@@ -155,6 +160,7 @@ void RunMap(Input input) {
     g_pNMapMgr->GetAllChildCount();
     g_pNMapMgr->removeFromParent();
     g_pNMapMgr->Clear();
+    ForgetUnusedTextures();
 }
 
 void RunZones(Input input) {
@@ -194,6 +200,7 @@ void RunScript(Input input) {
     }
     g_pNScript->StopScript();
     g_pNScript->Clear();
+    Tidy();
 }
 
 // ---- The settings file, as the next start finds it; then saved and found again ----

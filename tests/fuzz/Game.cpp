@@ -109,6 +109,9 @@ void Tidy() {
     g_pNPopUpMgr->Clear();
     engine::TextureCache::instance().waitForBackground();
     engine::DrainMainThreadCalls();
+}
+
+void ForgetUnusedTextures() {
     engine::TextureCache::instance().removeUnused();
 }
 

@@ -22,8 +22,10 @@ Bytes ToBytes(std::string_view text);
 // The scene that the rows build on, with the popup manager in it.
 engine::Node& Scene();
 void RunFrames(int count);
-// Takes down what an input left: popups, textures that nothing uses, calls from other threads.
+// Takes down what an input left: popups, and calls from other threads.
 void Tidy();
+// For the rows of files that make textures, which would pile up.
+void ForgetUnusedTextures();
 
 // A battle of that mode, on a plain field with the main player and three others, who have these user ids.
 inline constexpr int kOwnUid = 7;

@@ -36,6 +36,10 @@ void WriteSeeds(const std::filesystem::path& folder) {
 extern "C" const char* __asan_default_options() {
     return "intercept_tls_get_addr=0";
 }
+// The image and sound library keeps the text of its last error for good, one for each thread.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libSDL2\n";
+}
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     const std::string name = RowName((*argv)[0]);
