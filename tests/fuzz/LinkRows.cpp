@@ -218,7 +218,7 @@ void RunDatagrams(CMyUDP& endpoint, eGAME_MODE mode, Input input) {
             const std::size_t size = std::min<std::size_t>(input[at] | input[at + 1] << 8, input.size() - at - 2);
             Bytes datagram(input.begin() + at + 2, input.begin() + at + 2 + size);
             at += 2 + size;
-            if ((flags & kFixChecks) && datagram.size() >= 3 * sizeof(std::int32_t)) {
+            if ((flags & kFixChecks) && datagram.size() >= 4 * sizeof(std::int32_t)) {
                 auto header = ReadRecord<stUDPHeader>(datagram);
                 header.nCheck = HeaderCheck(header.nSequence, header.nType, header.nLength);
                 std::memcpy(datagram.data() + 3 * sizeof(std::int32_t), &header.nCheck, sizeof header.nCheck);
