@@ -31,6 +31,8 @@ constexpr std::size_t kLongestStream = kMaxPacketSize - 1;
 constexpr int kMostDatagrams = 16;
 constexpr int kMostUpdates = 64;
 constexpr auto kPatience = std::chrono::milliseconds(200);
+// A datagram crosses the loopback at once; one that is refused would hold every input up.
+constexpr auto kDatagramPatience = std::chrono::milliseconds(50);
 
 // The first byte of an input: whether the harness fixes the check words, so that the fuzzer reaches past them, and
 // where the game is when the bytes arrive.
@@ -223,9 +225,11 @@ void RunDatagrams(CMyUDP& endpoint, eGAME_MODE mode, Input input) {
                 header.nCheck = HeaderCheck(header.nSequence, header.nType, header.nLength);
                 std::memcpy(datagram.data() + 3 * sizeof(std::int32_t), &header.nCheck, sizeof header.nCheck);
             }
+            // An empty datagram never reaches the game.
+            if (datagram.empty()) continue;
             sendto(server.Get(), datagram.data(), datagram.size(), 0, reinterpret_cast<const sockaddr*>(&destination),
                    sizeof destination);
-            if (engine::WaitForMainThreadCall(kPatience)) engine::DrainMainThreadCalls();
+            if (engine::WaitForMainThreadCall(kDatagramPatience)) engine::DrainMainThreadCalls();
             RunField(2);
         }
         ForbidPort(endpoint.GetLocalPort());
