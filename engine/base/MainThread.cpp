@@ -1,5 +1,6 @@
 #include "engine/base/MainThread.h"
 
+#include <condition_variable>
 #include <mutex>
 #include <vector>
 
@@ -8,6 +9,7 @@ namespace {
 
 struct CallQueue {
     std::mutex mutex;
+    std::condition_variable queued;
     std::vector<std::function<void()>> calls;
 };
 
@@ -20,8 +22,11 @@ CallQueue& Queue() {
 }  // namespace
 
 void RunOnMainThread(std::function<void()> call) {
-    const std::lock_guard lock(Queue().mutex);
-    Queue().calls.push_back(std::move(call));
+    {
+        const std::lock_guard lock(Queue().mutex);
+        Queue().calls.push_back(std::move(call));
+    }
+    Queue().queued.notify_all();
 }
 
 void DrainMainThreadCalls() {
@@ -31,6 +36,11 @@ void DrainMainThreadCalls() {
         due.swap(Queue().calls);
     }
     for (const auto& call : due) call();
+}
+
+bool WaitForMainThreadCall(std::chrono::milliseconds timeout) {
+    std::unique_lock lock(Queue().mutex);
+    return Queue().queued.wait_for(lock, timeout, [] { return !Queue().calls.empty(); });
 }
 
 }  // namespace engine

@@ -1,32 +1,68 @@
 #include "core/AtomicFile.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <utility>
 
 namespace {
 
-bool WriteAll(int file, std::span<const std::uint8_t> bytes) {
-    while (!bytes.empty()) {
-        const ssize_t count = write(file, bytes.data(), bytes.size());
-        if (count < 0 && errno != EINTR) return false;
-        if (count > 0) bytes = bytes.subspan(count);
-    }
-    return true;
+// Makes the folder's list of names durable, so that a rename survives a power cut.
+bool SyncFolderOf(const std::string& path) {
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    const int descriptor = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return false;
+    const bool synced = fsync(descriptor) == 0;
+    close(descriptor);
+    return synced;
 }
 
 }  // namespace
 
-bool WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> contents) {
-    // mkstemp creates the file with mode 0600.
-    std::string temporary = path + ".XXXXXX";
-    const int file = mkstemp(temporary.data());
-    if (file < 0) return false;
+AtomicFileWriter::AtomicFileWriter(std::string path) : m_strPath(std::move(path)) {
+    // The suffix tells what a crash left behind. mkstemp creates the file with mode 0600.
+    m_strTemporary = m_strPath + ".part-XXXXXX";
+    m_nFile = mkstemp(m_strTemporary.data());
+    m_bGood = m_nFile >= 0;
+}
 
-    const bool written = WriteAll(file, contents) && fsync(file) == 0;
-    if (close(file) == 0 && written && std::rename(temporary.c_str(), path.c_str()) == 0) return true;
-    std::remove(temporary.c_str());
-    return false;
+AtomicFileWriter::~AtomicFileWriter() {
+    Abandon();
+}
+
+bool AtomicFileWriter::Write(std::span<const std::uint8_t> bytes) {
+    while (m_bGood && !bytes.empty()) {
+        const ssize_t count = write(m_nFile, bytes.data(), bytes.size());
+        if (count < 0 && errno != EINTR) m_bGood = false;
+        if (count > 0) bytes = bytes.subspan(count);
+    }
+    return m_bGood;
+}
+
+bool AtomicFileWriter::Commit() {
+    if (!m_bGood || fsync(m_nFile) != 0 || close(std::exchange(m_nFile, -1)) != 0 ||
+        std::rename(m_strTemporary.c_str(), m_strPath.c_str()) != 0) {
+        Abandon();
+        return false;
+    }
+    m_bGood = false;
+    m_strTemporary.clear();
+    // The new contents are in place already; a folder that cannot be synced only makes them less durable.
+    SyncFolderOf(m_strPath);
+    return true;
+}
+
+void AtomicFileWriter::Abandon() {
+    if (m_nFile >= 0) close(std::exchange(m_nFile, -1));
+    if (!m_strTemporary.empty()) std::remove(std::exchange(m_strTemporary, {}).c_str());
+    m_bGood = false;
+}
+
+bool WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> contents) {
+    AtomicFileWriter writer(path);
+    return writer.Write(contents) && writer.Commit();
 }

@@ -1,4 +1,6 @@
-// Replaces a file so that a crash or a full disk leaves either the old contents or the new, never a mixture.
+// Replaces a file so that a crash, a power cut or a full disk leaves either the old contents or the new, never a
+// mixture. The new contents go to a temporary file beside it, which takes the name only once it is whole and on
+// the disk.
 #pragma once
 
 #include <cstdint>
@@ -7,3 +9,25 @@
 
 // Only the app's own user may read the file. False when it was left as it was.
 bool WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> contents);
+
+// The same for contents that come in parts. A writer that is not committed leaves the old file as it was.
+class AtomicFileWriter {
+public:
+    explicit AtomicFileWriter(std::string path);
+    ~AtomicFileWriter();
+    AtomicFileWriter(const AtomicFileWriter&) = delete;
+    AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+
+    // False once anything failed; the rest is then ignored.
+    bool Write(std::span<const std::uint8_t> bytes);
+    // Puts the new contents in place. True when they are there and on the disk.
+    bool Commit();
+
+private:
+    void Abandon();
+
+    std::string m_strPath;
+    std::string m_strTemporary;
+    int m_nFile = -1;
+    bool m_bGood = false;
+};

@@ -57,7 +57,10 @@ std::optional<Conversion> TakeConversion(std::string_view& text) {
     }
     // In "10% damage" the blank is a word gap, though printf would take it for a flag.
     if (rest.starts_with(' ')) return std::nullopt;
-    conversion.flags = TakeRun(rest, kFlags);
+    // A flag said twice means what it means once, and printf would read a run of zeros as a number.
+    for (const char flag : TakeRun(rest, kFlags)) {
+        if (!IsOneOf(flag, conversion.flags)) conversion.flags += flag;
+    }
     conversion.width = TakeNumber(rest).value_or(0);
     if (rest.starts_with('.')) {
         rest.remove_prefix(1);
@@ -88,7 +91,12 @@ std::string PrintNumber(const Conversion& conversion, char letter, Number number
     std::string format = "%" + conversion.flags;
     if (conversion.width > 0) format += std::to_string(conversion.width);
     if (conversion.precision) format += "." + std::to_string(*conversion.precision);
-    return fmt::sprintf(format + letter, number);
+    try {
+        return fmt::sprintf(format + letter, number);
+    } catch (const fmt::format_error&) {
+        // Whatever slipped past the checks above prints nothing rather than ending the game.
+        return {};
+    }
 }
 
 template <class Integer>

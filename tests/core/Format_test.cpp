@@ -25,6 +25,7 @@ TEST(Format, ABrokenTextIsHarmless) {
     EXPECT_EQ(FormatText("%0$d%9$d", 1), "");
     EXPECT_EQ(FormatText("10% damage, %y, %*d, 100%", 1), "10% damage, %y, %*d, 100%");
     EXPECT_LE(FormatText("%99999999999d%.99999999999f", 1, 1.0).size(), 4096u);
+    EXPECT_EQ(FormatText("%000000000000000000000005d|%--3d|%-  +d", 42, 7, 1), "00042|7  |+1");
 }
 
 TEST(Format, TheResultHasNoLengthLimitAndValuesAreNotFormats) {

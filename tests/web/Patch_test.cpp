@@ -113,10 +113,12 @@ TEST_F(Patch, AFailedDownloadOrWriteIsRetriedAndNeverRecorded) {
     Web().PublishPatch(6, "a.zip", "no zip");
     Retry();
     Web().PublishPatch(6, "a.zip", Zip({{"a.txt", "contents"}}));
-    fs::create_symlink("/dev/full", m_Resources / "a.txt.part");
+    // A folder of that name takes the place of the file that cannot be written.
+    fs::create_directory(m_Resources / "a.txt");
     Retry();
     EXPECT_EQ(SavedVersion(), 5);
 
+    fs::remove(m_Resources / "a.txt");
     Retry();
     EXPECT_THAT(TakePopUps(), IsEmpty());
     EXPECT_EQ(SavedVersion(), 6);

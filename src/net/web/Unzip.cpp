@@ -5,10 +5,11 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <type_traits>
+
+#include "core/AtomicFile.h"
 
 namespace fs = std::filesystem;
 
@@ -33,32 +34,26 @@ std::optional<std::string> EntryName(unzFile zip) {
     return name;
 }
 
+// The game would prefer a half-written file to the one it was shipped with, so only a whole one gets the name. It is
+// on the disk before the patcher records its version.
 bool CopyEntry(unzFile zip, const std::string& path) {
     if (unzOpenCurrentFile(zip) != UNZ_OK) return false;
-    std::ofstream file(path, std::ios::binary);
-    std::array<char, kChunkSize> chunk;
+    AtomicFileWriter file(path);
+    std::array<std::uint8_t, kChunkSize> chunk;
     int size = 0;
-    while (file && (size = unzReadCurrentFile(zip, chunk.data(), chunk.size())) > 0) file.write(chunk.data(), size);
-    file.close();
+    while ((size = unzReadCurrentFile(zip, chunk.data(), chunk.size())) > 0 &&
+           file.Write(std::span(chunk).first(size))) {
+    }
     // Closing the entry is what checks its CRC.
-    return unzCloseCurrentFile(zip) == UNZ_OK && size == 0 && file.good();
+    return unzCloseCurrentFile(zip) == UNZ_OK && size == 0 && file.Commit();
 }
 
 bool UnpackEntry(unzFile zip, const std::string& folder) {
     const std::optional<std::string> name = EntryName(zip);
     if (!name || !StaysInsideFolder(*name)) return false;
     if (name->ends_with('/')) return true;
-
-    // The game would prefer a half-written file to the one it was shipped with, so only a whole one gets the name.
     const std::string path = folder + '/' + *name;
-    const std::string unfinished = path + ".part";
-    std::error_code error;
-    if (CreateParentFolders(path) && CopyEntry(zip, unfinished)) {
-        fs::rename(unfinished, path, error);
-        if (!error) return true;
-    }
-    fs::remove(unfinished, error);
-    return false;
+    return CreateParentFolders(path) && CopyEntry(zip, path);
 }
 
 }  // namespace

@@ -1,0 +1,285 @@
+// The rows for what the game reads from files: the resource formats, the settings, patch archives, and the texts
+// of the charts with their colour markup.
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "battle/objects/NObject_Character.h"
+#include "battle/stage/NCharMgr.h"
+#include "battle/stage/NMapMgr.h"
+#include "battle/stage/NStage.h"
+#include "battle/stage/NZoneMgr.h"
+#include "core/Format.h"
+#include "core/NGameConfig.h"
+#include "core/NHelper.h"
+#include "data/ChartCatalogue.h"
+#include "data/chart/ChartTable.h"
+#include "engine/io/FileUtils.h"
+#include "engine/render/Sprite.h"
+#include "net/web/Unzip.h"
+#include "state/NMyInfo.h"
+#include "tests/fuzz/Game.h"
+#include "tests/fuzz/Rows.h"
+#include "tests/support/Paths.h"
+#include "tests/support/Zip.h"
+#include "ui/popups/script/NScript.h"
+#include "ui/toolkit/NLabel.h"
+#include "ui/toolkit/NUiGame.h"
+#include "ui/toolkit/animation/NParticleMgr.h"
+#include "ui/toolkit/animation/NVrAniAction.h"
+#include "ui/toolkit/animation/NZtAniAction.h"
+#include "ui/toolkit/sprites/NSpriteTexture.h"
+
+namespace fs = std::filesystem;
+
+namespace fuzz {
+namespace {
+
+// A damaged file may claim any number of motions or actions; a few show what playing them does.
+constexpr int kPlayedAtMost = 6;
+constexpr int kFramesEach = 4;
+
+// Sheets, animations and particles play on this until the input is done.
+engine::Retained<engine::Node> AddOwner() {
+    auto owner = engine::Make<engine::Node>();
+    owner->setPosition({300, 200});
+    Scene().addChild(owner);
+    return owner;
+}
+
+}  // namespace
+
+// ---- Charts: the first byte picks the table, so that every row type meets the file ----
+
+std::vector<Bytes> ChartSeeds() {
+    std::vector<Bytes> seeds;
+    const std::vector<ChartFile> charts = AllCharts();
+    for (std::size_t index = 0; index < charts.size(); ++index) {
+        const fs::path file = test::ResourceDir() / charts[index].FileName("ENG");
+        std::ifstream in(file, std::ios::binary);
+        Bytes seed{static_cast<std::uint8_t>(index)};
+        seed.insert(seed.end(), std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        seeds.push_back(std::move(seed));
+    }
+    return seeds;
+}
+
+void RunChart(Input input) {
+    static const std::vector<ChartFile> charts = AllCharts();
+    if (input.empty()) return;
+    ChartTable& table = *charts[input[0] % charts.size()].table;
+    table.LoadTbl(PutFile("fuzz.tbl", input.subspan(1)));
+}
+
+// ---- Layouts ----
+
+void RunLayout(Input input) {
+    const auto screen = engine::Make<NUiGame>();
+    screen->Init(&Scene());
+    Scene().addChild(screen);
+    screen->Load(PutFile("fuzz.ngui", input));
+    RunFrames(2);
+    screen->removeFromParent();
+    ForgetUnusedTextures();
+}
+
+// ---- Sprite sheets: a fresh sheet, since the game keeps the ones it has loaded ----
+
+void RunSpriteSheet(Input input) {
+    const auto sheet = engine::Make<NSpriteTexture>();
+    if (!sheet->LoadTefo(PutFile("fuzz.nspr", input), false)) return;
+    const auto owner = AddOwner();
+    for (int frame = -1; frame <= std::min(sheet->GetSpriteCount(), 64); ++frame) {
+        sheet->GetSpriteRect(frame);
+        sheet->GetSpriteCenter(frame);
+        if (const auto sprite = sheet->CreateSprite(frame)) owner->addChild(sprite);
+    }
+    sheet->GetIsAttackArea();
+    RunFrames(1);
+    owner->removeFromParent();
+    ForgetUnusedTextures();
+}
+
+// ---- Animations and action sequences ----
+
+void RunAnimation(Input input) {
+    const auto owner = AddOwner();
+    if (const auto player = NVrAniAction::create(PutFile("fuzz.nani", input), owner)) {
+        for (int motion = 0; motion < std::min(player->GetMotionCount(), kPlayedAtMost); ++motion) {
+            player->PlayMotion(motion, owner);
+            RunFrames(kFramesEach);
+        }
+        player->Clear();
+    }
+    owner->removeFromParent();
+    ForgetUnusedTextures();
+}
+
+void RunActionSequence(Input input) {
+    const auto owner = AddOwner();
+    if (const auto player = NZtAniAction::createAction(PutFile("fuzz.nact", input), owner)) {
+        owner->runAction(player);
+        for (int action = 0; action < std::min(player->GetZtActionCount(), kPlayedAtMost); ++action) {
+            player->PlayAction(action);
+            RunFrames(kFramesEach);
+        }
+        player->Clear();
+    }
+    owner->removeFromParent();
+    ForgetUnusedTextures();
+}
+
+// ---- Particles ----
+
+void PlayParticle(engine::Retained<NParticle> particle) {
+    if (!particle) return;
+    Scene().addChild(particle);
+    particle->Play();
+    RunFrames(kFramesEach);
+    particle->Stop();
+    RunFrames(1);
+    particle->IsFinish();
+    particle->removeFromParent();
+    ForgetUnusedTextures();
+}
+
+void RunParticle(Input input) {
+    PlayParticle(g_pNParticleMgr->CreateParticle(PutFile("fuzz.spar", input)));
+}
+
+void RunParticleGroup(Input input) {
+    PlayParticle(g_pNParticleMgr->CreateGroupPartilce(PutFile("fuzz.sgpar", input)));
+}
+
+// ---- Battle files ----
+
+void RunMap(Input input) {
+    g_pNMapMgr->Load(PutFile("fuzz.nmap", input));
+    Scene().addChild(g_pNMapMgr);
+    for (int frame = 0; frame < kFramesEach; ++frame) g_pNMapMgr->Update(1.0f / 30);
+    g_pNMapMgr->GetAllChildCount();
+    g_pNMapMgr->removeFromParent();
+    g_pNMapMgr->Clear();
+    ForgetUnusedTextures();
+}
+
+void RunZones(Input input) {
+    g_pNZoneMgr->Load(PutFile("fuzz.nzone", input));
+    g_pNZoneMgr->PreLoad();
+    g_pNZoneMgr->Init();
+    g_pNZoneMgr->GetZoneIdxFromPos({500, 230});
+    g_pNZoneMgr->GetNextGoalPosX();
+    g_pNZoneMgr->GetClearAllArea();
+    g_pNZoneMgr->Clear();
+    g_pNStage->ClearPreLoadFile();
+    g_pNCharMgr->Clear();
+}
+
+// ---- AI: every character of a small battle follows the file ----
+
+void RunAi(Input input) {
+    EnterBattle(eGAME_MODE::SingleMode);
+    if (NObject_Character* foe = g_pNCharMgr->CreateMonster(1, {1400, 230}, 230, 0)) g_pNMapMgr->AddGameObject(foe);
+    const std::string name = PutFile("fuzz.nai", input);
+    for (NObject_Character* character : g_pNCharMgr->GetCharList()) {
+        character->SetAiMode(true);
+        character->GetAi().LoadAiFile(name);
+        character->GetAi().UpdateSkillID();
+    }
+    RunField(8 * kFramesEach);
+    LeaveBattle();
+}
+
+// ---- Scripts: played in the lobby, where they open their dialogue popups ----
+
+void RunScript(Input input) {
+    g_pNScript->PlayScript(PutFile("fuzz.nscr", input), 1);
+    for (int frame = 0; frame < 3 * kFramesEach && g_pNScript->GetIsPlayScript(); ++frame) {
+        g_pNScript->Update(1.0f / 30);
+        RunFrames(1);
+    }
+    g_pNScript->StopScript();
+    g_pNScript->Clear();
+    Tidy();
+}
+
+// ---- The settings file, as the next start finds it; then saved and found again ----
+
+std::vector<Bytes> SettingsSeeds() {
+    NGameConfig config;
+    config.Init();
+    config.SetGameAccount("player", "secret");
+    g_pNMyInfo->AddCaveInfo({.nID = 5, .nHID = {12, 13, 11, 14}});
+    config.SaveCaveParty(5);
+    std::ifstream in(engine::FileUtils::instance().cachePath() + "GameConfig.cfg", std::ios::binary);
+    return {Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>())};
+}
+
+void RunSettings(Input input) {
+    const std::string path = engine::FileUtils::instance().cachePath() + "GameConfig.cfg";
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(input.data()), std::ssize(input));
+    NGameConfig config;
+    config.Init();
+    config.SetAutoPotionHp(config.GetAutoPotionHp() + 1);
+    config.SaveConfig();
+    NGameConfig again;
+    if (!again.LoadConfig() || again.GetAutoPotionHp() != config.GetAutoPotionHp()) std::abort();
+}
+
+// ---- Patch archives: unpacked where the patcher unpacks, and nothing may land anywhere else ----
+
+std::vector<Bytes> ArchiveSeeds() {
+    return {ToBytes(test::Zip({{"maps/", ""}, {"maps/a.nmap", "map"}, {"b.txt", std::string(3000, 'b')}})),
+            ToBytes(test::Zip({{"a.tbl", "chart"}}, test::Compression::Stored)),
+            ToBytes(test::Zip({{"deep/er/c.nani", "animation"}, {"d.ngui", ""}}))};
+}
+
+void RunArchive(Input input) {
+    const fs::path device = fs::path(engine::FileUtils::instance().writablePath()).parent_path();
+    const fs::path archive = fs::path(NHelper::GetPatchFilePath()) / "fuzz.zip";
+    const fs::path target = device / "Unpack";
+    std::ofstream(archive, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(input.data()), std::ssize(input));
+    static const auto snapshot = [&] {
+        std::vector<fs::path> files;
+        for (const auto& entry : fs::recursive_directory_iterator(device)) files.push_back(entry.path());
+        std::ranges::sort(files);
+        return files;
+    }();
+    fs::create_directories(target);
+
+    UnzipInto(archive, target);
+
+    for (const auto& entry : fs::recursive_directory_iterator(device)) {
+        const auto [end, inside] = std::ranges::mismatch(target, entry.path());
+        if (end != target.end() && !std::ranges::binary_search(snapshot, entry.path())) {
+            fprintf(stderr, "the archive wrote %s\n", entry.path().c_str());
+            std::abort();
+        }
+    }
+    fs::remove_all(target);
+}
+
+// ---- Texts from the charts: their printf conversions, and their colour markup in a label ----
+
+std::vector<Bytes> MarkupSeeds() {
+    return {ToBytes("Gold {color;255;210;0;100} won"), ToBytes("{color;140;141;143;%s} has %d gold"),
+            ToBytes("%2$s and %1$d {color;1;2;3;}{color;4;5;6;x}"), ToBytes("{color;300;-1;a;b;c}%%%n%5.2f")};
+}
+
+void RunMarkup(Input input) {
+    static const engine::Retained<NLabel> label = NLabel::createWithTTF("", "NotoSans-Bold.ttf", 20, {400, 0});
+    const std::string_view text(reinterpret_cast<const char*>(input.data()), input.size());
+    const std::string filled = FormatText(text, 7, "name", 2.5, -3L);
+    if (!label) return;
+    Scene().addChild(label);
+    label->setString(filled);
+    for (int letter = -1; letter <= std::min<int>(filled.size(), 4096); ++letter) label->GetTagColor(letter);
+    label->StartTypingAction({}, 0.01f);
+    RunFrames(kFramesEach);
+    label->EndTypeingAction();
+    label->removeFromParent();
+}
+
+}  // namespace fuzz

@@ -1,0 +1,43 @@
+// What the rows of the fuzzing table share: the device that SetUpGame builds, and the way in for an input.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "core/enums/eGAME_MODE.h"
+#include "engine/scene/Node.h"
+#include "tests/fuzz/FuzzTarget.h"
+
+namespace fuzz {
+
+// The folder that the game searches first, where patched resources go. Inputs are put there as files.
+const std::filesystem::path& ResourceFolder();
+// Writes the input as a file of that name there, and returns the name.
+std::string PutFile(const std::string& name, Input input);
+// Every file of the packed sample content whose name ends in `extension`.
+std::vector<Bytes> SampleFiles(std::string_view extension);
+Bytes ToBytes(std::string_view text);
+
+// The scene that the rows build on, with the popup manager in it.
+engine::Node& Scene();
+void RunFrames(int count);
+// Takes down what an input left: popups, and calls from other threads.
+void Tidy();
+// For the rows of files that make textures, which would pile up.
+void ForgetUnusedTextures();
+
+// A battle of that mode, on a plain field with the main player and three others, who have these user ids.
+inline constexpr int kOwnUid = 7;
+inline constexpr int kPeerUids[] = {8, 9, 10};
+void EnterBattle(eGAME_MODE mode);
+// Steps the characters with the frames.
+void RunField(int frames);
+// Back to the lobby, with nothing left of the battle.
+void LeaveBattle();
+
+// Only these loopback ports may be reached, and no other address. The rest is refused as if nothing listened.
+void AllowPort(int port);
+void ForbidPort(int port);
+
+}  // namespace fuzz

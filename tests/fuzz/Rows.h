@@ -1,0 +1,50 @@
+// The seeds and the runs of the rows, one pair a row, in the files named below.
+#pragma once
+
+#include <vector>
+
+#include "tests/fuzz/FuzzTarget.h"
+
+namespace fuzz {
+
+// FileRows.cpp
+std::vector<Bytes> ChartSeeds();
+void RunChart(Input input);
+void RunLayout(Input input);
+void RunSpriteSheet(Input input);
+void RunAnimation(Input input);
+void RunActionSequence(Input input);
+void RunParticle(Input input);
+void RunParticleGroup(Input input);
+void RunMap(Input input);
+void RunZones(Input input);
+void RunAi(Input input);
+void RunScript(Input input);
+std::vector<Bytes> SettingsSeeds();
+void RunSettings(Input input);
+std::vector<Bytes> ArchiveSeeds();
+void RunArchive(Input input);
+std::vector<Bytes> MarkupSeeds();
+void RunMarkup(Input input);
+
+// WebRows.cpp
+std::vector<Bytes> ReplySeeds();
+void RunReply(Input input);
+std::vector<Bytes> BodySeeds();
+void RunBody(Input input);
+
+// LinkRows.cpp
+std::vector<Bytes> ChatSeeds();
+void RunChat(Input input);
+std::vector<Bytes> FieldSeeds();
+void RunFieldLink(Input input);
+std::vector<Bytes> RaidLobbySeeds();
+void RunRaidLobby(Input input);
+std::vector<Bytes> RaidBattleSeeds();
+void RunRaidBattle(Input input);
+std::vector<Bytes> FieldDatagramSeeds();
+void RunFieldDatagrams(Input input);
+std::vector<Bytes> RaidDatagramSeeds();
+void RunRaidDatagrams(Input input);
+
+}  // namespace fuzz

@@ -1,0 +1,54 @@
+#include <algorithm>
+
+#include "tests/fuzz/Game.h"
+#include "tests/fuzz/Rows.h"
+
+namespace fuzz {
+namespace {
+
+template <const char* kExtension>
+std::vector<Bytes> Samples() {
+    return SampleFiles(kExtension);
+}
+
+constexpr char kLayouts[] = ".ngui", kSheets[] = ".nspr", kAnimations[] = ".nani", kActions[] = ".nact",
+               kParticles[] = ".spar", kParticleGroups[] = ".sgpar", kMaps[] = ".nmap", kZones[] = ".nzone",
+               kAi[] = ".nai", kScripts[] = ".nscr";
+
+constexpr Target kTargets[] = {
+    {"tbl", ChartSeeds, RunChart},
+    {"ngui", Samples<kLayouts>, RunLayout},
+    {"nspr", Samples<kSheets>, RunSpriteSheet},
+    {"nani", Samples<kAnimations>, RunAnimation},
+    {"nact", Samples<kActions>, RunActionSequence},
+    {"spar", Samples<kParticles>, RunParticle},
+    {"sgpar", Samples<kParticleGroups>, RunParticleGroup},
+    {"nmap", Samples<kMaps>, RunMap},
+    {"nzone", Samples<kZones>, RunZones},
+    {"nai", Samples<kAi>, RunAi},
+    {"nscr", Samples<kScripts>, RunScript},
+    {"settings", SettingsSeeds, RunSettings},
+    {"patch", ArchiveSeeds, RunArchive},
+    {"markup", MarkupSeeds, RunMarkup},
+    {"web_reply", ReplySeeds, RunReply},
+    {"web_body", BodySeeds, RunBody},
+    {"chat", ChatSeeds, RunChat},
+    {"field", FieldSeeds, RunFieldLink},
+    {"raid_lobby", RaidLobbySeeds, RunRaidLobby},
+    {"raid_battle", RaidBattleSeeds, RunRaidBattle},
+    {"field_udp", FieldDatagramSeeds, RunFieldDatagrams},
+    {"raid_udp", RaidDatagramSeeds, RunRaidDatagrams},
+};
+
+}  // namespace
+
+std::span<const Target> Targets() {
+    return kTargets;
+}
+
+const Target* FindTarget(std::string_view name) {
+    const auto row = std::ranges::find(kTargets, name, &Target::name);
+    return row == std::end(kTargets) ? nullptr : row;
+}
+
+}  // namespace fuzz
