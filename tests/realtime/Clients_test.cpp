@@ -176,6 +176,38 @@ TEST_F(Clients, ARivalIsMirroredAndARepeatedHitCountsOnce) {
     EXPECT_EQ(g_pNMyInfo->GetEnemyHeroInfoCount(), 0);
 }
 
+// This device shows its own hits on a rival at once, but the rival's device decides whether it dies: the datagram of
+// the hit may never reach it.
+TEST_F(Clients, ARivalStruckDownHereFightsOnUntilTheFieldServerSaysThatItDied) {
+    EnterColloseum();
+    NObject_Character* me = g_pNCharMgr->getMainPlayer();
+    Rival rival(m_Servers.Field().Port(), me->GetHeroID());
+    const auto copy = [] { return g_pNCharMgr->GetFindUIDChar(kRivalUID); };
+    RunUntilHeard(copy);
+    rival.Tell(FieldDatagram::Sync, 1, udpSync_t{.fX = 500, .fY = 230, .fGroundY = 230, .nHp = 1});
+    RunUntilHeard([&] { return copy()->GetCurHp() == 1; });
+
+    // Until a strike lands, which the rival hears of but, as it may, leaves unanswered.
+    for (bool landed = false; !landed;) {
+        copy()->ProcDamageed(me->GetAttackID(0), me, true);
+        const auto strike = rival.Hear<udpTryAttack_t>(FieldDatagram::TryAttack);
+        landed = strike.result.HasLanded() && strike.nDamage > 0;
+    }
+    EXPECT_FALSE(copy()->IsDie());
+    RunSeconds(2);
+    EXPECT_FALSE(copy()->IsDie());
+
+    rival.Tell(FieldDatagram::Sync, 2, udpSync_t{.fX = 500, .fY = 230, .fGroundY = 230, .nHp = 300});
+    RunUntilHeard([&] { return copy()->GetCurHp() == 300; });
+
+    // Its own report of a fatal hit leaves it standing too, until its death comes over the field server.
+    rival.Tell(FieldDatagram::GetDamage, 3, udpGetDamage_t{});
+    RunUntilHeard([&] { return copy()->GetCurHp() == 1; });
+    rival.SendCrypt(AsMessage(FieldMessage::DieReq, stNumberMessage{.nValue = me->GetUID()}));
+    RunUntilHeard([&] { return copy()->GetMotState() == MotionState::Die; });
+    EXPECT_EQ(copy()->GetCurHp(), 0);
+}
+
 TEST_F(Clients, ALinkLostWhileTheResultIsAwaitedEndsTheMatchWithInputLive) {
     EnterColloseum();
     g_Tcp->BeginWait();
