@@ -429,6 +429,21 @@ TEST_F(Colosseum, ALinkLostInEachWaitLeavesInputLive) {
     RunUntilIdle();
     Tap(kRankingTab);
     EXPECT_TRUE(IsShown(kRankingPane));
+
+    // The client tries again by itself, and finds the server that answers.
+    m_Servers.WithRealm([&](server::Realm& realm) { realm.fieldPort = m_Servers.Field().Port(); });
+    RunUntilScene(eSCENE_TYPE::Battle);
+    m_Servers.HoldFieldResults(true);
+    Tap(kPause);
+    Tap(kLeave);
+    RunUntilHeard([] { return g_pNIndicator->GetCount() > 0; });
+    m_Servers.Field().DropLinks();
+    RunUntilHeard([] { return IsPopUpShown(ePOPUP_TYPE::FieldDisconnected); });
+    RunUntilIdle();
+    Screenshot("colosseum_link_lost");
+    EXPECT_EQ(g_pNIndicator->GetCount(), 0);
+    Tap(kMessageRightButton);
+    RunUntilScene(eSCENE_TYPE::Lobby);
 }
 
 }  // namespace
