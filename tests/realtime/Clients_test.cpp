@@ -21,6 +21,10 @@ namespace {
 
 constexpr int kRivalUID = 7777;
 
+struct Probe {
+    stUDPHeader header;
+};
+
 // Keeps whatever its server sends.
 class ScriptedPlayer : public CMyTCP {
 public:
@@ -62,9 +66,9 @@ public:
     }
 
     template <class Record>
-    void Tell(FieldDatagram type, int sequence, Record record) {
+    void Tell(FieldDatagram type, int sequence, Record record, int sender = kRivalUID) {
         const int size = sizeof record;
-        record.header = {sequence, ToInt(type), size, HeaderCheck(sequence, ToInt(type), size), kRivalUID};
+        record.header = {sequence, ToInt(type), size, HeaderCheck(sequence, ToInt(type), size), sender};
         std::array<std::uint8_t, 128> area;
         const PacketBytes datagram = m_Cipher.Wrap(0, AsBytes(record), area);
         send(m_Datagrams.Get(), datagram.data(), datagram.size(), 0);
@@ -154,20 +158,33 @@ TEST_F(Clients, ARivalIsMirroredAndARepeatedHitCountsOnce) {
     EXPECT_EQ(copy()->getPositionX(), 700);
     EXPECT_TRUE(copy()->IsFacingLeft());
 
+    // Probes are answered, each of them, for players of the match alone.
+    rival->Tell(FieldDatagram::ArriveGameReq, 2, Probe{}, kRivalUID + 1);
+    rival->Tell(FieldDatagram::ArriveGameReq, 2, Probe{});
+    rival->Tell(FieldDatagram::ArriveGameReq, 3, Probe{});
+    rival->Tell(FieldDatagram::Sync, 4, udpSync_t{.fX = 700, .fY = 220, .fGroundY = 220, .nHp = 322, .nDir = 1});
+    RunUntilHeard([&] { return copy()->GetCurHp() == 322; });
+    for (int answer = 0; answer < 2; ++answer) {
+        EXPECT_EQ(rival->Hear<stUDPHeader>(FieldDatagram::ArriveGameAck).nArgument, kRivalUID);
+        // Past the syncs that come every second.
+        while (rival->Hear<udpSync_t>(FieldDatagram::Sync).header.nArgument != kRivalUID) {
+        }
+    }
+
     udpTryAttack_t hit;
     hit.nTargetUID = me->GetUID();
     hit.nSkillID = copy()->GetAttackID(0);
     hit.result.eKind = HitKind::Hit;
     hit.nDamage = me->GetMaxHp() / 3;
-    rival->Tell(FieldDatagram::TryAttack, 2, hit);
-    rival->Tell(FieldDatagram::TryAttack, 2, hit);
-    rival->Tell(FieldDatagram::PushRight, 3, udpPush_t{.bPressed = 1});
+    rival->Tell(FieldDatagram::TryAttack, 5, hit);
+    rival->Tell(FieldDatagram::TryAttack, 5, hit);
+    rival->Tell(FieldDatagram::PushRight, 6, udpPush_t{.bPressed = 1});
     RunUntilHeard([&] { return copy()->IsGoMoveKey(); });
     EXPECT_EQ(rival->Hear<udpGetDamage_t>(FieldDatagram::GetDamage).nHp, me->GetMaxHp() - hit.nDamage);
     EXPECT_GE(me->GetCurHp(), me->GetMaxHp() - hit.nDamage);
 
     hit.nDamage = me->GetMaxHp();
-    rival->Tell(FieldDatagram::TryAttack, 4, hit);
+    rival->Tell(FieldDatagram::TryAttack, 7, hit);
     RunUntilHeard([&] { return me->IsDie(); });
     EXPECT_EQ(rival->Await<stNumberMessage>(FieldMessage::KillCountAck).nValue, 1);
 
