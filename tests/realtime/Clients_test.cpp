@@ -53,20 +53,25 @@ private:
 
 class Rival : public ScriptedPlayer {
 public:
-    Rival(int port, int heroId) : ScriptedPlayer({}, port) {
+    Rival(int port, int heroId, int uid = kRivalUID) : ScriptedPlayer({}, port), m_nUID(uid) {
         const auto ack = Await<stFieldConnectAck>(FieldMessage::ConnectAck);
         m_Cipher = {ack.connectionKey, GetBuildSettings().packetCipher.fieldKey};
         const sockaddr_in relay = {AF_INET, htons(ack.nUdpPort), {htonl(INADDR_LOOPBACK)}};
         EXPECT_EQ(connect(m_Datagrams.Get(), reinterpret_cast<const sockaddr*>(&relay), sizeof relay), 0);
 
-        const stHeroInfo hero{.nUID = kRivalUID, .nID = heroId, .nLevel = 30};
+        const stHeroInfo hero{.nUID = uid, .nID = heroId, .nLevel = 30};
         SendCrypt(AsMessage(FieldMessage::HeroInfoReq, stHeroInfoReq{.hero = hero}));
         SendCrypt(AsMessage(FieldMessage::LoadEndReq, stEmptyMessage{}));
         Await<stMapUserInfo>(FieldMessage::MapUserListAck);
     }
 
     template <class Record>
-    void Tell(FieldDatagram type, int sequence, Record record, int sender = kRivalUID) {
+    void Tell(FieldDatagram type, int sequence, Record record) {
+        TellAs(m_nUID, type, sequence, record);
+    }
+
+    template <class Record>
+    void TellAs(int sender, FieldDatagram type, int sequence, Record record) {
         const int size = sizeof record;
         record.header = {sequence, ToInt(type), size, HeaderCheck(sequence, ToInt(type), size), sender};
         std::array<std::uint8_t, 128> area;
@@ -82,7 +87,19 @@ public:
         }
     }
 
+    // The arguments of the datagrams of that type among those that have come since the last call.
+    std::vector<int> Arguments(FieldDatagram type) {
+        std::vector<int> arguments;
+        for (std::array<std::uint8_t, 128> datagram;
+             recv(m_Datagrams.Get(), datagram.data(), datagram.size(), MSG_DONTWAIT) > 0;) {
+            const auto header = ReadRecord<stUDPHeader>(datagram);
+            if (header.nType == ToInt(type)) arguments.push_back(header.nArgument);
+        }
+        return arguments;
+    }
+
 private:
+    const int m_nUID;
     CDescriptor m_Datagrams = server::BindLoopback(SOCK_DGRAM);
 };
 
@@ -152,14 +169,17 @@ TEST_F(Clients, ARivalIsMirroredAndARepeatedHitCountsOnce) {
     const auto copy = [] { return g_pNCharMgr->GetFindUIDChar(kRivalUID); };
     RunUntilHeard(copy);
 
-    rival->Tell(FieldDatagram::Sync, 1, udpSync_t{.fX = 700, .fY = 220, .fGroundY = 220, .nHp = 321, .nDir = 1});
+    // A motion state that no character has is not taken.
+    rival->Tell(FieldDatagram::Sync, 1,
+                udpSync_t{.fX = 700, .fY = 220, .fGroundY = 220, .nHp = 321, .nMotState = 60000, .nDir = 1});
     RunUntilHeard([&] { return copy()->GetGroundY() == 220; });
     EXPECT_EQ(copy()->GetCurHp(), 321);
+    EXPECT_LE(copy()->GetMotState(), MotionState::Appear);
     EXPECT_EQ(copy()->getPositionX(), 700);
     EXPECT_TRUE(copy()->IsFacingLeft());
 
     // Probes are answered, each of them, for players of the match alone.
-    rival->Tell(FieldDatagram::ArriveGameReq, 2, Probe{}, kRivalUID + 1);
+    rival->TellAs(kRivalUID + 1, FieldDatagram::ArriveGameReq, 2, Probe{});
     rival->Tell(FieldDatagram::ArriveGameReq, 2, Probe{});
     rival->Tell(FieldDatagram::ArriveGameReq, 3, Probe{});
     rival->Tell(FieldDatagram::Sync, 4, udpSync_t{.fX = 700, .fY = 220, .fGroundY = 220, .nHp = 322, .nDir = 1});
@@ -191,6 +211,27 @@ TEST_F(Clients, ARivalIsMirroredAndARepeatedHitCountsOnce) {
     rival.reset();
     RunUntilHeard([&] { return !copy(); });
     EXPECT_EQ(g_pNMyInfo->GetEnemyHeroInfoCount(), 0);
+}
+
+// One who leaves is no longer probed, though another who has not answered yet still is.
+TEST_F(Clients, APlayerWhoLeavesIsProbedNoMore) {
+    EnterColloseum();
+    const int heroId = g_pNCharMgr->getMainPlayer()->GetHeroID();
+    std::optional<Rival> leaving(std::in_place, m_Servers.Field().Port(), heroId);
+    Rival staying(m_Servers.Field().Port(), heroId, kRivalUID + 1);
+    // The relay learns where a player listens from its first datagram.
+    staying.Tell(FieldDatagram::PushLeft, 1, udpPush_t{});
+    RunUntilHeard([] { return g_pNCharMgr->GetFindUIDChar(kRivalUID) && g_pNCharMgr->GetFindUIDChar(kRivalUID + 1); });
+
+    leaving.reset();
+    RunUntilHeard([] { return !g_pNCharMgr->GetFindUIDChar(kRivalUID); });
+    // The answer to a probe comes after every datagram sent before it.
+    staying.Tell(FieldDatagram::ArriveGameReq, 2, Probe{});
+    RunUntilHeard([&] { return !staying.Arguments(FieldDatagram::ArriveGameAck).empty(); });
+    RunSeconds(1);
+    const std::vector<int> probed = staying.Arguments(FieldDatagram::ArriveGameReq);
+    EXPECT_THAT(probed, testing::Contains(kRivalUID + 1));
+    EXPECT_THAT(probed, testing::Not(testing::Contains(kRivalUID)));
 }
 
 // This device shows its own hits on a rival at once, but the rival's device decides whether it dies: the datagram of

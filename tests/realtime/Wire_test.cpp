@@ -133,6 +133,12 @@ TEST(WireRecord, ChatAndFieldRecordsLieWhereTheServersReadThem) {
     EXPECT_EQ(Bytes(heroBytes.begin(), heroBytes.begin() + 20), Words({1, 2, 0, 0, 3}));
     EXPECT_EQ(Bytes(heroBytes.begin() + 208, heroBytes.begin() + 211), (Bytes{'B', 'o', 0}));
 
+    // A list of the match says how many of its hundred places it fills; a count beyond them is cut to them.
+    stMapUserInfo list{.nCount = 1000};
+    EXPECT_EQ(list.Listed().size(), 100u);
+    list.nCount = -5;
+    EXPECT_TRUE(list.Listed().empty());
+
     // The health of a sync travels in 16 bits.
     const udpSync_t sync{.nHp = 0x1234, .nSp = 0x5678, .nMotState = 8, .nDir = 1};
     const Bytes syncBytes = BytesOf(sync);
