@@ -7,6 +7,7 @@
 #include "battle/objects/NObject_Character.h"
 #include "battle/stage/NCharMgr.h"
 #include "battle/stage/NStage.h"
+#include "core/NHelper.h"
 #include "core/NIndicator.h"
 #include "net/realtime/NGameTCP.h"
 #include "net/realtime/NGameUDP.h"
@@ -44,7 +45,9 @@ enum ScreenTag {
     kRulePane = 102,
     kInfoPane = 84,
     kTodayStones = 94,
+    kTotalStones = 101,
     kBattleButton = 75,
+    kShopButton = 80,
     kScoreButton = 90,
     kNewLog = 95,
 };
@@ -232,6 +235,24 @@ TEST_F(Colosseum, TheTabsShowTheRankingTheRewardsAndTheRules) {
     EXPECT_TRUE(IsShown(kRulePane));
     EXPECT_FALSE(IsShown(kInfoPane));
     Screenshot("colosseum_rules");
+}
+
+// The colosseum shop sells for golem stones, and the screen that the player returns to shows what is left.
+TEST_F(Colosseum, StonesSpentInItsShopAreGoneFromTheScreen) {
+    enum ShopTag { kFirstOfferBuy = 29 + 26, kConfirm = 15 };
+    OpenColosseum();
+    const int stones = g_pNMyInfo->m_nGolemStone;
+    EXPECT_EQ(TextOf(kTotalStones), NHelper::GetCommaString(stones));
+    Tap(kShopButton);
+    Tap(kFirstOfferBuy);
+    Tap(kConfirm);
+    while (IsPopUpShown(ePOPUP_TYPE::Message)) Tap(kConfirm);
+    ASSERT_LT(g_pNMyInfo->m_nGolemStone, stones);
+
+    Back();
+    RunUntilIdle();
+    ASSERT_EQ(CurrentScreen(), LobbyScreen::Colloseum);
+    EXPECT_EQ(TextOf(kTotalStones), NHelper::GetCommaString(g_pNMyInfo->m_nGolemStone));
 }
 
 TEST_F(Colosseum, TheLogShowsEachBattleOnceAlsoWhenItIsAskedForAgain) {
