@@ -1,7 +1,9 @@
 // All the stand-in servers of one realm, running from the moment this is built.
 #pragma once
 
+#include <atomic>
 #include <filesystem>
+#include <memory>
 
 #include "sandbox/server/model/Realm.h"
 #include "sandbox/server/realtime/ChatServer.h"
@@ -33,6 +35,8 @@ public:
     WebServer& Web() { return m_Web; }
     LinkServer& Chat() { return m_Chat; }
     LinkServer& Field() { return m_Field; }
+    // While set, the field server leaves a request for the result unanswered, as one that is about to fail would.
+    void HoldFieldResults(bool hold) { m_HoldFieldResults->store(hold); }
     LinkServer& RaidLobby() { return m_RaidLobby; }
     LinkServer& RaidBattle() { return m_RaidBattle; }
 
@@ -40,7 +44,8 @@ private:
     Realm m_Realm;
     WebServer m_Web;
     LinkServer m_Chat{std::make_unique<ChatServer>()};
-    LinkServer m_Field{std::make_unique<FieldServer>()};
+    std::shared_ptr<std::atomic<bool>> m_HoldFieldResults = std::make_shared<std::atomic<bool>>(false);
+    LinkServer m_Field{std::make_unique<FieldServer>(m_HoldFieldResults)};
     std::shared_ptr<RaidHall> m_RaidHall = std::make_shared<RaidHall>();
     LinkServer m_RaidBattle{std::make_unique<RaidBattleServer>(m_RaidHall)};
     LinkServer m_RaidLobby{std::make_unique<RaidLobbyServer>(m_RaidHall, m_RaidBattle.Port())};

@@ -6,6 +6,9 @@
 #include "core/BuildSettings.h"
 #include "net/realtime/wire/CPacketCryption.h"
 #include "net/realtime/wire/CPacketFramer.h"
+#include "net/realtime/wire/ChatPackets.h"
+#include "net/realtime/wire/FieldDatagrams.h"
+#include "net/realtime/wire/FieldPackets.h"
 
 namespace {
 
@@ -93,6 +96,53 @@ TEST(PacketFramer, AHostileHeaderDropsWhatIsBufferedAndTheLinkGoesOn) {
 TEST(PacketFramer, WithoutCompressionTypeOneIsAnOrdinaryMessage) {
     CPacketFramer framer({.bCompression = false});
     EXPECT_THAT(Feed(framer, Plain(1, 4)), ElementsAre(Plain(1, 4)));
+}
+
+template <WireRecord Record>
+Bytes BytesOf(const Record& record) {
+    return {AsBytes(record).begin(), AsBytes(record).end()};
+}
+
+// Little-endian words.
+Bytes Words(std::initializer_list<std::int32_t> words) {
+    Bytes bytes;
+    for (const std::int32_t word : words) std::ranges::copy(AsBytes(word), std::back_inserter(bytes));
+    return bytes;
+}
+
+TEST(WireRecord, ChatAndFieldRecordsLieWhereTheServersReadThem) {
+    EXPECT_EQ(BytesOf(stChatNumber::Make(ChatMessage::ChangeChannel, 7)), Words({17, 5, 20, 42, 7}));
+    EXPECT_EQ(BytesOf(stChatLogin{.nUID = 3}), Words({17, 2, 24, 43, 3, 0}));
+
+    stChat chat{.nChatType = 2, .nUID = 9, .nAvatarID = 0x0102, .nLevel = 0x0304, .nLanguage = 6, .nNation = 0x0708};
+    chat.text.Set("hi");
+    chat.nickName.Set("Al");
+    const Bytes line = BytesOf(chat);
+    EXPECT_EQ(Bytes(line.begin(), line.begin() + 24), Words({17, 3, 1120, 1140, 2, 9}));
+    EXPECT_EQ(Bytes(line.begin() + 24, line.begin() + 35), (Bytes{2, 1, 4, 3, 6, 0, 8, 7, 'h', 'i', 0}));
+    EXPECT_EQ(Bytes(line.begin() + 1056, line.begin() + 1059), (Bytes{'A', 'l', 0}));
+
+    const stAttackReq attack{.nDamage = 5, .nSkillID = 6, .result = {.eKind = HitKind::Critical}, .nMobID = 101};
+    const Bytes attackBytes = BytesOf(attack);
+    EXPECT_EQ(Bytes(attackBytes.begin(), attackBytes.begin() + 28), Words({17, 12, 40, 69, 5, 6, 2}));
+    EXPECT_EQ(Bytes(attackBytes.end() - 4, attackBytes.end()), Words({101}));
+
+    stHeroInfo hero{.nUID = 1, .nID = 2, .nLevel = 3};
+    hero.SetNickName("Bo");
+    const Bytes heroBytes = BytesOf(hero);
+    EXPECT_EQ(Bytes(heroBytes.begin(), heroBytes.begin() + 20), Words({1, 2, 0, 0, 3}));
+    EXPECT_EQ(Bytes(heroBytes.begin() + 208, heroBytes.begin() + 211), (Bytes{'B', 'o', 0}));
+
+    // A list of the match says how many of its hundred places it fills; a count beyond them is cut to them.
+    stMapUserInfo list{.nCount = 1000};
+    EXPECT_EQ(list.Listed().size(), 100u);
+    list.nCount = -5;
+    EXPECT_TRUE(list.Listed().empty());
+
+    // The health of a sync travels in 16 bits.
+    const udpSync_t sync{.nHp = 0x1234, .nSp = 0x5678, .nMotState = 8, .nDir = 1};
+    const Bytes syncBytes = BytesOf(sync);
+    EXPECT_EQ(Bytes(syncBytes.begin() + 40, syncBytes.end()), (Bytes{0x34, 0x12, 0x78, 0x56, 8, 0, 1, 0}));
 }
 
 TEST(WireRecord, ShortPacketsAreZeroExtendedAndTextsStayInTheirField) {

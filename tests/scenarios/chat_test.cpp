@@ -1,6 +1,4 @@
 // The chat popup by touch, and two players in two processes who talk through the chat server of the first.
-#include <chrono>
-
 #include "net/realtime/NChatTCP.h"
 #include "state/NChatInfo.h"
 #include "state/NGuildInfo.h"
@@ -47,16 +45,16 @@ constexpr char kGoodbye[] = "goodbye";
 
 class Chat : public test::Scenario {
 protected:
-    // The chat server runs on a thread and the peer in a process of its own, so game time cannot bound this wait.
-    void RunUntilHeard(const Condition& condition) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (!condition() && !HasFailure()) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                ADD_FAILURE() << "nothing heard for a minute";
-                return;
-            }
-            RunFrames(1);
-        }
+    // Game time that a wait for the chat server or the other player may take. The two processes keep their clocks in
+    // step, and the server answers within a few frames.
+    static constexpr float kLinkPatience = 60;
+
+    std::optional<test::PeerProcess> m_Peer;
+
+    void BeforeFrame() override { test::KeepInStepWithPeer(m_Peer, engine::Director::instance().getFrameInterval()); }
+
+    bool RunUntilHeard(const Condition& condition, Caller caller = Caller::current()) {
+        return RunUntil(condition, kLinkPatience, caller);
     }
 
     void LogInToChat() {
@@ -168,8 +166,9 @@ TEST_F(Chat, TheTabsSwitchBetweenChannelAndGuildAndTheRaidTabOnlyOpensInARaid) {
 TEST_F(Chat, TwoWindowsTalkInTheChannelAndTheGuildAndAgainAfterTheServerDies) {
     LogInToChat();
     OpenChat();
-    test::PeerProcess peer("Chat.DISABLED_SecondWindow",
-                           {{kChatPortVariable, std::to_string(m_Servers.Chat().Port())}});
+    test::PeerProcess& peer =
+        m_Peer.emplace("Chat.DISABLED_SecondWindow",
+                       test::PeerProcess::Environment{{kChatPortVariable, std::to_string(m_Servers.Chat().Port())}});
 
     RunUntilHeard([] { return Heard(kPeerGuild); });
     ASSERT_TRUE(Heard(kPeerHello) && Heard(kPeerFiltered));

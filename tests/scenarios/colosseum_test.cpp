@@ -3,12 +3,11 @@
 #include <sys/socket.h>
 
 #include <algorithm>
-#include <chrono>
-#include <thread>
 
 #include "battle/objects/NObject_Character.h"
 #include "battle/stage/NCharMgr.h"
 #include "battle/stage/NStage.h"
+#include "core/NHelper.h"
 #include "core/NIndicator.h"
 #include "net/realtime/NGameTCP.h"
 #include "net/realtime/NGameUDP.h"
@@ -46,7 +45,9 @@ enum ScreenTag {
     kRulePane = 102,
     kInfoPane = 84,
     kTodayStones = 94,
+    kTotalStones = 101,
     kBattleButton = 75,
+    kShopButton = 80,
     kScoreButton = 90,
     kNewLog = 95,
 };
@@ -70,23 +71,27 @@ class Colosseum : public test::Scenario {
 protected:
     static constexpr float kStrikeSeconds = 3;
     static constexpr float kStep = 0.25f;
+    // Game time that a wait for the field server or the other player may take. The two processes keep their clocks in
+    // step, and the servers answer within a few frames.
+    static constexpr float kLinkPatience = 60;
     // What each of two players says once its own health has fallen to the other's strike.
     static constexpr char kStruck[] = "struck";
     // What the first says once it has fallen.
     static constexpr char kFallen[] = "fallen";
 
-    std::optional<std::chrono::steady_clock::time_point> m_NextFrame;
+    std::optional<test::PeerProcess> m_Peer;
 
-    // The field server runs on threads of its own and the peer in its own process, so game time cannot bound this.
-    void RunUntilHeard(const Condition& condition, const char* what) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(90);
-        while (!condition() && !HasFailure()) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                ADD_FAILURE() << "still waiting for " << what;
-                return;
-            }
-            RunFrames(1);
-        }
+    // A second player, in a process of its own that meets this one in the field server's match.
+    test::PeerProcess& StartPeer(const std::string& testName) {
+        return m_Peer.emplace(
+            testName, test::PeerProcess::Environment{{kFieldPortVariable, std::to_string(m_Servers.Field().Port())}});
+    }
+
+    // A process that meets another keeps its game clock in step with the other's, from the second's first frame on.
+    void BeforeFrame() override { test::KeepInStepWithPeer(m_Peer, engine::Director::instance().getFrameInterval()); }
+
+    bool RunUntilHeard(const Condition& condition, Caller caller = Caller::current()) {
+        return RunUntil(condition, kLinkPatience, caller);
     }
 
     void OpenColosseum() {
@@ -96,29 +101,15 @@ protected:
 
     int FrameOf(int tag) { return WidgetOf(tag)->GetSprIdx(); }
 
-    // Runs before each frame: from the match on, a process that meets another keeps to the game's own frame rate, as
-    // a device does, so that a second of the one is a second of the other and neither floods the other's datagram
-    // buffer. One that falls behind catches up no faster.
-    void BeforeFrame() override {
-        if (!m_NextFrame) return;
-        std::this_thread::sleep_until(*m_NextFrame);
-        const auto interval = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-            std::chrono::duration<float>(engine::Director::instance().getFrameInterval()));
-        m_NextFrame = std::max(*m_NextFrame, std::chrono::steady_clock::now() - interval) + interval;
-    }
-
-    enum class Rivals { Monsters, Player };
-
     // From the screen through the preparation popup to the battle scene, where the datagrams have begun.
-    void EnterMatch(Rivals rivals = Rivals::Monsters) {
+    void EnterMatch() {
         OpenColosseum();
         Tap(kZoneButton + (kOpenZone - 1) * kRowTagStep);
         Tap(kBattleButton);
         ASSERT_TRUE(IsPopUpShown(ePOPUP_TYPE::Ready));
         Tap(g_pNPopUpMgr->GetPopUp<NUiGamePopUpReady>()->GetHeroUiBtn(kFighter));
-        if (rivals == Rivals::Player) m_NextFrame = std::chrono::steady_clock::now();
         Tap(kGoBattleButton);
-        RunUntilHeard([] { return g_GameUdp->IsStarted(); }, "the start of the datagrams");
+        RunUntilHeard([] { return g_GameUdp->IsStarted(); });
         RunUntilScene(eSCENE_TYPE::Battle);
     }
 
@@ -129,38 +120,49 @@ protected:
         Tap(kPause);
         Tap(kLeave);
         EXPECT_TRUE(IsPopUpShown(ePOPUP_TYPE::ColloseumExit));
-        RunUntilHeard([] { return IsPopUpShown(ePOPUP_TYPE::Result); }, "the result popup");
+        RunUntilHeard([] { return IsPopUpShown(ePOPUP_TYPE::Result); });
         RunUntilIdle();
     }
 
-    // Walks up to it, which turns the player its way. It turns back when the target, moved by its own player or by a
-    // hit, passes to the other side.
+    // Walks to within a strike of it and turns its way. Both players arrive at one spot, so one standing on the other
+    // first steps back. It turns again when the target, moved by its own player or by a hit, passes to the other side.
     void Approach(const std::function<NObject_Character*()>& target) {
+        constexpr float kReach = 90;
+        constexpr float kTooClose = 30;
+        constexpr float kBackedOff = 60;
         int held = 0;
-        RunUntilHeard(
-            [&] {
-                if (!target() || std::abs(target()->getPositionX() - Me()->getPositionX()) < 90) return true;
-                const int toward = target()->getPositionX() < Me()->getPositionX() ? kLeft : kRight;
-                if (toward != held) {
-                    if (held) Release();
-                    Press(toward);
-                    held = toward;
-                }
+        const auto hold = [&](int key) {
+            if (key == held) return;
+            if (held) Release();
+            if (key) Press(key);
+            held = key;
+        };
+        bool backing = false;
+        RunUntilHeard([&] {
+            if (!target()) return true;
+            const float gap = target()->getPositionX() - Me()->getPositionX();
+            backing = std::abs(gap) < (backing ? kBackedOff : kTooClose);
+            const bool leftward = gap < 0;
+            if (backing) {
+                hold(leftward ? kRight : kLeft);
                 return false;
-            },
-            "the target's side");
-        if (held) Release();
+            }
+            const bool ready = std::abs(gap) < kReach && Me()->IsFacingLeft() == leftward;
+            if (!ready) hold(leftward ? kLeft : kRight);
+            return ready;
+        });
+        hold(0);
         RunFrames(5);
     }
 
     // One strike at a time, until the other side says that it took one. A strike whose datagram is lost is a miss, as
     // the game has it: nothing is sent again, and this side's copy of the other, which showed the hit at once, is put
     // right by the other's next sync. So only the other side can tell that a strike landed.
-    void StrikeUntil(const std::function<NObject_Character*()>& target, const Condition& landed) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(90);
-        while (!landed() && !HasFailure()) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                ADD_FAILURE() << "no strike landed";
+    void StrikeUntil(const std::function<NObject_Character*()>& target, const Condition& landed,
+                     Caller caller = Caller::current()) {
+        for (float struck = 0; !landed() && !HasFailure(); struck += kStrikeSeconds) {
+            if (struck > kLinkPatience) {
+                ADD_FAILURE_AT(caller.file_name(), caller.line()) << "no strike landed";
                 return;
             }
             Approach(target);
@@ -171,18 +173,15 @@ protected:
 
     // The other side's report of the health that the strike left it, or its next sync, reaches this side.
     void RunUntilReportedStruck(const std::function<NObject_Character*()>& target) {
-        RunUntilHeard([&] { return !target() || target()->GetCurHp() < target()->GetMaxHp(); },
-                      "the other side's report of the strike");
+        RunUntilHeard([&] { return !target() || target()->GetCurHp() < target()->GetMaxHp(); });
     }
 
-    void AttackUntil(const Condition& condition, const char* what) {
+    void AttackUntil(const Condition& condition) {
         int frame = 0;
-        RunUntilHeard(
-            [&] {
-                if (++frame % 20 == 0) TryTap(kAttack);
-                return condition();
-            },
-            what);
+        RunUntilHeard([&] {
+            if (++frame % 20 == 0) TryTap(kAttack);
+            return condition();
+        });
     }
 };
 
@@ -236,6 +235,24 @@ TEST_F(Colosseum, TheTabsShowTheRankingTheRewardsAndTheRules) {
     EXPECT_TRUE(IsShown(kRulePane));
     EXPECT_FALSE(IsShown(kInfoPane));
     Screenshot("colosseum_rules");
+}
+
+// The colosseum shop sells for golem stones, and the screen that the player returns to shows what is left.
+TEST_F(Colosseum, StonesSpentInItsShopAreGoneFromTheScreen) {
+    enum ShopTag { kFirstOfferBuy = 29 + 26, kConfirm = 15 };
+    OpenColosseum();
+    const int stones = g_pNMyInfo->m_nGolemStone;
+    EXPECT_EQ(TextOf(kTotalStones), NHelper::GetCommaString(stones));
+    Tap(kShopButton);
+    Tap(kFirstOfferBuy);
+    Tap(kConfirm);
+    while (IsPopUpShown(ePOPUP_TYPE::Message)) Tap(kConfirm);
+    ASSERT_LT(g_pNMyInfo->m_nGolemStone, stones);
+
+    Back();
+    RunUntilIdle();
+    ASSERT_EQ(CurrentScreen(), LobbyScreen::Colloseum);
+    EXPECT_EQ(TextOf(kTotalStones), NHelper::GetCommaString(g_pNMyInfo->m_nGolemStone));
 }
 
 TEST_F(Colosseum, TheLogShowsEachBattleOnceAlsoWhenItIsAskedForAgain) {
@@ -313,12 +330,12 @@ TEST_F(Colosseum, ThePvPChoiceSaysFromWhichLevelEachModeOpens) {
 TEST_F(Colosseum, OneWindowAloneFightsTheServersMonstersAndFinishesTheMatch) {
     EnterMatch();
     NObject_Character* slime = nullptr;
-    RunUntilHeard([&] { return (slime = g_pNCharMgr->GetFindNIDMob(kFirstMonster)) != nullptr; }, "a monster");
+    RunUntilHeard([&] { return (slime = g_pNCharMgr->GetFindNIDMob(kFirstMonster)) != nullptr; });
     const int full = slime->GetCurHp();
     Screenshot("colosseum_battle");
 
     Approach([&] { return g_pNCharMgr->GetFindNIDMob(kFirstMonster); });
-    AttackUntil([&] { return slime->GetCurHp() < full; }, "a hit on the monster");
+    AttackUntil([&] { return slime->GetCurHp() < full; });
 
     LeaveMatch();
     Screenshot("colosseum_result");
@@ -327,18 +344,17 @@ TEST_F(Colosseum, OneWindowAloneFightsTheServersMonstersAndFinishesTheMatch) {
 // Two game processes enter one match of the field server from their screens. Each sees the other, the walk of the
 // second reaches the first through the datagrams, and the first leaves through the countdown to the result.
 TEST_F(Colosseum, TwoWindowsMeetInOneMatchAndSeeEachOtherMove) {
-    EnterMatch(Rivals::Player);
-    test::PeerProcess peer("Colosseum.DISABLED_SecondWindowWalks",
-                           {{kFieldPortVariable, std::to_string(m_Servers.Field().Port())}});
+    EnterMatch();
+    test::PeerProcess& peer = StartPeer("Colosseum.DISABLED_SecondWindowWalks");
     const auto rival = [] { return g_pNCharMgr->GetFindUIDChar(kPeerUid); };
-    RunUntilHeard([&] { return rival() != nullptr; }, "the second player");
+    RunUntilHeard([&] { return rival() != nullptr; });
     const float start = rival()->getPositionX();
-    RunUntilHeard([&] { return !rival() || rival()->getPositionX() > start + 50; }, "the second player's walk");
+    RunUntilHeard([&] { return !rival() || rival()->getPositionX() > start + 50; });
     ASSERT_TRUE(rival());
     EXPECT_EQ(g_pNMyInfo->GetEnemyHeroInfoCount(), 1);
 
     LeaveMatch();
-    RunUntilHeard([&] { return peer.HasEnded(); }, "the second window to end");
+    RunUntilHeard([&] { return peer.HasEnded(); });
     EXPECT_EQ(peer.Wait(), 0);
 }
 
@@ -350,42 +366,39 @@ TEST_F(Colosseum, DISABLED_SecondWindowWalks) {
         realm.CreateAccount();
         realm.fieldPort = std::stoi(*port);
     });
-    EnterMatch(Rivals::Player);
+    EnterMatch();
     const auto rival = [] { return g_pNCharMgr->GetFindUIDChar(server::Realm::kFirstUid); };
-    RunUntilHeard([&] { return rival() != nullptr; }, "the first player");
+    RunUntilHeard([&] { return rival() != nullptr; });
     LongPress(kRight, 1.5f);
-    RunUntilHeard([&] { return rival() == nullptr; }, "the first player to leave");
+    RunUntilHeard([&] { return rival() == nullptr; });
     RunUntilIdle();
 }
 
 // Two game processes in one match of the field server. Each strikes the other until the other says that its own
 // health fell, and then sees the health that the other reports; then the second kills the first, who rises again for
 // stamina and leaves through the countdown to the result.
-// Not run by default: on a heavily loaded machine a strike that the attacker's copy of the rival already shows can be
-// lost, and that copy, dead, then ignores the rival's syncs, so the two sides may wait for each other for ever.
-TEST_F(Colosseum, DISABLED_TwoWindowsFightEachOtherThroughDeathAndReviveToTheResult) {
-    EnterMatch(Rivals::Player);
-    test::PeerProcess peer("Colosseum.DISABLED_SecondWindow",
-                           {{kFieldPortVariable, std::to_string(m_Servers.Field().Port())}});
+TEST_F(Colosseum, TwoWindowsFightEachOtherThroughDeathAndReviveToTheResult) {
+    EnterMatch();
+    test::PeerProcess& peer = StartPeer("Colosseum.DISABLED_SecondWindow");
     const auto rival = [] { return g_pNCharMgr->GetFindUIDChar(kPeerUid); };
-    RunUntilHeard([&] { return rival() != nullptr; }, "the second player");
+    RunUntilHeard([&] { return rival() != nullptr; });
     Screenshot("colosseum_two_windows");
 
     StrikeUntil(rival, [&] { return peer.HasSaid(kStruck); });
     RunUntilReportedStruck(rival);
-    RunUntilHeard([&] { return Me()->GetCurHp() < Me()->GetMaxHp(); }, "the second player's strike");
+    RunUntilHeard([&] { return Me()->GetCurHp() < Me()->GetMaxHp(); });
     peer.Tell(kStruck);
 
-    RunUntilHeard([] { return IsPopUpShown(ePOPUP_TYPE::AskColloseumRevive); }, "the offer to rise again");
+    RunUntilHeard([] { return IsPopUpShown(ePOPUP_TYPE::AskColloseumRevive); });
     EXPECT_TRUE(Me()->IsDie());
     peer.Tell(kFallen);
     RunUntilIdle();
     Screenshot("colosseum_revive");
     Tap(kMessageRightButton);
-    RunUntilHeard([] { return !Me()->IsDie(); }, "the revive");
+    RunUntilHeard([] { return !Me()->IsDie(); });
 
     LeaveMatch();
-    RunUntilHeard([&] { return peer.HasEnded(); }, "the second window to end");
+    RunUntilHeard([&] { return peer.HasEnded(); });
     EXPECT_EQ(peer.Wait(), 0);
 }
 
@@ -397,26 +410,25 @@ TEST_F(Colosseum, DISABLED_SecondWindow) {
         realm.CreateAccount();
         realm.fieldPort = std::stoi(*port);
     });
-    EnterMatch(Rivals::Player);
+    EnterMatch();
     ASSERT_EQ(g_pNMyInfo->m_nUID, kPeerUid);
     const auto rival = [] { return g_pNCharMgr->GetFindUIDChar(server::Realm::kFirstUid); };
-    RunUntilHeard([&] { return rival() != nullptr; }, "the first player");
+    RunUntilHeard([&] { return rival() != nullptr; });
 
-    RunUntilHeard([&] { return Me()->GetCurHp() < Me()->GetMaxHp(); }, "the first player's strike");
+    RunUntilHeard([&] { return Me()->GetCurHp() < Me()->GetMaxHp(); });
     test::PeerProcess::Say(kStruck);
     StrikeUntil(rival, [] { return test::PeerProcess::Heard(kStruck); });
 
-    // Its copy of the first player may fall to a strike that never reached the first; only the first can tell.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-    while (rival() && !test::PeerProcess::Heard(kFallen) && !HasFailure()) {
-        ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the first player did not fall";
+    // The first falls on its own device, which the field server then tells this one.
+    for (float fought = 0; rival() && !test::PeerProcess::Heard(kFallen) && !HasFailure(); fought += kStep) {
+        ASSERT_LT(fought, 2 * kLinkPatience) << "the first player did not fall";
         Approach(rival);
         TryTap(kAttack);
         TryTap(kThirdSkill);
-        RunSeconds(0.5f);
+        RunSeconds(kStep);
     }
-    RunUntilHeard([&] { return !rival() || !rival()->IsDie(); }, "the first player to rise");
-    RunUntilHeard([&] { return rival() == nullptr; }, "the first player to leave");
+    RunUntilHeard([&] { return !rival() || !rival()->IsDie(); });
+    RunUntilHeard([&] { return rival() == nullptr; });
     RunUntilIdle();
 }
 
@@ -431,13 +443,28 @@ TEST_F(Colosseum, ALinkLostInEachWaitLeavesInputLive) {
     Tap(kBattleButton);
     Tap(g_pNPopUpMgr->GetPopUp<NUiGamePopUpReady>()->GetHeroUiBtn(kFighter));
     Tap(kGoBattleButton);
-    RunUntilHeard([] { return g_pNIndicator->GetCount() > 0; }, "the wait for the field server");
+    RunUntilHeard([] { return g_pNIndicator->GetCount() > 0; });
     // The connection was queued, never accepted; closing the listener resets it.
     dying.Close();
-    RunUntilHeard([] { return g_pNIndicator->GetCount() == 0; }, "the indicator to go");
+    RunUntilHeard([] { return g_pNIndicator->GetCount() == 0; });
     RunUntilIdle();
     Tap(kRankingTab);
     EXPECT_TRUE(IsShown(kRankingPane));
+
+    // The client tries again by itself, and finds the server that answers.
+    m_Servers.WithRealm([&](server::Realm& realm) { realm.fieldPort = m_Servers.Field().Port(); });
+    RunUntilScene(eSCENE_TYPE::Battle);
+    m_Servers.HoldFieldResults(true);
+    Tap(kPause);
+    Tap(kLeave);
+    RunUntilHeard([] { return g_pNIndicator->GetCount() > 0; });
+    m_Servers.Field().DropLinks();
+    RunUntilHeard([] { return IsPopUpShown(ePOPUP_TYPE::FieldDisconnected); });
+    RunUntilIdle();
+    Screenshot("colosseum_link_lost");
+    EXPECT_EQ(g_pNIndicator->GetCount(), 0);
+    Tap(kMessageRightButton);
+    RunUntilScene(eSCENE_TYPE::Lobby);
 }
 
 }  // namespace

@@ -1,13 +1,16 @@
 #include "tests/support/PeerProcess.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -17,15 +20,23 @@ namespace test {
 namespace {
 
 constexpr int kLowestEnd = 10;
+constexpr char kChildVariable[] = "ARPG_PEER_PROCESS";
+// Marks a line that gives the sender's game clock rather than a word.
+constexpr char kClockMark = '@';
+// How far one clock may run ahead of the other, in microseconds. Above the longest frame, so that the two never
+// wait for each other at once.
+constexpr std::int64_t kClockSlack = 100'000;
 
 struct Pipe {
     CDescriptor read;
     CDescriptor write;
 };
 
+// A pair of sockets rather than a pipe, so that writing to a process that has ended raises no signal.
 Pipe OpenPipe() {
     std::array<int, 2> ends{};
-    if (pipe2(ends.data(), O_CLOEXEC | O_NONBLOCK) != 0) throw std::runtime_error("no pipe for the second player");
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, ends.data()) != 0)
+        throw std::runtime_error("no pipe for the second player");
     // Above the child's numbers, so that no end is overwritten before it is moved.
     const auto lifted = [](int end) {
         CDescriptor original(end);
@@ -42,6 +53,7 @@ PeerProcess::PeerProcess(const std::string& testName, const Environment& environ
     std::vector<std::string> variables;
     for (char** entry = environ; *entry; ++entry) variables.emplace_back(*entry);
     for (const auto& [name, value] : environment) variables.push_back(name + "=" + value);
+    variables.push_back(std::string(kChildVariable) + "=1");
 
     const auto pointers = [](std::vector<std::string>& texts) {
         std::vector<char*> result;
@@ -98,6 +110,38 @@ bool PeerProcess::HasSaid(const std::string& word) {
     return m_FromChild.Has(word);
 }
 
+void PeerProcess::KeepInStep(double frameSeconds) {
+    KeepInStep(m_ToChild.Get(), m_FromChild, m_Steps, frameSeconds);
+}
+
+void PeerProcess::KeepInStepWithParent(double frameSeconds) {
+    static Steps steps;
+    KeepInStep(kToParent, FromParent(), steps, frameSeconds);
+}
+
+void PeerProcess::KeepInStep(int toOther, Words& fromOther, Steps& own, double frameSeconds) {
+    // Lost on a process that has ended, which takes no more.
+    const auto announce = [&] { Send(toOther, kClockMark + std::to_string(own.clock)); };
+    if (!std::exchange(own.begun, true)) announce();
+    const std::int64_t next = own.clock + std::llround(frameSeconds * 1e6);
+    fromOther.Read(false);
+    while (!fromOther.ended && (!fromOther.clock || *fromOther.clock < next - kClockSlack)) fromOther.Read(true);
+    own.clock = next;
+    announce();
+}
+
+void KeepInStepWithPeer(std::optional<PeerProcess>& peer, double frameSeconds) {
+    if (peer) {
+        peer->KeepInStep(frameSeconds);
+    } else if (PeerProcess::IsChild()) {
+        PeerProcess::KeepInStepWithParent(frameSeconds);
+    }
+}
+
+bool PeerProcess::IsChild() {
+    return Given(kChildVariable).has_value();
+}
+
 std::optional<std::string> PeerProcess::Given(const std::string& name) {
     const char* value = std::getenv(name.c_str());
     return value ? std::optional<std::string>(value) : std::nullopt;
@@ -111,12 +155,14 @@ bool PeerProcess::Heard(const std::string& word) {
     return FromParent().Has(word);
 }
 
-// The words are a few bytes each, far below what a pipe holds, so a write never blocks or splits.
+// The words are a few bytes each, far below what the sockets hold, so a write never blocks or splits.
 void PeerProcess::Write(int descriptor, const std::string& word) {
-    const std::string line = word + "\n";
-    if (write(descriptor, line.data(), line.size()) != std::ssize(line)) {
-        throw std::runtime_error("the other player did not take the word " + word);
-    }
+    if (!Send(descriptor, word)) throw std::runtime_error("the other player did not take the word " + word);
+}
+
+bool PeerProcess::Send(int descriptor, const std::string& line) {
+    const std::string terminated = line + "\n";
+    return send(descriptor, terminated.data(), terminated.size(), MSG_NOSIGNAL) == std::ssize(terminated);
 }
 
 PeerProcess::Words& PeerProcess::FromParent() {
@@ -128,13 +174,30 @@ PeerProcess::Words& PeerProcess::FromParent() {
 }
 
 bool PeerProcess::Words::Has(const std::string& word) {
-    std::array<char, 256> chunk;
-    for (ssize_t count; (count = read(descriptor, chunk.data(), chunk.size())) > 0;)
-        pending.append(chunk.data(), count);
-    for (std::size_t end; (end = pending.find('\n')) != std::string::npos; pending.erase(0, end + 1)) {
-        heard.insert(pending.substr(0, end));
-    }
+    Read(false);
     return heard.contains(word);
+}
+
+void PeerProcess::Words::Read(bool wait) {
+    if (ended) return;
+    if (wait) {
+        pollfd watched = {descriptor, POLLIN};
+        while (poll(&watched, 1, -1) < 0) {
+        }
+    }
+    std::array<char, 256> chunk;
+    ssize_t count;
+    while ((count = read(descriptor, chunk.data(), chunk.size())) > 0) pending.append(chunk.data(), count);
+    // The other process has closed its end: it has ended.
+    if (count == 0) ended = true;
+    for (std::size_t end; (end = pending.find('\n')) != std::string::npos; pending.erase(0, end + 1)) {
+        const std::string line = pending.substr(0, end);
+        if (line.starts_with(kClockMark)) {
+            clock = std::stoll(line.substr(1));
+        } else {
+            heard.insert(line);
+        }
+    }
 }
 
 }  // namespace test

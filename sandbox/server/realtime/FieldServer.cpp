@@ -56,6 +56,7 @@ void FieldServer::OnPacket(Link& link, PacketBytes packet) {
         case FieldMessage::AddBuff: return SendToField(ReadRecord<stAddBuff>(packet));
         case FieldMessage::RemoveBuff: return SendToField(ReadRecord<stRemoveBuff>(packet));
         case FieldMessage::GetResultReq:
+            if (*m_HoldResults) return;
             Leave(link);
             return link.Send(
                 AsMessage(FieldMessage::GetResultAck,

@@ -2,7 +2,9 @@
 // datagrams.
 #pragma once
 
+#include <atomic>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "sandbox/server/realtime/LinkServer.h"
@@ -15,6 +17,10 @@ namespace server {
 class FieldServer : public Protocol {
 public:
     static constexpr int kStonesPerKill = 5;
+
+    // While `holdResults` is set, a request for the result goes unanswered.
+    explicit FieldServer(std::shared_ptr<const std::atomic<bool>> holdResults)
+        : m_HoldResults(std::move(holdResults)) {}
 
     void OnConnect(Link& link) override;
     void OnPacket(Link& link, PacketBytes packet) override;
@@ -45,6 +51,7 @@ private:
     template <class Record>
     void SendToField(const Record& record) const;
 
+    const std::shared_ptr<const std::atomic<bool>> m_HoldResults;
     std::map<Link*, Player> m_Players;
     std::vector<Monster> m_Monsters;
 };

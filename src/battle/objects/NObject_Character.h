@@ -223,6 +223,8 @@ public:
     bool SetUdpCount(int counter);
     // A small difference is left to the character's own movement.
     void SetPositionByUdp(float x, float y);
+    // The health that the character's owner reports.
+    void SetCurHpByUdp(int hp);
     void FireAttackIDByUdp(int skillId);
     void FireJumpByUdp(short speed, short count);
     void FireSkillIDByUdp(int skillId);
@@ -311,6 +313,10 @@ private:
     void AutoDrink(int slot, int current, int maximum, int threshold);
 
     bool IsOwnUser() const;
+    // What `hp` leaves alive: another player's hero in the colosseum keeps its last point until the field server says
+    // that it died.
+    int SpareRival(int hp) const;
+    void LoseHp(int damage);
     // Where the character's actions are sent to: null but for the main player of a real-time battle.
     CBattleUDP* GetPeerLink() const;
     void SendPotion(const TblItem& potion) const;

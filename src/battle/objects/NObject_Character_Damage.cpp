@@ -145,7 +145,7 @@ int NObject_Character::TakeHit(const TblSkill& skill, const NObject_Character& a
         ShowDamage(damage, result.IsCritical());
         attacker.RecordDamageDealt(damage);
     }
-    AddCurHp(-damage);
+    LoseHp(damage);
 
     result.eSound = RollSound(*this);
     PlayHitFeedback(result);
@@ -166,7 +166,7 @@ void NObject_Character::ProcDamageedByPacket(int damage, int /*skillId*/, const 
         TakeKnockBack(knockBack);
     }
     ShowDamage(damage, result.IsCritical());
-    AddCurHp(-std::max(damage, 0));
+    LoseHp(std::max(damage, 0));
     PlayHitFeedback(result);
     FlashRed();
     DieIfIdle();

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "battle/objects/CombatRules.h"
 #include "battle/objects/NObject_Character.h"
 #include "battle/stage/ModeTraits.h"
 #include "data/ItemTables.h"
@@ -52,6 +53,21 @@ void Replay(NObject_Character& target, const Message& message) {
 
 bool NObject_Character::IsOwnUser() const {
     return m_nUID == g_pNMyInfo->m_nUID;
+}
+
+// A hit reaches the rival's own device as a datagram, which may be lost. A rival that this device let die of it would
+// stay dead here, deaf to the datagrams of a player who fights on; its death comes over the field server instead.
+int NObject_Character::SpareRival(int hp) const {
+    const bool rival = ModeIs(eGAME_MODE::Colloseum) && IsRealPlayer() && !IsOwnUser();
+    return rival && GetCurHp() > 0 ? std::max(hp, 1) : hp;
+}
+
+void NObject_Character::LoseHp(int damage) {
+    SetCurHp(SpareRival(combat::Sum(GetCurHp(), -damage)));
+}
+
+void NObject_Character::SetCurHpByUdp(int hp) {
+    SetCurHp(SpareRival(hp));
 }
 
 CBattleUDP* NObject_Character::GetPeerLink() const {
@@ -180,7 +196,7 @@ void NObject_Character::ProcDamageedByUDP(const udpTryAttack_t* datagram) {
 void NObject_Character::ProcDamageedByUDPFromMob(const udpDamageFromMob_t* datagram) {
     if (!datagram) return;
     Replay(*this, *datagram);
-    SetCurHp(datagram->nHp);
+    SetCurHpByUdp(datagram->nHp);
 }
 
 void NObject_Character::ProcDamageedByUDPMob(const ruDamageMob_t* datagram) {

@@ -213,16 +213,18 @@ void CBattleUDP::RecvUpdDorDamage(PacketBytes datagram) {
         sender->ProceDamageedByDot(tick.nDamage, tick.nAttackerUID);
 }
 
-// Neither asks for the sender's character: a probe can overtake the TCP message that introduces its sender.
+// A probe or an answer that overtakes the message introducing its sender is lost; the prober asks again.
 void CBattleUDP::RecvUdpArriveGameReq(PacketBytes datagram) {
-    const int prober = ReadRecord<stUDPHeader>(datagram).nSenderUID;
-    SendUdpArriveGameAck(prober);
-    SendUdpSync(prober);
+    const auto header = ReadRecord<stUDPHeader>(datagram);
+    if (!FindSender(header)) return;
+    SendUdpArriveGameAck(header.nSenderUID);
+    SendUdpSync(header.nSenderUID);
     OnProbed();
 }
 
 void CBattleUDP::RecvUdpArriveGameAck(PacketBytes datagram) {
-    const int peer = ReadRecord<stUDPHeader>(datagram).nSenderUID;
-    SendUdpSync(peer);
-    OnProbeAnswered(peer);
+    const auto header = ReadRecord<stUDPHeader>(datagram);
+    if (!FindSender(header)) return;
+    SendUdpSync(header.nSenderUID);
+    OnProbeAnswered(header.nSenderUID);
 }

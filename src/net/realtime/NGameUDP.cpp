@@ -57,7 +57,7 @@ void NGameUDP::RecvUdpTryAttack(const udpTryAttack_t& hit) {
 }
 
 void NGameUDP::RecvUdpGetDamage(const udpGetDamage_t& report) {
-    if (NObject_Character* sender = FindSender(report.header)) sender->SetCurHp(report.nHp);
+    if (NObject_Character* sender = FindSender(report.header)) sender->SetCurHpByUdp(report.nHp);
 }
 
 void NGameUDP::RecvUdpDamageFromMob(const udpDamageFromMob_t& hit) {

@@ -14,6 +14,7 @@
 #include "state/Screens.h"
 #include "ui/lists/NUiScrollEvShopInfo.h"
 #include "ui/lobby/NUiGameLobbyMgr.h"
+#include "ui/screens/colosseum/NUiGameColloseum.h"
 #include "ui/screens/shop/NUiGameEventShop.h"
 #include "ui/toolkit/CommonPopUps.h"
 #include "ui/toolkit/widgets/NUiScrollView.h"
@@ -172,6 +173,9 @@ void AcceptPurchase(const RotatingShop& shop, const JsonView& reply) {
     StoreGoods(shop, reply);
     g_pNStage->PlayEffectSound("FX_buyitem");
     if (shop.kind == ShopKind::Event) g_pNMyInfo->AddMissionCountSubType(MissionSubType::EventShopBuy, 1);
+    // The colosseum screen, which the player returns to, shows the stones that are left.
+    NUiGameColloseum* colloseum = screens::Switchboard().getUiGameColloseum();
+    if (shop.kind == ShopKind::Colloseum && colloseum) colloseum->UpdateInfo();
 }
 
 void ShowShortage(const RotatingShop& shop) {
