@@ -2,7 +2,8 @@
 // that only the game is counted; each figure is printed beside its limit, and the exit status tells whether all held.
 //
 //     arpg-measure launch    processor time from the program's start until the hub takes input, nothing drawn
-//     arpg-measure memory    resident memory at the hub, drawn in a window, and again after 20 battles
+//     arpg-measure memory    resident memory at the hub, drawn in a window, and at the world map before and after
+//                            20 battles, which return there
 //     arpg-measure memory N  the same after N battles, for a profiler
 #include <fmt/format.h>
 
@@ -36,6 +37,7 @@
 #include "state/Screens.h"
 #include "tests/support/TempDir.h"
 #include "ui/lobby/NUiGameLobby.h"
+#include "ui/lobby/NUiGameLobbyMgr.h"
 
 namespace {
 
@@ -97,6 +99,13 @@ public:
 
     void RunSeconds(float seconds) {
         for (; seconds > 0; seconds -= TheDirector().getFrameInterval()) RunFrame();
+    }
+
+    void OpenWorldMap() {
+        screens::Switchboard().SetLobbyUiVisible(eLOBBY_UI_TYPE::WorldMap);
+        RunUntil([] { return engine::HttpClient::instance().pendingCount() == 0; }, kLongestWait, "the world map");
+        RunUntil(IsHubLive, kLongestWait, "the world map");
+        RunSeconds(kSettleSeconds);
     }
 
     // More stamina, bought at the hub.
@@ -168,6 +177,9 @@ bool MeasureMemory(const std::filesystem::path& program, int battles) {
     const double hub = bench::ResidentMegabytes();
     // Enough for every battle.
     game.BuyStamina();
+    // Where the player comes back to from each battle, so that the same screens are compared.
+    game.OpenWorldMap();
+    const double beforeBattles = bench::ResidentMegabytes();
 
     std::vector<double> afterBattles;
     for (int battle = 0; battle < battles; ++battle) {
@@ -182,10 +194,12 @@ bool MeasureMemory(const std::filesystem::path& program, int battles) {
     bool held =
         bench::Report("resident at the hub, above an empty window", hub - empty, "MB", kMaxMegabytesAboveEmptyWindow);
     if (afterBattles.empty()) return held;
-    bench::Note("resident, at the hub after the first battle", afterBattles.front(), "MB");
-    bench::Note(fmt::format("resident, at the hub after {} battles", battles), afterBattles.back(), "MB");
-    held &= bench::Report(fmt::format("growth at the hub after {} battles", battles),
-                          (afterBattles.back() - hub) / hub * 100, "%", kMaxGrowthAfterBattles * 100);
+    bench::Note("resident, at the world map before the battles", beforeBattles, "MB");
+    bench::Note("resident, at the world map after the first battle", afterBattles.front(), "MB");
+    bench::Note(fmt::format("resident, at the world map after {} battles", battles), afterBattles.back(), "MB");
+    held &=
+        bench::Report(fmt::format("growth at the world map after {} battles", battles),
+                      (afterBattles.back() - beforeBattles) / beforeBattles * 100, "%", kMaxGrowthAfterBattles * 100);
     return held;
 }
 

@@ -8,8 +8,6 @@ namespace {
 
 // Pixels of the picture's own edge around it, so that filtering at its edge never reaches a neighbour.
 constexpr int kRim = 1;
-// A free place is taken for a picture of at least this share of its area; a smaller one would waste it.
-constexpr int kMaxWasteFactor = 2;
 // A row is taken for a picture of at least this share of its height.
 constexpr float kMinRowFill = 0.7f;
 
@@ -40,14 +38,35 @@ Image WithRim(const Image& picture) {
 
 }  // namespace
 
-// Filled in rows, each as high as the first picture in it; freed places are handed out again whole.
+// Filled in rows, each as high as the first picture in it. A freed place is cut to fit the next picture.
 class TextureAtlas::Page {
 public:
     Page() : m_texture(Make<Texture>(Image(kPageSide, kPageSide))) {}
 
     Texture& getTexture() const { return *m_texture; }
 
+    bool isEmpty() const { return m_placesTaken == 0; }
+
     std::optional<Area> take(int width, int height) {
+        std::optional<Area> area = takeNew(width, height);
+        if (area) ++m_placesTaken;
+        return area;
+    }
+
+    void release(const Rect& area) {
+        --m_placesTaken;
+        m_free.push_back({static_cast<int>(area.minX()), static_cast<int>(area.minY()),
+                          static_cast<int>(area.size.width), static_cast<int>(area.size.height)});
+    }
+
+private:
+    struct Row {
+        int y;
+        int height;
+        int used;
+    };
+
+    std::optional<Area> takeNew(int width, int height) {
         if (const std::optional<Area> reused = takeFree(width, height)) return reused;
         for (Row& row : m_rows) {
             if (row.height >= height && height >= row.height * kMinRowFill && row.used + width <= kPageSide) {
@@ -62,37 +81,32 @@ public:
         return Area{0, m_rows.back().y, width, height};
     }
 
-    void release(const Rect& area) {
-        m_free.push_back({static_cast<int>(area.minX()), static_cast<int>(area.minY()),
-                          static_cast<int>(area.size.width), static_cast<int>(area.size.height)});
-    }
-
-private:
-    struct Row {
-        int y;
-        int height;
-        int used;
-    };
-
+    // The smallest free place that fits; what the picture leaves of it to the right and below is free again.
     std::optional<Area> takeFree(int width, int height) {
-        const auto best = std::ranges::min_element(m_free, {}, [&](const Area& area) {
-            const bool fits = area.width >= width && area.height >= height &&
-                              area.width * area.height <= kMaxWasteFactor * width * height;
-            return fits ? area.width * area.height : kPageSide * kPageSide + 1;
-        });
-        if (best == m_free.end() || best->width < width || best->height < height ||
-            best->width * best->height > kMaxWasteFactor * width * height) {
-            return std::nullopt;
+        const auto fits = [&](const Area& area) { return area.width >= width && area.height >= height; };
+        auto best = m_free.end();
+        for (auto place = m_free.begin(); place != m_free.end(); ++place) {
+            if (fits(*place) && (best == m_free.end() || place->width * place->height < best->width * best->height)) {
+                best = place;
+            }
         }
-        const Area area = *best;
+        if (best == m_free.end()) return std::nullopt;
+        const Area place = *best;
         m_free.erase(best);
-        return area;
+        // The cut runs along the longer leftover, which keeps the larger of the two pieces whole.
+        const int right = place.width - width;
+        const int below = place.height - height;
+        const bool cutAcross = right > below;
+        if (right > 0) m_free.push_back({place.x + width, place.y, right, cutAcross ? place.height : height});
+        if (below > 0) m_free.push_back({place.x, place.y + height, cutAcross ? width : place.width, below});
+        return Area{place.x, place.y, width, height};
     }
 
     const Retained<Texture> m_texture;
     std::vector<Row> m_rows;
     int m_rowsEnd = 0;
     std::vector<Area> m_free;
+    int m_placesTaken = 0;
 };
 
 TextureAtlas& TextureAtlas::instance() {
@@ -133,7 +147,10 @@ bool TextureAtlas::place(Texture& texture, const Image& picture) {
 void TextureAtlas::release(const Texture& page, const Rect& area) {
     const auto owner =
         std::ranges::find(m_pages, &page, [](const auto& candidate) { return &candidate->getTexture(); });
-    if (owner != m_pages.end()) (*owner)->release(area);
+    if (owner == m_pages.end()) return;
+    (*owner)->release(area);
+    // Its pixels go with it, once the last texture on it has gone.
+    if ((*owner)->isEmpty()) m_pages.erase(owner);
 }
 
 }  // namespace engine

@@ -9,13 +9,13 @@
 
 namespace engine {
 
-// Main thread only. Pages are kept for reuse; the place of a texture that is freed or given another image is free
-// for the next picture that fits it.
+// Main thread only. The place of a texture that is freed or given another image is free for the next picture that
+// fits it, and a page goes when nothing lies on it any more.
 class TextureAtlas {
 public:
-    static constexpr int kPageSide = 2048;
+    static constexpr int kPageSide = 1024;
     // A larger picture keeps a texture of its own.
-    static constexpr int kMaxPictureSide = kPageSide / 2 - 2;
+    static constexpr int kMaxPictureSide = kPageSide - 2;
 
     // Usable at any time, also from the destructor of a static texture.
     static TextureAtlas& instance();

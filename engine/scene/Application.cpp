@@ -1,5 +1,7 @@
 #include "engine/scene/Application.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <chrono>
 #include <thread>
@@ -14,10 +16,16 @@ using Seconds = std::chrono::duration<float>;
 
 Application* g_current = nullptr;
 
+// Pictures are large, and come and go with the scenes. Above a fixed size the allocator maps each block by itself, and
+// a freed one goes back to the system. Left alone it raises that size after the first such block is freed, and then
+// keeps the memory of the pictures of every scene that has gone.
+constexpr int kOwnMappingBytes = 128 * 1024;
+
 }  // namespace
 
 Application::Application() {
     g_current = this;
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
 }
 
 Application::~Application() {

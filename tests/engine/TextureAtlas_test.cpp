@@ -1,5 +1,7 @@
 #include "engine/render/TextureAtlas.h"
 
+#include <vector>
+
 #include "engine/render/ColorLayer.h"
 #include "tests/engine/Canvas.h"
 
@@ -47,6 +49,18 @@ TEST_F(Atlas, AFreedPlaceIsTakenAgainSoThatReloadingDoesNotGrowThePages) {
     reloaded->setImage(Image(2, 2, kWhite));
     EXPECT_EQ(&reloaded->getDrawn(), reloaded.get()) << "a new image leaves the page";
     EXPECT_EQ(kept->getPixel(599, 599), kRed);
+}
+
+TEST_F(Atlas, APageGoesWhenTheLastTextureOnItHasGone) {
+    TextureAtlas& atlas = TextureAtlas::instance();
+    const int pages = atlas.getPageCount();
+    std::vector<Retained<Texture>> large;
+    while (atlas.getPageCount() <= pages + 1) large.push_back(Placed(Image(1000, 1000, kRed)));
+    large.pop_back();
+    EXPECT_EQ(atlas.getPageCount(), pages + 1);
+
+    large.clear();
+    EXPECT_EQ(atlas.getPageCount(), pages);
 }
 
 TEST_F(Atlas, APictureTooLargeForAPageIsRefused) {
