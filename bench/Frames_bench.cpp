@@ -1,6 +1,6 @@
 // Whole frames of the hub and of a crowded fight, drawn by the software renderer in a window at the design size.
-// A frame's logic and draw submission is the main thread's processor time for it, less the wait for the driver; the
-// whole frame lasts until its last pixel is drawn, which a window without a display waits for.
+// A frame's logic and draw submission is the main thread's processor time for it, from an idle driver until the last
+// draw call; the whole frame lasts until its last pixel is drawn.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 #include <time.h>
@@ -53,6 +53,7 @@ public:
         for (int frame = 0; frame < kFrames; ++frame) {
             const auto start = std::chrono::steady_clock::now();
             figures.submitMs += RunFrame();
+            m_Window->getRenderer().finish();
             const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
             figures.frameMs += spent.count();
             figures.slowestFrameMs = std::max(figures.slowestFrameMs, spent.count());
@@ -67,6 +68,7 @@ private:
     // The main thread's milliseconds.
     double RunFrame() {
         PrepareFrame();
+        m_Window->getRenderer().finish();
         const double start = ThreadMilliseconds();
         engine::Director::instance().runFrame();
         return ThreadMilliseconds() - start;

@@ -13,9 +13,9 @@ namespace engine {
 // fits it, and a page goes when nothing lies on it any more.
 class TextureAtlas {
 public:
-    static constexpr int kPageSide = 1024;
+    static constexpr int kPageSide = 2048;
     // A larger picture keeps a texture of its own.
-    static constexpr int kMaxPictureSide = kPageSide - 2;
+    static constexpr int kMaxPictureSide = kPageSide / 2 - 2;
 
     // Usable at any time, also from the destructor of a static texture.
     static TextureAtlas& instance();

@@ -80,7 +80,8 @@ struct Window::Native {
 
     VideoSubsystem video;
     // A display makes the swap wait while it still shows frames, which keeps the driver from queuing more of them.
-    // Without one nothing waits, and a software driver would hold on to the memory of every frame it has queued.
+    // Without one nothing waits, and a software driver would hold on to the memory of every frame it has queued; so
+    // each frame waits until the one before has been drawn.
     bool shown = true;
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window{nullptr, SDL_DestroyWindow};
     std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context{nullptr, SDL_GL_DeleteContext};
@@ -97,6 +98,7 @@ void Window::pollEvents() {
 }
 
 Renderer* Window::beginFrame(Size visibleSize) {
+    if (!m_native->shown) m_renderer->finish();
     m_visibleSize = visibleSize;
     m_renderer->beginFrame(m_native->measure(SDL_GL_GetDrawableSize), visibleSize);
     return m_renderer.get();
@@ -107,7 +109,6 @@ void Window::endFrame(float fade) {
     m_renderer->endFrame();
     if (const Capture capture = std::exchange(m_capture, nullptr)) capture(m_renderer->readPixels());
     SDL_GL_SwapWindow(m_native->window.get());
-    if (!m_native->shown) m_renderer->finish();
 }
 
 void Window::showKeyboard(const KeyboardRequest& request) {
