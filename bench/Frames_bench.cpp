@@ -33,6 +33,8 @@ double ThreadMilliseconds() {
 
 struct Figures {
     double submitMs = 0;
+    // The main thread's, up to the last pixel: with the renderer on one thread, all that the frame costs.
+    double frameCpuMs = 0;
     double frameMs = 0;
     double slowestFrameMs = 0;
     int drawCalls = 0;
@@ -52,14 +54,17 @@ public:
         Figures figures;
         for (int frame = 0; frame < kFrames; ++frame) {
             const auto start = std::chrono::steady_clock::now();
+            const double cpuStart = ThreadMilliseconds();
             figures.submitMs += RunFrame();
             m_Window->getRenderer().finish();
+            figures.frameCpuMs += ThreadMilliseconds() - cpuStart;
             const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
             figures.frameMs += spent.count();
             figures.slowestFrameMs = std::max(figures.slowestFrameMs, spent.count());
             figures.drawCalls = std::max(figures.drawCalls, m_Window->getRenderer().getDrawCalls());
         }
         figures.submitMs /= kFrames;
+        figures.frameCpuMs /= kFrames;
         figures.frameMs /= kFrames;
         return figures;
     }
@@ -87,6 +92,7 @@ void Publish(benchmark::State& state, const std::string& what, const Figures& fi
         bench::Report(what + ", draw calls in a frame at most", figures.drawCalls, "", kMaxDrawCalls) &
         bench::Report(what + ", whole frame, software renderer", figures.frameMs, "ms", kMaxFrameMs);
     bench::Note(what + ", slowest whole frame", figures.slowestFrameMs, "ms");
+    bench::Note(what + ", whole frame, the main thread's processor time", figures.frameCpuMs, "ms");
     if (!held) state.SkipWithError((what + " is over a limit").c_str());
 }
 
