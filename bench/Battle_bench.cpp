@@ -3,13 +3,9 @@
 
 #include <chrono>
 
-#include "battle/objects/NObject_Character.h"
 #include "battle/stage/NCharMgr.h"
-#include "battle/stage/NMapMgr.h"
-#include "battle/stage/NStage.h"
-#include "battle/stage/NZoneMgr.h"
-#include "core/Random.h"
-#include "tests/support/BattleScenario.h"
+#include "bench/Crowd.h"
+#include "engine/io/FileUtils.h"
 
 namespace {
 
@@ -18,27 +14,21 @@ constexpr int kCrowdFactor = 4;
 constexpr double kMaxFrameMs = 1;
 constexpr double kMaxCrowdCost = 6;
 
-constexpr int kCity = 1;
-constexpr int kMonsterIds[] = {101, 102, 103};
 constexpr int kWarmUpFrames = 90;
 // Together with the warm-up, less than the zone's clock allows.
 constexpr int kFrames = 1200;
 
-class Brawl : public test::BattleScenario {
+class Brawl : public bench::Crowd {
 public:
-    Brawl() { LogIn(); }
-
     // Milliseconds a frame.
     double Measure(int monsterCount) {
-        StartStage(kCity, {1, 2, 3, 4});
-        RunUntil([] { return g_pNStage->GetIsBattleState(); });
-        while (g_pNCharMgr->GetMonsterLiveCount() < monsterCount) AddMonster();
+        Begin(monsterCount);
         const std::size_t filesBefore = engine::FileUtils::instance().readCount();
         Fight(kWarmUpFrames);
         const double milliseconds = Fight(kFrames) / kFrames;
         m_nFilesRead += engine::FileUtils::instance().readCount() - filesBefore;
-        m_bIdle |= g_pNStage->GetComboCount() == 0 || !g_pNStage->GetIsBattleState();
-        ReturnToLobby();
+        m_bIdle |= !IsBrawling();
+        End();
         return milliseconds;
     }
 
@@ -46,35 +36,15 @@ public:
     bool m_bIdle = false;
 
 private:
-    void TestBody() override {}
-
-    static void AddMonster() {
-        const engine::Rect zone = g_pNZoneMgr->GetCurZoneRect();
-        const engine::Vec2 position(zone.midX() + RandomBetween(-500, 500),
-                                    NZoneMgr::kGroundY + RandomBetween(-40, 40));
-        const int heroId = kMonsterIds[RandomBelow(SizeOf(kMonsterIds))];
-        g_pNMapMgr->AddGameObject(g_pNCharMgr->CreateMonster(heroId, position, position.y, 0));
-    }
-
-    // Everybody is kept alive, so that each frame has the same crowd.
     double Fight(int frames) {
         std::chrono::duration<double, std::milli> spent{};
         for (int frame = 0; frame < frames; ++frame) {
-            for (NObject_Character* character : g_pNCharMgr->GetCharList()) KeepAlive(*character);
-            AdvanceClock(std::chrono::duration<float>(engine::Director::instance().getFrameInterval()));
+            PrepareFrame();
             const auto start = std::chrono::steady_clock::now();
             engine::Director::instance().runFrame();
             spent += std::chrono::steady_clock::now() - start;
         }
         return spent.count();
-    }
-
-    static void KeepAlive(NObject_Character& character) {
-        constexpr int kEndlessHp = 100'000'000;
-        if (character.GetMaxHp() >= kEndlessHp) return;
-        character.SetBaseMaxHp(kEndlessHp);
-        character.CalculateStatus();
-        character.FillHpAndSp();
     }
 };
 

@@ -177,6 +177,10 @@ Image Gpu::readPixels(Size frameSize) const {
     return image;
 }
 
+void Gpu::finish() const {
+    glFinish();
+}
+
 void Gpu::setScissor(const std::optional<Rect>& area) {
     if (!area) return glDisable(GL_SCISSOR_TEST);
     // Rounding the edges, not the size, keeps neighbouring areas from overlapping or leaving a gap.

@@ -52,6 +52,8 @@ public:
     void beginFrame(Size frameSize, Size visibleSize);
     void draw(Texture& texture, Blend blend, std::span<const Quad> quads);
     Image readPixels(Size frameSize) const;
+    // Until the driver has drawn all that it was given.
+    void finish() const;
 
     // In pixels.
     void setScissor(const std::optional<Rect>& area);

@@ -5,6 +5,7 @@
 
 #include "engine/render/Gpu.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TextureAtlas.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -29,6 +30,14 @@ Rect BoundsOf(std::span<const Quad> quads) {
 // Unlike `Rect::intersects`, edges that only touch do not count: they share no pixel.
 bool Overlap(const Rect& a, const Rect& b) {
     return a.minX() < b.maxX() && b.minX() < a.maxX() && a.minY() < b.maxY() && b.minY() < a.maxY();
+}
+
+// On a shared page, so that bars and panels join the pictures drawn around them.
+Retained<Texture> MakeWhite() {
+    const Image white(1, 1, kWhite);
+    const auto texture = Make<Texture>();
+    if (!TextureAtlas::instance().place(*texture, white)) texture->setImage(white);
+    return texture;
 }
 
 }  // namespace
@@ -59,7 +68,7 @@ Quad MakeQuad(const Rect& area, const Transform& toWorld, const Rect& picture, C
             corner(area.minX(), area.maxY(), picture.minX(), picture.minY())};
 }
 
-Renderer::Renderer() : m_gpu(std::make_unique<Gpu>()), m_white(Make<Texture>(Image(1, 1, kWhite))) {}
+Renderer::Renderer() : m_gpu(std::make_unique<Gpu>()), m_white(MakeWhite()) {}
 
 Renderer::~Renderer() = default;
 
@@ -82,12 +91,17 @@ Image Renderer::readPixels() {
     return m_gpu->readPixels(m_frameSize);
 }
 
+void Renderer::finish() {
+    flush();
+    m_gpu->finish();
+}
+
 void Renderer::drawQuads(Texture& texture, Blend blend, std::span<const Quad> quads) {
     if (quads.empty() || texture.isEmpty()) return;
     const Rect bounds = BoundsOf(quads);
     if (!Overlap(bounds, getClipArea())) return;
 
-    std::vector<Quad>& batched = batchFor(texture, blend, bounds).quads;
+    std::vector<Quad>& batched = batchFor(texture.getDrawn(), blend, bounds).quads;
     batched.insert(batched.end(), quads.begin(), quads.end());
     m_drawnArea = m_drawnArea ? m_drawnArea->united(bounds) : bounds;
 }
@@ -95,7 +109,7 @@ void Renderer::drawQuads(Texture& texture, Blend blend, std::span<const Quad> qu
 void Renderer::fillRect(const Rect& area, const Transform& toWorld, Color4F color, Blend blend) {
     const Color4 bytes = ToBytes(color);
     const Color4 vertexColor = blend.source == BlendFactor::SourceAlpha ? bytes : Premultiplied(bytes);
-    const Quad quad = MakeQuad(area, toWorld, {0, 0, 1, 1}, vertexColor);
+    const Quad quad = MakeQuad(area, toWorld, m_white->toFractions({0, 0, 1, 1}), vertexColor);
     drawQuads(*m_white, blend, {&quad, 1});
 }
 

@@ -56,6 +56,8 @@ public:
     void endFrame();
     // What has been drawn since `beginFrame`.
     Image readPixels();
+    // Waits until the driver has drawn all that it was given.
+    void finish();
     // Since `beginFrame`; complete after `endFrame`.
     int getDrawCalls() const { return m_drawCalls; }
 

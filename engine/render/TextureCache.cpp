@@ -7,6 +7,7 @@
 #include "engine/base/MainThread.h"
 #include "engine/io/Diagnostics.h"
 #include "engine/io/FileUtils.h"
+#include "engine/render/TextureAtlas.h"
 
 namespace engine {
 namespace {
@@ -120,7 +121,7 @@ void TextureCache::removeUnused() {
 
 bool TextureCache::store(Texture& texture, const std::string& key, std::optional<Image> image) {
     if (!image) return false;
-    texture.setImage(std::move(*image));
+    if (!TextureAtlas::instance().place(texture, *image)) texture.setImage(std::move(*image));
     m_textures[key] = &texture;
     return true;
 }

@@ -1,5 +1,7 @@
 #include "engine/scene/Application.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <chrono>
 #include <thread>
@@ -14,10 +16,20 @@ using Seconds = std::chrono::duration<float>;
 
 Application* g_current = nullptr;
 
+// Pictures are large, and come and go with the scenes. A block of this size or more gets a mapping of its own, which
+// goes back to the system when it is freed. Left alone, the allocator raises that size once such a block has been
+// freed, and keeps the memory of every picture after it.
+constexpr int kOwnMappingBytes = 1 << 20;
+// Free memory at the top of the heap is kept up to this size, so that the blocks that every frame takes and gives
+// back do not make it shrink and grow again each time.
+constexpr int kKeptFreeBytes = 32 << 20;
+
 }  // namespace
 
 Application::Application() {
     g_current = this;
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+    mallopt(M_TRIM_THRESHOLD, kKeptFreeBytes);
 }
 
 Application::~Application() {

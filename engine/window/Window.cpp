@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 #include "engine/render/Renderer.h"
@@ -64,6 +65,7 @@ struct Window::Native {
         if (!window) Fail("cannot open a window");
         context.reset(SDL_GL_CreateContext(window.get()));
         if (!context) Fail("cannot start OpenGL ES 2");
+        shown = std::string_view(SDL_GetCurrentVideoDriver()) != "offscreen";
         // The application paces the frames.
         SDL_GL_SetSwapInterval(0);
         SDL_StopTextInput();
@@ -77,6 +79,10 @@ struct Window::Native {
     }
 
     VideoSubsystem video;
+    // A display makes the swap wait while it still shows frames, which keeps the driver from queuing more of them.
+    // Without one nothing waits, and a software driver would hold on to the memory of every frame it has queued; so
+    // each frame waits until the one before has been drawn.
+    bool shown = true;
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window{nullptr, SDL_DestroyWindow};
     std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context{nullptr, SDL_GL_DeleteContext};
 };
@@ -92,6 +98,7 @@ void Window::pollEvents() {
 }
 
 Renderer* Window::beginFrame(Size visibleSize) {
+    if (!m_native->shown) m_renderer->finish();
     m_visibleSize = visibleSize;
     m_renderer->beginFrame(m_native->measure(SDL_GL_GetDrawableSize), visibleSize);
     return m_renderer.get();

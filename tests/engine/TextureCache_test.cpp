@@ -36,7 +36,7 @@ TEST_F(Textures, AFileIsDecodedOncePremultipliedAndDroppedWhenUnused) {
 
     ASSERT_TRUE(texture);
     EXPECT_EQ(texture->getSize(), Size(3, 2));
-    EXPECT_EQ(texture->getImage().getPixel(2, 1), Color4(100, 50, 0, 128));
+    EXPECT_EQ(texture->getPixel(2, 1), Color4(100, 50, 0, 128));
     m_cache.removeUnused();
     EXPECT_EQ(m_cache.load(m_png), texture.get());
 

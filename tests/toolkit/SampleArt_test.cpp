@@ -27,8 +27,7 @@ shapes: {half: {with: {paint: $ground}, svg: '<rect width="${w / 2}" height="$h"
         const auto sheet = engine::Make<NSpriteTexture>();
         sheet->LoadTefo(file, false);
         const engine::Rect frame = sheet->GetSpriteRect(5);
-        return std::pair(sheet->getImage().getPixel(frame.minX(), frame.minY()),
-                         sheet->getImage().getPixel(frame.maxX() - 1, frame.minY()));
+        return std::pair(sheet->getPixel(frame.minX(), frame.minY()), sheet->getPixel(frame.maxX() - 1, frame.minY()));
     };
     Pack("all.shapes.yaml", shapes("#0000ff"));
     Pack("flag.sheet.yaml", R"({frames: [{at: 5, size: [8, 4], svg: <use shape="half"/>}],

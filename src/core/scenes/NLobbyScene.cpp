@@ -6,6 +6,7 @@
 #include "core/NGameConfig.h"
 #include "core/NLobby.h"
 #include "core/scenes/SceneSteps.h"
+#include "engine/base/MainThread.h"
 #include "engine/render/TextureCache.h"
 #include "net/realtime/NChatTCP.h"
 #include "net/realtime/NGameTCP.h"
@@ -67,7 +68,8 @@ void NLobbyScene::onEnterTransitionDidFinish() {
     OpenScene(*this);
     g_pNLobby->ProcLobbyStart();
     g_pNLobby->ProcLobbyShowTypeEnterFinish();
-    engine::TextureCache::instance().removeUnused();
+    // The battle scene is released only after this call; in the next frame its pictures are unused.
+    engine::RunOnMainThread([] { engine::TextureCache::instance().removeUnused(); });
 }
 
 void NLobbyScene::onExitTransitionDidStart() {
