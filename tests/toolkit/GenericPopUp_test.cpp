@@ -186,13 +186,15 @@ TEST_F(GenericPopUp, ConfirmingSendsTheRequestOfTheType) {
 }
 
 // The field stand-in answers the result request; in a battle that answer reports the score to the web server. A bare
-// scene pumps no real-time link, so the test does.
+// scene pumps no real-time link, so the test does. The field server runs on a thread of its own, so game time cannot
+// bound the wait for it; the test's time-out does.
 TEST_F(GenericPopUp, TheColloseumPopUpsReviveOrEndTheMatchAndALostFieldIsLeftFirst) {
     const auto untilFieldIsQuiet = [this] {
-        RunUntil([] {
+        const auto quiet = [] {
             g_Tcp->Update(0);
             return g_pNIndicator->GetCount() == 0 && engine::HttpClient::instance().pendingCount() == 0;
-        });
+        };
+        while (!quiet()) RunFrames(1);
     };
     LogIn();
     g_Http->SendBattleStartReq();
