@@ -10,6 +10,7 @@
 #include "core/NIndicator.h"
 #include "sandbox/server/model/Account.h"
 #include "sandbox/server/model/Goods.h"
+#include "sandbox/server/model/Mailbox.h"
 #include "state/NMyInfo.h"
 #include "state/Screens.h"
 #include "tests/support/Scenario.h"
@@ -67,6 +68,43 @@ enum InventoryTag {
     kBuySlots = 602,
 };
 enum HeroEnhanceTag { kHeroEnhanceGold = 53 };
+enum ShopTag { kFirstShopTab = 3, kShopTabStride = 3, kFirstGoodsBuy = 29 + 24, kPackageBuy = 165 };
+constexpr int kGoldGoodsTab = 2;
+enum VipTag { kVipBuy = 31, kVipNextLevel = 63 };
+enum EventShopTag { kEventShopRefresh = 22, kFirstOfferBuy = 29 + 26 };
+// The event shop's fourth column stands behind locks.
+constexpr int kLockedColumn = 3;
+enum GachaTag { kTenGemDraws = 56 };
+enum TreasureTag { kTreasureDraw = 49 };
+enum MailTag { kMailRefresh = 3, kMailReceive = 38 };
+enum FriendTag {
+    kRequestsTab = 8,
+    kFriendInfo = 94,
+    kFriendDelete = 97,
+    kRefuseRequest = 155,
+    kAcceptRequest = 159,
+    kAskRecommended = 176,
+};
+enum GuildTag {
+    kFirstGuildTab = 3,
+    kGuildTabStride = 3,
+    kCreateGuild = 15,
+    kLeaveGuild = 173,
+    kGuildHelp = 187,
+    kManagedMemberCard = 215,
+    kChangeIcon = 225,
+    kDisband = 249,
+    kRequestsList = 257,
+    kMembersList = 261,
+    kRankedGuildInfo = 344,
+};
+constexpr int kOwnGuildTab = 0;
+constexpr int kGuildRankingTab = 1;
+constexpr int kGuildManagementTab = 3;
+enum CreateGuildTag { kGuildName = 22, kFoundGuild = 36 };
+enum CardTag { kCardFirstButton = 152, kCardSecondButton = 155 };
+// Enough for the veteran's next VIP level once the present in the mail has been received.
+constexpr int kVipExpOfANextLevel = 2'500;
 enum Item { kWornSword = 1010, kRoyalSword = 1014, kDragonSword = 1015 };
 constexpr int kItemTabStride = 3;
 constexpr int kWeaponItemTab = 0;
@@ -265,6 +303,172 @@ public:
         g_pNPopUpMgr->AddPopUp(PopUp::ItemSum);
     }
 
+    // ---- Shops, draws and presents ----
+
+    void OpenAskBuyShopItem() {
+        OpenScreen(Screen::Shop);
+        Tap(kFirstShopTab + kShopTabStride * kGoldGoodsTab);
+        Tap(kFirstGoodsBuy);
+    }
+    void OpenAskBuyPackage() {
+        OpenScreen(Screen::Shop);
+        Tap(kPackageBuy);
+    }
+    void OpenAskBuyVipPackage() {
+        OpenScreen(Screen::VipLevel);
+        Tap(kVipBuy);
+    }
+    // The next level's package waits for that level.
+    void OpenAskGoShop() {
+        OpenScreen(Screen::VipLevel);
+        Tap(kVipNextLevel);
+        Tap(kVipBuy);
+    }
+    void OpenAskRefreshShop() {
+        OpenScreen(Screen::EventShop);
+        Tap(kEventShopRefresh);
+    }
+    void OpenAskBuyRotatingShopItem() {
+        OpenScreen(Screen::EventShop);
+        Tap(kFirstOfferBuy);
+    }
+    void OpenAskBuyEventShopSlot() {
+        OpenScreen(Screen::EventShop);
+        Tap(InRow(kLockedColumn, kFirstOfferBuy));
+    }
+    // The server finds no room in the bag.
+    void OpenInventoryFull() {
+        constexpr int kNoRoom = -99;
+        OpenScreen(Screen::EventShop);
+        Web().ReplaceReply(Id::BuyEventShopItem, {{"Result", kNoRoom}});
+        Tap(kFirstOfferBuy);
+        Tap(kQuestionYes);
+    }
+    void OpenGotchaResult() {
+        OpenScreen(Screen::Gotcha);
+        Tap(kTenGemDraws);
+        RunUntil([] { return IsPopUpShown(PopUp::GotchaResult) && g_pNIndicator->GetCount() == 0; });
+    }
+    void OpenAskTreasureHuntReward() {
+        OpenScreen(Screen::TreasureHunt);
+        Tap(kTreasureDraw);
+    }
+    void OpenClassPieceOpen() {
+        OpenAskTreasureHuntReward();
+        Tap(kQuestionYes);
+        RunUntil([] { return IsPopUpShown(PopUp::ClassPieceOpen) && g_pNIndicator->GetCount() == 0; });
+    }
+    // A board whose sixteen treasures have all been drawn offers a new one.
+    void OpenAskRefreshTreasureHunt() {
+        OpenScreen(Screen::TreasureHunt);
+        JsonBuilder board{{"Result", 1}, {"Cash", g_pNMyInfo->m_nCash}, {"nCount", 0}};
+        for (int tile = 1; tile <= 16; ++tile) {
+            board.Append("LIST", {{"nID", tile}, {"nItemType", 0}, {"nItemID", 0}, {"nItemCount", 100}, {"bHave", 1}});
+        }
+        Receive(Id::RefreshTreasureHunt, board);
+        Tap(kTreasureDraw);
+    }
+    // The veteran's VIP experience is a present; another comes for the second time.
+    void OpenVipLevelUp() {
+        OpenScreen(Screen::Mail);
+        const auto isVipExp = [](const stMailInfo& mail) { return mail.eItemType == eREWARD_TYPE::VipLevelUp; };
+        if (std::ranges::none_of(g_pNMyInfo->m_vecPresentMail, isVipExp)) {
+            WithAccount([](server::Account& account) {
+                account.Part<server::Mailbox>().AddPresent({.goods = {eREWARD_TYPE::VipLevelUp, kVipExpOfANextLevel}});
+            });
+            Tap(kMailRefresh);
+        }
+        const auto& mails = g_pNMyInfo->m_vecPresentMail;
+        const auto row = std::ranges::find_if(mails, isVipExp) - mails.begin();
+        Tap(InRow(static_cast<int>(row), kMailReceive));
+    }
+
+    // ---- Friends and guilds ----
+
+    void OpenFriendCard() {
+        OpenScreen(Screen::Friend);
+        Tap(kFriendInfo);
+    }
+    void OpenAskDeleteFriend() {
+        OpenScreen(Screen::Friend);
+        Tap(kFriendDelete);
+    }
+    void OpenRequests(int button) {
+        OpenScreen(Screen::Friend);
+        Tap(kRequestsTab);
+        Tap(button);
+    }
+    void OpenAskAcceptFriend() { OpenRequests(kAcceptRequest); }
+    void OpenAskRefuseFriend() { OpenRequests(kRefuseRequest); }
+    void OpenAskAddFriend() { OpenRequests(kAskRecommended); }
+
+    static int GuildTab(int tab) { return kFirstGuildTab + kGuildTabStride * tab; }
+    void OpenGuildTab(int tab) {
+        OpenScreen(Screen::Guild);
+        Tap(GuildTab(tab));
+    }
+    void OpenGuildInfo() {
+        OpenGuildTab(kGuildRankingTab);
+        Tap(kRankedGuildInfo);
+    }
+    void OpenGuildExplain() {
+        OpenGuildTab(kOwnGuildTab);
+        Tap(kGuildHelp);
+    }
+    void OpenAskLeaveGuild() {
+        OpenGuildTab(kOwnGuildTab);
+        Tap(kLeaveGuild);
+    }
+    void LeaveGuild() {
+        OpenAskLeaveGuild();
+        Tap(kQuestionYes);
+        DismissMessages();
+        ReturnToHub("the guild");
+    }
+    // A guild of the player's own, with one applicant taken in to be a member that can be sent away.
+    void FoundGuild() {
+        OpenCreateGuild();
+        Tap(kGuildName);
+        Type("Tourists");
+        Tap(kFoundGuild);
+        DismissMessages();
+        OpenGuildTab(kGuildManagementTab);
+        Tap(kRequestsList);
+        Tap(kManagedMemberCard);
+        Tap(kCardFirstButton);
+        Tap(kQuestionYes);
+        DismissMessages();
+        ReturnToHub("a new guild");
+    }
+    void OpenCreateGuild() {
+        OpenScreen(Screen::Guild);
+        Tap(kCreateGuild);
+    }
+    void OpenChangeGuildIcon() {
+        OpenGuildTab(kGuildManagementTab);
+        Tap(kChangeIcon);
+    }
+    void OpenAskDisbandGuild() {
+        OpenGuildTab(kGuildManagementTab);
+        Tap(kDisband);
+    }
+    void OpenMemberCard(int list, int cardButton) {
+        OpenGuildTab(kGuildManagementTab);
+        Tap(list);
+        // The first member is the master.
+        Tap(list == kMembersList ? InRow(1, kManagedMemberCard) : kManagedMemberCard);
+        Tap(cardButton);
+    }
+    void OpenAskAcceptGuildMember() { OpenMemberCard(kRequestsList, kCardFirstButton); }
+    void OpenAskRefuseGuildMember() { OpenMemberCard(kRequestsList, kCardSecondButton); }
+    void OpenAskChangeGuildMaster() { OpenMemberCard(kMembersList, kCardFirstButton); }
+    void OpenAskKickGuildMember() { OpenMemberCard(kMembersList, kCardSecondButton); }
+
+    void DismissMessages() {
+        constexpr int kMaxMessages = 3;
+        for (int message = 0; message < kMaxMessages && IsPopUpShown(PopUp::Message); ++message) Tap(kQuestionYes);
+    }
+
     // ---- Visiting ----
 
     void Visit(std::span<const PopUpRow> rows) {
@@ -374,6 +578,46 @@ constexpr PopUpRow kInventoryPopUps[] = {
     {PopUp::AskGoWorldMap, "ask_go_world_map", &Tour::OpenAskGoWorldMap},
 };
 
+constexpr PopUpRow kShopPopUps[] = {
+    {PopUp::AskBuyShopItem, "ask_buy_goods", &Tour::OpenAskBuyShopItem},
+    {PopUp::AskBuyPackage, "ask_buy_package", &Tour::OpenAskBuyPackage},
+    {PopUp::AskBuyVipPackage, "ask_buy_vip_package", &Tour::OpenAskBuyVipPackage},
+    {PopUp::AskGoShop, "ask_go_shop", &Tour::OpenAskGoShop},
+    {PopUp::AskRefreshShop, "ask_refresh_shop", &Tour::OpenAskRefreshShop},
+    {PopUp::AskBuyRotatingShopItem, "ask_buy_offer", &Tour::OpenAskBuyRotatingShopItem},
+    {PopUp::AskBuyEventShopSlot, "ask_open_slot", &Tour::OpenAskBuyEventShopSlot},
+    {PopUp::InventoryFull, "inventory_full", &Tour::OpenInventoryFull},
+    {PopUp::GotchaResult, "gacha_result", &Tour::OpenGotchaResult},
+    {PopUp::AskTreasureHuntReward, "ask_draw_treasure", &Tour::OpenAskTreasureHuntReward},
+    {PopUp::ClassPieceOpen, "treasure_reveal", &Tour::OpenClassPieceOpen},
+    {PopUp::AskRefreshTreasureHunt, "ask_new_board", &Tour::OpenAskRefreshTreasureHunt},
+    {PopUp::VipLevelUp, "vip_level_up", &Tour::OpenVipLevelUp},
+};
+
+constexpr PopUpRow kSocialPopUps[] = {
+    {PopUp::CharInfo, "friend_card", &Tour::OpenFriendCard},
+    {PopUp::AskDeleteFriend, "ask_delete_friend", &Tour::OpenAskDeleteFriend},
+    {PopUp::AskAcceptFriend, "ask_accept_friend", &Tour::OpenAskAcceptFriend},
+    {PopUp::AskRefuseFriend, "ask_refuse_friend", &Tour::OpenAskRefuseFriend},
+    {PopUp::AskAddFriend, "ask_add_friend", &Tour::OpenAskAddFriend},
+    {PopUp::GuildInfo, "guild_info", &Tour::OpenGuildInfo},
+    {PopUp::GuildExplain, "guild_help", &Tour::OpenGuildExplain},
+    {PopUp::AskLeaveGuild, "ask_leave_guild", &Tour::OpenAskLeaveGuild},
+};
+
+constexpr PopUpRow kOutsideGuildPopUps[] = {
+    {PopUp::CreateGuild, "create_guild", &Tour::OpenCreateGuild},
+};
+
+constexpr PopUpRow kGuildMasterPopUps[] = {
+    {PopUp::ChangeGuildIcon, "guild_icon", &Tour::OpenChangeGuildIcon},
+    {PopUp::AskDisbandGuild, "ask_disband_guild", &Tour::OpenAskDisbandGuild},
+    {PopUp::AskAcceptGuildMember, "ask_accept_member", &Tour::OpenAskAcceptGuildMember},
+    {PopUp::AskRefuseGuildMember, "ask_refuse_member", &Tour::OpenAskRefuseGuildMember},
+    {PopUp::AskChangeGuildMaster, "ask_hand_over_guild", &Tour::OpenAskChangeGuildMaster},
+    {PopUp::AskKickGuildMember, "ask_expel_member", &Tour::OpenAskKickGuildMember},
+};
+
 TEST_P(Tour, EveryLobbyScreenOpensClosesAndOpensAgain) {
     Shoot("hub");
     for (const ScreenRow& row : kScreens) {
@@ -392,6 +636,22 @@ TEST_P(Tour, TheHubsDialogs) {
 
 TEST_P(Tour, TheInventorysDialogs) {
     Visit(kInventoryPopUps);
+}
+
+TEST_P(Tour, TheShopsDialogs) {
+    Visit(kShopPopUps);
+}
+
+TEST_P(Tour, TheFriendsAndGuildsDialogs) {
+    Visit(kSocialPopUps);
+}
+
+// Out of the veteran's guild, and into one of the player's own, to meet what only a master sees.
+TEST_P(Tour, TheGuildMastersDialogs) {
+    LeaveGuild();
+    Visit(kOutsideGuildPopUps);
+    FoundGuild();
+    Visit(kGuildMasterPopUps);
 }
 
 INSTANTIATE_TEST_SUITE_P(, Tour, testing::ValuesIn(kResolutions),
