@@ -17,6 +17,8 @@
 #include "ui/lists/items/NUiScrollItemInfo.h"
 #include "ui/lobby/NUiGameLobby.h"
 #include "ui/lobby/NUiGameLobbyMgr.h"
+#include "ui/lobby/NUiGameWorldMap.h"
+#include "ui/popups/battle/NUiGamePopUpReady.h"
 #include "ui/screens/inventory/NUiGameInven.h"
 #include "ui/toolkit/NUiGamePopUpMgr.h"
 
@@ -103,6 +105,32 @@ constexpr int kGuildRankingTab = 1;
 constexpr int kGuildManagementTab = 3;
 enum CreateGuildTag { kGuildName = 22, kFoundGuild = 36 };
 enum CardTag { kCardFirstButton = 152, kCardSecondButton = 155 };
+// Enough for the veteran's next VIP level once the present in the mail has been received.
+enum MapTag {
+    kMapView = 2,
+    kMapDefenders = 27,
+    kMapLog = 33,
+    kMapSearch = 38,
+    kMapShield = 44,
+    kCitySweep = 149,
+    kSweepOnce = 167,
+};
+enum ReadyTag {
+    kReadySort = 24,
+    kReadyPotions = 27,
+    kGoBattle = 106,
+    kFirstPartySlot = 114,
+    kAutoRepeat = 181,
+    kResetPlays = 187
+};
+enum LadderTag { kLadderRefresh = 393 };
+enum SingleTag { kChapterMission = 191, kStageStep = 15, kStageButton = 32, kChapterRules = 195 };
+// The player's chapter is laid out on the second page, and the stage to play next is its third.
+constexpr int kShownChapterPage = 10'000;
+constexpr int kNextStage = 2;
+enum CaveTag { kCaveRow = 30, kCavePrice = 35, kCaveCancel = 55, kCaveExplore = 110 };
+enum RaidTag { kFindRoom = 64, kMakeRoom = 67 };
+enum City { kTaxedCity = 1 };
 // Enough for the veteran's next VIP level once the present in the mail has been received.
 constexpr int kVipExpOfANextLevel = 2'500;
 enum Item { kWornSword = 1010, kRoyalSword = 1014, kDragonSword = 1015 };
@@ -469,6 +497,170 @@ public:
         for (int message = 0; message < kMaxMessages && IsPopUpShown(PopUp::Message); ++message) Tap(kQuestionYes);
     }
 
+    // ---- The world map and the battles' preparations ----
+
+    static NUiGameWorldMap& Map() { return *screens::Switchboard().getUiGameWorldMap(); }
+    static NUiGamePopUpReady& Ready() { return *g_pNPopUpMgr->GetPopUp<NUiGamePopUpReady>(); }
+
+    // The city panel moves without shutting touches out.
+    void WaitForThePanel() {
+        constexpr float kPanelSeconds = 0.5f;
+        RunSeconds(kPanelSeconds);
+        RunUntilIdle();
+    }
+    void OpenMap() {
+        OpenScreen(Screen::WorldMap);
+        WaitForThePanel();
+        if (Map().GetCityInfoVisible()) {
+            Back();
+            WaitForThePanel();
+        }
+    }
+    // A city's first touch collects its tax, if it has any.
+    void OpenCityPanel() {
+        constexpr int kMaxTouches = 3;
+        OpenScreen(Screen::WorldMap);
+        WaitForThePanel();
+        for (int touch = 0; touch < kMaxTouches && !Map().GetCityInfoVisible(); ++touch) {
+            Tap(Map().GetCityUiBtn(kTaxedCity));
+            WaitForThePanel();
+        }
+    }
+    void OpenReady() {
+        OpenCityPanel();
+        Tap(Map().GetReadyBatteBtn());
+    }
+    // The first four heroes, whoever stood in the party.
+    void ChooseFourHeroes() {
+        while (g_pNMyInfo->GetPartyCount() > 0) Tap(kFirstPartySlot);
+        for (const int heroId : {1, 2, 3, 4}) Tap(Ready().GetHeroUiBtn(heroId));
+    }
+    void OpenAskAutoStage() {
+        OpenReady();
+        Tap(kAutoRepeat);
+    }
+    void OpenUseItem() {
+        OpenReady();
+        Tap(kReadyPotions);
+    }
+    void OpenReadySort() {
+        OpenReady();
+        Tap(kReadySort);
+    }
+    // Three heroes of four.
+    void OpenAskStartSmallParty() {
+        constexpr int kSmallParty = 3;
+        OpenReady();
+        while (g_pNMyInfo->GetPartyCount() > kSmallParty) Tap(kFirstPartySlot);
+        for (const int heroId : {1, 2, 3}) {
+            if (g_pNMyInfo->GetPartyCount() < kSmallParty) Tap(Ready().GetHeroUiBtn(heroId));
+        }
+        Tap(kGoBattle);
+    }
+    // The server finds the player's stamina spent.
+    void OpenAskBuyStamina() {
+        constexpr int kNoStamina = -1;
+        OpenReady();
+        Web().ReplaceReply(Id::GameStart, {{"Result", kNoStamina}});
+        ChooseFourHeroes();
+        Tap(kGoBattle);
+    }
+    void OpenSweepResult() {
+        OpenCityPanel();
+        Tap({&Map(), kCitySweep});
+        WaitForThePanel();
+        Tap({&Map(), kSweepOnce});
+        WaitForThePanel();
+    }
+    void OpenAskBuyShield() {
+        OpenMap();
+        Tap({&Map(), kMapShield});
+    }
+    // With a shield up, a search would drop it. The question about buying one leads to the shop's shields.
+    void OpenAskInvadeSearch() {
+        if (g_pNMyInfo->m_fCityShieldSec <= 0) {
+            OpenAskBuyShield();
+            Tap(kQuestionYes);
+            RunUntil([] { return CurrentScreen() == Screen::Shop; });
+            RunUntilIdle();
+            Tap(kFirstGoodsBuy);
+            Tap(kQuestionYes);
+            DismissMessages();
+            ReturnToHub("the shields");
+        }
+        OpenMap();
+        Tap({&Map(), kMapSearch});
+    }
+    void OpenDefender() {
+        OpenMap();
+        Tap({&Map(), kMapDefenders});
+    }
+    void OpenInvadeLog() {
+        OpenMap();
+        Tap({&Map(), kMapLog});
+    }
+
+    // ---- Ladders, stages, caves and raids ----
+
+    // The day's entries are used up.
+    void OpenAskResetPvPCount() {
+        constexpr int kArenaEntries = 6;
+        if (!screens::Switchboard().getUiGameArena()) {
+            Web().ReplaceReply(Id::GetPvPTarget, {{"nCount", 0}, {"nMaxCount", kArenaEntries}});
+        }
+        OpenScreen(Screen::Arena);
+        Tap(kLadderRefresh);
+    }
+    void OpenSingleMisson() {
+        OpenScreen(Screen::SingleMode);
+        Tap(kShownChapterPage + kChapterMission);
+    }
+    void OpenSingleModeRules() {
+        OpenScreen(Screen::SingleMode);
+        Tap(kShownChapterPage + kChapterRules);
+    }
+    // The stage's plays of the day are used up.
+    void OpenAskResetSingleModeCount() {
+        OpenScreen(Screen::SingleMode);
+        if (stSingleModeInfo* chapter = g_pNMyInfo->GetSingleModeInfoNID(g_pNMyInfo->m_nSingleModeChapter)) {
+            chapter->nCount[kNextStage] = 0;
+        }
+        Tap(kShownChapterPage + kNextStage * kStageStep + kStageButton);
+        Tap(kResetPlays);
+    }
+    void OpenAskBuyCave() {
+        OpenScreen(Screen::Cave);
+        Tap(InRow(1, kCavePrice));
+    }
+    // The first cave is searched by four heroes.
+    void StartCaveSearch() {
+        OpenScreen(Screen::Cave);
+        Tap(kCaveRow);
+        ChooseFourHeroes();
+        Tap(kCaveExplore);
+        ReturnToHub("a cave");
+    }
+    void OpenCaveResult() {
+        OpenScreen(Screen::Cave);
+        Tap(kCaveRow);
+    }
+    void OpenAskFinishCaveNow() {
+        OpenScreen(Screen::Cave);
+        Tap(kCavePrice);
+    }
+    void OpenAskCancelCave() {
+        OpenCaveResult();
+        Tap(kCaveCancel);
+    }
+    void OpenMakeRoom() {
+        OpenScreen(Screen::Raid);
+        Tap(kMakeRoom);
+    }
+    void OpenFindRoom() {
+        OpenScreen(Screen::Raid);
+        Tap(kFindRoom);
+    }
+
     // ---- Visiting ----
 
     void Visit(std::span<const PopUpRow> rows) {
@@ -478,10 +670,6 @@ public:
                 (this->*row.open)();
                 RunUntilIdle();
                 if (!IsPopUpShown(row.type)) {
-                    for (const auto& c : g_pNPopUpMgr->getChildren())
-                        if (auto* p = dynamic_cast<NUiGamePopUpBase*>(c.get()))
-                            fprintf(stderr, "DBG open %d\n", (int)p->GetPopUpType());
-                    Screenshot(std::string("dbg_") + row.name);
                     ADD_FAILURE() << row.name << " did not open" << (again ? " again" : "");
                 } else if (!again) {
                     Shoot(row.name);
@@ -618,6 +806,37 @@ constexpr PopUpRow kGuildMasterPopUps[] = {
     {PopUp::AskKickGuildMember, "ask_expel_member", &Tour::OpenAskKickGuildMember},
 };
 
+constexpr PopUpRow kFieldPopUps[] = {
+    {PopUp::Ready, "ready", &Tour::OpenReady},
+    {PopUp::AskAutoStage, "ask_auto_repeat", &Tour::OpenAskAutoStage},
+    {PopUp::UseItem, "potions", &Tour::OpenUseItem},
+    {PopUp::Sort, "ready_sort", &Tour::OpenReadySort},
+    {PopUp::AskStartSmallParty, "ask_small_party", &Tour::OpenAskStartSmallParty},
+    {PopUp::AskBuyStamina, "ask_buy_stamina", &Tour::OpenAskBuyStamina},
+    {PopUp::SweepResult, "sweep_result", &Tour::OpenSweepResult},
+    {PopUp::AskBuyShield, "ask_buy_shield", &Tour::OpenAskBuyShield},
+    {PopUp::AskInvadeSearch, "ask_drop_shield", &Tour::OpenAskInvadeSearch},
+    {PopUp::Defender, "defenders", &Tour::OpenDefender},
+    {PopUp::InvadeLog, "invasion_log", &Tour::OpenInvadeLog},
+};
+
+constexpr PopUpRow kModePopUps[] = {
+    {PopUp::AskResetPvPCount, "ask_reset_entries", &Tour::OpenAskResetPvPCount},
+    {PopUp::SingleMisson, "chapter_mission", &Tour::OpenSingleMisson},
+    {PopUp::GuildExplain, "single_mode_rules", &Tour::OpenSingleModeRules},
+    {PopUp::AskResetSingleModeCount, "ask_reset_plays", &Tour::OpenAskResetSingleModeCount},
+    {PopUp::AskBuyCave, "ask_open_cave", &Tour::OpenAskBuyCave},
+    {PopUp::RaidRoom, "make_room", &Tour::OpenMakeRoom},
+    {PopUp::RaidRoom, "find_room", &Tour::OpenFindRoom},
+};
+
+// Once a cave is being searched.
+constexpr PopUpRow kCavePopUps[] = {
+    {PopUp::CaveResult, "cave_search", &Tour::OpenCaveResult},
+    {PopUp::AskFinishCaveNow, "ask_finish_cave", &Tour::OpenAskFinishCaveNow},
+    {PopUp::AskCancelCave, "ask_call_off_cave", &Tour::OpenAskCancelCave},
+};
+
 TEST_P(Tour, EveryLobbyScreenOpensClosesAndOpensAgain) {
     Shoot("hub");
     for (const ScreenRow& row : kScreens) {
@@ -652,6 +871,16 @@ TEST_P(Tour, TheGuildMastersDialogs) {
     Visit(kOutsideGuildPopUps);
     FoundGuild();
     Visit(kGuildMasterPopUps);
+}
+
+TEST_P(Tour, TheWorldMapsDialogs) {
+    Visit(kFieldPopUps);
+}
+
+TEST_P(Tour, TheDialogsOfTheOtherModes) {
+    Visit(kModePopUps);
+    StartCaveSearch();
+    Visit(kCavePopUps);
 }
 
 INSTANTIATE_TEST_SUITE_P(, Tour, testing::ValuesIn(kResolutions),
