@@ -7,7 +7,11 @@
 #include <span>
 
 #include "battle/stage/NStage.h"
+#include "core/NGameConfig.h"
 #include "core/NIndicator.h"
+#include "core/scenes/NTitleScene.h"
+#include "data/GameText.h"
+#include "platform/social/NFacebook.h"
 #include "sandbox/server/model/Account.h"
 #include "sandbox/server/model/Goods.h"
 #include "sandbox/server/model/Mailbox.h"
@@ -19,8 +23,12 @@
 #include "ui/lobby/NUiGameLobbyMgr.h"
 #include "ui/lobby/NUiGameWorldMap.h"
 #include "ui/popups/battle/NUiGamePopUpReady.h"
+#include "ui/popups/pvp/NUiGamePopUpColloseumExit.h"
+#include "ui/popups/raid/NUiGamePopUpRaidResult.h"
 #include "ui/screens/inventory/NUiGameInven.h"
+#include "ui/toolkit/CommonPopUps.h"
 #include "ui/toolkit/NUiGamePopUpMgr.h"
+#include "ui/toolkit/PopUpTraits.h"
 
 namespace {
 
@@ -45,6 +53,7 @@ enum OptionTag {
     kInfoTab = 6,
     kOtherTab = 9,
     kFacebookLink = 133,
+    kFacebookLoad = 137,
     kSocialLogOut = 159,
     kCreditsButton = 183,
     kCouponButton = 186,
@@ -131,6 +140,16 @@ constexpr int kNextStage = 2;
 enum CaveTag { kCaveRow = 30, kCavePrice = 35, kCaveCancel = 55, kCaveExplore = 110 };
 enum RaidTag { kFindRoom = 64, kMakeRoom = 67 };
 enum City { kTaxedCity = 1 };
+enum BattleTag { kPause = 155, kResume = 330, kGiveUp = 333 };
+enum ResultTag { kToWorldMap = 125, kToLobby = 129 };
+enum WingTag { kWingsTab = 18, kRareWing = 181 };
+enum ColosseumTag { kBattleLog = 90 };
+enum ArenaTag { kFirstFight = 173, kAttackConfirm = 110 };
+// Words of the dialogs that the tour puts up directly.
+enum Text { kLinkLost = 245, kAskRevive = 355, kCannotRevive = 356, kAskExpelFromRaid = 1917, kKickedFromRoom = 1918 };
+enum TitleString { kLeaveTitle = 2, kLeaveQuestion = 3 };
+constexpr int kSecondsToRevive = 10;
+constexpr int kSecondsToLeaveColosseum = 5;
 // Enough for the veteran's next VIP level once the present in the mail has been received.
 constexpr int kVipExpOfANextLevel = 2'500;
 enum Item { kWornSword = 1010, kRoyalSword = 1014, kDragonSword = 1015 };
@@ -182,11 +201,26 @@ constexpr ScreenRow kScreens[] = {
 
 class Tour;
 
+// How a dialog is left.
+enum class Exit {
+    BackKey,
+    // The back key only asks whether to quit; the dialog's button goes on.
+    Button,
+    // Every button quits the game, or acts on a link or a battle that the tour does not have, and the back key only
+    // asks whether to quit: the test takes it away itself.
+    TakenAway,
+    // It goes by itself once the requests behind it are answered, and is caught on its way.
+    ByItself,
+};
+
 struct PopUpRow {
     PopUp type;
     const char* name;
     // From the hub, by touch; or directly where nothing leads there.
     void (Tour::*open)();
+    Exit exit = Exit::BackKey;
+    // Back to where the next row starts, the hub by default.
+    void (Tour::*settle)() = nullptr;
 };
 
 class Tour : public test::Scenario, public testing::WithParamInterface<Resolution> {
@@ -661,6 +695,258 @@ public:
         Tap(kFindRoom);
     }
 
+    // ---- Battles ----
+
+    bool InBattle() const { return g_pNStage->GetSceneType() == eSCENE_TYPE::Battle; }
+
+    // From the city's panel with four heroes, until the fight is on.
+    void StartWorldBattle() {
+        if (InBattle()) return;
+        OpenReady();
+        ChooseFourHeroes();
+        Tap(kGoBattle);
+        RunUntilScene(eSCENE_TYPE::Battle);
+        RunUntil([] { return g_pNStage->GetIsBattleState() && !g_pNStage->IsGameOver(); });
+        RunUntilIdle();
+    }
+    // The fight itself is the battle scenarios' business: the enemies fall at once.
+    void WinWorldBattle() {
+        StartWorldBattle();
+        g_pNStage->SetGameState(eGAME_STATE::AllEnemiesDead);
+        RunUntil([] { return IsPopUpShown(PopUp::Result) && g_pNIndicator->GetCount() == 0; });
+    }
+    void OpenAskGiveUpBattle() {
+        StartWorldBattle();
+        Tap(kPause);
+        Tap(kGiveUp);
+    }
+    void ResumeBattle() { Tap(kResume); }
+    void OpenResult() { WinWorldBattle(); }
+    void BackInTheLobby() {
+        RunUntilScene(eSCENE_TYPE::Lobby);
+        RunUntilIdle();
+        ReturnToHub("a battle");
+    }
+    // While the requests of the way back run.
+    void OpenIndigator() {
+        WinWorldBattle();
+        Press(kToLobby);
+        RunFrames(1);
+        Release();
+        RunFrames(2);
+    }
+    // An offer of the day waits for the way back to the world map after a battle.
+    void OpenDayPackage() {
+        if (!g_pNMyInfo->m_bDayPackagePopUp) {
+            WithAccount([](server::Account& account) { account.dayOfferDue[0] = true; });
+            LogInAgain();
+        }
+        WinWorldBattle();
+        Tap(kToWorldMap);
+        RunUntilScene(eSCENE_TYPE::Lobby);
+        RunUntil([] { return CurrentScreen() == Screen::WorldMap; });
+        GoBackToHub();
+        RunUntil([] { return IsPopUpShown(PopUp::DayPackage); });
+    }
+
+    // ---- What the server says, whatever the player touched ----
+
+    void OpenMessage() {
+        OpenScreen(Screen::Gotcha);
+        Tap(kWingsTab);
+        Tap(kRareWing);
+    }
+    void RefreshMailAnswered(std::function<void()> answer) {
+        OpenScreen(Screen::Mail);
+        answer();
+        Tap(kMailRefresh);
+    }
+    void OpenResendRequest() {
+        RefreshMailAnswered([this] { Web().Drop(Id::MailPresentList); });
+    }
+    void OpenServerMaintenance() {
+        RefreshMailAnswered([this] { Web().ReplyWithError(Id::MailPresentList, Id::ServerCheck); });
+    }
+    void OpenAccountBlocked() {
+        RefreshMailAnswered([this] { Web().ReplyWithError(Id::MailPresentList, Id::ErrorBlock); });
+    }
+    void OpenLoggedInElsewhere() {
+        RefreshMailAnswered([this] { Web().ReplyWithError(Id::MailPresentList, Id::Dup); });
+    }
+    void OpenAskUseBonusItem() {
+        constexpr int kGoldCharm = 5201;
+        OpenItems(kPotionItemTab);
+        TapItem(kGoldCharm);
+        Tap(kApply);
+    }
+    // Signed in to the social network, whose account the server knows from another game account.
+    void SignInToFacebook() {
+        if (g_pNFacebook->GetHasToken()) return;
+        OpenAskFacebookLogin();
+        Tap(kQuestionYes);
+        ReturnToHub("the sign-in");
+    }
+    void OpenAskLinkFacebook() {
+        SignInToFacebook();
+        constexpr int kLinkedElsewhere = -1;
+        Web().ReplaceReply(Id::FBLink, {{"Result", kLinkedElsewhere}, {"Nick", "Wren"}, {"TUID", 4242}});
+        OpenInfoPage(kFacebookLink);
+    }
+    void OpenAskLoadFacebookAccount() {
+        SignInToFacebook();
+        Web().ReplaceReply(Id::FBLoad, {{"Result", 1}, {"Nick", "Wren"}, {"Account", "wren"}, {"Pass", "secret"}});
+        OpenInfoPage(kFacebookLoad);
+    }
+
+    // ---- The app in the background ----
+
+    void SpendInBackground(std::chrono::minutes time) {
+        m_Application.didEnterBackground();
+        AdvanceClock(time);
+        m_Application.willEnterForeground();
+        RunUntilIdle();
+    }
+    void OpenReturnToTitle() {
+        m_Servers.WithRealm([](server::Realm& realm) { ++realm.day; });
+        SpendInBackground(std::chrono::minutes(10));
+    }
+    // The title runs again and ends on the hub.
+    void PassTitleAgain() {
+        RunUntilScene(eSCENE_TYPE::Lobby);
+        RunUntilIdle();
+        TakeRequests();
+    }
+    // The server closes its doors while the app is away.
+    void OpenCheck() {
+        const int day = m_Servers.WithRealm([](server::Realm& realm) { return realm.day; });
+        Web().ReplaceReply(Id::LoginInfo, {{"bConnect", 0}, {"noti", ""}, {"nDay", day}});
+        SpendInBackground(std::chrono::minutes(10));
+    }
+
+    // The arena's first opponent, fought with the first heroes that the preparation offers.
+    void OpenDamage() {
+        OpenScreen(Screen::Arena);
+        Tap(kFirstFight);
+        for (const stCharInfo& hero : g_pNMyInfo->m_vecCharInfo) {
+            if (g_pNMyInfo->GetPartyCount() >= kPartySize) break;
+            if (NUiPane* button = Ready().GetHeroUiBtn(hero.nID);
+                button && !g_pNMyInfo->GetIsPartyMemberFromID(hero.nID))
+                Tap(button);
+        }
+        Tap(kAttackConfirm);
+        RunUntilScene(eSCENE_TYPE::Battle);
+        RunUntil([] { return g_pNStage->GetIsBattleState() && !g_pNStage->IsGameOver(); });
+        g_pNStage->SetGameState(eGAME_STATE::AllEnemiesDead);
+        RunUntil([] { return IsPopUpShown(PopUp::Damage) && g_pNIndicator->GetCount() == 0; });
+    }
+    void OpenColloseumScore() {
+        OpenScreen(Screen::Colloseum);
+        Tap(kBattleLog);
+    }
+    // The prologue plays on the first start; a fresh install is one whose settings say that it is not seen.
+    void OpenOpening() {
+        g_pNGameConfig->SetSeeOpening(false);
+        g_pNStage->GoTitleScene();
+        RunUntil([] { return IsPopUpShown(PopUp::Opening); }, kTitlePatience);
+    }
+
+    // ---- The title ----
+
+    static constexpr float kTitlePatience = 60;
+
+    void RunTitle() {
+        if (!engine::Director::instance().getRunningScene()) {
+            Launch(GetParam().size);
+        } else {
+            g_pNStage->GoTitleScene();
+        }
+    }
+    void StayAtTitle() { EXPECT_TRUE(IsInputEnabled()) << "input is locked at the title"; }
+    // A sign-in that fails keeps the title on the screen.
+    void OpenAskQuitAtTitle() {
+        if (!engine::Director::instance().getRunningScene()) {
+            m_Java.google.failing = true;
+            RunTitle();
+            RunUntil(
+                [] {
+                    return NTitleScene::GetRunning() &&
+                           NTitleScene::GetRunning()->GetTitleState() == NTitleScene::eTitle_State::PlatformSignIn;
+                },
+                kTitlePatience);
+            RunUntilIdle();
+        }
+        Back();
+    }
+    void OpenAppUpdateNeeded() {
+        constexpr int kNewerVersion = 9;
+        m_Servers.WithRealm([](server::Realm& realm) { realm.clientVersion = kNewerVersion; });
+        RunTitle();
+        RunUntil([] { return IsPopUpShown(PopUp::AppUpdateNeeded); }, kTitlePatience);
+    }
+    // A new patch whose archive cannot be unpacked.
+    void OpenAskDownloadPatch() {
+        Web().PublishPatch(1, "broken.zip", "not an archive");
+        RunTitle();
+        RunUntil([] { return IsPopUpShown(PopUp::AskDownloadPatch); }, kTitlePatience);
+        RunUntilIdle();
+    }
+    void OpenPatchFailed() {
+        OpenAskDownloadPatch();
+        Tap(kQuestionYes);
+        RunUntil([] { return IsPopUpShown(PopUp::PatchFailed); }, kTitlePatience);
+    }
+
+    // ---- Put up directly: the real-time links and battles are the colosseum's and the raids' scenarios', and
+    // nothing of the game opens the blocking questions of a script. ----
+
+    void OpenFieldDisconnected() { g_pNPopUpMgr->AddPopUp(PopUp::FieldDisconnected, kLinkLost); }
+    void OpenRaidDisconnected() { g_pNPopUpMgr->AddPopUp(PopUp::RaidDisconnected, kLinkLost); }
+    void OpenRaidRoomClosed() { g_pNPopUpMgr->AddPopUp(PopUp::RaidRoomClosed, kNoticeTitle, kKickedFromRoom); }
+    void OpenAskColloseumRevive() {
+        g_pNPopUpMgr->AddPopUp(PopUp::AskColloseumRevive, GameText(kAskRevive, std::to_string(kSecondsToRevive)));
+    }
+    void OpenColloseumReviveOver() {
+        g_pNPopUpMgr->AddPopUp(PopUp::ColloseumReviveOver, kNoticeTitle, GameText(kCannotRevive, kSecondsToRevive));
+    }
+    void OpenColloseumExit() {
+        if (auto* countdown = g_pNPopUpMgr->AddPopUp<NUiGamePopUpColloseumExit>()) {
+            countdown->SetTime(kSecondsToLeaveColosseum);
+        }
+    }
+    void OpenRaidResult() {
+        if (auto* result = g_pNPopUpMgr->AddPopUp<NUiGamePopUpRaidResult>()) result->UpdateResult(true);
+    }
+    void OpenAskKickRaidMember() {
+        AskToConfirm(PopUp::AskKickRaidMember, kNoticeTitle, GameText(kAskExpelFromRaid, "Robin"), 4242);
+    }
+    void OpenBlocking(PopUp type) { g_pNPopUpMgr->AddPopUp(type, TitleText(kLeaveTitle), TitleText(kLeaveQuestion)); }
+    void OpenBlockingQuestion() { OpenBlocking(PopUp::BlockingQuestion); }
+    void OpenSecondBlockingQuestion() { OpenBlocking(PopUp::SecondBlockingQuestion); }
+    void OpenBlockingMessage() { OpenBlocking(PopUp::BlockingMessage); }
+    void OpenBlockingTitleMessage() { OpenBlocking(PopUp::BlockingTitleMessage); }
+
+    // ---- A newcomer ----
+
+    // The first lesson greets a newcomer at every log-in until it is done.
+    void OpenLesson() {
+        if (!IsPopUpShown(PopUp::Script)) LogInAgain();
+        RunUntil([] { return IsPopUpShown(PopUp::Script); });
+    }
+    // A lesson is left only by doing it, by its skip button, or by quitting, which the back key offers.
+    void DeclineToQuitTheLesson() {
+        Back();
+        ASSERT_TRUE(IsPopUpShown(PopUp::AskQuit)) << "the back key did not ask whether to quit";
+        Tap({g_pNPopUpMgr->GetPopUp(PopUp::AskQuit), kQuestionNo});
+        EXPECT_TRUE(IsPopUpShown(PopUp::Script));
+        EXPECT_TRUE(IsInputEnabled()) << "input is locked in the lesson";
+    }
+    // New game data appears while the app is away.
+    void OpenNewPatchAvailable() {
+        static int version = 0;
+        Web().PublishPatch(++version, "more.zip", "not read before the title");
+        SpendInBackground(std::chrono::minutes(10));
+    }
+
     // ---- Visiting ----
 
     void Visit(std::span<const PopUpRow> rows) {
@@ -668,17 +954,19 @@ public:
             SCOPED_TRACE(row.name);
             for (const bool again : {false, true}) {
                 (this->*row.open)();
-                RunUntilIdle();
+                if (row.exit != Exit::ByItself) RunUntilIdle();
                 if (!IsPopUpShown(row.type)) {
                     ADD_FAILURE() << row.name << " did not open" << (again ? " again" : "");
                 } else if (!again) {
                     Shoot(row.name);
                 }
-                LeavePopUp(row.type);
-                ReturnToHub(row.name);
+                LeavePopUp(row);
+                row.settle ? (this->*row.settle)() : ReturnToHub(row.name);
             }
         }
     }
+
+    void ReturnToHub() { ReturnToHub("the last dialog"); }
 
 protected:
     void SetUp() override { LogIn(Preset::Veteran, GetParam().size); }
@@ -689,26 +977,53 @@ protected:
         if (CurrentScreen() != screen) OpenFromHub(screen);
     }
 
+    static std::string OpenDialogs() {
+        std::string types;
+        for (const auto& child : g_pNPopUpMgr->getChildren()) {
+            if (const auto* dialog = dynamic_cast<const NUiGamePopUpBase*>(child.get())) {
+                types += fmt::format("{} ", static_cast<int>(dialog->GetPopUpType()));
+            }
+        }
+        return types;
+    }
+
     // Back on the hub with nothing in front of it, and a touch would be taken.
     void ExpectHubLive(const char* after) {
         EXPECT_EQ(CurrentScreen(), Screen::Hub) << "after " << after;
-        EXPECT_TRUE(g_pNPopUpMgr->getChildren().empty()) << "a dialog is left after " << after;
+        EXPECT_EQ(OpenDialogs(), "") << "after " << after;
         EXPECT_TRUE(IsInputEnabled() && g_pNStage->IsInputOpen()) << "input is locked after " << after;
     }
 
     // A screen's panel takes the first back of its own, as the world map's city panel does, and shrinks away.
-    void LeaveScreen(const char* name) {
+    void GoBackToHub() {
         constexpr int kMaxBacks = 3;
         constexpr float kPanelSeconds = 0.5f;
         for (int back = 0; back < kMaxBacks && CurrentScreen() != Screen::Hub; ++back) {
             Tap({screens::LobbyHub(), kBackBar});
             RunSeconds(kPanelSeconds);
         }
+    }
+    void LeaveScreen(const char* name) {
+        GoBackToHub();
         ExpectHubLive(name);
     }
 
-    // By the back key, or by the button of a dialog that the key does not close.
-    void LeavePopUp(PopUp type) {
+    void LeavePopUp(const PopUpRow& row) {
+        switch (row.exit) {
+            case Exit::BackKey: return LeaveByBackKey(row.type);
+            case Exit::Button:
+                AskToQuitInstead(row.type);
+                if (IsShown(kQuestionYes)) Tap(kQuestionYes);
+                return;
+            case Exit::TakenAway:
+                AskToQuitInstead(row.type);
+                g_pNPopUpMgr->ClosePopUp(row.type);
+                return RunUntilIdle();
+            case Exit::ByItself: RunUntilIdle(); return;
+        }
+    }
+
+    void LeaveByBackKey(PopUp type) {
         // A dialog that is still unfolding keeps the key.
         constexpr float kUnfoldSeconds = 0.5f;
         Back();
@@ -720,6 +1035,15 @@ protected:
         for (const int button : {kQuestionNo, kQuestionYes}) {
             if (test::Target(button).Find() && IsShown(button)) return Tap(button);
         }
+    }
+
+    // The back key leaves a blocking dialog where it is and asks whether to quit, which the player declines.
+    void AskToQuitInstead(PopUp type) {
+        if (GetPopUpTraits(type).backKey != eBACK_KEY_RULE::Blocking) return;
+        Back();
+        EXPECT_TRUE(IsPopUpShown(type)) << "the back key closed a blocking dialog";
+        EXPECT_TRUE(IsPopUpShown(PopUp::AskQuitAtTitle)) << "the back key did not ask whether to quit";
+        if (IsPopUpShown(PopUp::AskQuitAtTitle)) Tap({g_pNPopUpMgr->GetPopUp(PopUp::AskQuitAtTitle), kQuestionNo});
     }
 
     void ReturnToHub(const char* name) {
@@ -828,6 +1152,7 @@ constexpr PopUpRow kModePopUps[] = {
     {PopUp::AskBuyCave, "ask_open_cave", &Tour::OpenAskBuyCave},
     {PopUp::RaidRoom, "make_room", &Tour::OpenMakeRoom},
     {PopUp::RaidRoom, "find_room", &Tour::OpenFindRoom},
+    {PopUp::ColloseumScore, "colosseum_log", &Tour::OpenColloseumScore},
 };
 
 // Once a cave is being searched.
@@ -835,6 +1160,65 @@ constexpr PopUpRow kCavePopUps[] = {
     {PopUp::CaveResult, "cave_search", &Tour::OpenCaveResult},
     {PopUp::AskFinishCaveNow, "ask_finish_cave", &Tour::OpenAskFinishCaveNow},
     {PopUp::AskCancelCave, "ask_call_off_cave", &Tour::OpenAskCancelCave},
+};
+
+// Each fight is started by touch and won at once.
+constexpr PopUpRow kBattlePopUps[] = {
+    {PopUp::AskGiveUpBattle, "ask_give_up", &Tour::OpenAskGiveUpBattle, Exit::BackKey, &Tour::ResumeBattle},
+    {PopUp::Result, "result", &Tour::OpenResult, Exit::BackKey, &Tour::BackInTheLobby},
+    {PopUp::Indigator, "way_back", &Tour::OpenIndigator, Exit::ByItself, &Tour::BackInTheLobby},
+    {PopUp::DayPackage, "day_package", &Tour::OpenDayPackage},
+    {PopUp::Damage, "damage_ranking", &Tour::OpenDamage, Exit::BackKey, &Tour::BackInTheLobby},
+    {PopUp::Opening, "prologue", &Tour::OpenOpening, Exit::BackKey, &Tour::PassTitleAgain},
+};
+
+constexpr PopUpRow kServerPopUps[] = {
+    {PopUp::Message, "message", &Tour::OpenMessage},
+    {PopUp::AskUseBonusItem, "ask_use_charm", &Tour::OpenAskUseBonusItem},
+    {PopUp::ResendRequest, "ask_resend", &Tour::OpenResendRequest, Exit::Button},
+    {PopUp::ServerMaintenance, "maintenance", &Tour::OpenServerMaintenance, Exit::TakenAway},
+    {PopUp::AccountBlocked, "account_blocked", &Tour::OpenAccountBlocked, Exit::TakenAway},
+    {PopUp::LoggedInElsewhere, "logged_in_elsewhere", &Tour::OpenLoggedInElsewhere, Exit::TakenAway},
+    {PopUp::AskLinkFacebook, "ask_move_link", &Tour::OpenAskLinkFacebook},
+    {PopUp::AskLoadFacebookAccount, "ask_load_account", &Tour::OpenAskLoadFacebookAccount},
+};
+
+constexpr PopUpRow kBackgroundPopUps[] = {
+    {PopUp::Check, "server_closed", &Tour::OpenCheck, Exit::TakenAway},
+    {PopUp::ReturnToTitle, "new_day", &Tour::OpenReturnToTitle, Exit::Button, &Tour::PassTitleAgain},
+    {PopUp::NewPatchAvailable, "new_game_data", &Tour::OpenNewPatchAvailable, Exit::TakenAway},
+};
+
+constexpr PopUpRow kNewcomerPopUps[] = {
+    {PopUp::Script, "lesson", &Tour::OpenLesson, Exit::ByItself, &Tour::DeclineToQuitTheLesson},
+};
+
+constexpr PopUpRow kTitlePopUps[] = {
+    {PopUp::AskQuitAtTitle, "ask_quit_at_title", &Tour::OpenAskQuitAtTitle, Exit::BackKey, &Tour::StayAtTitle},
+};
+
+constexpr PopUpRow kUpdatePopUps[] = {
+    {PopUp::AppUpdateNeeded, "update_needed", &Tour::OpenAppUpdateNeeded, Exit::TakenAway, &Tour::StayAtTitle},
+};
+
+constexpr PopUpRow kPatchPopUps[] = {
+    {PopUp::AskDownloadPatch, "ask_download_patch", &Tour::OpenAskDownloadPatch, Exit::TakenAway, &Tour::StayAtTitle},
+    {PopUp::PatchFailed, "patch_failed", &Tour::OpenPatchFailed, Exit::TakenAway, &Tour::StayAtTitle},
+};
+
+constexpr PopUpRow kDirectPopUps[] = {
+    {PopUp::FieldDisconnected, "field_link_lost", &Tour::OpenFieldDisconnected, Exit::TakenAway},
+    {PopUp::RaidDisconnected, "raid_link_lost", &Tour::OpenRaidDisconnected, Exit::TakenAway},
+    {PopUp::RaidRoomClosed, "raid_room_closed", &Tour::OpenRaidRoomClosed},
+    {PopUp::AskColloseumRevive, "ask_revive", &Tour::OpenAskColloseumRevive},
+    {PopUp::ColloseumReviveOver, "cannot_revive", &Tour::OpenColloseumReviveOver},
+    {PopUp::ColloseumExit, "colosseum_exit", &Tour::OpenColloseumExit},
+    {PopUp::RaidResult, "raid_result", &Tour::OpenRaidResult, Exit::TakenAway},
+    {PopUp::AskKickRaidMember, "ask_expel_from_raid", &Tour::OpenAskKickRaidMember},
+    {PopUp::BlockingQuestion, "blocking_question", &Tour::OpenBlockingQuestion, Exit::TakenAway},
+    {PopUp::SecondBlockingQuestion, "second_blocking_question", &Tour::OpenSecondBlockingQuestion, Exit::TakenAway},
+    {PopUp::BlockingMessage, "blocking_message", &Tour::OpenBlockingMessage, Exit::TakenAway},
+    {PopUp::BlockingTitleMessage, "blocking_title_message", &Tour::OpenBlockingTitleMessage, Exit::TakenAway},
 };
 
 TEST_P(Tour, EveryLobbyScreenOpensClosesAndOpensAgain) {
@@ -882,6 +1266,53 @@ TEST_P(Tour, TheDialogsOfTheOtherModes) {
     StartCaveSearch();
     Visit(kCavePopUps);
 }
+
+TEST_P(Tour, TheBattlesDialogs) {
+    Visit(kBattlePopUps);
+}
+
+TEST_P(Tour, WhatTheServerSays) {
+    Visit(kServerPopUps);
+    Visit(kBackgroundPopUps);
+}
+
+TEST_P(Tour, TheDialogsThatNoTouchOpens) {
+    Visit(kDirectPopUps);
+}
+
+// From the launch, without logging in.
+class TitleTour : public Tour {
+protected:
+    void SetUp() override {}
+};
+
+TEST_P(TitleTour, TheTitlesQuestion) {
+    Visit(kTitlePopUps);
+}
+
+TEST_P(TitleTour, AnOutdatedApp) {
+    Visit(kUpdatePopUps);
+}
+
+TEST_P(TitleTour, ABrokenPatch) {
+    SetPreset(Preset::New);
+    Visit(kPatchPopUps);
+}
+
+class NewcomerTour : public Tour {
+protected:
+    void SetUp() override { LogIn(Preset::New, GetParam().size); }
+};
+
+TEST_P(NewcomerTour, TheFirstLesson) {
+    Visit(kNewcomerPopUps);
+}
+
+INSTANTIATE_TEST_SUITE_P(, NewcomerTour, testing::ValuesIn(kResolutions),
+                         [](const testing::TestParamInfo<Resolution>& info) { return info.param.name; });
+
+INSTANTIATE_TEST_SUITE_P(, TitleTour, testing::ValuesIn(kResolutions),
+                         [](const testing::TestParamInfo<Resolution>& info) { return info.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(, Tour, testing::ValuesIn(kResolutions),
                          [](const testing::TestParamInfo<Resolution>& info) { return info.param.name; });
