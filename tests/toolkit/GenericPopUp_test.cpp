@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "battle/stage/NStage.h"
 #include "core/NGameConfig.h"
 #include "core/NHelper.h"
@@ -94,6 +96,22 @@ TEST_F(GenericPopUp, TheWindowGrowsAroundItsText) {
     EXPECT_EQ(left.origin, inner.origin + engine::Vec2(10, 13));
     EXPECT_FLOAT_EQ(WidgetOf(kRightButton)->getWorldBoundingBox().maxX(), inner.maxX() - 10);
     EXPECT_GT(plate.size.width, WidgetOf<NUiText>(kTitle)->GetTextSize().width);
+}
+
+// A plate's slices meet without a seam only on whole points, and a measured text seldom is whole.
+TEST_F(GenericPopUp, FramesAndButtonsStandOnWholePoints) {
+    const auto isWhole = [](float value) { return std::abs(value - std::round(value)) < 0.01f; };
+    for (const char* text : {"Take the item off for 30 gems?", "Expel Pebble from the guild?", "Il"}) {
+        SCOPED_TRACE(text);
+        Open(PopUp::AskBuyCave, "Notice", text);
+        for (const int tag : {kOuterPane, kInnerPane, kTitlePlate, kLeftButton, kRightButton}) {
+            const engine::Rect box = WidgetOf(tag)->getWorldBoundingBox();
+            EXPECT_TRUE(isWhole(box.minX()) && isWhole(box.maxX()) && isWhole(box.minY()) && isWhole(box.maxY()))
+                << "tag " << tag << " at " << box.minX() << ", " << box.minY() << " to " << box.maxX() << ", "
+                << box.maxY();
+        }
+        g_pNPopUpMgr->Clear();
+    }
 }
 
 TEST_F(GenericPopUp, StackedPopUpsShieldWhatIsBehindAndCloseFromTheFront) {

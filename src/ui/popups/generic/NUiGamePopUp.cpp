@@ -31,6 +31,16 @@ constexpr Size kInnerExtra(8, 133);
 constexpr Size kOuterExtra(20, 24);
 constexpr engine::Vec2 kButtonMargin(10, 13);
 
+// A measured text is fractional. Whole, even sides keep the frames, which stand on their middles, and the buttons on
+// their edges on whole points, where the slices of a plate meet without a seam.
+float EvenCeil(float length) {
+    return 2 * std::ceil(length / 2);
+}
+
+Size EvenCeil(Size size) {
+    return {EvenCeil(size.width), EvenCeil(size.height)};
+}
+
 }  // namespace
 
 void NUiGamePopUp::CustomizeByType() {
@@ -63,7 +73,7 @@ void NUiGamePopUp::SetContentsText(const std::string& contents) {
 
 void NUiGamePopUp::UpdateCustomizeByType() {
     if (!m_UiTextContents || !m_UiPaneMainBg || !m_UiPaneDecoBg) return;
-    const Size inner = FitContents() + kInnerExtra;
+    const Size inner = EvenCeil(FitContents() + kInnerExtra);
     m_UiPaneDecoBg->setContentSize(inner);
     m_UiPaneMainBg->setContentSize(inner + kOuterExtra);
     PlaceButtons();
@@ -98,7 +108,7 @@ void NUiGamePopUp::PlaceButtons() {
 void NUiGamePopUp::FitTitle() {
     if (!IsVisible(m_UiTextTitle) || !m_UiResizeTitle) return;
     const float width = m_UiTextTitle->GetTextBoundingBox().size.width;
-    if (width > m_UiResizeTitle->getContentSize().width) SetWidth(m_UiResizeTitle, width + kTextPadding);
+    if (width > m_UiResizeTitle->getContentSize().width) SetWidth(m_UiResizeTitle, EvenCeil(width + kTextPadding));
 }
 
 void NUiGamePopUp::OnLeftBtn() {
