@@ -41,7 +41,8 @@ enum RaidTag {
     kMemberPage = 79,
     kFirstMemberName = 87,
 };
-enum RoomTag { kDone = 13, kTitleField = 18, kPasswordField = 22, kOpenMark = 26, kEnterField = 30 };
+enum PageTag { kFirstPageButton = 18, kFirstPageNumber = 19, kPageTagStep = 2 };
+enum RoomTag { kClose = 10, kDone = 13, kTitleField = 18, kPasswordField = 22, kOpenMark = 26, kEnterField = 30 };
 enum ReadyTag { kGoBattle = 106 };
 enum HudTag { kReadyButton = 303 };
 enum ResultTag { kLobbyButton = 35 };
@@ -159,7 +160,14 @@ private:
 
 class Raid : public test::Scenario {
 protected:
-    // The servers run on threads of their own, so game time alone cannot bound this wait.
+    // The raid servers run on threads of their own. Before each frame they have dealt with all that reached them, so
+    // an echo comes in the frame after its message, on a loaded machine as on an idle one, and the host's boss cannot
+    // think between a message of the test and its echo.
+    void BeforeFrame() override {
+        m_Servers.RaidBattle().Settle();
+        m_Servers.RaidLobby().Settle();
+    }
+
     void RunUntilHeard(const Condition& condition, Caller caller = Caller::current()) {
         RunUntilHeard(condition, kMaxFrames, caller);
     }
@@ -272,6 +280,75 @@ TEST_F(Raid, TheLobbyShowsTheBossAndMakesARoomWithAPassword) {
     EXPECT_TRUE(g_pNRaidInfo->m_bHost);
     EXPECT_EQ(g_pNRaidInfo->m_strRoomPassword, "1234");
     Screenshot("raid_room_golem");
+}
+
+TEST_F(Raid, ThePageStaysWithinTheRoomsAfterABossSwitchOrAShorterList) {
+    OpenRaidLobby();
+    // The rooms below are the test's own: no answer of the server replaces them.
+    g_RaidLobbyTcp->DisConnect();
+    constexpr int kGolemRooms = 11;
+    constexpr int kDoctorRooms = 6;
+    for (int number = 1; number <= kGolemRooms + kDoctorRooms; ++number) {
+        g_pNRaidInfo->AddRoomInfo({.nRoomID = number,
+                                   .strTitle = "Room" + std::to_string(number),
+                                   .nRaidID = number <= kGolemRooms ? kGolemRaid : kDoctorRaid});
+    }
+    RaidScreen()->UpdateList();
+    const auto pageNumbers = [this] {
+        std::vector<std::string> numbers;
+        for (int i = 0; i < NUiGameRaid::kPageButtons; ++i) {
+            const int tag = kFirstPageNumber + kPageTagStep * i;
+            if (IsShown(kFirstPageButton + kPageTagStep * i)) numbers.push_back(TextOf(tag));
+        }
+        return numbers;
+    };
+
+    Tap(kFirstPageButton + 2 * kPageTagStep);
+    EXPECT_EQ(RaidScreen()->GetCurPage(), 2);
+    EXPECT_EQ(TextOf(kFirstRoomTitle), "Room11");
+
+    // The Doctor's six rooms fill two pages: the third is gone, and the second is shown instead.
+    Tap(kSecondBossTab);
+    EXPECT_EQ(RaidScreen()->GetCurPage(), 1);
+    EXPECT_EQ(pageNumbers(), (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(TextOf(kFirstRoomTitle), "Room17");
+    Screenshot("raid_rooms_pages");
+
+    // Three of them are taken away, as the server's notices would: one page is left.
+    for (int number = 15; number <= 17; ++number) g_pNRaidInfo->DelRoomInfo(number);
+    RaidScreen()->UpdateList();
+    EXPECT_EQ(RaidScreen()->GetCurPage(), 0);
+    EXPECT_EQ(pageNumbers(), (std::vector<std::string>{"1"}));
+    EXPECT_EQ(TextOf(kFirstRoomTitle), "Room12");
+}
+
+TEST_F(Raid, DoneChecksTheTextsThatWereNeverConfirmed) {
+    OpenRaidLobby();
+    Tap(kMakeButton);
+    Tap(kPasswordField);
+    TypeUnconfirmed("12a");
+    Tap(kDone);
+    ASSERT_TRUE(IsPopUpShown(PopUp::Message));
+    EXPECT_EQ(TextOf(kMessage), GameText(1137));
+    Tap(kConfirm);
+    EXPECT_TRUE(IsPopUpShown(PopUp::RaidRoom));
+    EXPECT_FALSE(IsPopUpShown(PopUp::Ready));
+    EXPECT_TRUE(IsShown(kOpenMark));
+
+    Tap(kTitleField);
+    TypeUnconfirmed("Stone!");
+    Tap(kDone);
+    ASSERT_TRUE(IsPopUpShown(PopUp::Message));
+    Tap(kConfirm);
+    EXPECT_FALSE(IsPopUpShown(PopUp::Ready));
+
+    // Without a number the server is asked anyway, and finds no room.
+    Tap(kClose);
+    Tap(kSearchButton);
+    Tap(kDone);
+    RunUntilHeard([] { return IsPopUpShown(PopUp::Message); });
+    EXPECT_EQ(TextOf(kMessage), GameText(1895));
+    Tap(kConfirm);
 }
 
 TEST_F(Raid, ALostLobbyLinkSaysSoAndLetsTheIndicatorGo) {

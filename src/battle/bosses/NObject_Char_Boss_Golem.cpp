@@ -297,7 +297,11 @@ bool NObject_Char_Boss_Golem::UpdatePhaseTimers(float dt) {
 
 void NObject_Char_Boss_Golem::Update(float dt) {
     NObject_Character_Boss::Update(dt);
-    if (m_nPhaseState == kPhaseShow) return;
+    if (m_nPhaseState == kPhaseShow) {
+        // The entrance walks on every device, whatever holds the boss back.
+        if (IsLive() && StepTowards(GetGoal().x, dt)) OnShowEndAction();
+        return;
+    }
     if (IsDie() || !IsLive() || g_pNStage->GetGameState() <= eGAME_STATE::Start) return;
     if (UpdatePhaseTimers(dt)) return;
     if (m_fMeteorTime > 0) {
@@ -312,11 +316,6 @@ void NObject_Char_Boss_Golem::Update(float dt) {
 }
 
 void NObject_Char_Boss_Golem::MoveProc(float dt) {
-    if (m_nPhaseState == kPhaseShow) {
-        // The entrance walks on every device, whatever holds the boss back.
-        if (StepTowards(GetGoal().x, dt)) OnShowEndAction();
-        return;
-    }
     if (m_nPhaseState == kPhaseWalk && WalkToGoal(dt)) UpdateNextPhase();
 }
 

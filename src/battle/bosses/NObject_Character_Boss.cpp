@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr int kIdleAction = 0;
 // A barrage aims at random points of this line once the party is used up.
 constexpr float kRandomAimY = 230;
 constexpr int kRandomAimMargin = 50;
@@ -59,7 +58,8 @@ bool NObject_Character_Boss::LoadBossRow(std::span<const int> buffs) {
 }
 
 void NObject_Character_Boss::Update(float dt) {
-    if (!IsLive() || m_eMotState == MotionState::Die || m_eMotState == MotionState::Victory) {
+    // Dying, resting and making an entrance all count as done for the frame.
+    if (!IsLive() || m_eMotState >= MotionState::Die) {
         SyncChildColorProc(dt);
         return;
     }
@@ -159,9 +159,9 @@ bool NObject_Character_Boss::IsHost() {
     return g_pNRaidInfo->m_bHost;
 }
 
-void NObject_Character_Boss::SendPhase(int phase, int argument) {
+void NObject_Character_Boss::SendPhase(int phase, int argument, int firstAction) {
     if (!IsHost()) return;
-    if (GetZtActionID() != kIdleAction) PlayZtAction(kIdleAction);
+    if (GetZtActionID() != firstAction) PlayZtAction(firstAction);
     m_bWaitServer = true;
     g_RaidGameTcp->SendMobPhase(GetHeroID(), ToInt(GetDir()), getPosition(), phase, argument);
 }
@@ -178,9 +178,8 @@ bool NObject_Character_Boss::CanWalk() const {
 }
 
 bool NObject_Character_Boss::WalkToGoal(float dt) {
-    if (getPositionX() == m_Goal.x) return true;
     if (!CanWalk()) return false;
-    return StepTowards(m_Goal.x, dt);
+    return getPositionX() == m_Goal.x || StepTowards(m_Goal.x, dt);
 }
 
 void NObject_Character_Boss::FaceTowards(const NObject_Character& target) {

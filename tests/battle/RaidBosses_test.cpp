@@ -1,0 +1,126 @@
+// The raid bosses apart from their servers: when they think, what their steps skip, and how they walk.
+#include "battle/bosses/NObject_Char_Boss_Doctor.h"
+#include "battle/bosses/NObject_Char_Boss_Golem.h"
+#include "state/NRaidInfo.h"
+#include "tests/battle/FightFixture.h"
+
+namespace {
+
+using Doctor = NObject_Char_Boss_Doctor;
+using Golem = NObject_Char_Boss_Golem;
+using Boss = NObject_Character_Boss;
+
+// Of the sample raid charts.
+constexpr int kGolemHero = 201;
+constexpr int kDoctorHero = 202;
+
+class RaidBosses : public test::FightTest {
+protected:
+    void SetUp() override {
+        FightTest::SetUp();
+        g_pNStage->SetGameMode(eGAME_MODE::Raid);
+        g_pNRaidInfo->m_bHost = false;
+    }
+
+    void TearDown() override {
+        g_pNRaidInfo->Clear();
+        FightTest::TearDown();
+    }
+
+    template <class Kind>
+    static Kind* Make(int heroId) {
+        const auto boss = g_pNCharMgr->CreateBoss(heroId, {1000, kGround}, kGround);
+        Enter(boss);
+        return dynamic_cast<Kind*>(boss.get());
+    }
+};
+
+TEST_F(RaidBosses, EachBossThinksOnlyInItsThinkingPhases) {
+    struct Case {
+        int phase;
+        bool doctorThinks;
+        bool golemThinks;
+    };
+    // Phase 101 is the Golem's alone; the Doctor has no phases 14 and 101.
+    constexpr Case kCases[] = {
+        {Boss::kPhaseShow, false, false},
+        {Boss::kPhaseIdle, true, true},
+        {Boss::kPhaseWalk, true, true},
+        {3, false, false},
+        {4, false, false},
+        {5, false, false},
+        {6, true, false},
+        {7, true, false},
+        {8, true, false},
+        {9, true, false},
+        {10, false, false},
+        {11, false, false},
+        {12, true, true},
+        {13, false, false},
+        {Boss::kPhaseDeath, false, false},
+    };
+    Doctor* doctor = Make<Doctor>(kDoctorHero);
+    Golem* golem = Make<Golem>(kGolemHero);
+    ASSERT_TRUE(doctor && golem);
+    EXPECT_FALSE(doctor->GetNeedThink()) << "before its first phase";
+    EXPECT_FALSE(golem->GetNeedThink()) << "before its first phase";
+    for (const Case& c : kCases) {
+        doctor->SetBossPhaseState(c.phase);
+        golem->SetBossPhaseState(c.phase);
+        EXPECT_EQ(doctor->GetNeedThink(), c.doctorThinks) << "the Doctor in phase " << c.phase;
+        EXPECT_EQ(golem->GetNeedThink(), c.golemThinks) << "the Golem in phase " << c.phase;
+    }
+    golem->SetBossPhaseState(Golem::kFinalAttack);
+    EXPECT_FALSE(golem->GetNeedThink());
+    golem->SetBossPhaseState(Golem::kRest);
+    EXPECT_TRUE(golem->GetNeedThink());
+}
+
+TEST_F(RaidBosses, TheHostsDoctorLiesDownAtOnceButStillWaitsForTheEcho) {
+    g_pNRaidInfo->m_bHost = true;
+    Doctor* doctor = Make<Doctor>(kDoctorHero);
+    ASSERT_NE(doctor, nullptr);
+    doctor->SetBossPhaseState(Doctor::kChargeBroken);
+
+    doctor->SendPhaseReq(Doctor::kDown);
+    EXPECT_EQ(doctor->GetZtActionID(), 9);
+    EXPECT_TRUE(doctor->IsWaitingForServer());
+    EXPECT_EQ(doctor->GetPhaseState(), Doctor::kChargeBroken);
+
+    // Any other decision goes back to standing first.
+    doctor->SetBossPhaseStateFromServer(Boss::kPhaseIdle, -1);
+    doctor->SetBossPhaseState(Doctor::kGun);
+    doctor->SendPhaseReq(Boss::kPhaseIdle);
+    EXPECT_EQ(doctor->GetZtActionID(), 0);
+}
+
+TEST_F(RaidBosses, AnEntranceOrARestHoldsTheBossStep) {
+    Doctor* doctor = Make<Doctor>(kDoctorHero);
+    ASSERT_NE(doctor, nullptr);
+    doctor->SetBossPhaseState(Boss::kPhaseShow);
+    doctor->SetCurBossAiTimeRandom(1, 1);
+    doctor->Update(0.5f);
+    EXPECT_FLOAT_EQ(doctor->GetThinkCountdown(), 1.0f);
+
+    doctor->SetBossPhaseState(Boss::kPhaseIdle);
+    doctor->Update(0.5f);
+    EXPECT_FLOAT_EQ(doctor->GetThinkCountdown(), 0.5f);
+}
+
+TEST_F(RaidBosses, ABossThatCannotMoveWaitsOnItsGoalUntilItCan) {
+    Doctor* doctor = Make<Doctor>(kDoctorHero);
+    ASSERT_NE(doctor, nullptr);
+    doctor->SetBossPhaseState(Boss::kPhaseWalk);
+    doctor->SetGoal(doctor->getPosition());
+
+    // Nobody moves while the party waits for the boss.
+    g_pNStage->SetGameState(eGAME_STATE::RaidWaiting);
+    doctor->MoveProc(kFrame);
+    EXPECT_EQ(doctor->GetPhaseState(), Boss::kPhaseWalk);
+
+    g_pNStage->SetGameState(eGAME_STATE::Fighting);
+    doctor->MoveProc(kFrame);
+    EXPECT_EQ(doctor->GetPhaseState(), Boss::kPhaseIdle);
+}
+
+}  // namespace
