@@ -1,6 +1,7 @@
 // The raid bosses apart from their servers: when they think, what their steps skip, and how they walk.
 #include "battle/bosses/NObject_Char_Boss_Doctor.h"
 #include "battle/bosses/NObject_Char_Boss_Golem.h"
+#include "battle/effects/NObject_Effect.h"
 #include "state/NRaidInfo.h"
 #include "tests/battle/FightFixture.h"
 
@@ -121,6 +122,43 @@ TEST_F(RaidBosses, ABossThatCannotMoveWaitsOnItsGoalUntilItCan) {
     g_pNStage->SetGameState(eGAME_STATE::Fighting);
     doctor->MoveProc(kFrame);
     EXPECT_EQ(doctor->GetPhaseState(), Boss::kPhaseIdle);
+}
+
+TEST_F(RaidBosses, APlayerStruckInTheGolemsHandGetsOverItOnceDropped) {
+    Golem* golem = Make<Golem>(kGolemHero);
+    NObject_Character* player = Leader(900);
+    ASSERT_NE(golem, nullptr);
+    engine::Node* ground = player->getParent();
+    golem->CheckSpecialTargetFromServer(kOwnUid);
+    ASSERT_NE(player->getParent(), ground);
+
+    // A blow while held; its reaction goes on after the player is put down.
+    player->SetMotState(MotionState::Hit, true);
+    golem->RestoreSpecialTargetFromServer(kOwnUid, false);
+    EXPECT_EQ(player->getParent(), ground);
+    RunUntil([&] { return player->GetMotState() != MotionState::Hit; }, 3);
+}
+
+TEST_F(RaidBosses, TheBarrageFliesOnWhenTheNextPhaseComesInTheSameFrame) {
+    Doctor* doctor = Make<Doctor>(kDoctorHero);
+    Leader(600);
+    ASSERT_NE(doctor, nullptr);
+    doctor->SetBossPhaseStateFromServer(Doctor::kCharge, -1);
+    doctor->SetBossPhaseStateFromServer(Doctor::kBarrage, -1);
+    doctor->CreateSpecialMissileFromServer({-300, 0});
+    const auto missiles = [&] {
+        int live = 0;
+        for (const NObject_Effect* effect : g_pNEffectMgr->GetEffects()) {
+            live += effect->IsLive() && effect->GetID() == doctor->GetSkillID(1);
+        }
+        return live;
+    };
+    ASSERT_EQ(missiles(), 1);
+
+    // Idle, and at once a gun attack, before the barrage's own action has ended.
+    doctor->SetBossPhaseStateFromServer(Boss::kPhaseIdle, -1);
+    doctor->SetBossPhaseStateFromServer(Doctor::kGun, -1);
+    EXPECT_EQ(missiles(), 1);
 }
 
 }  // namespace

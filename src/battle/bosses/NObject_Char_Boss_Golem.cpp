@@ -344,7 +344,7 @@ void NObject_Char_Boss_Golem::CheckSpecialTargetFromServer(int uid) {
     m_fHeldScale = player->getScale();
     NZtAniAction* figure = GetAniZtAction();
     if (engine::Sprite* hand = figure ? figure->GetLayerSprite(kHandLayer) : nullptr) {
-        player->removeFromParent();
+        // Only moved: the player's own animation goes on in the hand.
         hand->addChild(player);
         player->setAnchorPoint({0.5f, 0.5f});
         player->setPosition({hand->getContentSize().width / 2, hand->getContentSize().height / 2});
@@ -369,7 +369,6 @@ void NObject_Char_Boss_Golem::RestoreSpecialTargetFromServer(int uid, bool drain
     const engine::Retained<NObject_Character> player = uid > 0 ? g_pNCharMgr->GetFindUIDChar(uid) : nullptr;
     if (!player) return;
     if (player->IsMainPlayer()) g_pNStage->GetCamera().SetMoveType(NCamera::eCAMERA_MOVE_TYPE::FollowPlayer);
-    player->removeFromParent();
     g_pNMapMgr->AddGameObject(player);
     player->GetBuffs().DellBuff(kHeldBuff, false);
     player->setAnchorPoint(m_HeldAnchor);

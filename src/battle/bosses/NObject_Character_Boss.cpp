@@ -148,6 +148,9 @@ NObject_Character* NObject_Character_Boss::GetAgroChar(stBossBands& bands, float
 void NObject_Character_Boss::PlayPhase(const stBossPhase& row) {
     using Move = stBossPhase::Move;
     m_bStartingPhase = true;
+    // The last phase is over, whether or not its action has ended yet: a new attack must not take what that one
+    // launched for its own and call it back. A device that gets several phases in one frame would lose them.
+    SetCurSkillID(kNoSkill);
     if (row.motion != MotionState::None) m_eMotState = row.motion;
     if (row.action != stBossPhase::kNoAction) PlayZtAction(row.action);
     if (row.move == Move::Attack) FireSkillAI(GetAttackID(row.slot));

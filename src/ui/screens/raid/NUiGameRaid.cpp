@@ -341,6 +341,11 @@ void NUiGameRaid::ShowBossModel(int heroId) {
             boss->InitObjectCharBoss(Team::Enemy, heroId, 0);
     }
     m_CharBoss->PlayZtAction(kBossSequence);
+    // Each boss has its own size; it is shrunk to stand inside its frame.
+    m_CharBoss->setScale(1);
+    const float width = m_CharBoss->getBoundingBox().size.width;
+    const float room = GetSize(m_UiPaneBoss).width - 2 * kTextMargin;
+    if (width > room) m_CharBoss->setScale(room / width);
 }
 
 void NUiGameRaid::UpdateRule() {
