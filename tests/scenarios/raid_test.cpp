@@ -5,7 +5,10 @@
 
 #include "battle/bosses/NObject_Char_Boss_Doctor.h"
 #include "battle/bosses/NObject_Char_Boss_Golem.h"
+#include "battle/effects/NEffectMgr.h"
+#include "battle/effects/NObject_Effect.h"
 #include "battle/stage/NCharMgr.h"
+#include "battle/stage/NMapMgr.h"
 #include "battle/stage/NStage.h"
 #include "core/BuildSettings.h"
 #include "core/NIndicator.h"
@@ -41,10 +44,11 @@ enum RaidTag {
     kMemberPage = 79,
     kFirstMemberName = 87,
 };
-enum RoomTag { kDone = 13, kTitleField = 18, kPasswordField = 22, kOpenMark = 26, kEnterField = 30 };
+enum PageTag { kFirstPageButton = 18, kFirstPageNumber = 19, kPageTagStep = 2 };
+enum RoomTag { kClose = 10, kDone = 13, kTitleField = 18, kPasswordField = 22, kOpenMark = 26, kEnterField = 30 };
 enum ReadyTag { kGoBattle = 106 };
-enum HudTag { kReadyButton = 303 };
-enum ResultTag { kLobbyButton = 35 };
+enum HudTag { kLeftButton = 246, kRightButton = 247, kAttackButton = 249, kReadyButton = 303 };
+enum ResultTag { kResultShare = 19, kLobbyButton = 35 };
 enum MessageTag { kMessage = 11, kConfirm = 15 };
 constexpr int kAldric = 1;
 
@@ -159,7 +163,14 @@ private:
 
 class Raid : public test::Scenario {
 protected:
-    // The servers run on threads of their own, so game time alone cannot bound this wait.
+    // The raid servers run on threads of their own. Before each frame they have dealt with all that reached them, so
+    // an echo comes in the frame after its message, on a loaded machine as on an idle one, and the host's boss cannot
+    // think between a message of the test and its echo.
+    void BeforeFrame() override {
+        m_Servers.RaidBattle().Settle();
+        m_Servers.RaidLobby().Settle();
+    }
+
     void RunUntilHeard(const Condition& condition, Caller caller = Caller::current()) {
         RunUntilHeard(condition, kMaxFrames, caller);
     }
@@ -238,16 +249,16 @@ protected:
         return FindBoss<Boss>();
     }
 
-    // The Golem's rooms again, once one is there. The indicator holds every touch until the list has come.
-    void ShowRoomList() {
-        g_RaidLobbyTcp->SendGetRoomReq(kGolemRaid);
+    // The rooms of that raid again, once one is there. The indicator holds every touch until the list has come.
+    void ShowRoomList(int raidId = kGolemRaid) {
+        g_RaidLobbyTcp->SendGetRoomReq(raidId);
         RunUntilHeard([this] { return IsShown(kFirstRoom) && g_pNIndicator->GetCount() == 0; });
         RunUntilIdle();
     }
 
     // Into the room that `other` made with that password, from the raid lobby.
-    void JoinLockedRoom(const std::string& password) {
-        ShowRoomList();
+    void JoinLockedRoom(const std::string& password, int raidId = kGolemRaid) {
+        ShowRoomList(raidId);
         Tap(kFirstRoom);
         RunUntilHeard([this] { return IsShown(kMemberPage); });
         Tap(kStartButton);
@@ -274,6 +285,75 @@ TEST_F(Raid, TheLobbyShowsTheBossAndMakesARoomWithAPassword) {
     Screenshot("raid_room_golem");
 }
 
+TEST_F(Raid, ThePageStaysWithinTheRoomsAfterABossSwitchOrAShorterList) {
+    OpenRaidLobby();
+    // The rooms below are the test's own: no answer of the server replaces them.
+    g_RaidLobbyTcp->DisConnect();
+    constexpr int kGolemRooms = 11;
+    constexpr int kDoctorRooms = 6;
+    for (int number = 1; number <= kGolemRooms + kDoctorRooms; ++number) {
+        g_pNRaidInfo->AddRoomInfo({.nRoomID = number,
+                                   .strTitle = "Room" + std::to_string(number),
+                                   .nRaidID = number <= kGolemRooms ? kGolemRaid : kDoctorRaid});
+    }
+    RaidScreen()->UpdateList();
+    const auto pageNumbers = [this] {
+        std::vector<std::string> numbers;
+        for (int i = 0; i < NUiGameRaid::kPageButtons; ++i) {
+            const int tag = kFirstPageNumber + kPageTagStep * i;
+            if (IsShown(kFirstPageButton + kPageTagStep * i)) numbers.push_back(TextOf(tag));
+        }
+        return numbers;
+    };
+
+    Tap(kFirstPageButton + 2 * kPageTagStep);
+    EXPECT_EQ(RaidScreen()->GetCurPage(), 2);
+    EXPECT_EQ(TextOf(kFirstRoomTitle), "Room11");
+
+    // The Doctor's six rooms fill two pages: the third is gone, and the second is shown instead.
+    Tap(kSecondBossTab);
+    EXPECT_EQ(RaidScreen()->GetCurPage(), 1);
+    EXPECT_EQ(pageNumbers(), (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(TextOf(kFirstRoomTitle), "Room17");
+    Screenshot("raid_rooms_pages");
+
+    // Three of them are taken away, as the server's notices would: one page is left.
+    for (int number = 15; number <= 17; ++number) g_pNRaidInfo->DelRoomInfo(number);
+    RaidScreen()->UpdateList();
+    EXPECT_EQ(RaidScreen()->GetCurPage(), 0);
+    EXPECT_EQ(pageNumbers(), (std::vector<std::string>{"1"}));
+    EXPECT_EQ(TextOf(kFirstRoomTitle), "Room12");
+}
+
+TEST_F(Raid, DoneChecksTheTextsThatWereNeverConfirmed) {
+    OpenRaidLobby();
+    Tap(kMakeButton);
+    Tap(kPasswordField);
+    TypeUnconfirmed("12a");
+    Tap(kDone);
+    ASSERT_TRUE(IsPopUpShown(PopUp::Message));
+    EXPECT_EQ(TextOf(kMessage), GameText(1137));
+    Tap(kConfirm);
+    EXPECT_TRUE(IsPopUpShown(PopUp::RaidRoom));
+    EXPECT_FALSE(IsPopUpShown(PopUp::Ready));
+    EXPECT_TRUE(IsShown(kOpenMark));
+
+    Tap(kTitleField);
+    TypeUnconfirmed("Stone!");
+    Tap(kDone);
+    ASSERT_TRUE(IsPopUpShown(PopUp::Message));
+    Tap(kConfirm);
+    EXPECT_FALSE(IsPopUpShown(PopUp::Ready));
+
+    // Without a number the server is asked anyway, and finds no room.
+    Tap(kClose);
+    Tap(kSearchButton);
+    Tap(kDone);
+    RunUntilHeard([] { return IsPopUpShown(PopUp::Message); });
+    EXPECT_EQ(TextOf(kMessage), GameText(1895));
+    Tap(kConfirm);
+}
+
 TEST_F(Raid, ALostLobbyLinkSaysSoAndLetsTheIndicatorGo) {
     OpenRaidLobby();
     g_RaidLobbyTcp->SendGetRoomReq(kGolemRaid);
@@ -292,6 +372,8 @@ TEST_F(Raid, APlayerAloneBeatsTheGolemAndGoesBackToTheRaidLobby) {
     auto* golem = WaitForBoss<NObject_Char_Boss_Golem>();
     ASSERT_NE(golem, nullptr);
     WaitForPhase(*golem, NObject_Char_Boss_Golem::kRoar);
+    // The camera gets there during the roar.
+    RunSeconds(1);
     Screenshot("raid_golem");
     WaitForBattle();
     WaitForPhase(*golem, NObject_Character_Boss::kPhaseIdle);
@@ -337,6 +419,12 @@ TEST_F(Raid, AStunBreaksTheGolemsGripAndThePlayerLandsWhereTheyWere) {
     // Back where it was caught; the crush that it escaped still pushes it a little.
     EXPECT_NEAR(player->getPositionX(), before.x, 30);
     RunUntilHeard([&] { return player->GetBuffs().GetBuff(kFreedBuff) != nullptr; });
+
+    // It got over the blow, and walks again.
+    const float landed = player->getPositionX();
+    Press(kLeftButton);
+    RunUntil([&] { return player->getPositionX() < landed - 50; }, 5);
+    Release();
 }
 
 TEST_F(Raid, TheMemberHearsEveryPhaseThatTheHostsDoctorPlays) {
@@ -497,85 +585,326 @@ TEST_F(Raid, ARoomThatItsLastPlayerLeavesInBattleLeavesEveryRoomList) {
     RunUntilHeard([this] { return !IsShown(kFirstRoom); });
 }
 
-// Two game processes raid the Golem together: the member joins by touch, both play the same phases on the host's
-// word, the member's grab is broken by a stun on the host, and both see the boss fall and the result.
-// Not run by default: on a heavily loaded machine the two processes, each on its own clock, fall out of step and the
-// test can fail; run it with --gtest_also_run_disabled_tests.
-TEST_F(Raid, DISABLED_TwoPlayersInTwoProcessesSeeTheSameGolemToItsEnd) {
-    OpenRaidLobby();
-    MakeRoom("Pair", kPairPassword);
-    test::PeerProcess peer("Raid.DISABLED_SecondPlayer",
-                           {{kLobbyPortVariable, std::to_string(m_Servers.RaidLobby().Port())}});
-    AwaitPeer([] { return PartySize() == 2 && g_pNRaidInfo->m_vecRaidPartyInfo.back().bReady; });
-    const int memberUID = g_pNRaidInfo->m_vecRaidPartyInfo.back().HeroInfo.nUID;
-    StartRaid();
-    auto* golem = WaitForBoss<NObject_Char_Boss_Golem>();
-    ASSERT_NE(golem, nullptr);
-    WaitForBattle();
-    WaitForPhase(*golem, NObject_Character_Boss::kPhaseIdle);
+// ---- Two players, each in a game process of its own ----
+//
+// The first hosts the room, its boss and the servers; the second joins by touch. At each step the one who waits for
+// the other blocks on the pipe between them without running frames: its game time stands still while the other
+// catches up, so that each sees every step of the other, however loaded the machine. Whoever goes on first has
+// already dealt with the step, and the servers with its messages, so the other's frames only wait for its own game.
+// While the second strikes, the two go frame by frame, as two devices side by side would: the first replays each
+// blow as it comes instead of a whole flurry in one frame.
 
-    g_RaidGameTcp->SendGolemSpecialTarget(golem->GetHeroID(), memberUID);
+class RaidPair : public Raid {
+protected:
+    using Peer = test::PeerProcess;
+
+    // What the two tell each other, in this order.
+    static constexpr char kReady[] = "ready";        // second: in the room, ready
+    static constexpr char kStarted[] = "started";    // first: the spawn has begun
+    static constexpr char kSpawned[] = "spawned";    // second: its boss has made its entrance
+    static constexpr char kFight[] = "fight";        // first: the battle is on
+    static constexpr char kNear[] = "near";          // second: it stands by the boss
+    static constexpr char kStrike[] = "strike";      // first: hit it
+    static constexpr char kStruck[] = "struck";      // second: its blows are done
+    static constexpr char kHp[] = "hp";              // first: the boss's HP, hp=N
+    static constexpr char kSameHp[] = "same hp";     // second: it shows the same
+    static constexpr char kMissiles[] = "missiles";  // first: the barrage is over, missiles=N
+    static constexpr char kFallen[] = "fallen";      // first: the boss has fallen
+    // The Golem's grab: first, second, first, second.
+    static constexpr char kGrabbed[] = "grabbed", kHeld[] = "held", kReleased[] = "released", kLanded[] = "landed";
+
+    static constexpr float kStrikeReach = 60;
+    static constexpr int kBlows = 2;
+
+    static NObject_Character* Me() { return g_pNCharMgr->getMainPlayer(); }
+    // Found again each time: the boss goes away with the battle.
+    template <class Boss = NObject_Character_Boss>
+    static Boss* TheBoss() {
+        return FindBoss<Boss>();
+    }
+    static float BesideTheBoss() { return TheBoss()->getPositionX() - kStrikeReach; }
+    static float MiddleOfTheHall() { return g_pNMapMgr->getContentSize().width / 2 - kStrikeReach; }
+
+    // ---- The first player ----
+
+    // Makes the room, has the second join it, and plays into the battle. Returns the second's uid.
+    int HostWith(Peer& peer, int raidId) {
+        if (raidId == kDoctorRaid) Tap(kSecondBossTab);
+        MakeRoom("Pair", kPairPassword);
+        if (!peer.AwaitSaid(kReady)) return 0;
+        RunUntilHeard([] { return PartySize() == 2 && g_pNRaidInfo->m_vecRaidPartyInfo.back().bReady; });
+        const int memberUid = g_pNRaidInfo->m_vecRaidPartyInfo.back().HeroInfo.nUID;
+        StartRaid();
+        RunUntilHeard([] { return g_pNStage->GetGameState() == eGAME_STATE::RaidWaiting; });
+        peer.Tell(kStarted);
+        RunUntilHeard([] { return TheBoss() && TheBoss()->GetPhaseState() == NObject_Character_Boss::kPhaseIdle; });
+        if (!peer.AwaitSaid(kSpawned)) return 0;
+        WaitForBattle();
+        return memberUid;
+    }
+
+    // The second walks up to `x` while the first stands still; the first has walked to the other side of it already.
+    // Their boss thinks again only from the first's next frame on.
+    void MeetAt(Peer& peer, float x) {
+        peer.Tell(kFight);
+        ASSERT_TRUE(peer.AwaitSaid(kNear));
+        Me()->setPosition({x + 2 * kStrikeReach, Me()->getPositionY()});
+    }
+
+    // The first strikes alone, then the second, frame by frame with the first; then the second shows the HP that
+    // the first has.
+    void StrikeTogether(Peer& peer) {
+        Strike(true);
+        peer.Tell(kStrike);
+        for (int frame = 1;; ++frame) {
+            const std::string word = peer.AwaitSaidAny({StepOf(frame), kStruck});
+            ASSERT_FALSE(word.empty()) << "the second player has gone";
+            if (word == kStruck) break;
+            RunFrames(1);
+            peer.Tell(StepOf(frame, true));
+        }
+        RunSeconds(0.5f);
+        NObject_Character_Boss* boss = TheBoss();
+        ASSERT_NE(boss, nullptr);
+        EXPECT_LT(boss->GetCurHp(), boss->GetMaxHp());
+        peer.Tell(std::string(kHp) + "=" + std::to_string(boss->GetCurHp()));
+        ASSERT_TRUE(peer.AwaitSaid(kSameHp));
+    }
+
+    // Each side sees the boss in that phase before the first goes on.
+    void HostPhase(Peer& peer, int phase) {
+        RunUntil([&] { return m_Seen.contains(phase); });
+        peer.Tell(PhaseWord(phase));
+        ASSERT_TRUE(peer.AwaitSaid(SeenWord(phase)));
+    }
+
+    // The boss falls on the first's word; both end on the result, where both have their share.
+    void EndTogether(Peer& peer) {
+        TheBoss()->SetCurHp(0);
+        RunUntilHeard([] { return IsPopUpShown(PopUp::RaidResult) && g_pNIndicator->GetCount() == 0; });
+        peer.Tell(kFallen);
+        auto* result = g_pNPopUpMgr->GetPopUp<NUiGamePopUpRaidResult>();
+        ASSERT_NE(result, nullptr);
+        EXPECT_TRUE(result->IsWin());
+        EXPECT_EQ(result->GetShownRowCount(), 2);
+        for (const std::string& share : TextsInRows(kResultShare)) EXPECT_NE(share, "0.0%");
+        RunUntilIdle();
+        Screenshot("raid_result_pair");
+        EXPECT_EQ(peer.Wait(), 0);
+    }
+
+    // ---- The second player ----
+
+    // The first's room, by touch, into the battle.
+    void JoinHost(int raidId) {
+        const std::optional<std::string> port = Peer::Given(kLobbyPortVariable);
+        ASSERT_TRUE(port);
+        m_Servers.WithRealm([&](server::Realm& realm) {
+            realm.CreateAccount();
+            realm.raidLobbyPort = std::stoi(*port);
+        });
+        OpenRaidLobby();
+        if (raidId == kDoctorRaid) Tap(kSecondBossTab);
+        JoinLockedRoom(kPairPassword, raidId);
+        EnterBattleScene();
+        RunUntilHeard([] { return PartySize() == 2; });
+        EXPECT_FALSE(g_pNRaidInfo->m_bHost);
+        Tap(kReadyButton);
+        Peer::Say(kReady);
+        ASSERT_TRUE(Peer::AwaitHeard(kStarted));
+        RunUntil([] { return TheBoss() && TheBoss()->GetPhaseState() == NObject_Character_Boss::kPhaseIdle; });
+        Peer::Say(kSpawned);
+    }
+
+    void JoinAt(float x) {
+        ASSERT_TRUE(Peer::AwaitHeard(kFight));
+        RunUntil([] { return g_pNStage->GetGameState() >= eGAME_STATE::StageTitle; });
+        WalkTo(x);
+        Peer::Say(kNear);
+    }
+
+    void JoinStrike() {
+        ASSERT_TRUE(Peer::AwaitHeard(kStrike));
+        m_nStep = 0;
+        m_bStepping = true;
+        Strike();
+        m_bStepping = false;
+        Peer::Say(kStruck);
+        const std::optional<std::string> hp = Peer::AwaitHeardValue(kHp);
+        ASSERT_TRUE(hp);
+        const int expected = std::stoi(*hp);
+        RunUntil([&] { return TheBoss() && TheBoss()->GetCurHp() == expected; }, 5);
+        Peer::Say(kSameHp);
+    }
+
+    void JoinPhase(int phase) {
+        ASSERT_TRUE(Peer::AwaitHeard(PhaseWord(phase)));
+        RunUntil([&] { return m_Seen.contains(phase); }, 5);
+        Peer::Say(SeenWord(phase));
+    }
+
+    void JoinEnd() {
+        ASSERT_TRUE(Peer::AwaitHeard(kFallen));
+        RunUntilHeard([] { return IsPopUpShown(PopUp::RaidResult) && g_pNIndicator->GetCount() == 0; });
+        auto* result = g_pNPopUpMgr->GetPopUp<NUiGamePopUpRaidResult>();
+        ASSERT_NE(result, nullptr);
+        EXPECT_TRUE(result->IsWin());
+        RunUntilIdle();
+        Screenshot("raid_result_member");
+    }
+
+    // ---- Both ----
+
+    // By touch, until there.
+    void WalkTo(float x) {
+        constexpr float kClose = 12;
+        Press(Me()->getPositionX() < x ? kRightButton : kLeftButton);
+        RunUntil([x] { return !Me() || std::abs(Me()->getPositionX() - x) < kClose; }, 15);
+        Release();
+        RunUntilIdle();
+    }
+
+    // From one side of the boss, facing it, a few blows. The first strikes from the right, the second from the left.
+    void Strike(bool fromRight = false) {
+        ASSERT_TRUE(TheBoss() && Me());
+        WalkTo(TheBoss()->getPositionX() + (fromRight ? kStrikeReach : -kStrikeReach));
+        if (Me()->IsFacingLeft() != fromRight) {
+            Press(fromRight ? kLeftButton : kRightButton);
+            RunFrames(1);
+            Release();
+        }
+        for (int blow = 0; blow < kBlows; ++blow) {
+            TryTap(kAttackButton);
+            RunSeconds(0.5f);
+        }
+    }
+
+    static std::string StepOf(int frame, bool first = false) {
+        return (first ? "first " : "second ") + std::to_string(frame);
+    }
+    static std::string PhaseWord(int phase) { return "phase " + std::to_string(phase); }
+    static std::string SeenWord(int phase) { return "saw " + std::to_string(phase); }
+
+    // The phases that the boss has been in at the end of a frame, and the Doctor's barrage missiles seen so far.
+    std::set<int> m_Seen;
+    std::set<int> m_Missiles;
+    // The second, while it strikes: a frame once the first has run the one before.
+    bool m_bStepping = false;
+    int m_nStep = 0;
+
+    void BeforeFrame() override {
+        Raid::BeforeFrame();
+        if (m_bStepping) {
+            if (m_nStep > 0) {
+                Peer::Say(StepOf(m_nStep));
+                Peer::AwaitHeard(StepOf(m_nStep, true));
+            }
+            ++m_nStep;
+        }
+        const auto* boss = TheBoss();
+        if (!boss) return;
+        m_Seen.insert(boss->GetPhaseState());
+        for (const NObject_Effect* effect : g_pNEffectMgr->GetEffects()) {
+            if (effect->GetEffectType() == EffectType::ByAction && effect->GetID() == boss->GetSkillID(1))
+                m_Missiles.insert(effect->getTag());
+        }
+    }
+};
+
+// The Golem grabs the second player, a stun on the first's device breaks its grip, both strike it while it is down,
+// and both end on the result.
+TEST_F(RaidPair, TwoPlayersInTwoProcessesSeeTheSameGolemToItsEnd) {
+    OpenRaidLobby();
+    Peer peer("RaidPair.DISABLED_SecondPlayerAgainstTheGolem",
+              {{kLobbyPortVariable, std::to_string(m_Servers.RaidLobby().Port())}});
+    const int memberUid = HostWith(peer, kGolemRaid);
+    ASSERT_GT(memberUid, 0);
+    auto* golem = TheBoss<NObject_Char_Boss_Golem>();
+    ASSERT_NE(golem, nullptr);
+    MeetAt(peer, BesideTheBoss());
+
+    // Its echo comes before the boss can think again.
+    g_RaidGameTcp->SendGolemSpecialTarget(golem->GetHeroID(), memberUid);
     WaitForPhase(*golem, NObject_Char_Boss_Golem::kHold);
-    EXPECT_EQ(golem->GetHeldUID(), memberUID);
+    EXPECT_EQ(golem->GetHeldUID(), memberUid);
+    peer.Tell(kGrabbed);
+    ASSERT_TRUE(peer.AwaitSaid(kHeld));
+
     golem->GetBuffs().InitAddBuff(kStunBuff);
     WaitForPhase(*golem, NObject_Char_Boss_Golem::kGrabBroken);
     RunUntilHeard([&] { return golem->GetHeldUID() == 0; });
-    WaitForPhase(*golem, NObject_Character_Boss::kPhaseIdle);
+    peer.Tell(kReleased);
+    ASSERT_TRUE(peer.AwaitSaid(kLanded));
 
-    golem->SetCurHp(0);
-    RunUntilHeard([] { return IsPopUpShown(PopUp::RaidResult) && g_pNIndicator->GetCount() == 0; });
-    auto* result = g_pNPopUpMgr->GetPopUp<NUiGamePopUpRaidResult>();
-    ASSERT_NE(result, nullptr);
-    EXPECT_TRUE(result->IsWin());
-    EXPECT_EQ(result->GetShownRowCount(), 2);
-    RunUntilIdle();
-    Screenshot("raid_result_pair");
-    AwaitPeer([&] { return peer.HasEnded(); });
-    EXPECT_EQ(peer.Wait(), 0);
+    StrikeTogether(peer);
+    EndTogether(peer);
 }
 
-// Started by the test above, in a process of its own: an account of its own, the first player's raid servers.
-TEST_F(Raid, DISABLED_SecondPlayer) {
-    const std::optional<std::string> port = test::PeerProcess::Given(kLobbyPortVariable);
-    ASSERT_TRUE(port);
-    m_Servers.WithRealm([&](server::Realm& realm) {
-        realm.CreateAccount();
-        realm.raidLobbyPort = std::stoi(*port);
-    });
-    OpenRaidLobby();
-    JoinLockedRoom(kPairPassword);
-    EnterBattleScene();
-    RunUntilHeard([] { return PartySize() == 2; });
-    EXPECT_FALSE(g_pNRaidInfo->m_bHost);
-    Tap(kReadyButton);
+TEST_F(RaidPair, DISABLED_SecondPlayerAgainstTheGolem) {
+    JoinHost(kGolemRaid);
+    JoinAt(BesideTheBoss());
+    ASSERT_TRUE(Peer::AwaitHeard(kGrabbed));
+    RunUntil([] { return TheBoss<NObject_Char_Boss_Golem>()->GetHeldUID() == Me()->GetUID(); });
+    engine::Node* hand = Me()->getParent();
+    EXPECT_NE(hand, g_pNMapMgr->GetCharNode());
+    Peer::Say(kHeld);
 
-    auto* golem = WaitForBoss<NObject_Char_Boss_Golem>();
-    ASSERT_NE(golem, nullptr);
-    std::set<int> seen;
-    auto watch = [&](const Condition& condition) {
-        RunUntilHeard([&] {
-            // The fallen boss goes away with the battle.
-            if (const auto* boss = FindBoss<NObject_Char_Boss_Golem>()) seen.insert(boss->GetPhaseState());
-            return condition();
-        });
-    };
-    NObject_Character* player = g_pNCharMgr->getMainPlayer();
-    engine::Node* ground = player->getParent();
-    watch([&] { return golem->GetHeldUID() == player->GetUID(); });
-    EXPECT_NE(player->getParent(), ground);
-    watch([&] { return golem->GetHeldUID() == 0; });
-    EXPECT_EQ(player->getParent(), ground);
-    watch([] { return IsPopUpShown(PopUp::RaidResult) && g_pNIndicator->GetCount() == 0; });
+    ASSERT_TRUE(Peer::AwaitHeard(kReleased));
+    RunUntil([] { return TheBoss<NObject_Char_Boss_Golem>()->GetHeldUID() == 0; });
+    EXPECT_EQ(Me()->getParent(), g_pNMapMgr->GetCharNode());
+    Peer::Say(kLanded);
+
+    JoinStrike();
+    JoinEnd();
     for (const int phase :
          std::initializer_list<int>{NObject_Char_Boss_Golem::kRoar, NObject_Char_Boss_Golem::kHold,
                                     NObject_Char_Boss_Golem::kGrabBroken, NObject_Character_Boss::kPhaseDeath}) {
-        EXPECT_TRUE(seen.contains(phase)) << "phase " << phase;
+        EXPECT_TRUE(m_Seen.contains(phase)) << "phase " << phase;
     }
-    auto* result = g_pNPopUpMgr->GetPopUp<NUiGamePopUpRaidResult>();
-    ASSERT_NE(result, nullptr);
-    EXPECT_TRUE(result->IsWin());
-    RunUntilIdle();
-    Screenshot("raid_result_member");
+}
+
+// The Doctor flies to the middle and charges, both strike it there, its barrage falls on both sides alike, and it
+// falls.
+TEST_F(RaidPair, TwoPlayersInTwoProcessesSeeTheSameDoctorsBarrage) {
+    OpenRaidLobby();
+    Peer peer("RaidPair.DISABLED_SecondPlayerAgainstTheDoctor",
+              {{kLobbyPortVariable, std::to_string(m_Servers.RaidLobby().Port())}});
+    ASSERT_GT(HostWith(peer, kDoctorRaid), 0);
+    auto* doctor = TheBoss<NObject_Char_Boss_Doctor>();
+    ASSERT_NE(doctor, nullptr);
+    MeetAt(peer, MiddleOfTheHall());
+
+    // As an HP threshold would have it; it comes back before the boss can think again.
+    doctor->SendPhaseReq(NObject_Char_Boss_Doctor::kSpecialBegin);
+    for (const int phase : {NObject_Char_Boss_Doctor::kSpecialBegin, NObject_Char_Boss_Doctor::kFlyToMiddle,
+                            NObject_Char_Boss_Doctor::kCharge}) {
+        HostPhase(peer, phase);
+    }
+    StrikeTogether(peer);
+    HostPhase(peer, NObject_Char_Boss_Doctor::kBarrage);
+    RunUntil([&] { return std::ssize(m_Missiles) >= NObject_Char_Boss_Doctor::kBarrageMissiles / 2; });
+    // Halfway down.
+    RunFrames(8);
+    Screenshot("raid_doctor_barrage");
+    RunUntil([&] { return std::ssize(m_Missiles) == NObject_Char_Boss_Doctor::kBarrageMissiles; });
+    peer.Tell(std::string(kMissiles) + "=" + std::to_string(m_Missiles.size()));
+    EndTogether(peer);
+}
+
+TEST_F(RaidPair, DISABLED_SecondPlayerAgainstTheDoctor) {
+    JoinHost(kDoctorRaid);
+    JoinAt(MiddleOfTheHall());
+    for (const int phase : {NObject_Char_Boss_Doctor::kSpecialBegin, NObject_Char_Boss_Doctor::kFlyToMiddle,
+                            NObject_Char_Boss_Doctor::kCharge}) {
+        JoinPhase(phase);
+    }
+    JoinStrike();
+    JoinPhase(NObject_Char_Boss_Doctor::kBarrage);
+    const std::optional<std::string> missiles = Peer::AwaitHeardValue(kMissiles);
+    ASSERT_TRUE(missiles);
+    RunUntil([&] { return std::ssize(m_Missiles) == std::stoi(*missiles); }, 5);
+    Screenshot("raid_doctor_barrage_member");
+    JoinEnd();
 }
 
 }  // namespace

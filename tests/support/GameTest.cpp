@@ -229,12 +229,16 @@ void GameTest::Fling(const Target& target, Vec2 offset, Caller caller) {
 }
 
 void GameTest::Type(std::string_view text, Caller caller) {
+    TypeUnconfirmed(text, caller);
+    if (TheDirector().getInput().getEditBox()) TheDirector().getInput().pressReturn();
+    RunUntilIdle();
+}
+
+void GameTest::TypeUnconfirmed(std::string_view text, Caller caller) {
     engine::InputDispatcher& input = TheDirector().getInput();
     if (!input.getEditBox()) return FailAt(caller, "no text box has the keyboard");
     for (std::size_t rest = input.getEditBox()->getText().size(); rest > 0; --rest) input.deleteBackward();
     input.insertText(text);
-    input.pressReturn();
-    RunUntilIdle();
 }
 
 void GameTest::Back() {

@@ -85,6 +85,8 @@ protected:
     void Fling(const Target& target, engine::Vec2 offset, Caller caller = Caller::current());
     // Types into the text box that has the keyboard, in place of its text, and confirms.
     void Type(std::string_view text, Caller caller = Caller::current());
+    // The same without confirming, as a player who goes on to tap something else.
+    void TypeUnconfirmed(std::string_view text, Caller caller = Caller::current());
     void Back();
 
     // One finger by hand; no frames are run. `Release` lifts it where it is.

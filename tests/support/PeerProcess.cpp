@@ -110,6 +110,26 @@ bool PeerProcess::HasSaid(const std::string& word) {
     return m_FromChild.Has(word);
 }
 
+bool PeerProcess::AwaitSaid(const std::string& word) {
+    return m_FromChild.Await([&] { return m_FromChild.heard.contains(word); });
+}
+
+std::string PeerProcess::AwaitSaidAny(const std::vector<std::string>& words) {
+    const auto said = [&]() -> const std::string* {
+        for (const std::string& word : words) {
+            if (m_FromChild.heard.contains(word)) return &word;
+        }
+        return nullptr;
+    };
+    m_FromChild.Await([&] { return said() != nullptr; });
+    return said() ? *said() : std::string();
+}
+
+std::optional<std::string> PeerProcess::AwaitValue(const std::string& name) {
+    m_FromChild.Await([&] { return m_FromChild.ValueOf(name).has_value(); });
+    return m_FromChild.ValueOf(name);
+}
+
 void PeerProcess::KeepInStep(double frameSeconds) {
     KeepInStep(m_ToChild.Get(), m_FromChild, m_Steps, frameSeconds);
 }
@@ -155,6 +175,17 @@ bool PeerProcess::Heard(const std::string& word) {
     return FromParent().Has(word);
 }
 
+bool PeerProcess::AwaitHeard(const std::string& word) {
+    Words& words = FromParent();
+    return words.Await([&] { return words.heard.contains(word); });
+}
+
+std::optional<std::string> PeerProcess::AwaitHeardValue(const std::string& name) {
+    Words& words = FromParent();
+    words.Await([&] { return words.ValueOf(name).has_value(); });
+    return words.ValueOf(name);
+}
+
 // The words are a few bytes each, far below what the sockets hold, so a write never blocks or splits.
 void PeerProcess::Write(int descriptor, const std::string& word) {
     if (!Send(descriptor, word)) throw std::runtime_error("the other player did not take the word " + word);
@@ -198,6 +229,21 @@ void PeerProcess::Words::Read(bool wait) {
             heard.insert(line);
         }
     }
+}
+
+std::optional<std::string> PeerProcess::Words::ValueOf(const std::string& name) const {
+    const std::string prefix = name + "=";
+    const auto found = heard.lower_bound(prefix);
+    if (found == heard.end() || !found->starts_with(prefix)) return std::nullopt;
+    return found->substr(prefix.size());
+}
+
+template <class Found>
+bool PeerProcess::Words::Await(const Found& found) {
+    for (Read(false); !found(); Read(true)) {
+        if (ended) return false;
+    }
+    return true;
 }
 
 }  // namespace test

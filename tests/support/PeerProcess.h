@@ -10,6 +10,10 @@
 //     peer.Tell("struck");               // in the child: PeerProcess::Heard("struck")
 //     RunUntil([&] { return peer.HasSaid("struck"); });
 //     EXPECT_EQ(peer.Wait(), 0);
+//
+// The Await calls block, without running frames, until the word has come: the one who waits stands still in game
+// time while the other catches up, so that neither sees the other's messages pile up into one frame. A word may
+// carry a value, "hp=1200"; AwaitValue("hp") gives "1200". Each name is used once.
 #pragma once
 
 #include <sys/types.h>
@@ -42,6 +46,11 @@ public:
     // Words to and from the child. A word is heard once it has arrived, and stays heard.
     void Tell(const std::string& word);
     bool HasSaid(const std::string& word);
+    // False when the child ends first.
+    bool AwaitSaid(const std::string& word);
+    // The first of these that has been said; empty when the child ends first.
+    std::string AwaitSaidAny(const std::vector<std::string>& words);
+    std::optional<std::string> AwaitValue(const std::string& name);
 
     // Returns once the child's game clock has come close enough to where this frame takes this process's clock, or
     // the child has ended. Both sides call it before every frame, from the child's first one on.
@@ -54,6 +63,9 @@ public:
     // In the child: the same words and steps the other way.
     static void Say(const std::string& word);
     static bool Heard(const std::string& word);
+    // False when the parent ends first.
+    static bool AwaitHeard(const std::string& word);
+    static std::optional<std::string> AwaitHeardValue(const std::string& name);
     static void KeepInStepWithParent(double frameSeconds);
 
 private:
@@ -73,6 +85,11 @@ private:
         bool Has(const std::string& word);
         // Takes in what has arrived; with `wait`, waits for something to arrive first.
         void Read(bool wait);
+        // What follows "name=" in a word heard so far.
+        std::optional<std::string> ValueOf(const std::string& name) const;
+        // Until `found` holds or the other has ended; tells whether it holds.
+        template <class Found>
+        bool Await(const Found& found);
     };
     // This process's side of the steps.
     struct Steps {

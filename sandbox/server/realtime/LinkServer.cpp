@@ -41,6 +41,14 @@ void LinkServer::DropLinks() {
     Tell(Command::Drop);
 }
 
+void LinkServer::Settle() const {
+    const std::lock_guard lock(m_SettleMutex);
+    Tell(Command::Settle);
+    char done = 0;
+    while (recv(m_CommandsIn.Get(), &done, sizeof done, 0) < 0 && errno == EINTR) {
+    }
+}
+
 void LinkServer::Tell(Command command) const {
     send(m_CommandsIn.Get(), &command, sizeof command, MSG_NOSIGNAL);
 }
@@ -72,7 +80,9 @@ bool LinkServer::ServeOnce() {
     Command command{};
     const bool told = nextIsReady() && recv(m_CommandsOut.Get(), &command, sizeof command, 0) > 0;
     if (told && command == Command::Wake) m_Protocol->OnWake();
-    CloseLinks(told && command != Command::Wake);
+    CloseLinks(told && (command == Command::Drop || command == Command::Stop));
+    // The links were read before the command, so whatever came before it has been dealt with.
+    if (told && command == Command::Settle) send(m_CommandsOut.Get(), &command, sizeof command, MSG_NOSIGNAL);
     return !told || command != Command::Stop;
 }
 

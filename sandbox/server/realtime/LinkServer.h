@@ -3,6 +3,7 @@
 
 #include <list>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 #include "sandbox/server/realtime/Link.h"
@@ -34,9 +35,12 @@ public:
     void DropLinks();
     // Has the protocol's OnWake run on the server's thread, soon.
     void Wake() const { Tell(Command::Wake); }
+    // Returns once the server has dealt with everything that reached it before the call, and sent all it answered.
+    // A test that calls it before each frame sees every echo of the frame before.
+    void Settle() const;
 
 private:
-    enum class Command : char { Drop, Stop, Wake };
+    enum class Command : char { Drop, Stop, Wake, Settle };
 
     void Tell(Command command) const;
     // False once it is told to stop.
@@ -49,6 +53,8 @@ private:
     // A pair of connected sockets, by which other threads reach the server's.
     CDescriptor m_CommandsIn;
     CDescriptor m_CommandsOut;
+    // One settling caller at a time waits for the answer.
+    mutable std::mutex m_SettleMutex;
     std::jthread m_Thread;
 };
 

@@ -68,7 +68,7 @@ void RaidBattleServer::OnPacket(Link& link, PacketBytes packet) {
             if (ReadRecord<stMobPhase>(packet).nPhase == kBossDeathPhase) m_Battles[player.roomNumber].bossDead = true;
             return Relay<stMobPhase>(link, packet);
         case Message::MobMove: return Relay<stMobMove>(link, packet);
-        case Message::MobDamage: player.damage += std::max(ReadRecord<stMobDamage>(packet).nDamage, 0); return;
+        case Message::MobDamage: return CountDamage(link, ReadRecord<stMobDamage>(packet));
         case Message::CharDie:
             return SendRoomMates(player.roomNumber, AsMessage(Message::CharDie, stNumberMessage{.nValue = number}));
         case Message::AddBuff: return Relay<stAddBuff>(link, packet);
@@ -89,6 +89,16 @@ void RaidBattleServer::OnPacket(Link& link, PacketBytes packet) {
         case Message::GolemHpHeal: return Relay<stMobHeal>(link, packet);
         default: return;
     }
+}
+
+// The host decides every hit and reports it; the damage counts for whoever struck it.
+void RaidBattleServer::CountDamage(Link& link, const stMobDamage& report) {
+    const int room = m_Players[&link].roomNumber;
+    Player* attacker = &m_Players[&link];
+    for (auto& [other, player] : m_Players) {
+        if (player.roomNumber == room && player.hero.nUID == report.nAttackerUID) attacker = &player;
+    }
+    attacker->damage += std::max(report.nDamage, 0);
 }
 
 void RaidBattleServer::Enter(Link& link, PacketBytes packet) {

@@ -9,6 +9,7 @@
 #include "sandbox/server/realtime/RaidHall.h"
 
 enum class RaidGameMessage;
+struct stMobDamage;
 
 namespace server {
 
@@ -42,6 +43,7 @@ private:
     void Enter(Link& link, PacketBytes packet);
     void SendRoom(Link& link, RaidGameMessage type) const;
     void StartSpawn(Link& link);
+    void CountDamage(Link& link, const stMobDamage& report);
     void Kick(Link& link, int uid);
     void SendResult(Link& link);
     // Drops the player from the room, and hands the room to another host when it was theirs.

@@ -163,8 +163,8 @@ void NObject_Char_Boss_Doctor::OnVrAniTrigger(const stVrEvent&) {
 // ---- Thinking, on the host ----
 
 bool NObject_Char_Boss_Doctor::GetNeedThink() const {
-    static constexpr int kQuietPhases[] = {kPhaseShow,    kGun,         kMissile,    kDown,
-                                           kChargeBroken, kFinalAttack, kPhaseDeath, kPhaseNone};
+    static constexpr int kQuietPhases[] = {kPhaseShow, kGun,         kMissile,    kGuide,    kChargeBroken,
+                                           kDown,      kFinalAttack, kPhaseDeath, kPhaseNone};
     return !IsDie() && IsLive() && !IsWaitingForServer() && !Contains(kQuietPhases, m_nPhaseState);
 }
 
@@ -225,13 +225,8 @@ int NObject_Char_Boss_Doctor::GetGuideTargetUID(int phase) const {
 
 void NObject_Char_Boss_Doctor::SendPhaseReq(int phase) {
     if (!IsHost()) return;
-    if (phase == kDown) {
-        // The boss lies down at once, without waiting for the echo.
-        PlayZtAction(kHitAction);
-        g_RaidGameTcp->SendMobPhase(GetHeroID(), ToInt(GetDir()), getPosition(), phase, -1);
-        return;
-    }
-    SendPhase(phase, GetGuideTargetUID(phase));
+    // The boss lies down at once, without waiting for the echo.
+    SendPhase(phase, GetGuideTargetUID(phase), phase == kDown ? kHitAction : kIdleAction);
 }
 
 void NObject_Char_Boss_Doctor::SendMoveReq(engine::Vec2 goal) {

@@ -297,7 +297,11 @@ bool NObject_Char_Boss_Golem::UpdatePhaseTimers(float dt) {
 
 void NObject_Char_Boss_Golem::Update(float dt) {
     NObject_Character_Boss::Update(dt);
-    if (m_nPhaseState == kPhaseShow) return;
+    if (m_nPhaseState == kPhaseShow) {
+        // The entrance walks on every device, whatever holds the boss back.
+        if (IsLive() && StepTowards(GetGoal().x, dt)) OnShowEndAction();
+        return;
+    }
     if (IsDie() || !IsLive() || g_pNStage->GetGameState() <= eGAME_STATE::Start) return;
     if (UpdatePhaseTimers(dt)) return;
     if (m_fMeteorTime > 0) {
@@ -312,11 +316,6 @@ void NObject_Char_Boss_Golem::Update(float dt) {
 }
 
 void NObject_Char_Boss_Golem::MoveProc(float dt) {
-    if (m_nPhaseState == kPhaseShow) {
-        // The entrance walks on every device, whatever holds the boss back.
-        if (StepTowards(GetGoal().x, dt)) OnShowEndAction();
-        return;
-    }
     if (m_nPhaseState == kPhaseWalk && WalkToGoal(dt)) UpdateNextPhase();
 }
 
@@ -345,7 +344,7 @@ void NObject_Char_Boss_Golem::CheckSpecialTargetFromServer(int uid) {
     m_fHeldScale = player->getScale();
     NZtAniAction* figure = GetAniZtAction();
     if (engine::Sprite* hand = figure ? figure->GetLayerSprite(kHandLayer) : nullptr) {
-        player->removeFromParent();
+        // Only moved: the player's own animation goes on in the hand.
         hand->addChild(player);
         player->setAnchorPoint({0.5f, 0.5f});
         player->setPosition({hand->getContentSize().width / 2, hand->getContentSize().height / 2});
@@ -370,7 +369,6 @@ void NObject_Char_Boss_Golem::RestoreSpecialTargetFromServer(int uid, bool drain
     const engine::Retained<NObject_Character> player = uid > 0 ? g_pNCharMgr->GetFindUIDChar(uid) : nullptr;
     if (!player) return;
     if (player->IsMainPlayer()) g_pNStage->GetCamera().SetMoveType(NCamera::eCAMERA_MOVE_TYPE::FollowPlayer);
-    player->removeFromParent();
     g_pNMapMgr->AddGameObject(player);
     player->GetBuffs().DellBuff(kHeldBuff, false);
     player->setAnchorPoint(m_HeldAnchor);

@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr int kIdleAction = 0;
 // A barrage aims at random points of this line once the party is used up.
 constexpr float kRandomAimY = 230;
 constexpr int kRandomAimMargin = 50;
@@ -59,7 +58,8 @@ bool NObject_Character_Boss::LoadBossRow(std::span<const int> buffs) {
 }
 
 void NObject_Character_Boss::Update(float dt) {
-    if (!IsLive() || m_eMotState == MotionState::Die || m_eMotState == MotionState::Victory) {
+    // Dying, resting and making an entrance all count as done for the frame.
+    if (!IsLive() || m_eMotState >= MotionState::Die) {
         SyncChildColorProc(dt);
         return;
     }
@@ -148,6 +148,9 @@ NObject_Character* NObject_Character_Boss::GetAgroChar(stBossBands& bands, float
 void NObject_Character_Boss::PlayPhase(const stBossPhase& row) {
     using Move = stBossPhase::Move;
     m_bStartingPhase = true;
+    // The last phase is over, whether or not its action has ended yet: a new attack must not take what that one
+    // launched for its own and call it back. A device that gets several phases in one frame would lose them.
+    SetCurSkillID(kNoSkill);
     if (row.motion != MotionState::None) m_eMotState = row.motion;
     if (row.action != stBossPhase::kNoAction) PlayZtAction(row.action);
     if (row.move == Move::Attack) FireSkillAI(GetAttackID(row.slot));
@@ -159,9 +162,9 @@ bool NObject_Character_Boss::IsHost() {
     return g_pNRaidInfo->m_bHost;
 }
 
-void NObject_Character_Boss::SendPhase(int phase, int argument) {
+void NObject_Character_Boss::SendPhase(int phase, int argument, int firstAction) {
     if (!IsHost()) return;
-    if (GetZtActionID() != kIdleAction) PlayZtAction(kIdleAction);
+    if (GetZtActionID() != firstAction) PlayZtAction(firstAction);
     m_bWaitServer = true;
     g_RaidGameTcp->SendMobPhase(GetHeroID(), ToInt(GetDir()), getPosition(), phase, argument);
 }
@@ -178,9 +181,8 @@ bool NObject_Character_Boss::CanWalk() const {
 }
 
 bool NObject_Character_Boss::WalkToGoal(float dt) {
-    if (getPositionX() == m_Goal.x) return true;
     if (!CanWalk()) return false;
-    return StepTowards(m_Goal.x, dt);
+    return getPositionX() == m_Goal.x || StepTowards(m_Goal.x, dt);
 }
 
 void NObject_Character_Boss::FaceTowards(const NObject_Character& target) {

@@ -66,8 +66,11 @@ protected:
     void PlayPhase(const stBossPhase& row);
     void RestartThinkCountdown();
     bool IsThinkOver() const { return m_fThinkCountdown <= 0; }
-    // Host only: back to idle, then the decision goes to the server, whose echo plays it.
-    void SendPhase(int phase, int argument);
+    static constexpr int kIdleAction = 0;
+
+    // Host only: back to `firstAction` (idle, unless the boss shows something at once), then the decision goes to the
+    // server, whose echo plays it.
+    void SendPhase(int phase, int argument, int firstAction = kIdleAction);
     void SendMove(engine::Vec2 goal);
     // Clears the wait for the echo.
     void TakeServerPhase() { m_bWaitServer = false; }

@@ -218,10 +218,10 @@ void NUiGamePopUpRaidRoom::OnDoneUp() {
             g_pNRaidInfo->m_strRoomPassword = m_bPassword ? m_strPassword : std::string();
             return OpenPreparation(ReadyType::RaidCreateRoom);
         case kFindRoom: {
+            // No number, or one too long for any room, finds none; the server says so.
             int number = 0;
-            const auto [end, error] = std::from_chars(m_strEnter.data(), m_strEnter.data() + m_strEnter.size(), number);
-            if (error == std::errc() && number > 0) g_RaidLobbyTcp->SendFindRoomReq(number);
-            return;
+            std::from_chars(m_strEnter.data(), m_strEnter.data() + m_strEnter.size(), number);
+            return g_RaidLobbyTcp->SendFindRoomReq(number);
         }
         case kEnterPassword:
             g_pNRaidInfo->m_strRoomPassword = m_strEnter;

@@ -286,7 +286,6 @@ void NUiGameRaid::SetSelectLeftMenu(int boss) {
     m_nSelectBoss = boss;
     m_BossTabs.ForgetSelection();
     m_BossTabs.Select(boss);
-    m_nCurPage = 0;
     UpdateList();
     m_nPickedRoom = kNoRoom;
     if (m_nRightPage == kBossPage) UpdateInfo();
@@ -317,6 +316,7 @@ void NUiGameRaid::SetSelectRightMenu(int page) {
 void NUiGameRaid::SetStartText() {
     NUiText* text = FindText(kStartText);
     SetTextTable(text, m_nRightPage == kMemberPage ? kJoin : kQuickJoin);
+    if (NUiPane* plate = Find(kStartPane); plate && text) SetWidth(plate, text->getBoundingBox().maxX());
 }
 
 void NUiGameRaid::UpdateInfo() {
@@ -341,6 +341,11 @@ void NUiGameRaid::ShowBossModel(int heroId) {
             boss->InitObjectCharBoss(Team::Enemy, heroId, 0);
     }
     m_CharBoss->PlayZtAction(kBossSequence);
+    // Each boss has its own size; it is shrunk to stand inside its frame.
+    m_CharBoss->setScale(1);
+    const float width = m_CharBoss->getBoundingBox().size.width;
+    const float room = GetSize(m_UiPaneBoss).width - 2 * kTextMargin;
+    if (width > room) m_CharBoss->setScale(room / width);
 }
 
 void NUiGameRaid::UpdateRule() {
@@ -388,7 +393,7 @@ void NUiGameRaid::UpdateList() {
         Show(line.m_UiPanePw, room->bLock);
         SetNumber(line.m_UiTextNo, room->nRoomID);
         SetText(line.m_UiTextTitle, room->strTitle);
-        Show(line.m_UiPaneSelect, room->nRoomID == m_nPickedRoom);
+        Hide(line.m_UiPaneSelect);
     }
 }
 

@@ -1,0 +1,164 @@
+// The raid bosses apart from their servers: when they think, what their steps skip, and how they walk.
+#include "battle/bosses/NObject_Char_Boss_Doctor.h"
+#include "battle/bosses/NObject_Char_Boss_Golem.h"
+#include "battle/effects/NObject_Effect.h"
+#include "state/NRaidInfo.h"
+#include "tests/battle/FightFixture.h"
+
+namespace {
+
+using Doctor = NObject_Char_Boss_Doctor;
+using Golem = NObject_Char_Boss_Golem;
+using Boss = NObject_Character_Boss;
+
+// Of the sample raid charts.
+constexpr int kGolemHero = 201;
+constexpr int kDoctorHero = 202;
+
+class RaidBosses : public test::FightTest {
+protected:
+    void SetUp() override {
+        FightTest::SetUp();
+        g_pNStage->SetGameMode(eGAME_MODE::Raid);
+        g_pNRaidInfo->m_bHost = false;
+    }
+
+    void TearDown() override {
+        g_pNRaidInfo->Clear();
+        FightTest::TearDown();
+    }
+
+    template <class Kind>
+    static Kind* Make(int heroId) {
+        const auto boss = g_pNCharMgr->CreateBoss(heroId, {1000, kGround}, kGround);
+        Enter(boss);
+        return dynamic_cast<Kind*>(boss.get());
+    }
+};
+
+TEST_F(RaidBosses, EachBossThinksOnlyInItsThinkingPhases) {
+    struct Case {
+        int phase;
+        bool doctorThinks;
+        bool golemThinks;
+    };
+    // Phase 101 is the Golem's alone; the Doctor has no phases 14 and 101.
+    constexpr Case kCases[] = {
+        {Boss::kPhaseShow, false, false},
+        {Boss::kPhaseIdle, true, true},
+        {Boss::kPhaseWalk, true, true},
+        {3, false, false},
+        {4, false, false},
+        {5, false, false},
+        {6, true, false},
+        {7, true, false},
+        {8, true, false},
+        {9, true, false},
+        {10, false, false},
+        {11, false, false},
+        {12, true, true},
+        {13, false, false},
+        {Boss::kPhaseDeath, false, false},
+    };
+    Doctor* doctor = Make<Doctor>(kDoctorHero);
+    Golem* golem = Make<Golem>(kGolemHero);
+    ASSERT_TRUE(doctor && golem);
+    EXPECT_FALSE(doctor->GetNeedThink()) << "before its first phase";
+    EXPECT_FALSE(golem->GetNeedThink()) << "before its first phase";
+    for (const Case& c : kCases) {
+        doctor->SetBossPhaseState(c.phase);
+        golem->SetBossPhaseState(c.phase);
+        EXPECT_EQ(doctor->GetNeedThink(), c.doctorThinks) << "the Doctor in phase " << c.phase;
+        EXPECT_EQ(golem->GetNeedThink(), c.golemThinks) << "the Golem in phase " << c.phase;
+    }
+    golem->SetBossPhaseState(Golem::kFinalAttack);
+    EXPECT_FALSE(golem->GetNeedThink());
+    golem->SetBossPhaseState(Golem::kRest);
+    EXPECT_TRUE(golem->GetNeedThink());
+}
+
+TEST_F(RaidBosses, TheHostsDoctorLiesDownAtOnceButStillWaitsForTheEcho) {
+    g_pNRaidInfo->m_bHost = true;
+    Doctor* doctor = Make<Doctor>(kDoctorHero);
+    ASSERT_NE(doctor, nullptr);
+    doctor->SetBossPhaseState(Doctor::kChargeBroken);
+
+    doctor->SendPhaseReq(Doctor::kDown);
+    EXPECT_EQ(doctor->GetZtActionID(), 9);
+    EXPECT_TRUE(doctor->IsWaitingForServer());
+    EXPECT_EQ(doctor->GetPhaseState(), Doctor::kChargeBroken);
+
+    // Any other decision goes back to standing first.
+    doctor->SetBossPhaseStateFromServer(Boss::kPhaseIdle, -1);
+    doctor->SetBossPhaseState(Doctor::kGun);
+    doctor->SendPhaseReq(Boss::kPhaseIdle);
+    EXPECT_EQ(doctor->GetZtActionID(), 0);
+}
+
+TEST_F(RaidBosses, AnEntranceOrARestHoldsTheBossStep) {
+    Doctor* doctor = Make<Doctor>(kDoctorHero);
+    ASSERT_NE(doctor, nullptr);
+    doctor->SetBossPhaseState(Boss::kPhaseShow);
+    doctor->SetCurBossAiTimeRandom(1, 1);
+    doctor->Update(0.5f);
+    EXPECT_FLOAT_EQ(doctor->GetThinkCountdown(), 1.0f);
+
+    doctor->SetBossPhaseState(Boss::kPhaseIdle);
+    doctor->Update(0.5f);
+    EXPECT_FLOAT_EQ(doctor->GetThinkCountdown(), 0.5f);
+}
+
+TEST_F(RaidBosses, ABossThatCannotMoveWaitsOnItsGoalUntilItCan) {
+    Doctor* doctor = Make<Doctor>(kDoctorHero);
+    ASSERT_NE(doctor, nullptr);
+    doctor->SetBossPhaseState(Boss::kPhaseWalk);
+    doctor->SetGoal(doctor->getPosition());
+
+    // Nobody moves while the party waits for the boss.
+    g_pNStage->SetGameState(eGAME_STATE::RaidWaiting);
+    doctor->MoveProc(kFrame);
+    EXPECT_EQ(doctor->GetPhaseState(), Boss::kPhaseWalk);
+
+    g_pNStage->SetGameState(eGAME_STATE::Fighting);
+    doctor->MoveProc(kFrame);
+    EXPECT_EQ(doctor->GetPhaseState(), Boss::kPhaseIdle);
+}
+
+TEST_F(RaidBosses, APlayerStruckInTheGolemsHandGetsOverItOnceDropped) {
+    Golem* golem = Make<Golem>(kGolemHero);
+    NObject_Character* player = Leader(900);
+    ASSERT_NE(golem, nullptr);
+    engine::Node* ground = player->getParent();
+    golem->CheckSpecialTargetFromServer(kOwnUid);
+    ASSERT_NE(player->getParent(), ground);
+
+    // A blow while held; its reaction goes on after the player is put down.
+    player->SetMotState(MotionState::Hit, true);
+    golem->RestoreSpecialTargetFromServer(kOwnUid, false);
+    EXPECT_EQ(player->getParent(), ground);
+    RunUntil([&] { return player->GetMotState() != MotionState::Hit; }, 3);
+}
+
+TEST_F(RaidBosses, TheBarrageFliesOnWhenTheNextPhaseComesInTheSameFrame) {
+    Doctor* doctor = Make<Doctor>(kDoctorHero);
+    Leader(600);
+    ASSERT_NE(doctor, nullptr);
+    doctor->SetBossPhaseStateFromServer(Doctor::kCharge, -1);
+    doctor->SetBossPhaseStateFromServer(Doctor::kBarrage, -1);
+    doctor->CreateSpecialMissileFromServer({-300, 0});
+    const auto missiles = [&] {
+        int live = 0;
+        for (const NObject_Effect* effect : g_pNEffectMgr->GetEffects()) {
+            live += effect->IsLive() && effect->GetID() == doctor->GetSkillID(1);
+        }
+        return live;
+    };
+    ASSERT_EQ(missiles(), 1);
+
+    // Idle, and at once a gun attack, before the barrage's own action has ended.
+    doctor->SetBossPhaseStateFromServer(Boss::kPhaseIdle, -1);
+    doctor->SetBossPhaseStateFromServer(Doctor::kGun, -1);
+    EXPECT_EQ(missiles(), 1);
+}
+
+}  // namespace
