@@ -162,7 +162,9 @@ bool NHelper::GetSingleAbleHero(int heroId) {
 }
 
 bool NHelper::GetAbleHeroEnhance(int heroId, int nextLevel) {
-    const int material = g_pNMyInfo->GetHeroEnItem(heroId);
+    // The material is made for a class of heroes.
+    const TblHero* hero = g_pNTblHero->GetRecord(heroId);
+    const int material = hero ? g_pNMyInfo->GetHeroEnItem(hero->heroClass) : -1;
     const TblHeroEnLevel* price = g_pNTblHeroEnLevel->GetRecord(nextLevel);
     if (!price || material < 0 || material < price->needMaterial) return false;
     return g_pNMyInfo->m_nMoney >= price->needGold || g_pNMyInfo->m_nCash >= price->needCash;
