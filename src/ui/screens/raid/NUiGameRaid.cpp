@@ -97,7 +97,6 @@ enum Text {
 using ReadyType = NUiGamePopUpReady::eREADY_TYPE;
 using Slide = NUiGame::eUI_OPEN_TYPE;
 
-constexpr int kRowTagStep = 1000;
 constexpr float kRowSpacing = 82;
 constexpr engine::Vec2 kMemberSpacing = {275, -106};
 constexpr float kTextMargin = 20;
@@ -204,7 +203,7 @@ bool NUiGameRaid::Init(engine::Node* parent) {
 void NUiGameRaid::CreateRoomList() {
     NUiButton* first = FindButton(kRoomButton);
     for (int row = 0; row < kRoomsPerPage; ++row) {
-        const WidgetScope scope = AddRow(first, row, kRowTagStep);
+        const WidgetScope scope = AddRow(first, row);
         stUiRoomList& room = m_RoomRows[row];
         room.m_UiBtn = scope.GetRootPane() ? dynamic_cast<NUiButton*>(scope.GetRootPane()) : nullptr;
         room.m_UiTextNo = scope.FindText(kRoomNumber);
@@ -220,7 +219,7 @@ void NUiGameRaid::CreateRoomList() {
 void NUiGameRaid::CreateRoomInfo() {
     NUiButton* first = FindButton(kMemberButton);
     for (int slot = 0; slot < kRaidPartySize; ++slot) {
-        const WidgetScope scope = AddRow(first, slot, kRowTagStep);
+        const WidgetScope scope = AddRow(first, slot);
         stUiRoomChar& member = m_RoomChars[slot];
         member.m_UiTextName = scope.FindText(kMemberName);
         member.m_UiPaneFlag = scope.Find(kMemberFlag);
