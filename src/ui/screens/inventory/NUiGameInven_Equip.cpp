@@ -103,10 +103,7 @@ enum ActionTag { kOpenTip = 237, kCloseTip = 238 };
 
 constexpr int kEquipSlotTagStep = 10;
 constexpr int kFirstEquipSlot = 30;
-constexpr int kQuickSlotTagStep = 5;
-constexpr int kPotionSelectTagStep = 3;
 constexpr int kSlotCaptions[] = {33, 34, 35, 658, 1932};
-constexpr int kQuickSlotCaptions[] = {43, 44};
 // The item tab of each equipment slot.
 constexpr int kTabOfSlot[] = {0, 2, 3, 1, 4};
 constexpr int kUnequipGemsPerGrade = 30;
@@ -115,8 +112,6 @@ constexpr float kTipSlideSeconds = 0.15f;
 constexpr float kTipRestY = 198;
 constexpr float kLineWidth = 240;
 constexpr float kLineGap = 10;
-constexpr float kArrowBob = 10;
-constexpr float kArrowBobSeconds = 0.25f;
 constexpr engine::Color3 kWhite{255, 255, 255};
 constexpr engine::Color3 kRed{255, 0, 0};
 
@@ -232,15 +227,8 @@ void NUiGameInven::BindEquip() {
 
     m_UiPaneItemUseSlot = Find(kQuickSlotPane);
     Hide(m_UiPaneItemUseSlot);
-    for (int slot = 0; slot < kPotionSlotCount; ++slot) {
-        const WidgetScope quick = Shifted(kFirstQuickSlot + slot * kQuickSlotTagStep);
-        m_UseSlots[slot] = {quick.FindButton(0), quick.Find(3), quick.FindText(4), quick.FindText(2)};
-        SetTextTable(m_UseSlots[slot].m_UiTextBg, kQuickSlotCaptions[slot]);
-        const WidgetScope select = Shifted(kFirstPotionSelect + slot * kPotionSelectTagStep);
-        m_EquipSelects[slot] = {select.FindButton(0), select.Find(2)};
-        Hide(m_EquipSelects[slot].m_UiBtn);
-        select.BindTap(m_EquipSelects[slot].m_UiBtn, &NUiGameInven::OnEquipSelectUp, slot);
-    }
+    m_PotionSlots.Bind(*this, {.firstSlot = kFirstQuickSlot, .firstSelect = kFirstPotionSelect},
+                       &NUiGameInven::OnEquipSelectUp);
     BindTap(kBuySlotsButton, &NUiGameInven::OnItemSlotUp);
     m_UiTextItemSlot = FindText(kSlotCount);
 }
@@ -410,28 +398,11 @@ void NUiGameInven::OnApplyUseExp() {
 // ---- Potions ----
 
 void NUiGameInven::UpdateItemUseSlot() {
-    for (int slot = 0; slot < kPotionSlotCount; ++slot) {
-        const stItemInfo* potion = g_pNMyInfo->GetItemSlotInfo(slot);
-        const int count = potion ? potion->nCount : 0;
-        NUiHelper::SetEquipItemImg(m_UseSlots[slot].m_UiPaneIcon, potion ? potion->nID : 0, m_UseSlots[slot].m_UiTextBg,
-                                   true);
-        Show(m_UseSlots[slot].m_UiTextCount, count >= 1);
-        if (count >= 1) SetCommaNumber(m_UseSlots[slot].m_UiTextCount, count);
-    }
+    m_PotionSlots.Fill();
 }
 
 void NUiGameInven::SetVisibleEquipSelectUi(bool show) {
-    using namespace engine::act;
-    for (const stUiEquipSelect& select : m_EquipSelects) {
-        if (!select.m_UiBtn || !select.m_UiPaneArrow) continue;
-        if (IsVisible(select.m_UiBtn) == show) continue;
-        Show(select.m_UiBtn, show);
-        select.m_UiPaneArrow->stopAllActions();
-        if (!show) continue;
-        SetPositionY(select.m_UiPaneArrow, GetPosition(select.m_UiBtn).y - kArrowBob);
-        select.m_UiPaneArrow->runAction(RepeatForever(
-            Sequence(MoveBy(kArrowBobSeconds, {0, kArrowBob}), MoveBy(kArrowBobSeconds, {0, -kArrowBob}))));
-    }
+    m_PotionSlots.ShowSelects(show);
 }
 
 void NUiGameInven::OnEquipSelectUp(int slot) {
