@@ -7,10 +7,7 @@
 #include "core/enums/eLOBBY_SHOW_TYPE.h"
 #include "data/GameText.h"
 #include "engine/actions/Actions.h"
-#include "net/realtime/NChatTCP.h"
 #include "net/realtime/NRaidGameTcp.h"
-#include "net/realtime/NRaidLobbyTcp.h"
-#include "net/realtime/NRaidUDP.h"
 #include "net/web/NHttpConnector.h"
 #include "state/NRaidInfo.h"
 #include "ui/toolkit/NUiGamePopUpMgr.h"
@@ -47,9 +44,7 @@ enum Tag {
 
 enum Text { kTown = 8, kLevel = 9, kRankSuffix = 88, kCubesText = 1915, kBonusText = 1916 };
 
-constexpr int kRowTagStep = 1000;
 constexpr int kVibrateMilliseconds = 500;
-constexpr int kNoRaidChannel = 0;
 constexpr float kSlideSeconds = 0.3f;
 constexpr engine::Vec2 kSlide{0, 10};
 
@@ -83,7 +78,7 @@ void NUiGamePopUpRaidResult::UpdateResult(bool win) {
         const stRaidPartyInfo* member = g_pNRaidInfo->GetRaidPartyInfoUID(result->nUID);
         if (!member || result->nUID <= 0) continue;
         const int row = m_nShownRows++;
-        const WidgetScope scope = AddRow(first, row, kRowTagStep);
+        const WidgetScope scope = AddRow(first, row);
         NUiPane* pane = scope.GetRootPane();
         if (pane && first) {
             pane->setVisible(true);
@@ -136,12 +131,7 @@ void NUiGamePopUpRaidResult::OnTitleTrigger() {
 
 void NUiGamePopUpRaidResult::OnGetLobbyBtnUp() {
     if (std::exchange(m_bLeaving, true)) return;
-    g_RaidLobbyTcp->SendOutRoomReq();
-    g_RaidLobbyTcp->DisConnect();
-    g_RaidGameTcp->DisConnect();
-    g_RaidUdp->Disconnect();
-    g_ChatTcp->SendChangeRaid(kNoRaidChannel);
-    g_pNRaidInfo->Clear();
+    NRaidGameTcp::LeaveRoom();
     g_pNLobby->SetShowType(eLOBBY_SHOW_TYPE::Raid);
     g_pNPopUpMgr->AddPopUp(ePOPUP_TYPE::Indigator);
     g_Http->SendGameToLobbyPacket();
