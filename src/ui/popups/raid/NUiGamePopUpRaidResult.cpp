@@ -3,6 +3,7 @@
 #include "battle/objects/NObject_Character.h"
 #include "battle/stage/NCharMgr.h"
 #include "battle/stage/NStage.h"
+#include "core/NHelper.h"
 #include "core/NLobby.h"
 #include "core/enums/eLOBBY_SHOW_TYPE.h"
 #include "data/GameText.h"
@@ -42,7 +43,7 @@ enum Tag {
     kLobbyCaption = 38,
 };
 
-enum Text { kTown = 8, kLevel = 9, kRankSuffix = 88, kCubesText = 1915, kBonusText = 1916 };
+enum Text { kTown = 8, kRankSuffix = 88, kCubesText = 1915, kBonusText = 1916 };
 
 constexpr int kVibrateMilliseconds = 500;
 constexpr float kSlideSeconds = 0.3f;
@@ -93,7 +94,7 @@ void NUiGamePopUpRaidResult::UpdateResult(bool win) {
         const stHeroInfo& hero = member->HeroInfo;
         NUiHelper::SetCharImg(slot.m_UiPaneCharImg, hero.nID, slot.m_UiPaneCharImgBg, hero.nGrade);
         NUiHelper::SetGradeIcon(slot.m_Grade, hero.nGrade, 0);
-        SetText(slot.m_UiTextLevel, FormatText("%s.%d", GameText(kLevel), hero.nLevel));
+        SetText(slot.m_UiTextLevel, NHelper::GetLevelText(hero.nLevel));
         SetText(scope.FindText(kRowName), hero.GetNickName());
         SetText(scope.FindText(kRowRank), FormatText("%d%s", row + 1, GameText(kRankSuffix)));
         SetText(scope.FindText(kRowShare), FormatText("%0.1f%%", static_cast<double>(result->nDamage)));

@@ -69,7 +69,6 @@ enum Tag {
     kSweepTip = 607,
 };
 enum Text {
-    kLevel = 9,
     kCancel = 14,
     kSweepTicketOnly = 199,
     kSelectSell = 201,
@@ -110,6 +109,7 @@ constexpr int kUnequipGemsPerGrade = 30;
 constexpr float kTipSeconds = 3.0f;
 constexpr float kTipSlideSeconds = 0.15f;
 constexpr float kTipRestY = 198;
+constexpr float kLimitInfoPadding = 18;
 constexpr float kLineWidth = 240;
 constexpr float kLineGap = 10;
 constexpr engine::Color3 kWhite{255, 255, 255};
@@ -487,7 +487,7 @@ void NUiGameInven::UpdateItemInfo_Info() {
 void NUiGameInven::UpdateItemLimitInfo() {
     const TblItem* row = RowOf(g_pNMyInfo->GetItemSelectInfo());
     if (!row) return;
-    std::string text = FormatText("%s.%d", GameText(kLevel), row->needLevel);
+    std::string text = NHelper::GetLevelText(row->needLevel);
     const auto classAllowed = [&](int heroClass) { return row->classMask >= 0 && (row->classMask >> heroClass) & 1; };
     if (row->kind == ItemKind::Weapon) {
         for (int heroClass = 0; heroClass < kHeroClassCount; ++heroClass) {
@@ -507,7 +507,7 @@ void NUiGameInven::UpdateItemLimitInfo() {
         text = " " + GameText(kSweepTicketOnly);
     }
     SetText(m_UiTextLimitInfo, text);
-    SetWidth(m_UiResizeLimitInfo, GetTextSize(m_UiTextLimitInfo).width + 18);
+    SetWidth(m_UiResizeLimitInfo, GetTextSize(m_UiTextLimitInfo).width + kLimitInfoPadding);
 }
 
 void NUiGameInven::OnItemLimitInfoUp() {

@@ -79,7 +79,6 @@ enum Tag {
 };
 
 enum Text {
-    kLevel = 9,
     kRaidTitle = 23,
     kBossTabCaption = 230,
     kRuleTabCaption = 231,
@@ -426,7 +425,7 @@ void NUiGameRaid::UpdateRoomInfo(std::span<const stHeroInfo> members) {
         member.m_nUID = shown ? hero.nUID : 0;
         member.m_nHeroID = shown ? hero.nID : 0;
         if (!shown) continue;
-        SetText(member.m_CharSlot.m_UiTextLevel, FormatText("%s.%d", GameText(kLevel), hero.nLevel));
+        SetText(member.m_CharSlot.m_UiTextLevel, NHelper::GetLevelText(hero.nLevel));
         SetText(member.m_UiTextName, hero.GetNickName());
         SetFrame(member.m_UiPaneFlag, hero.nNation);
         NUiHelper::SetCharImg(member.m_CharSlot.m_UiPaneCharImg, hero.nID, member.m_CharSlot.m_UiPaneCharImgBg,
