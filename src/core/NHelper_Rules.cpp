@@ -17,7 +17,6 @@ constexpr std::array kGoldForNextGrade = {500, 10000, 20000, 40000, 60000, 80000
 // By item grade.
 constexpr std::array kMaterialExp = {5, 10, 25, 50, 100, 200, 300};
 
-constexpr int kCraftableGrade = 5;
 // By grade step, from 1.
 constexpr std::array kCraftGold = {100000, 200000, 400000};
 constexpr std::array kCraftMaterial = {50, 100, 200};

@@ -141,9 +141,9 @@ std::string ItemTitle(const stItemInfo& item) {
 
 // The enhance button's word by what the next step for the item is.
 int EnhanceCaption(const stItemInfo& item, const TblItem& row) {
-    if (item.nPlus < 5) return kEnhance;
-    if (item.nPlus < 7) return kOverEnhance;
-    return row.grade == 5 ? kCraft : kEnhance;
+    if (item.nPlus < kHighestEnhance) return kEnhance;
+    if (item.nPlus < kHighestOverEnhance) return kOverEnhance;
+    return row.grade == kCraftableGrade ? kCraft : kEnhance;
 }
 
 // Gems for unequipping, by the item's grade.
@@ -153,7 +153,9 @@ int UnequipPrice(int grade) {
 
 // In gems, rising with the size already bought.
 int ItemSlotPrice(int slots) {
-    return slots < 180 ? 10 : slots < 210 ? 20 : 30;
+    constexpr int kFirstDearerSize = 180, kSecondDearerSize = 210;
+    constexpr int kCheapPrice = 10, kDearerPrice = 20, kDearestPrice = 30;
+    return slots < kFirstDearerSize ? kCheapPrice : slots < kSecondDearerSize ? kDearerPrice : kDearestPrice;
 }
 
 }  // namespace

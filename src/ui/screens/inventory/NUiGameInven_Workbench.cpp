@@ -108,9 +108,6 @@ enum SlotTag {
 constexpr int kMaterialSlotStep = 7;
 constexpr int kMergePlusFrame = 142;
 constexpr int kMaxSellMaterials = 10;
-constexpr int kHighestEnhance = 5;
-constexpr int kHighestOverEnhance = 7;
-constexpr int kCraftableGrade = 5;
 constexpr int kVariantCount = 3;
 constexpr float kBarSeconds = 0.5f;
 constexpr float kBlinkSeconds = 0.25f;
