@@ -28,7 +28,6 @@ struct Vec2 {
     constexpr float dot(Vec2 other) const { return x * other.x + y * other.y; }
     constexpr float lengthSquared() const { return dot(*this); }
     float length() const { return std::sqrt(lengthSquared()); }
-    constexpr float distanceSquared(Vec2 other) const { return (*this - other).lengthSquared(); }
     float distance(Vec2 other) const { return (*this - other).length(); }
     // The zero vector stays zero.
     Vec2 normalized() const { return length() > 0 ? *this / length() : Vec2(); }
@@ -114,9 +113,6 @@ constexpr float kPi = 3.14159265358979323846f;
 
 constexpr float ToRadians(float degrees) {
     return degrees * (kPi / 180);
-}
-constexpr float ToDegrees(float radians) {
-    return radians * (180 / kPi);
 }
 
 }  // namespace engine

@@ -18,8 +18,6 @@ public:
     virtual void setEnabled(bool enabled) { m_enabled = enabled; }
     bool isHighlighted() const { return m_highlighted; }
     virtual void setHighlighted(bool highlighted) { m_highlighted = highlighted; }
-    bool isSelected() const { return m_selected; }
-    virtual void setSelected(bool selected) { m_selected = selected; }
 
     // Whether the touch lies in the bounding box.
     virtual bool isTouchInside(const Touch* touch) const;
@@ -45,7 +43,6 @@ private:
 
     bool m_enabled = true;
     bool m_highlighted = false;
-    bool m_selected = false;
     std::vector<std::shared_ptr<Registration>> m_registrations;
 };
 

@@ -37,7 +37,6 @@ public:
 
     const std::string& getText() const { return m_text; }
     void setText(std::string_view text) { m_text = text; }
-    const std::string& getPlaceholder() const { return m_placeholder; }
     void setPlaceholder(std::string_view text) { m_placeholder = text; }
 
     // One box has the keyboard at a time; showing it takes it from any other.

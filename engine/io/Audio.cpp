@@ -159,10 +159,6 @@ void Audio::resumeEffects() {
     if (m_Device && m_Device->isOpen()) Mix_Resume(kEveryChannel);
 }
 
-void Audio::stopEffects() {
-    if (m_Device && m_Device->isOpen()) Mix_HaltChannel(kEveryChannel);
-}
-
 void Audio::vibrate(int milliseconds) {
     if (milliseconds <= 0) return;
     if (SDL_Haptic* rumbler = device().rumbler()) {

@@ -21,7 +21,6 @@ public:
     void playEffect(const std::string& file, bool loop = false);
     void pauseEffects();
     void resumeEffects();
-    void stopEffects();
 
     // Rumbles the first haptic device, where there is one.
     void vibrate(int milliseconds);

@@ -30,13 +30,11 @@ public:
     Blend getBlend() const { return m_blend; }
     void setBlend(Blend blend) { m_blend = blend; }
     // Lets a particle's alpha darken its colour under every blend; the normal blend always needs that and does it.
-    bool isOpacityModifyingColor() const { return m_opacityModifiesColor; }
     void setOpacityModifiesColor(bool modifies) { m_opacityModifiesColor = modifies; }
 
     // Free particles then stay put in this node's space, a scrolling map's for instance, and not in the world's.
     // The node is not retained and must outlive the system.
     void setReferenceNode(const Node* node) { m_referenceNode = node; }
-    const Node* getReferenceNode() const { return m_referenceNode; }
 
     // Removes all particles and emits from the start.
     void restart();

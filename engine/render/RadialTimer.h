@@ -12,8 +12,6 @@ public:
 
     explicit RadialTimer(Sprite* sprite);
 
-    Sprite* getSprite() const { return m_sprite; }
-
     // From 0 (at first) to 100.
     float getPercentage() const { return m_percentage; }
     void setPercentage(float percentage);

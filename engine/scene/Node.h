@@ -183,7 +183,6 @@ public:
     // Holds this node's actions, update and timers, not its children's. Leaving pauses and entering resumes.
     void pause() { m_paused = true; }
     void resume() { m_paused = m_actionsPaused = false; }
-    bool isPaused() const { return m_paused; }
 
 protected:
     // Every form of `addChild` ends here, with a child that is not null.

@@ -54,7 +54,6 @@ public:
 
     // A width wraps the lines, at spaces where it can. A width or height of 0 follows the text.
     void setDimensions(Size dimensions);
-    Size getDimensions() const { return m_format.dimensions; }
     void setAlignment(HorizontalAlignment horizontal, VerticalAlignment vertical);
 
     virtual void setTextColor(Color4 color) { m_textColor = color; }
@@ -64,7 +63,6 @@ public:
     void setOutline(const std::optional<Outline>& outline) { m_outline = outline; }
     const std::optional<Outline>& getOutline() const { return m_outline; }
     void setShadow(const std::optional<Shadow>& shadow) { m_shadow = shadow; }
-    const std::optional<Shadow>& getShadow() const { return m_shadow; }
 
     // Every character but the newline is a letter.
     int getLetterCount() const { return static_cast<int>(m_letters.size()); }

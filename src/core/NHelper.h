@@ -122,6 +122,8 @@ public:
     static std::string GetMakeTimeString(int month, int day, int hour, int minute);
     static std::string GetConvertMinToHourString(int /*minutes*/) { return {}; }
 
+    // "Lv.12" in the player's language.
+    static std::string GetLevelText(int level);
     static std::string GetCommaString(int value, bool withUnit = false);
     // For labels in GetPriceFont(), which draws a backslash as the currency sign.
     static std::string GetCommaStringShop(unsigned price);

@@ -17,7 +17,6 @@ constexpr std::array kGoldForNextGrade = {500, 10000, 20000, 40000, 60000, 80000
 // By item grade.
 constexpr std::array kMaterialExp = {5, 10, 25, 50, 100, 200, 300};
 
-constexpr int kCraftableGrade = 5;
 // By grade step, from 1.
 constexpr std::array kCraftGold = {100000, 200000, 400000};
 constexpr std::array kCraftMaterial = {50, 100, 200};
@@ -162,7 +161,9 @@ bool NHelper::GetSingleAbleHero(int heroId) {
 }
 
 bool NHelper::GetAbleHeroEnhance(int heroId, int nextLevel) {
-    const int material = g_pNMyInfo->GetHeroEnItem(heroId);
+    // The material is made for a class of heroes.
+    const TblHero* hero = g_pNTblHero->GetRecord(heroId);
+    const int material = hero ? g_pNMyInfo->GetHeroEnItem(hero->heroClass) : -1;
     const TblHeroEnLevel* price = g_pNTblHeroEnLevel->GetRecord(nextLevel);
     if (!price || material < 0 || material < price->needMaterial) return false;
     return g_pNMyInfo->m_nMoney >= price->needGold || g_pNMyInfo->m_nCash >= price->needCash;

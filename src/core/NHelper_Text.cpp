@@ -11,6 +11,7 @@
 namespace {
 
 enum Text {
+    kLevelAbbreviation = 9,
     kSecondUnit = 66,
     kDayUnit = 228,
     kMinuteUnit = 263,
@@ -152,6 +153,10 @@ std::string NHelper::GetConvertMinToPassStringDetail(int minutes) {
 
 std::string NHelper::GetMakeTimeString(int month, int day, int hour, int minute) {
     return FormatText("%02d%s%02d%s %02d:%02d", month, GameText(kMonthUnit), day, GameText(kDayUnit), hour, minute);
+}
+
+std::string NHelper::GetLevelText(int level) {
+    return GameText(kLevelAbbreviation) + "." + std::to_string(level);
 }
 
 std::string NHelper::GetCommaString(int value, bool withUnit) {

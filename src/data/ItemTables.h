@@ -8,6 +8,11 @@
 #include "data/StatType.h"
 #include "data/chart/NTblChart.h"
 
+// How far an item goes: enhanced up to +5, over-enhanced up to +7, and then crafted anew when it is of grade 5.
+inline constexpr int kHighestEnhance = 5;
+inline constexpr int kHighestOverEnhance = 7;
+inline constexpr int kCraftableGrade = 5;
+
 // The TblItem::subKind of a consumable.
 enum class ConsumableKind { Potion = 0, Bonus = 1, Stamina = 2, HeroMaterial = 3 };
 

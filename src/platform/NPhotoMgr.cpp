@@ -9,13 +9,13 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
 #include "net/web/NHttpConnector.h"
+#include "ui/toolkit/LobbySheet.h"
 #include "ui/toolkit/widgets/NUiPane.h"
 
 NPhotoMgr* const g_pNPhotoMgr = NPhotoMgr::GetInstance();
 
 namespace {
 
-constexpr const char* kPlaceholderSheet = "ui_lobby_new.nspr";
 constexpr int kPlaceholderFrame = 259;
 
 std::int64_t WithoutSign(std::int64_t uid) {
@@ -51,7 +51,7 @@ void NPhotoMgr::SetPhotoImg(NUiPane* pane, std::int64_t uid, const std::string& 
     if (!pane) return;
     m_WaitingPanes.erase(pane);
     m_LoadingPanes.erase(pane);
-    pane->SetTefoFile(kPlaceholderSheet);
+    pane->SetTefoFile(kLobbySheet);
     pane->SetSprIdx(kPlaceholderFrame);
 
     const std::string file = GetPhotoFile(url);

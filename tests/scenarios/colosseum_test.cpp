@@ -204,13 +204,13 @@ TEST_F(Colosseum, TheZonesShowWhichSuitThePlayerAndTheBattleButtonOnlyEntersOne)
     EXPECT_EQ(g_pNMyInfo->m_nSelectColloseumID, 3);
     EXPECT_TRUE(IsShown(kZoneSelection + 2 * kRowTagStep));
     EXPECT_FALSE(IsShown(kZoneSelection + kRowTagStep));
-    EXPECT_EQ(WidgetOf<NUiText>(kZoneLevel + 2 * kRowTagStep)->GetFontColor(), engine::Color3(250, 175, 136));
+    EXPECT_EQ(WidgetOf<NUiText>(kZoneLevel + 2 * kRowTagStep)->GetFontColor(), (engine::Color3{250, 175, 136}));
     Tap(kBattleButton);
     EXPECT_FALSE(IsPopUpShown(ePOPUP_TYPE::Ready));
     EXPECT_FALSE(IsPopUpShown(ePOPUP_TYPE::Message));
 
     Tap(kZoneButton + kRowTagStep);
-    EXPECT_EQ(WidgetOf<NUiText>(kZoneLevel + kRowTagStep)->GetFontColor(), engine::Color3(255, 230, 132));
+    EXPECT_EQ(WidgetOf<NUiText>(kZoneLevel + kRowTagStep)->GetFontColor(), (engine::Color3{255, 230, 132}));
     Tap(kBattleButton);
     EXPECT_TRUE(IsPopUpShown(ePOPUP_TYPE::Ready));
     EXPECT_EQ(g_pNStage->GetGameMode(), eGAME_MODE::Colloseum);
@@ -281,7 +281,7 @@ TEST_F(Colosseum, TheSortDropDownMarksTheOrderInUseAndSortsByTheKeyTapped) {
     EXPECT_THAT(TextsInRows(kKeyCaption), ElementsAre("Power", "Attack", "Defence", "HP", "Level"));
     EXPECT_TRUE(IsShown(kKeyMarker + kKeyTagStep));
     EXPECT_FALSE(IsShown(kKeyMarker));
-    EXPECT_EQ(WidgetOf<NUiText>(kKeyCaption + kKeyTagStep)->GetFontColor(), engine::Color3(250, 225, 128));
+    EXPECT_EQ(WidgetOf<NUiText>(kKeyCaption + kKeyTagStep)->GetFontColor(), (engine::Color3{250, 225, 128}));
 
     Tap(kKeyButton + 2 * kKeyTagStep);
     EXPECT_EQ(g_pNMyInfo->m_nCharSortType, HeroSort::Armor);

@@ -134,6 +134,25 @@ TEST_F(Rules, ModesAdmitHeroesByDayAndByStageMask) {
     EXPECT_TRUE(NHelper::GetAbleBattleHero(HeroCondition::MinLevel, 11, kArcher));
 }
 
+TEST_F(Rules, AHeroIsEnhancedWithTheMaterialOfItsClass) {
+    constexpr int kArcherMaterial = 50;
+    SetRows(g_pNTblItem, {{.itemId = kArcherMaterial,
+                           .kind = ItemKind::Consumable,
+                           .subKind = static_cast<int>(ConsumableKind::HeroMaterial),
+                           .statType = static_cast<StatType>(static_cast<int>(StatType::FirstHeroMaterial) + 3)}});
+    SetRows(g_pNTblHeroEnLevel, {{.enLevel = 1, .needMaterial = 2, .needGold = 100, .needCash = 10}});
+    g_pNMyInfo->AddItemInfo({.nSID = 1, .nID = kArcherMaterial, .nCount = 2});
+    g_pNMyInfo->m_nMoney = 100;
+
+    EXPECT_TRUE(NHelper::GetAbleHeroEnhance(kArcher, 1));
+    EXPECT_FALSE(NHelper::GetAbleHeroEnhance(kKnight, 1));
+    EXPECT_FALSE(NHelper::GetAbleHeroEnhance(kArcher, 2));
+    g_pNMyInfo->m_nMoney = 99;
+    EXPECT_FALSE(NHelper::GetAbleHeroEnhance(kArcher, 1));
+    g_pNMyInfo->m_nCash = 10;
+    EXPECT_TRUE(NHelper::GetAbleHeroEnhance(kArcher, 1));
+}
+
 TEST_F(Rules, EventsAndPackagesAddUpToTheResultBonus) {
     EXPECT_EQ(NHelper::GetResultBonusAniID(ResultBonus::Gold), -1);
     g_pNMyInfo->AddPackageInfo({.eType = PackageBonus::Gold, .nValue = 5, .fEndSec = 100});

@@ -30,7 +30,7 @@ engine::Director& TheDirector() {
     return engine::Director::instance();
 }
 
-void FailAt(const std::source_location& caller, const std::string& message) {
+void FailAt(const Caller& caller, const std::string& message) {
     ADD_FAILURE_AT(caller.file_name(), caller.line()) << message;
 }
 

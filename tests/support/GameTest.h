@@ -13,7 +13,6 @@
 #pragma once
 
 #include <functional>
-#include <source_location>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +20,7 @@
 #include "core/DesignSize.h"
 #include "core/NApplication.h"
 #include "engine/render/Image.h"
+#include "tests/support/Caller.h"
 #include "tests/support/Surroundings.h"
 #include "tests/support/WebTest.h"
 #include "tests/support/WidgetFinder.h"
@@ -33,7 +33,7 @@ constexpr engine::Size kTabletScreen(1024, 768);
 
 class GameTest : private Surroundings, public WebTest {
 protected:
-    using Caller = std::source_location;
+    using Caller = test::Caller;
     using Condition = std::function<bool()>;
 
     // Seconds of game time that a wait may take.

@@ -25,6 +25,11 @@ enum class MotionState {
     Appear = 10,
 };
 
+// A facing sent by a server or another player; anything but left is right.
+constexpr Facing ToFacing(int direction) {
+    return direction == static_cast<int>(Facing::Left) ? Facing::Left : Facing::Right;
+}
+
 // The sign of a step forwards.
 constexpr float ForwardSign(Facing facing) {
     return facing == Facing::Left ? -1.0f : 1.0f;

@@ -59,7 +59,6 @@ enum EnemyTag {
 };
 constexpr int kEnemyTagStep = 11;
 
-enum Text { kLevelWord = 9 };
 enum Frame { kHostFrame = 206, kReadyFrame = 310 };
 
 constexpr int kLeaderPosition = 0;
@@ -178,7 +177,7 @@ void NUiGameBattle::ShowLeader(const stMember& member) {
     m_Portrait.ShowHero(member.heroId, member.grade, m_mapPartySetBuff);
     if (member.heroId < 0) return;
     const std::string name = member.raid ? g_pNMyInfo->m_strNickName : HeroName(member.heroId);
-    SetText(m_UiTextName, FormatText("%s.%d %s", GameText(kLevelWord), member.level, name));
+    SetText(m_UiTextName, FormatText("%s %s", NHelper::GetLevelText(member.level), name));
     if (!member.raid) return;
     SetFrame(m_UiPaneHost, member.raid->bHost ? kHostFrame : kReadyFrame);
     Show(m_UiPaneHost, member.raid->bHost || (member.raid->bReady && IsRaidWaiting()));
@@ -190,7 +189,7 @@ void NUiGameBattle::ShowPartyMember(stPartyMem& slot, const stMember& member) {
     if (member.heroId < 0) return Hide(slot.m_UiPaneDie);
 
     SetText(slot.m_UiTextName, member.raid ? member.raid->HeroInfo.GetNickName() : HeroName(member.heroId));
-    SetText(slot.m_UiTextLevel, FormatText("%s.%d", GameText(kLevelWord), member.level));
+    SetText(slot.m_UiTextLevel, NHelper::GetLevelText(member.level));
     if (!member.raid) return;
     Show(slot.m_UiPaneHost, member.raid->bHost);
     Show({slot.m_UiPaneReady, slot.m_UiPaneReadyEdge}, member.raid->bReady && IsRaidWaiting());

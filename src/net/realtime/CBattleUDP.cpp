@@ -2,6 +2,7 @@
 
 #include "battle/effects/NEffectMgr.h"
 #include "battle/objects/NObject_Character.h"
+#include "battle/objects/ObjectKinds.h"
 #include "battle/stage/NCharMgr.h"
 #include "net/realtime/PeerValues.h"
 #include "state/NMyInfo.h"

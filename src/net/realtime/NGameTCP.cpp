@@ -1,6 +1,7 @@
 #include "net/realtime/NGameTCP.h"
 
 #include "battle/objects/NObject_Character.h"
+#include "battle/objects/ObjectKinds.h"
 #include "battle/stage/ModeTraits.h"
 #include "battle/stage/NCharMgr.h"
 #include "battle/stage/NStage.h"

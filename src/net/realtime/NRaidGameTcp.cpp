@@ -2,6 +2,7 @@
 
 #include "battle/bosses/NObject_Char_Boss_Doctor.h"
 #include "battle/bosses/NObject_Char_Boss_Golem.h"
+#include "battle/objects/ObjectKinds.h"
 #include "battle/stage/ModeTraits.h"
 #include "battle/stage/NCharMgr.h"
 #include "battle/stage/NStage.h"

@@ -32,6 +32,8 @@ public:
                      const std::array<engine::Vec2, kRaidPartySize>& positions);
     void SendKickReq(int uid);
     void SendResultReq();
+    // Leaves the room and every raid link, as a kicked player, a lost link or the end of the raid does.
+    static void LeaveRoom();
 
     // The host's boss. A direction is 0 for right and 1 for left.
     void SendMobMove(int monsterId, int direction, engine::Vec2 position, engine::Vec2 goal);
@@ -81,8 +83,6 @@ private:
     bool AddMember(const stHeroInfo& hero, bool ready, bool host);
     // Before the start a member who goes is forgotten; afterwards they stay listed as gone.
     void RemoveMember(int uid);
-    // The whole link, as a kicked player or a lost link leaves it.
-    static void LeaveRoom();
 };
 
 extern NRaidGameTcp* const g_RaidGameTcp;

@@ -3,12 +3,7 @@
 
 #include <cmath>
 
-#include "battle/objects/ObjectKinds.h"
 #include "engine/base/Geometry.h"
-
-constexpr Facing ToFacing(int direction) {
-    return direction == static_cast<int>(Facing::Left) ? Facing::Left : Facing::Right;
-}
 
 // False for what is no number, or so far beyond any map that a depth could not be made of it.
 inline bool IsPlausible(float coordinate) {

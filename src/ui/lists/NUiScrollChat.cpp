@@ -7,6 +7,7 @@
 #include "state/NChatInfo.h"
 #include "state/NMyInfo.h"
 #include "state/Screens.h"
+#include "ui/toolkit/LobbySheet.h"
 #include "ui/toolkit/NUiGamePopUpMgr.h"
 #include "ui/toolkit/NUiHelper.h"
 #include "ui/toolkit/WidgetSetters.h"
@@ -25,10 +26,9 @@ enum Tag {
     kLabel = 28,
     kMessage = 29,
 };
-enum Text { kLevelPrefix = 9, kNoticeTitle = 308, kJoinFromLobbyOnly = 1965 };
+enum Text { kNoticeTitle = 308, kJoinFromLobbyOnly = 1965 };
 
-constexpr const char* kSystemSheet = "ui_lobby_new.nspr";
-constexpr int kSystemPortraitFrame = 273;
+constexpr int kSystemPortraitFrame = kPresentFrame;
 constexpr const char* kSystemLevel = "SYS";
 
 // Texts stand this far inside the bubble, and the label this far from the message.
@@ -91,9 +91,9 @@ void NUiScrollChat::SetItemInfo(stUiChat& row, int index) {
     SetFrame(row.m_UiPaneFlag, line->nNation);
     if (fromPlayer) {
         NUiHelper::SetCharImg(row.m_UiPaneHero, line->nCID);
-        SetText(row.m_UiTextLevel, fmt::format("{}.{}", GameText(kLevelPrefix), line->nLevel));
+        SetText(row.m_UiTextLevel, NHelper::GetLevelText(line->nLevel));
     } else {
-        SetFrame(row.m_UiPaneHero, kSystemSheet, kSystemPortraitFrame);
+        SetFrame(row.m_UiPaneHero, kLobbySheet, kSystemPortraitFrame);
         SetText(row.m_UiTextLevel, kSystemLevel);
     }
 

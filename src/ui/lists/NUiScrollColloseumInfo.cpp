@@ -1,12 +1,12 @@
 #include "ui/lists/NUiScrollColloseumInfo.h"
 
+#include "core/NHelper.h"
 #include "state/NMyInfo.h"
 #include "ui/toolkit/WidgetSetters.h"
 
 namespace {
 
 enum Tag { kButton = 19, kBackground = 20, kLevel = 21, kLock = 22, kSelection = 23 };
-enum Text { kLevelPrefix = 9 };
 enum Frame { kLockedFrame = 2, kOpenFrame = 3 };
 
 constexpr engine::Color3 kLockedColor{250, 175, 136};
@@ -37,7 +37,7 @@ void NUiScrollColloseumInfo::SetItemInfo(stUIColloseumItem& row, int index) {
     const bool open = zone->nMin <= level && level <= zone->nMax;
 
     Show(row.m_UiPaneSelect, selected);
-    SetText(row.m_UiTextLevel, fmt::format("{}.{}~{}", GameText(kLevelPrefix), zone->nMin, zone->nMax));
+    SetText(row.m_UiTextLevel, fmt::format("{}~{}", NHelper::GetLevelText(zone->nMin), zone->nMax));
     SetFontColor(row.m_UiTextLevel, !open ? kLockedColor : selected ? kSelectedColor : kOpenColor);
     SetFrame(row.m_UiPaneBg, open ? kOpenFrame : kLockedFrame);
     Show(row.m_UiPaneLock, !open);

@@ -6,7 +6,7 @@
 
 namespace {
 enum Tag { kLevel = 29, kNick = 30, kFlag = 31, kKill = 32, kRank = 35 };
-enum Text { kLevelPrefix = 9, kKills = 354 };
+enum Text { kKills = 354 };
 }  // namespace
 
 int NUiScrollColloseumRank::GetMaxUiItemCount() const {
@@ -26,7 +26,7 @@ void NUiScrollColloseumRank::SetItemInfo(stUiColloRankItem& row, int index) {
     const stColloseumRank* entry = g_pNMyInfo->GetColloseumRank(index);
     if (!entry) return;
     SetNumber(row.m_UiTextRank, entry->nRank);
-    SetText(row.m_UiTextLevel, fmt::format("{}.{}", GameText(kLevelPrefix), entry->nLevel));
+    SetText(row.m_UiTextLevel, NHelper::GetLevelText(entry->nLevel));
     SetText(row.m_UiTextNick, entry->strNick);
     SetText(row.m_UiTextKill, fmt::format("{} {}", NHelper::GetCommaString(entry->nKill), GameText(kKills)));
     SetFrame(row.m_UiPaneFlag, entry->nNation);

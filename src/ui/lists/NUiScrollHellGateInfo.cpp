@@ -3,6 +3,7 @@
 #include "data/GameText.h"
 #include "data/ModeTables.h"
 #include "state/NMyInfo.h"
+#include "ui/toolkit/LobbySheet.h"
 #include "ui/toolkit/NUiHelper.h"
 #include "ui/toolkit/WidgetSetters.h"
 
@@ -10,7 +11,7 @@ namespace {
 
 enum Tag { kButton = 15, kBackground = 16, kFloor = 17, kMark = 18, kReward = 19, kSelection = 27 };
 enum Text { kFloorName = 229 };
-enum Frame { kClearedStamp = 0, kLock = 146, kClearedBackground = 3, kOpenBackground = 4 };
+enum Frame { kClearedStamp = 0, kClearedBackground = 3, kOpenBackground = 4 };
 
 constexpr engine::Color3 kLockedTint{100, 100, 100};
 constexpr engine::Color3 kBattleFloorText{255, 230, 132};
@@ -67,7 +68,7 @@ void NUiScrollHellGateInfo::SetItemInfo(stUIHellGateItem& row, int index) {
         SetFrame(row.m_UiPaneClear, "ui_hellgate.nspr", kClearedStamp);
         SetScale(row.m_UiPaneClear, kStampScale);
     } else if (locked) {
-        SetFrame(row.m_UiPaneClear, "ui_lobby_new.nspr", kLock);
+        SetFrame(row.m_UiPaneClear, kLobbySheet, kLockFrame);
         SetScale(row.m_UiPaneClear, 1);
     }
     NUiHelper::SetRewardItemInfo(row.m_Reward, floor->rewardType, floor->rewardId, -1, false);

@@ -17,14 +17,7 @@ enum Tag {
     kState = 22,
     kGold = 24
 };
-enum Text {
-    kLevelPrefix = 9,
-    kDefenceLost = 615,
-    kDefenceWon = 616,
-    kAttackWon = 617,
-    kAttackLost = 618,
-    kReMatchWord = 619
-};
+enum Text { kDefenceLost = 615, kDefenceWon = 616, kAttackWon = 617, kAttackLost = 618, kReMatchWord = 619 };
 
 struct Outcome {
     int text;
@@ -63,7 +56,7 @@ void NUiScrollInvadeLog::SetItemInfo(stUiInvadeLogItem& row, int index) {
     const stInvadeLogInfo* entry = g_pNMyInfo->GetInvadeLogInfo(index);
     if (!entry) return;
     const bool defence = entry->nType == InvadeLogType::Defense;
-    SetText(row.m_UiTextName, fmt::format("{}.{} {}", GameText(kLevelPrefix), entry->nUserLevel, entry->strNick));
+    SetText(row.m_UiTextName, fmt::format("{} {}", NHelper::GetLevelText(entry->nUserLevel), entry->strNick));
     SetText(row.m_UiTextTime, NHelper::GetConvertMinToPassStringDetail(entry->nTimeMin));
     if (row.m_UiTextState && row.m_UiPaneStateBg && row.m_UiPaneStateIcon) {
         const Outcome outcome = GetOutcome(*entry);

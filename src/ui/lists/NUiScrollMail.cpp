@@ -7,6 +7,7 @@
 #include "data/HeroTables.h"
 #include "net/web/NHttpConnector.h"
 #include "state/NMyInfo.h"
+#include "ui/toolkit/LobbySheet.h"
 #include "ui/toolkit/NUiHelper.h"
 #include "ui/toolkit/WidgetSetters.h"
 #include "ui/toolkit/widgets/NUiPane.h"
@@ -51,7 +52,6 @@ enum MessageId {
 constexpr stUiRewardSlot::Tags kRewardTags{
     .pane = 30, .background = 31, .portrait = 33, .icon = 34, .grade = 36, .count = 37};
 
-constexpr int kPresentFrame = 273;
 constexpr float kPresentScale = 1.15f;
 constexpr float kSenderGap = 20;
 constexpr int kFallbackHero = 1;
@@ -165,7 +165,7 @@ void NUiScrollMail::SetItemInfo(stMailItem& row, int index) {
         }
     } else {
         Hide({row.m_UiTextNick.get(), row.m_UiPaneItemCharIcon.get()});
-        SetFrame(row.m_UiPaneItemIcon, "ui_lobby_new.nspr", kPresentFrame);
+        SetFrame(row.m_UiPaneItemIcon, kLobbySheet, kPresentFrame);
         SetScale(row.m_UiPaneItemIcon, kPresentScale);
         Show(row.m_UiPaneItemIcon);
         // Only the ids that are known pick a text; any other gets the usual words and not a string of its choice.

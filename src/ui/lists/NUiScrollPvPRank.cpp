@@ -1,5 +1,6 @@
 #include "ui/lists/NUiScrollPvPRank.h"
 
+#include "core/NHelper.h"
 #include "state/NMyInfo.h"
 #include "ui/toolkit/NUiHelper.h"
 #include "ui/toolkit/WidgetSetters.h"
@@ -7,7 +8,6 @@
 namespace {
 
 enum Tag { kLevel = 21, kNick = 22, kFlag = 23, kFirstHero = 24, kRank = 58 };
-enum Text { kLevelPrefix = 9 };
 
 constexpr int kHeroTagStep = 8;
 constexpr stCharSlotUi::Tags kHeroTags{.pane = kFirstHero,
@@ -48,7 +48,7 @@ void NUiScrollPvPRank::SetItemInfo(stUiPvPRankItem& row, int index) {
     const stPvPRankInfo* entry = GetEntry(index);
     if (!entry) return;
     SetNumber(row.m_UiTextRank, entry->nRank);
-    SetText(row.m_UiTextLevel, fmt::format("{}.{}", GameText(kLevelPrefix), entry->nLevel));
+    SetText(row.m_UiTextLevel, NHelper::GetLevelText(entry->nLevel));
     SetText(row.m_UiTextNick, entry->strNick);
     for (int k = 0; k < kPartySize; ++k) {
         const stCharMiniInfo& hero = entry->Hero[k];

@@ -10,6 +10,7 @@
 #include "state/NMyInfo.h"
 #include "ui/popups/battle/NUiGamePopUpReady.h"
 #include "ui/screens/week/NUiGameWeekBattle.h"
+#include "ui/toolkit/LobbySheet.h"
 #include "ui/toolkit/NUiGamePopUpMgr.h"
 #include "ui/toolkit/NUiHelper.h"
 #include "ui/toolkit/WidgetSetters.h"
@@ -149,7 +150,7 @@ void NUiScrollWeekBattle::ShowRewards(stUiWeekBattleItem& column, const TblWeekB
             SetFrame(entry.m_Slot.m_UiPaneBg, kItemSlot);
             Hide(entry.m_Slot.m_UiPaneCharImg);
             Show(entry.m_Slot.m_UiPaneItemImg);
-            SetFrame(entry.m_Slot.m_UiPaneItemImg, "ui_lobby_new.nspr", kItemIcon);
+            SetFrame(entry.m_Slot.m_UiPaneItemImg, kLobbySheet, kItemIcon);
             SetNumber(entry.m_Slot.m_UiTextCount, reward.count);
             NUiHelper::SetGradeIcon(entry.m_Slot.m_Grade, item->grade, item->gradeStep);
         } else {

@@ -43,7 +43,7 @@ enum Tag {
     kVipIcon = 302,
 };
 
-enum Text { kLevel = 9, kVip = 318 };
+enum Text { kVip = 318 };
 
 struct GoodsIcon {
     int tag;
@@ -104,7 +104,7 @@ void NUiGameLobby::UpdateLobbyFace() {
 
 void NUiGameLobby::UpdateUserInfo() {
     SetText(FindText(kNickNameText), g_pNMyInfo->m_strNickName);
-    SetText(FindText(kLevelText), fmt::format("{}.{}", GameText(kLevel), g_pNMyInfo->m_nUserLevel));
+    SetText(FindText(kLevelText), NHelper::GetLevelText(g_pNMyInfo->m_nUserLevel));
 
     NUiText* percent = FindText(kExpText);
     auto* bar = Find<NUiProgressBar>(kExpBar);

@@ -37,7 +37,7 @@ enum Tag {
     kOverlayCaption = 180,
 };
 
-enum Text { kLevel = 9, kCollectAll = 81, kCities = 82, kSearching = 623, kTravelling = 669, kEvent = 1128 };
+enum Text { kCollectAll = 81, kCities = 82, kSearching = 623, kTravelling = 669, kEvent = 1128 };
 
 enum Tutorial { kFirstTax = 6, kWorldMapTour = 34, kLeaveWorldMap = 56 };
 // Under which scripts wait for the map to be uncovered.
@@ -144,7 +144,7 @@ void NUiGameWorldMap::onExit() {
 }
 
 std::string NUiGameWorldMap::GetLevelText(int level) {
-    return FormatText("%s.%d", GameText(kLevel), level);
+    return NHelper::GetLevelText(level);
 }
 
 // ---- The arrival ----

@@ -12,6 +12,7 @@ enum LobbyFrame {
     kBarUnfinishedFrame = 129,
     kBarFullFrame = 130,
     kHeartFrame = 131,
+    kLockFrame = 146,
     kPvPPointsFrame = 140,
     kGolemStoneFrame = 172,
     kHonorFrame = 209,

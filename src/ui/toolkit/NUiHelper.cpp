@@ -13,7 +13,7 @@
 
 namespace {
 
-enum Text { kLevel = 9, kHighestGrade = 292 };
+enum Text { kHighestGrade = 292 };
 
 constexpr int kMaxHeroGrade = 5;
 constexpr int kSkillIconsPerSheet = 100;
@@ -37,7 +37,7 @@ void NUiHelper::SetCharImg(NUiPane* portrait, int heroId, NUiPane* background, i
 void NUiHelper::SetCharSlot(const stCharSlotUi& slot, int heroId, int grade, int level) {
     SetCharImg(slot.m_UiPaneCharImg, heroId, slot.m_UiPaneCharImgBg, grade);
     SetGradeIcon(slot.m_Grade, grade);
-    SetText(slot.m_UiTextLevel, fmt::format("{}.{}", GameText(kLevel), level));
+    SetText(slot.m_UiTextLevel, NHelper::GetLevelText(level));
 }
 
 void NUiHelper::SetSkillIcon(NUiPane* icon, int iconId) {

@@ -5,6 +5,7 @@
 #include "core/NHelper.h"
 #include "net/web/NHttpConnector.h"
 #include "state/NGuildInfo.h"
+#include "ui/screens/guild/GuildSummary.h"
 #include "ui/toolkit/CommonPopUps.h"
 #include "ui/toolkit/WidgetSetters.h"
 
@@ -78,7 +79,7 @@ void NUiScrollGuildInfo::SetItemInfo(stUiGuildInfoItem& row, int index) {
     const bool battleRank = m_eListType == ListType::GuildBattleRank;
     row.m_nGuildID = guild->nGuildID;
     SetText(row.m_UiRankText, NHelper::GetCommaString(battleRank ? guild->nArenaRank : guild->nRank));
-    SetText(row.m_UiTextLvNameText, fmt::format("Lv.{} {}", guild->nLevel, guild->strName));
+    SetText(row.m_UiTextLvNameText, GuildLevelName(guild->nLevel, guild->strName));
     SetText(row.m_UiTextMgrNickText, guild->strMasterName);
     SetText(row.m_UiMemberCountText, battleRank ? fmt::format("{}{}", guild->nScore, GameText(kScoreUnit))
                                                 : fmt::format("{}/{}", guild->nCount, guild->nMaxUser));

@@ -1,6 +1,7 @@
 #include "ui/lists/items/NUiScrollItemInfo.h"
 
 #include "core/Containers.h"
+#include "core/NHelper.h"
 #include "core/NLobby.h"
 #include "core/ToInt.h"
 #include "data/HeroTables.h"
@@ -33,7 +34,7 @@ enum Offset {
     kEnhanceLevel = 13,
     kCheck = 14,
 };
-enum Text { kLevel = 9, kOtherGrade = 315, kCannotWear = 698 };
+enum Text { kOtherGrade = 315, kCannotWear = 698 };
 
 constexpr int kCellTagStep = 15;
 constexpr int kInventoryFirstCell = 360;
@@ -177,7 +178,7 @@ void NUiScrollItemInfo::ShowLimit(const stUiItemSlot& cell, const stItemInfo& it
         SetTextTable(cell.m_UiTextLimit, kCannotWear);
     } else if (row->needLevel > hero->nLevel) {
         Show(cell.m_UiPaneLimit);
-        SetText(cell.m_UiTextLimit, FormatText("%s.%d", GameText(kLevel), row->needLevel));
+        SetText(cell.m_UiTextLimit, NHelper::GetLevelText(row->needLevel));
     }
 }
 

@@ -44,7 +44,6 @@ enum Tag {
 };
 
 enum Text {
-    kLevel = 9,
     kOk = 13,
     kChange = 60,
     kBattle = 80,
@@ -98,7 +97,7 @@ void NUiGamePopUpDefender::ArrangeForOwnTeam() {
 void NUiGamePopUpDefender::ArrangeForTarget() {
     NUiText* title = FindText(kTitle);
     SetFontName(title, NHelper::GetFontName(eLANGUAGE_TYPE::Korean));
-    SetText(title, FormatText("%s.%d %s", GameText(kLevel), g_pNMyInfo->m_nInvadeTargetLevel,
+    SetText(title, FormatText("%s %s", NHelper::GetLevelText(g_pNMyInfo->m_nInvadeTargetLevel),
                               g_pNMyInfo->m_strInvadeTargetNick));
     SetCaptions(
         {{kTargetHint, kDefeatToLoot}, {kLootCaption, kLoot}, {kAttackCaption, kBattle}, {kSearchCaption, kSearch}});

@@ -51,7 +51,6 @@ enum Tag {
 };
 
 enum Text {
-    kLevelPrefix = 9,
     kGrowStronger = 10,
     kColloseumOver = 352,
     kStonesKept = 353,
@@ -69,7 +68,7 @@ constexpr int kBoxOpenMotion = 1;
 constexpr int kVibrateMilliseconds = 500;
 
 void SetLevel(NUiText* text, int level) {
-    SetText(text, FormatText("%s.%d", GameText(kLevelPrefix), level));
+    SetText(text, NHelper::GetLevelText(level));
 }
 
 void CenterRow(NUiPane* row, float width) {

@@ -16,8 +16,6 @@ namespace {
 enum Tag { kAnimation = 41, kParticles = 42 };
 enum Text { kCostCaptionText = 214, kOverEnhance = 221, kAskOverEnhance = 262 };
 
-constexpr int kHighestOverEnhance = 7;
-
 }  // namespace
 
 void NUiGamePopUpItemOverEn::CustomizeByType() {

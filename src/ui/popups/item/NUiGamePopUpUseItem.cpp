@@ -4,12 +4,10 @@
 #include "core/NLobby.h"
 #include "data/GameText.h"
 #include "data/ItemTables.h"
-#include "engine/actions/Actions.h"
 #include "net/web/NHttpConnector.h"
 #include "state/NMyInfo.h"
 #include "ui/lists/items/NUiScrollUseItemInfo.h"
 #include "ui/toolkit/NUiGamePopUpMgr.h"
-#include "ui/toolkit/NUiHelper.h"
 #include "ui/toolkit/WidgetSetters.h"
 
 namespace {
@@ -26,19 +24,10 @@ enum Tag {
     kFirstEquipSelect = 69,
 };
 
-// From a quick slot's button, and from an arrow's button.
-enum QuickSlotTag { kSlotButton = 0, kSlotCaption = 2, kSlotImage = 3, kSlotCount = 4 };
-enum EquipSelectTag { kSelectButton = 0, kSelectArrow = 2 };
-
 enum Text { kChoosePotion = 1839 };
 
-constexpr int kQuickSlotTagStep = 5;
-constexpr int kEquipSelectTagStep = 3;
-constexpr int kQuickSlotCaptions[kPotionSlotCount] = {43, 44};
 constexpr float kStatGap = 10;
 constexpr float kStatLineWidth = 240;
-constexpr float kArrowBob = 10;
-constexpr float kArrowBobSeconds = 0.25f;
 
 // A potion that the quick slots take: one that heals or refreshes in battle.
 bool IsBattlePotion(const TblItem* row) {
@@ -73,17 +62,8 @@ void NUiGamePopUpUseItem::CustomizeByType() {
     m_UiTextItemName = FindText(kItemName);
     m_UiTextItemInfo = FindText(kStatName);
     m_UiTextItemValse = FindText(kStatValue);
-    for (int slot = 0; slot < kPotionSlotCount; ++slot) {
-        const WidgetScope select = Shifted(kFirstEquipSelect + slot * kEquipSelectTagStep);
-        m_EquipSelects[slot] = {select.FindButton(kSelectButton), select.Find(kSelectArrow)};
-        Hide(m_EquipSelects[slot].m_UiBtn);
-        select.BindTap(m_EquipSelects[slot].m_UiBtn, &NUiGamePopUpUseItem::OnEquipSelectUp, slot);
-
-        const WidgetScope quick = Shifted(kFirstQuickSlot + slot * kQuickSlotTagStep);
-        m_UseSlots[slot] = {quick.FindButton(kSlotButton), quick.Find(kSlotImage), quick.FindText(kSlotCount),
-                            quick.FindText(kSlotCaption)};
-        SetTextTable(m_UseSlots[slot].m_UiTextBg, kQuickSlotCaptions[slot]);
-    }
+    m_PotionSlots.Bind(*this, {.firstSlot = kFirstQuickSlot, .firstSelect = kFirstEquipSelect},
+                       &NUiGamePopUpUseItem::OnEquipSelectUp);
     BindTap(kCloseButton, &NUiGamePopUpBase::Close);
     BindTap(kOptionButton, &NUiGamePopUpUseItem::OnOptionUp);
     SetTextTable(FindText(kHint), kChoosePotion);
@@ -128,31 +108,11 @@ void NUiGamePopUpUseItem::UpdateSlot() {
         }
     }
     SetVisibleEquipSelectUi(tells);
-
-    for (int slot = 0; slot < kPotionSlotCount; ++slot) {
-        const stItemInfo* potion = g_pNMyInfo->GetItemSlotInfo(slot);
-        const int count = potion ? potion->nCount : 0;
-        const stUiInvenUseSlot& view = m_UseSlots[slot];
-        NUiHelper::SetEquipItemImg(view.m_UiPaneIcon, potion ? potion->nID : 0, view.m_UiTextBg, true);
-        Show(view.m_UiTextCount, count > 0);
-        if (count > 0) SetCommaNumber(view.m_UiTextCount, count);
-    }
+    m_PotionSlots.Fill();
 }
 
 void NUiGamePopUpUseItem::SetVisibleEquipSelectUi(bool show) {
-    using namespace engine::act;
-    for (const stUiEquipSelect& select : m_EquipSelects) {
-        if (!select.m_UiBtn) continue;
-        if (IsVisible(select.m_UiBtn) == show) return;
-        // The arrow goes and comes with its button.
-        Show({select.m_UiBtn.get(), select.m_UiPaneArrow.get()}, show);
-        if (!select.m_UiPaneArrow) continue;
-        select.m_UiPaneArrow->stopAllActions();
-        if (!show) continue;
-        SetPositionY(select.m_UiPaneArrow, GetPosition(select.m_UiBtn).y - kArrowBob);
-        select.m_UiPaneArrow->runAction(RepeatForever(
-            Sequence(MoveBy(kArrowBobSeconds, {0, kArrowBob}), MoveBy(kArrowBobSeconds, {0, -kArrowBob}))));
-    }
+    m_PotionSlots.ShowSelects(show);
 }
 
 void NUiGamePopUpUseItem::OnEquipSelectUp(int slot) {

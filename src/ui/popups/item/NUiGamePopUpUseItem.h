@@ -2,10 +2,8 @@
 // whose arrow is then tapped.
 #pragma once
 
-#include <array>
-
-#include "state/records/ItemRecords.h"
 #include "ui/toolkit/NUiGamePopUpBase.h"
+#include "ui/toolkit/PotionSlots.h"
 
 class NUiScrollUseItemInfo;
 
@@ -25,19 +23,6 @@ public:
 
     NUiScrollUseItemInfo* getUiScrollItem() const;
 
-    // The arrow that puts the picked potion into a slot, as the inventory has it.
-    struct stUiEquipSelect {
-        engine::Retained<NUiButton> m_UiBtn;
-        engine::Retained<NUiPane> m_UiPaneArrow;
-    };
-    // A quick slot; its caption shows while it is empty.
-    struct stUiInvenUseSlot {
-        engine::Retained<NUiButton> m_UiBtn;
-        engine::Retained<NUiPane> m_UiPaneIcon;
-        engine::Retained<NUiText> m_UiTextCount;
-        engine::Retained<NUiText> m_UiTextBg;
-    };
-
 protected:
     void CustomizeByType() override;
 
@@ -49,6 +34,5 @@ private:
     engine::Retained<NUiText> m_UiTextItemName;
     engine::Retained<NUiText> m_UiTextItemInfo;
     engine::Retained<NUiText> m_UiTextItemValse;
-    std::array<stUiEquipSelect, kPotionSlotCount> m_EquipSelects;
-    std::array<stUiInvenUseSlot, kPotionSlotCount> m_UseSlots;
+    PotionSlots m_PotionSlots;
 };

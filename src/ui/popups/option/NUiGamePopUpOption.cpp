@@ -48,12 +48,37 @@ constexpr int kTabCaptions[kPageCount] = {kOptionsTab, kInfoTab, kOtherTab};
 // Option row i has its widgets from 26 + 17i on; its label is the tag before.
 constexpr int kFirstOptionTag = 26;
 constexpr int kOptionTagStride = 17;
+// From a row's on button. Each button has a lit and a dimmed plate, and each plate its caption.
+enum OptionTag {
+    kOptionLabel = -1,
+    kOnButton = 0,
+    kOnLit = 1,
+    kOnLitCaption = 3,
+    kOnDimmed = 4,
+    kOnDimmedCaption = 6,
+    kOffButton = 7,
+    kOffLit = 8,
+    kOffLitCaption = 10,
+    kOffDimmed = 11,
+    kOffDimmedCaption = 13,
+};
 enum OptionRow { kMusic = 0, kEffects = 1, kVibration = 2, kPush = 3 };
 constexpr int kOptionLabels[NUiGamePopUpOption::kOptionCount] = {394, 395, 396, 393};
 
 // Auto-potion bar k has its widgets from 93 + 14k on.
 constexpr int kFirstPotionTag = 93;
 constexpr int kPotionTagStride = 14;
+// From a bar's title.
+enum PotionTag {
+    kPotionTitleText = 0,
+    kBarButton = 1,
+    kBar = 2,
+    kRatePane = 6,
+    kRateText = 7,
+    kNotUseButton = 8,
+    kNotUseCheck = 10,
+    kNotUseCaption = 11,
+};
 
 constexpr engine::Color3 kTestServerColor{255, 0, 0};
 
@@ -79,27 +104,30 @@ void NUiGamePopUpOption::CustomizeByType() {
     for (int row = 0; row < kOptionCount; ++row) {
         const int base = kFirstOptionTag + kOptionTagStride * row;
         stUiOption& option = m_UiOption[row];
-        option.m_UiBtnOn = BindTap(base, &NUiGamePopUpOption::OnOptionOnUp, row);
-        option.m_UiBtnOff = BindTap(base + 7, &NUiGamePopUpOption::OnOptionOffUp, row);
-        option.m_UiPaneOnEnable = Find(base + 1);
-        option.m_UiPaneOnDisable = Find(base + 4);
-        option.m_UiPaneOffEnable = Find(base + 8);
-        option.m_UiPaneOffDisable = Find(base + 11);
-        SetCaptions(
-            {{base + 3, kOn}, {base + 6, kOn}, {base + 10, kOff}, {base + 13, kOff}, {base - 1, kOptionLabels[row]}});
+        option.m_UiBtnOn = BindTap(base + kOnButton, &NUiGamePopUpOption::OnOptionOnUp, row);
+        option.m_UiBtnOff = BindTap(base + kOffButton, &NUiGamePopUpOption::OnOptionOffUp, row);
+        option.m_UiPaneOnEnable = Find(base + kOnLit);
+        option.m_UiPaneOnDisable = Find(base + kOnDimmed);
+        option.m_UiPaneOffEnable = Find(base + kOffLit);
+        option.m_UiPaneOffDisable = Find(base + kOffDimmed);
+        SetCaptions({{base + kOnLitCaption, kOn},
+                     {base + kOnDimmedCaption, kOn},
+                     {base + kOffLitCaption, kOff},
+                     {base + kOffDimmedCaption, kOff},
+                     {base + kOptionLabel, kOptionLabels[row]}});
     }
 
     for (int bar = 0; bar < kPotionBarCount; ++bar) {
         const int base = kFirstPotionTag + kPotionTagStride * bar;
         stUiAutoPotion& potion = m_UiAutoPotion[bar];
-        potion.m_UiTextTitle = FindText(base);
-        potion.m_UiBarImg = Find<NUiProgressBar>(base + 2);
-        potion.m_UiPaneRate = Find(base + 6);
-        potion.m_UiTextRate = FindText(base + 7);
-        potion.m_UiBtnNotUse = BindTap(base + 8, &NUiGamePopUpOption::OnAutoPotionNotUseBtnUp, bar);
-        potion.m_UiPaneNotUseCheck = Find(base + 10);
-        SetTextTable(FindText(base + 11), kNotUse);
-        potion.m_UiBtnBar = FindButton(base + 1);
+        potion.m_UiTextTitle = FindText(base + kPotionTitleText);
+        potion.m_UiBarImg = Find<NUiProgressBar>(base + kBar);
+        potion.m_UiPaneRate = Find(base + kRatePane);
+        potion.m_UiTextRate = FindText(base + kRateText);
+        potion.m_UiBtnNotUse = BindTap(base + kNotUseButton, &NUiGamePopUpOption::OnAutoPotionNotUseBtnUp, bar);
+        potion.m_UiPaneNotUseCheck = Find(base + kNotUseCheck);
+        SetTextTable(FindText(base + kNotUseCaption), kNotUse);
+        potion.m_UiBtnBar = FindButton(base + kBarButton);
         Bind(potion.m_UiBtnBar, eCONTROL_EVENT::Down | eCONTROL_EVENT::DragEnter,
              &NUiGamePopUpOption::OnAutoPotionBtnDown);
         Bind(potion.m_UiBtnBar, eCONTROL_EVENT::DragInside, &NUiGamePopUpOption::OnAutoPotionBtnMove);

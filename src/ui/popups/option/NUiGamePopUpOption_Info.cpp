@@ -17,27 +17,83 @@
 
 namespace {
 
+// The account pane has a second layout, for a platform that links another account; it stays hidden.
 enum Tag {
+    kAccountTitle = 124,
+    kOtherAccountPane = 125,
+    kNickNameCaption = 127,
+    kNickName = 128,
+    kNickNameCopyButton = 129,
+    kFacebookCaption = 131,
+    kFacebookLinkedMark = 132,
+    kSaveButton = 133,
     kLinkCaption = 136,
     kLoadButton = 137,
+    kLoadCaption = 140,
+    kOtherLinkedMark = 141,
+    kOtherSaveButton = 142,
+    kOtherLoadButton = 146,
+    kOtherLoadCaption = 149,
+    kGameCenterButton = 150,
+    kGameCenterCaption = 151,
+    kFacebookPane = 152,
+    kOtherNickNameCaption = 154,
+    kOtherNickName = 155,
+    kOtherNickNameCopyButton = 156,
+    kOtherAccountCaption = 158,
+    kLogOutButton = 159,
+    kLogOutCaption = 161,
+    kOtherMark = 162,
+    kAccountHeading = 166,
+    kServerHeading = 227,
+    kServerNote = 228,
+    kFirstServerButton = 229,
+    kAsiaCaption = 232,
+    kAmericaCaption = 236,
+    kJapanCaption = 240,
+    kAsiaRemark = 241,
+    kAmericaRemark = 242,
+    kJapanRemark = 243,
+    kLanguageHeading = 249,
     kLanguageButton = 250,
     kLanguageOn = 251,
     kLanguageOff = 252,
     kLanguagePicture = 253,
-    kFirstServerButton = 229,
+    kLanguageNote = 254,
+    kServerPane = 189,
+    kHiddenHeading = 193,
 };
 
 enum Text {
+    kInformation = 391,
+    kFacebookAccount = 603,
+    kGameCenter = 610,
     kLinkFacebook = 676,
+    kLoadAccount = 677,
     kNoFacebook = 1120,
+    kAsia = 1133,
+    kAmerica = 1134,
+    kServer = 1145,
+    kAmericaServes = 1146,
+    kAsiaServes = 1147,
+    kServerRestarts = 1148,
+    kLanguageRestarts = 1149,
+    kLanguage = 1150,
+    kYourAccount = 1151,
+    kNickNameText = 1152,
     kAskServer = 1158,
     kAskLanguage = 1159,
+    kLogOut = 1173,
     kAskLogOut = 1174,
     kUnlinkFacebook = 1175,
+    kJapan = 1997,
+    kJapanServes = 1998,
 };
 
 constexpr int kServerCount = 3;
 constexpr int kServerTagStride = 4;
+// After a server's button: its lit and its plain plate.
+enum ServerTag { kServerOn = 1, kServerOff = 2 };
 constexpr int kLanguageTagStep = 1000;
 constexpr int kLanguageColumns = 3;
 constexpr engine::Size kLanguageGap{15, 10};
@@ -65,29 +121,47 @@ std::string TermsPage(const stLocalisedSetting& page) {
 
 void NUiGamePopUpOption::CustomizeInfoPage() {
     const std::string& nickName = g_pNMyInfo->m_strNickName;
-    SetCaptions({{127, 1152}, {154, 1152}, {131, 603},  {158, 603},  {161, 1173}, {151, 610},  {124, 1151},
-                 {166, 391},  {193, 391},  {227, 1145}, {249, 1150}, {228, 1148}, {254, 1149}, {232, 1133},
-                 {236, 1134}, {240, 1997}, {241, 1147}, {242, 1146}, {243, 1998}, {149, 677},  {140, 677}});
-    SetText(FindText(128), nickName);
-    SetText(FindText(155), nickName);
-    Hide(Find(151));
-    BindTap(133, &NUiGamePopUpOption::OnFBSaveAccountUp);
-    BindTap(142, &NUiGamePopUpOption::OnFBSaveAccountUp);
-    BindTap(137, &NUiGamePopUpOption::OnFBLoadAccountUp);
-    BindTap(146, &NUiGamePopUpOption::OnFBLoadAccountUp);
-    Hide(BindTap(150, &NUiGamePopUpOption::OnGameCenterLoginUp));
-    Hide(BindTap(156, &NUiGamePopUpOption::OnNickCopyUp));
-    Hide(BindTap(129, &NUiGamePopUpOption::OnNickCopyUp));
-    BindTap(159, &NUiGamePopUpOption::OnSocialLogOutUp);
-    Hide({Find(132), Find(141), Find(125), Find(162)});
-    Show({Find(152), Find(189)});
+    SetCaptions({{kNickNameCaption, kNickNameText},
+                 {kOtherNickNameCaption, kNickNameText},
+                 {kFacebookCaption, kFacebookAccount},
+                 {kOtherAccountCaption, kFacebookAccount},
+                 {kLogOutCaption, kLogOut},
+                 {kGameCenterCaption, kGameCenter},
+                 {kAccountTitle, kYourAccount},
+                 {kAccountHeading, kInformation},
+                 {kHiddenHeading, kInformation},
+                 {kServerHeading, kServer},
+                 {kLanguageHeading, kLanguage},
+                 {kServerNote, kServerRestarts},
+                 {kLanguageNote, kLanguageRestarts},
+                 {kAsiaCaption, kAsia},
+                 {kAmericaCaption, kAmerica},
+                 {kJapanCaption, kJapan},
+                 {kAsiaRemark, kAsiaServes},
+                 {kAmericaRemark, kAmericaServes},
+                 {kJapanRemark, kJapanServes},
+                 {kOtherLoadCaption, kLoadAccount},
+                 {kLoadCaption, kLoadAccount}});
+    SetText(FindText(kNickName), nickName);
+    SetText(FindText(kOtherNickName), nickName);
+    Hide(Find(kGameCenterCaption));
+    BindTap(kSaveButton, &NUiGamePopUpOption::OnFBSaveAccountUp);
+    BindTap(kOtherSaveButton, &NUiGamePopUpOption::OnFBSaveAccountUp);
+    BindTap(kLoadButton, &NUiGamePopUpOption::OnFBLoadAccountUp);
+    BindTap(kOtherLoadButton, &NUiGamePopUpOption::OnFBLoadAccountUp);
+    Hide(BindTap(kGameCenterButton, &NUiGamePopUpOption::OnGameCenterLoginUp));
+    Hide(BindTap(kOtherNickNameCopyButton, &NUiGamePopUpOption::OnNickCopyUp));
+    Hide(BindTap(kNickNameCopyButton, &NUiGamePopUpOption::OnNickCopyUp));
+    BindTap(kLogOutButton, &NUiGamePopUpOption::OnSocialLogOutUp);
+    Hide({Find(kFacebookLinkedMark), Find(kOtherLinkedMark), Find(kOtherAccountPane), Find(kOtherMark)});
+    Show({Find(kFacebookPane), Find(kServerPane)});
 
     const int region = static_cast<int>(g_pNGameConfig->GetSelectServer());
     for (int server = 0; server < kServerCount; ++server) {
         const int button = kFirstServerButton + kServerTagStride * server;
         BindTap(button, &NUiGamePopUpOption::OnServerSelectUp);
-        Show(Find(button + 1), server == region);
-        Show(Find(button + 2), server != region);
+        Show(Find(button + kServerOn), server == region);
+        Show(Find(button + kServerOff), server != region);
     }
 }
 

@@ -3,14 +3,12 @@
 #include "battle/objects/NObject_Character.h"
 #include "battle/stage/NCharMgr.h"
 #include "battle/stage/NStage.h"
+#include "core/NHelper.h"
 #include "core/NLobby.h"
 #include "core/enums/eLOBBY_SHOW_TYPE.h"
 #include "data/GameText.h"
 #include "engine/actions/Actions.h"
-#include "net/realtime/NChatTCP.h"
 #include "net/realtime/NRaidGameTcp.h"
-#include "net/realtime/NRaidLobbyTcp.h"
-#include "net/realtime/NRaidUDP.h"
 #include "net/web/NHttpConnector.h"
 #include "state/NRaidInfo.h"
 #include "ui/toolkit/NUiGamePopUpMgr.h"
@@ -45,11 +43,9 @@ enum Tag {
     kLobbyCaption = 38,
 };
 
-enum Text { kTown = 8, kLevel = 9, kRankSuffix = 88, kCubesText = 1915, kBonusText = 1916 };
+enum Text { kTown = 8, kRankSuffix = 88, kCubesText = 1915, kBonusText = 1916 };
 
-constexpr int kRowTagStep = 1000;
 constexpr int kVibrateMilliseconds = 500;
-constexpr int kNoRaidChannel = 0;
 constexpr float kSlideSeconds = 0.3f;
 constexpr engine::Vec2 kSlide{0, 10};
 
@@ -83,7 +79,7 @@ void NUiGamePopUpRaidResult::UpdateResult(bool win) {
         const stRaidPartyInfo* member = g_pNRaidInfo->GetRaidPartyInfoUID(result->nUID);
         if (!member || result->nUID <= 0) continue;
         const int row = m_nShownRows++;
-        const WidgetScope scope = AddRow(first, row, kRowTagStep);
+        const WidgetScope scope = AddRow(first, row);
         NUiPane* pane = scope.GetRootPane();
         if (pane && first) {
             pane->setVisible(true);
@@ -98,7 +94,7 @@ void NUiGamePopUpRaidResult::UpdateResult(bool win) {
         const stHeroInfo& hero = member->HeroInfo;
         NUiHelper::SetCharImg(slot.m_UiPaneCharImg, hero.nID, slot.m_UiPaneCharImgBg, hero.nGrade);
         NUiHelper::SetGradeIcon(slot.m_Grade, hero.nGrade, 0);
-        SetText(slot.m_UiTextLevel, FormatText("%s.%d", GameText(kLevel), hero.nLevel));
+        SetText(slot.m_UiTextLevel, NHelper::GetLevelText(hero.nLevel));
         SetText(scope.FindText(kRowName), hero.GetNickName());
         SetText(scope.FindText(kRowRank), FormatText("%d%s", row + 1, GameText(kRankSuffix)));
         SetText(scope.FindText(kRowShare), FormatText("%0.1f%%", static_cast<double>(result->nDamage)));
@@ -136,12 +132,7 @@ void NUiGamePopUpRaidResult::OnTitleTrigger() {
 
 void NUiGamePopUpRaidResult::OnGetLobbyBtnUp() {
     if (std::exchange(m_bLeaving, true)) return;
-    g_RaidLobbyTcp->SendOutRoomReq();
-    g_RaidLobbyTcp->DisConnect();
-    g_RaidGameTcp->DisConnect();
-    g_RaidUdp->Disconnect();
-    g_ChatTcp->SendChangeRaid(kNoRaidChannel);
-    g_pNRaidInfo->Clear();
+    NRaidGameTcp::LeaveRoom();
     g_pNLobby->SetShowType(eLOBBY_SHOW_TYPE::Raid);
     g_pNPopUpMgr->AddPopUp(ePOPUP_TYPE::Indigator);
     g_Http->SendGameToLobbyPacket();

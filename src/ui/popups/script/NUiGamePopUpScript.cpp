@@ -76,7 +76,6 @@ constexpr float kSpeakerScale = 2.0f;
 constexpr engine::Color3 kListenerColor{127, 127, 127};
 constexpr engine::Color3 kSpeakerColor{255, 255, 255};
 constexpr int kLastSlot = 2;
-constexpr int kEndMotionCallback = 4;
 constexpr int kRestMotion = 1;
 constexpr float kStencilMargin = 10;
 constexpr float kFrameMargin = 20;

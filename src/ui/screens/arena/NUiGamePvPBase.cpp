@@ -278,7 +278,7 @@ void NUiGamePvPBase::UpdatePvPEnemyInfo() {
         Show(enemy.m_UiPane, info.nUID >= 0);
         if (info.nUID < 0) continue;
         SetText(enemy.m_UiTextRank, RankText(info.nRank));
-        SetText(enemy.m_UiTextLevel, fmt::format("{}.{}", GameText(9), info.nLevel));
+        SetText(enemy.m_UiTextLevel, NHelper::GetLevelText(info.nLevel));
         SetText(enemy.m_UiTextName, info.strNick);
         SetFrame(enemy.m_UiPaneFlag, info.nNation);
         for (int k = 0; k < kPartySize; ++k) ShowHero(enemy.m_CharSlot[k], info.Hero[k]);

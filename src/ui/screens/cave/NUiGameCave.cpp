@@ -10,6 +10,7 @@
 #include "ui/popups/cave/NUiGamePopUpCaveResult.h"
 #include "ui/popups/script/NScript.h"
 #include "ui/toolkit/CommonPopUps.h"
+#include "ui/toolkit/LobbySheet.h"
 #include "ui/toolkit/NUiGamePopUpMgr.h"
 #include "ui/toolkit/WidgetSetters.h"
 
@@ -54,8 +55,6 @@ enum Text {
     kAskOpen = 289,
 };
 
-enum Frame { kGoldIcon = 54, kCashIcon = 74 };
-
 constexpr int kTabTagStep = 3;
 constexpr int kCaveTutorialAfter = 8;
 constexpr int kCaveTutorial = 18;
@@ -66,8 +65,6 @@ constexpr float kPriceGap = 5;
 constexpr engine::Color3 kClosedTitle{250, 175, 136};
 constexpr engine::Color3 kOpenTitle{255, 230, 132};
 constexpr engine::Color3 kClosedPicture{100, 100, 100};
-
-const std::string kLobbySheet = "ui_lobby_new.nspr";
 
 int WholeSeconds(const stCaveInfo& cave) {
     return static_cast<int>(cave.fCaveEndSec);
@@ -207,7 +204,7 @@ void NUiGameCave::SetPricePlate(stUiCaveItem& row, eCAVE_STATE state, const TblC
     Show(row.m_UiPaneBtnBuy, locked || state == eCAVE_STATE::Searching);
     if (!IsVisible(row.m_UiPaneBtnBuy)) return;
     SetTextTable(row.m_UiTextBtnBuyTitle, locked ? kOpen : kFinishNow);
-    SetFrame(row.m_UiPaneBtnBuyIcon, kLobbySheet, locked ? kGoldIcon : kCashIcon);
+    SetFrame(row.m_UiPaneBtnBuyIcon, kLobbySheet, locked ? kGoldFrame : kCashFrame);
     const int price = locked ? table.price : NHelper::GetCaveNowEndPrice(static_cast<float>(WholeSeconds(cave)));
     SetText(row.m_UiTextBtnBuyPrice, NHelper::GetCommaString(price));
     SetPositionX(row.m_UiTextBtnBuyTitle, RightEdge(row.m_UiTextBtnBuyPrice) + kPriceGap);

@@ -41,7 +41,6 @@ constexpr stUiRewardSlot::Tags kRewardTags{
 constexpr int kSingleBackgroundMotion = 24;
 constexpr int kRareWingVipLevel = 3;
 constexpr float kNoteGap = 5;
-constexpr int kNewMark = 3;
 
 enum FreeUi { kCashFree, kGoldSingleFree, kGoldManyFree };
 

@@ -11,6 +11,10 @@ namespace {
 enum Text { kRankUnit = 88 };
 }  // namespace
 
+std::string GuildLevelName(int level, const std::string& name) {
+    return fmt::format("Lv.{} {}", level, name);
+}
+
 std::string GuildRankText(int rank) {
     return fmt::format("{}{}", rank, GameText(kRankUnit));
 }
@@ -26,7 +30,7 @@ stGuildSummary SummaryOf(const stGuildListInfo& guild) {
 
 void ShowGuildSummary(const WidgetScope& scope, const stGuildSummaryTags& tags, const stGuildSummary& guild) {
     SetFrame(scope.Find(tags.icon), guild.mark);
-    SetText(scope.FindText(tags.levelName), fmt::format("Lv.{} {}", guild.level, guild.name));
+    SetText(scope.FindText(tags.levelName), GuildLevelName(guild.level, guild.name));
     SetText(scope.FindText(tags.members), fmt::format("{}/{}", guild.memberCount, guild.maxUser));
     const TblGuild* row = g_pNTblGuild->GetRecord(guild.level);
     if (!row) return;

@@ -28,6 +28,9 @@ struct stGuildSummary {
 stGuildSummary OwnGuildSummary();
 stGuildSummary SummaryOf(const stGuildListInfo& guild);
 
+// "Lv.3 Wolves", as guild rows and pages name a guild.
+std::string GuildLevelName(int level, const std::string& name);
+
 // "4.": the rank with the word that follows it.
 std::string GuildRankText(int rank);
 

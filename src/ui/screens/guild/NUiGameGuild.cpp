@@ -444,7 +444,7 @@ void NUiGameGuild::ShowFoundGuild(const stFoundGuildTags& tags, const stGuildLis
     Show(Find(tags.pane));
     SetFrame(Find(tags.icon), guild.nMark);
     SetText(FindText(tags.rank), std::to_string(guild.nRank));
-    SetText(FindText(tags.levelName), fmt::format("Lv.{} {}", guild.nLevel, guild.strName));
+    SetText(FindText(tags.levelName), GuildLevelName(guild.nLevel, guild.strName));
     SetText(FindText(tags.master), guild.strMasterName);
     SetText(FindText(tags.members), fmt::format("{}/{}", guild.nCount, guild.nMaxUser));
 }

@@ -13,6 +13,7 @@
 #include "ui/popups/battle/NUiGamePopUpReady.h"
 #include "ui/popups/script/NScript.h"
 #include "ui/toolkit/CommonPopUps.h"
+#include "ui/toolkit/LobbySheet.h"
 #include "ui/toolkit/NUiGamePopUpMgr.h"
 #include "ui/toolkit/NUiHelper.h"
 #include "ui/toolkit/WidgetSetters.h"
@@ -259,7 +260,7 @@ void NUiGameHellGate::UpdateHellGateInfo() {
         SetFrame(m_UiPaneInfoClear, "ui_hellgate.nspr", 0);
         SetScale(m_UiPaneInfoClear, 1);
     } else if (state == HellFloorType::Locked) {
-        SetFrame(m_UiPaneInfoClear, "ui_lobby_new.nspr", 146);
+        SetFrame(m_UiPaneInfoClear, kLobbySheet, kLockFrame);
         SetScale(m_UiPaneInfoClear, kLockedStampScale);
     }
     NUiHelper::SetShopTip(m_UiTextTipName, m_UiTextTipValue, floor->rewardType, floor->rewardId);

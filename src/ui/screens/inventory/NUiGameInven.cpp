@@ -398,8 +398,7 @@ NUiButton* NUiGameInven::GetSkillUpUiBtn(int row) const {
 }
 
 NUiButton* NUiGameInven::GetQuickSlotUiBtn(int slot) const {
-    const stUiEquipSelect* select = AtOrNull(m_EquipSelects, slot);
-    return select ? select->m_UiBtn.get() : nullptr;
+    return m_PotionSlots.GetSelectButton(slot);
 }
 
 NUiButton* NUiGameInven::GetHeroUiBtn(int heroId) const {

@@ -13,6 +13,7 @@
 #include "core/BusyHold.h"
 #include "state/records/ItemRecords.h"
 #include "ui/toolkit/NUiGame.h"
+#include "ui/toolkit/PotionSlots.h"
 #include "ui/toolkit/SlotWidgets.h"
 #include "ui/toolkit/TabBar.h"
 #include "ui/toolkit/animation/UiAnimation.h"
@@ -220,16 +221,6 @@ private:
         engine::Retained<NUiText> m_UiTextValue;
     };
     using ItemLines = std::array<stUiItemInfo, 4>;
-    struct stUiEquipSelect {
-        engine::Retained<NUiButton> m_UiBtn;
-        engine::Retained<NUiPane> m_UiPaneArrow;
-    };
-    struct stUiInvenUseSlot {
-        engine::Retained<NUiButton> m_UiBtn;
-        engine::Retained<NUiPane> m_UiPaneIcon;
-        engine::Retained<NUiText> m_UiTextCount;
-        engine::Retained<NUiText> m_UiTextBg;
-    };
     struct stUiInvenMiniSlot {
         engine::Retained<NUiButton> m_UiBtn;
         engine::Retained<NUiPane> m_UiPaneIcon;
@@ -342,8 +333,7 @@ private:
     engine::Retained<NUiButton> m_UiBtnItemInfoEnhance;
     engine::Retained<NUiText> m_UiTextItemInfoEnhance;
     engine::Retained<NUiPane> m_UiPaneItemUseSlot;
-    std::array<stUiInvenUseSlot, kPotionSlotCount> m_UseSlots;
-    std::array<stUiEquipSelect, kPotionSlotCount> m_EquipSelects;
+    PotionSlots m_PotionSlots;
     engine::Retained<NUiText> m_UiTextItemSlot;
 
     // The workbench.

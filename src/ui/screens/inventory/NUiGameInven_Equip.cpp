@@ -69,7 +69,6 @@ enum Tag {
     kSweepTip = 607,
 };
 enum Text {
-    kLevel = 9,
     kCancel = 14,
     kSweepTicketOnly = 199,
     kSelectSell = 201,
@@ -103,20 +102,16 @@ enum ActionTag { kOpenTip = 237, kCloseTip = 238 };
 
 constexpr int kEquipSlotTagStep = 10;
 constexpr int kFirstEquipSlot = 30;
-constexpr int kQuickSlotTagStep = 5;
-constexpr int kPotionSelectTagStep = 3;
 constexpr int kSlotCaptions[] = {33, 34, 35, 658, 1932};
-constexpr int kQuickSlotCaptions[] = {43, 44};
 // The item tab of each equipment slot.
 constexpr int kTabOfSlot[] = {0, 2, 3, 1, 4};
 constexpr int kUnequipGemsPerGrade = 30;
 constexpr float kTipSeconds = 3.0f;
 constexpr float kTipSlideSeconds = 0.15f;
 constexpr float kTipRestY = 198;
+constexpr float kLimitInfoPadding = 18;
 constexpr float kLineWidth = 240;
 constexpr float kLineGap = 10;
-constexpr float kArrowBob = 10;
-constexpr float kArrowBobSeconds = 0.25f;
 constexpr engine::Color3 kWhite{255, 255, 255};
 constexpr engine::Color3 kRed{255, 0, 0};
 
@@ -146,9 +141,9 @@ std::string ItemTitle(const stItemInfo& item) {
 
 // The enhance button's word by what the next step for the item is.
 int EnhanceCaption(const stItemInfo& item, const TblItem& row) {
-    if (item.nPlus < 5) return kEnhance;
-    if (item.nPlus < 7) return kOverEnhance;
-    return row.grade == 5 ? kCraft : kEnhance;
+    if (item.nPlus < kHighestEnhance) return kEnhance;
+    if (item.nPlus < kHighestOverEnhance) return kOverEnhance;
+    return row.grade == kCraftableGrade ? kCraft : kEnhance;
 }
 
 // Gems for unequipping, by the item's grade.
@@ -158,7 +153,9 @@ int UnequipPrice(int grade) {
 
 // In gems, rising with the size already bought.
 int ItemSlotPrice(int slots) {
-    return slots < 180 ? 10 : slots < 210 ? 20 : 30;
+    constexpr int kFirstDearerSize = 180, kSecondDearerSize = 210;
+    constexpr int kCheapPrice = 10, kDearerPrice = 20, kDearestPrice = 30;
+    return slots < kFirstDearerSize ? kCheapPrice : slots < kSecondDearerSize ? kDearerPrice : kDearestPrice;
 }
 
 }  // namespace
@@ -232,15 +229,8 @@ void NUiGameInven::BindEquip() {
 
     m_UiPaneItemUseSlot = Find(kQuickSlotPane);
     Hide(m_UiPaneItemUseSlot);
-    for (int slot = 0; slot < kPotionSlotCount; ++slot) {
-        const WidgetScope quick = Shifted(kFirstQuickSlot + slot * kQuickSlotTagStep);
-        m_UseSlots[slot] = {quick.FindButton(0), quick.Find(3), quick.FindText(4), quick.FindText(2)};
-        SetTextTable(m_UseSlots[slot].m_UiTextBg, kQuickSlotCaptions[slot]);
-        const WidgetScope select = Shifted(kFirstPotionSelect + slot * kPotionSelectTagStep);
-        m_EquipSelects[slot] = {select.FindButton(0), select.Find(2)};
-        Hide(m_EquipSelects[slot].m_UiBtn);
-        select.BindTap(m_EquipSelects[slot].m_UiBtn, &NUiGameInven::OnEquipSelectUp, slot);
-    }
+    m_PotionSlots.Bind(*this, {.firstSlot = kFirstQuickSlot, .firstSelect = kFirstPotionSelect},
+                       &NUiGameInven::OnEquipSelectUp);
     BindTap(kBuySlotsButton, &NUiGameInven::OnItemSlotUp);
     m_UiTextItemSlot = FindText(kSlotCount);
 }
@@ -410,28 +400,11 @@ void NUiGameInven::OnApplyUseExp() {
 // ---- Potions ----
 
 void NUiGameInven::UpdateItemUseSlot() {
-    for (int slot = 0; slot < kPotionSlotCount; ++slot) {
-        const stItemInfo* potion = g_pNMyInfo->GetItemSlotInfo(slot);
-        const int count = potion ? potion->nCount : 0;
-        NUiHelper::SetEquipItemImg(m_UseSlots[slot].m_UiPaneIcon, potion ? potion->nID : 0, m_UseSlots[slot].m_UiTextBg,
-                                   true);
-        Show(m_UseSlots[slot].m_UiTextCount, count >= 1);
-        if (count >= 1) SetCommaNumber(m_UseSlots[slot].m_UiTextCount, count);
-    }
+    m_PotionSlots.Fill();
 }
 
 void NUiGameInven::SetVisibleEquipSelectUi(bool show) {
-    using namespace engine::act;
-    for (const stUiEquipSelect& select : m_EquipSelects) {
-        if (!select.m_UiBtn || !select.m_UiPaneArrow) continue;
-        if (IsVisible(select.m_UiBtn) == show) continue;
-        Show(select.m_UiBtn, show);
-        select.m_UiPaneArrow->stopAllActions();
-        if (!show) continue;
-        SetPositionY(select.m_UiPaneArrow, GetPosition(select.m_UiBtn).y - kArrowBob);
-        select.m_UiPaneArrow->runAction(RepeatForever(
-            Sequence(MoveBy(kArrowBobSeconds, {0, kArrowBob}), MoveBy(kArrowBobSeconds, {0, -kArrowBob}))));
-    }
+    m_PotionSlots.ShowSelects(show);
 }
 
 void NUiGameInven::OnEquipSelectUp(int slot) {
@@ -516,7 +489,7 @@ void NUiGameInven::UpdateItemInfo_Info() {
 void NUiGameInven::UpdateItemLimitInfo() {
     const TblItem* row = RowOf(g_pNMyInfo->GetItemSelectInfo());
     if (!row) return;
-    std::string text = FormatText("%s.%d", GameText(kLevel), row->needLevel);
+    std::string text = NHelper::GetLevelText(row->needLevel);
     const auto classAllowed = [&](int heroClass) { return row->classMask >= 0 && (row->classMask >> heroClass) & 1; };
     if (row->kind == ItemKind::Weapon) {
         for (int heroClass = 0; heroClass < kHeroClassCount; ++heroClass) {
@@ -536,7 +509,7 @@ void NUiGameInven::UpdateItemLimitInfo() {
         text = " " + GameText(kSweepTicketOnly);
     }
     SetText(m_UiTextLimitInfo, text);
-    SetWidth(m_UiResizeLimitInfo, GetTextSize(m_UiTextLimitInfo).width + 18);
+    SetWidth(m_UiResizeLimitInfo, GetTextSize(m_UiTextLimitInfo).width + kLimitInfoPadding);
 }
 
 void NUiGameInven::OnItemLimitInfoUp() {

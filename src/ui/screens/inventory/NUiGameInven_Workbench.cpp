@@ -18,6 +18,7 @@
 #include "ui/screens/inventory/EnhancePreview.h"
 #include "ui/screens/inventory/NUiGameInven.h"
 #include "ui/toolkit/CommonPopUps.h"
+#include "ui/toolkit/LobbySheet.h"
 #include "ui/toolkit/NUiHelper.h"
 #include "ui/toolkit/WidgetSetters.h"
 
@@ -94,11 +95,19 @@ enum Text {
 };
 enum EffectMotion { kEnhanced0 = 0, kLevelRose = 1 };
 
+// From an item slot's button.
+enum SlotTag {
+    kSlotButton = 0,
+    kSlotBackground = 1,
+    kSlotIcon = 2,
+    kSlotGrade = 5,
+    kSlotEnhanceBackground = 6,
+    kSlotEnhanceLevel = 7,
+};
+
 constexpr int kMaterialSlotStep = 7;
+constexpr int kMergePlusFrame = 142;
 constexpr int kMaxSellMaterials = 10;
-constexpr int kHighestEnhance = 5;
-constexpr int kHighestOverEnhance = 7;
-constexpr int kCraftableGrade = 5;
 constexpr int kVariantCount = 3;
 constexpr float kBarSeconds = 0.5f;
 constexpr float kBlinkSeconds = 0.25f;
@@ -155,12 +164,12 @@ int TabOfKind(ItemKind kind) {
 }  // namespace
 
 void NUiGameInven::BindTargetSlot(stUiInvenTargetSlot& slot, const WidgetScope& scope) {
-    slot.m_UiBtn = scope.FindButton(0);
-    slot.m_UiPaneIconBg = scope.Find(1);
-    slot.m_UiPaneIcon = scope.Find(2);
-    slot.m_Grade.m_UiPaneImg = scope.Find(5);
-    slot.m_UiPaneEnBg = scope.Find(6);
-    slot.m_UiTextEnLevel = scope.FindText(7);
+    slot.m_UiBtn = scope.FindButton(kSlotButton);
+    slot.m_UiPaneIconBg = scope.Find(kSlotBackground);
+    slot.m_UiPaneIcon = scope.Find(kSlotIcon);
+    slot.m_Grade.m_UiPaneImg = scope.Find(kSlotGrade);
+    slot.m_UiPaneEnBg = scope.Find(kSlotEnhanceBackground);
+    slot.m_UiTextEnLevel = scope.FindText(kSlotEnhanceLevel);
 }
 
 void NUiGameInven::ShowTargetSlot(const stUiInvenTargetSlot& slot, const stItemInfo* item) {
@@ -178,10 +187,10 @@ void NUiGameInven::BindWorkbench() {
     for (int slot = 0; slot < SizeOf(m_MiniSlots); ++slot) {
         const WidgetScope scope = Shifted(kFirstMaterialSlot + slot * kMaterialSlotStep);
         stUiInvenMiniSlot& mini = m_MiniSlots[slot];
-        mini.m_UiBtn = scope.BindTap(0, &NUiGameInven::OnSelectItemUp, slot);
-        mini.m_UiPaneIcon = scope.Find(2);
-        mini.m_Grade.m_UiPaneImg = scope.Find(5);
-        mini.m_UiPaneEnBg = scope.Find(6);
+        mini.m_UiBtn = scope.BindTap(kSlotButton, &NUiGameInven::OnSelectItemUp, slot);
+        mini.m_UiPaneIcon = scope.Find(kSlotIcon);
+        mini.m_Grade.m_UiPaneImg = scope.Find(kSlotGrade);
+        mini.m_UiPaneEnBg = scope.Find(kSlotEnhanceBackground);
         Hide(mini.m_UiBtn);
     }
     BindTargetSlot(m_TargetSlots[0], Shifted(kEnhanceTarget));
@@ -391,7 +400,7 @@ void NUiGameInven::UpdateSum_OverEnhanceInfo(bool merge) {
     SetTextTable(m_UiTextSumTargetTitle, merge ? kMergeTarget : kOverEnhanceTarget);
     SetTextTable(m_UiTextSumSrcTitle, kMergeMaterial);
     SetTextTable(m_UiTextSumTip, merge ? kMergeTip : kOverEnhanceTip);
-    SetFrame(m_UiPaneSumPlus, "ui_lobby_new.nspr", 142);
+    SetFrame(m_UiPaneSumPlus, kLobbySheet, kMergePlusFrame);
     const stItemInfo* target = GetTargetItem();
     if (!RowOf(target)) return;
     ShowTargetSlot(m_TargetSlots[1], target);

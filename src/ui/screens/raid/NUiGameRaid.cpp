@@ -79,7 +79,6 @@ enum Tag {
 };
 
 enum Text {
-    kLevel = 9,
     kRaidTitle = 23,
     kBossTabCaption = 230,
     kRuleTabCaption = 231,
@@ -97,7 +96,6 @@ enum Text {
 using ReadyType = NUiGamePopUpReady::eREADY_TYPE;
 using Slide = NUiGame::eUI_OPEN_TYPE;
 
-constexpr int kRowTagStep = 1000;
 constexpr float kRowSpacing = 82;
 constexpr engine::Vec2 kMemberSpacing = {275, -106};
 constexpr float kTextMargin = 20;
@@ -204,7 +202,7 @@ bool NUiGameRaid::Init(engine::Node* parent) {
 void NUiGameRaid::CreateRoomList() {
     NUiButton* first = FindButton(kRoomButton);
     for (int row = 0; row < kRoomsPerPage; ++row) {
-        const WidgetScope scope = AddRow(first, row, kRowTagStep);
+        const WidgetScope scope = AddRow(first, row);
         stUiRoomList& room = m_RoomRows[row];
         room.m_UiBtn = scope.GetRootPane() ? dynamic_cast<NUiButton*>(scope.GetRootPane()) : nullptr;
         room.m_UiTextNo = scope.FindText(kRoomNumber);
@@ -220,7 +218,7 @@ void NUiGameRaid::CreateRoomList() {
 void NUiGameRaid::CreateRoomInfo() {
     NUiButton* first = FindButton(kMemberButton);
     for (int slot = 0; slot < kRaidPartySize; ++slot) {
-        const WidgetScope scope = AddRow(first, slot, kRowTagStep);
+        const WidgetScope scope = AddRow(first, slot);
         stUiRoomChar& member = m_RoomChars[slot];
         member.m_UiTextName = scope.FindText(kMemberName);
         member.m_UiPaneFlag = scope.Find(kMemberFlag);
@@ -432,7 +430,7 @@ void NUiGameRaid::UpdateRoomInfo(std::span<const stHeroInfo> members) {
         member.m_nUID = shown ? hero.nUID : 0;
         member.m_nHeroID = shown ? hero.nID : 0;
         if (!shown) continue;
-        SetText(member.m_CharSlot.m_UiTextLevel, FormatText("%s.%d", GameText(kLevel), hero.nLevel));
+        SetText(member.m_CharSlot.m_UiTextLevel, NHelper::GetLevelText(hero.nLevel));
         SetText(member.m_UiTextName, hero.GetNickName());
         SetFrame(member.m_UiPaneFlag, hero.nNation);
         NUiHelper::SetCharImg(member.m_CharSlot.m_UiPaneCharImg, hero.nID, member.m_CharSlot.m_UiPaneCharImgBg,
