@@ -55,7 +55,6 @@ constexpr int kStartBuffs[] = {19, 20, 21, 22, 23, 24, 1077};
 constexpr int kChargeGuardBuff = 21;
 constexpr int kHitAction = 9;
 constexpr int kHitVariantAction = 10;
-constexpr engine::Color3 kEnraged{255, 100, 100};
 constexpr engine::Vec2 kShowFrom{956, 500};
 constexpr engine::Vec2 kShowTo{956, 200};
 constexpr float kShowSeconds = 3.0f;
@@ -115,10 +114,7 @@ void NObject_Char_Boss_Doctor::SetBossPhaseState(int phase) {
             m_fTimeToBarrage = 0;
             GetBuffs().InitAddBuff(kChargeGuardBuff);
             break;
-        case kFinalAttack:
-            SetBaseColor(kEnraged);
-            SetColorEffect(kEnraged, 0, 0);
-            break;
+        case kFinalAttack: ShowEnraged(); break;
         default: break;
     }
 }
@@ -138,16 +134,6 @@ bool NObject_Char_Boss_Doctor::SetMotState(MotionState state, bool force) {
     }
     m_eMotState = state;
     return true;
-}
-
-void NObject_Char_Boss_Doctor::SetCurHp(int hp) {
-    const int previous = GetCurHp();
-    NObject_Character_Boss::SetCurHp(hp);
-    if (GetCurHp() < 1) {
-        if (previous >= 1) SendPhaseReq(kPhaseDeath);
-    } else if (CrossedHpThreshold(previous)) {
-        m_bSpecial = true;
-    }
 }
 
 void NObject_Char_Boss_Doctor::OnActiveBuff(BuffKind kind) {
@@ -275,24 +261,10 @@ void NObject_Char_Boss_Doctor::UpdateNextPhase() {
 // ---- Frames ----
 
 bool NObject_Char_Boss_Doctor::UpdatePhaseTimers(float dt) {
-    struct Timer {
-        float Doctor::*seconds;
-        int phase;
-    };
-    static constexpr Timer kTimers[] = {{&Doctor::m_fTimeToFly, kFlyToMiddle},
-                                        {&Doctor::m_fTimeToBarrage, kBarrage},
-                                        {&Doctor::m_fTimeToGetUp, kGetUp},
-                                        {&Doctor::m_fTimeToFinal, kFinalAttack}};
-    for (const Timer& timer : kTimers) {
-        float& seconds = this->*timer.seconds;
-        if (seconds <= 0) continue;
-        seconds -= dt;
-        if (seconds > 0) continue;
-        seconds = 0;
-        SendPhaseReq(timer.phase);
-        return true;
-    }
-    return false;
+    return CountDownPhaseTimers(dt, {{&m_fTimeToFly, kFlyToMiddle},
+                                     {&m_fTimeToBarrage, kBarrage},
+                                     {&m_fTimeToGetUp, kGetUp},
+                                     {&m_fTimeToFinal, kFinalAttack}});
 }
 
 void NObject_Char_Boss_Doctor::Update(float dt) {

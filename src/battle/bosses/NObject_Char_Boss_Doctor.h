@@ -32,7 +32,6 @@ public:
     void MoveProc(float dt) override;
     bool SetMotState(MotionState state, bool force) override;
     void NextStateProc(bool reset) override { UpdateNextPhase(); }
-    void SetCurHp(int hp) override;
     void OnActiveBuff(BuffKind kind) override;
     void OnVrAniTrigger(const stVrEvent& event) override;
 
@@ -43,14 +42,13 @@ public:
         m_nGuideUID = kNoGuideTarget;
         m_nGuideMarkTag = engine::kNoTag;
     }
-    bool IsSpecialPending() const { return m_bSpecial; }
     int GetBarrageCount() const { return m_nBarrageCount; }
 
     void AiThink();
     bool GetNeedThink() const;
     void UpdatePhase();
     void UpdateNextPhase();
-    void SendPhaseReq(int phase);
+    void SendPhaseReq(int phase) override;
     void SendMoveReq(engine::Vec2 goal);
     int GetGuideTargetUID(int phase) const;
     void CreateGuideTargetFromServer(int uid);
@@ -63,7 +61,6 @@ private:
     // Lowers the timers in their order; the first that runs out sends its phase. Tells whether one did.
     bool UpdatePhaseTimers(float dt);
 
-    bool m_bSpecial = false;
     int m_nGuideUID = kNoGuideTarget;
     int m_nGuideMarkTag = engine::kNoTag;
     float m_fTimeToFly = 0;

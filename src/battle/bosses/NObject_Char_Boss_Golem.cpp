@@ -65,7 +65,6 @@ constexpr int kDrainFactor = 10;
 constexpr int kHealParticles = 5;
 constexpr float kHealFlightSeconds = 1.0f;
 constexpr float kHealFadeSeconds = 0.25f;
-constexpr engine::Color3 kEnraged{255, 100, 100};
 constexpr float kShowGround = 200;
 constexpr float kShowScaleSeconds = 0.25f;
 constexpr float kSecondsToCrush = 3.0f;
@@ -133,10 +132,7 @@ void NObject_Char_Boss_Golem::SetBossPhaseState(int phase) {
             m_fTimeToGetUp = kSecondsDown;
             GetBuffs().InitAddBuff(kHoldGuardBuff);
             break;
-        case kFinalAttack:
-            SetBaseColor(kEnraged);
-            SetColorEffect(kEnraged, 0, 0);
-            break;
+        case kFinalAttack: ShowEnraged(); break;
         default: break;
     }
 }
@@ -150,16 +146,6 @@ bool NObject_Char_Boss_Golem::SetMotState(MotionState state, bool) {
     if (state == m_eMotState || state == MotionState::Hit) return false;
     m_eMotState = state;
     return true;
-}
-
-void NObject_Char_Boss_Golem::SetCurHp(int hp) {
-    const int previous = GetCurHp();
-    NObject_Character_Boss::SetCurHp(hp);
-    if (GetCurHp() < 1) {
-        if (previous >= 1) SendPhaseReq(kPhaseDeath);
-    } else if (CrossedHpThreshold(previous)) {
-        m_bSpecial = true;
-    }
 }
 
 void NObject_Char_Boss_Golem::OnActiveBuff(BuffKind kind) {
@@ -277,22 +263,8 @@ void NObject_Char_Boss_Golem::UpdateNextPhase() {
 // ---- Frames ----
 
 bool NObject_Char_Boss_Golem::UpdatePhaseTimers(float dt) {
-    struct Timer {
-        float Golem::*seconds;
-        int phase;
-    };
-    static constexpr Timer kTimers[] = {
-        {&Golem::m_fTimeToCrush, kCrush}, {&Golem::m_fTimeToGetUp, kGetUp}, {&Golem::m_fTimeToFinal, kFinalAttack}};
-    for (const Timer& timer : kTimers) {
-        float& seconds = this->*timer.seconds;
-        if (seconds <= 0) continue;
-        seconds -= dt;
-        if (seconds > 0) continue;
-        seconds = 0;
-        SendPhaseReq(timer.phase);
-        return true;
-    }
-    return false;
+    return CountDownPhaseTimers(
+        dt, {{&m_fTimeToCrush, kCrush}, {&m_fTimeToGetUp, kGetUp}, {&m_fTimeToFinal, kFinalAttack}});
 }
 
 void NObject_Char_Boss_Golem::Update(float dt) {

@@ -34,18 +34,16 @@ public:
     void MoveProc(float dt) override;
     bool SetMotState(MotionState state, bool force) override;
     void NextStateProc(bool reset) override { UpdateNextPhase(); }
-    void SetCurHp(int hp) override;
     void OnActiveBuff(BuffKind kind) override;
     void OnVrAniTrigger(const stVrEvent& event) override;
 
     int GetHeldUID() const { return m_nHeldUID; }
-    bool IsSpecialPending() const { return m_bSpecial; }
 
     void AiThink();
     bool GetNeedThink() const;
     void UpdatePhase();
     void UpdateNextPhase();
-    void SendPhaseReq(int phase);
+    void SendPhaseReq(int phase) override;
     void SendMoveReq(engine::Vec2 goal);
     // Host: reports the first player in the grab's reach.
     void CheckSpecialTarget();
@@ -62,7 +60,6 @@ private:
     bool UpdatePhaseTimers(float dt);
     void PlayHealEffects(const NObject_Character& from);
 
-    bool m_bSpecial = false;
     float m_fTimeToCrush = 0;
     float m_fTimeToGetUp = 0;
     float m_fTimeToFinal = 0;

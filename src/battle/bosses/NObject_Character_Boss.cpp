@@ -22,6 +22,7 @@ constexpr float kRandomAimY = 230;
 constexpr int kRandomAimMargin = 50;
 
 constexpr float kHpThresholds[] = {0.7f, 0.5f, 0.2f};
+constexpr engine::Color3 kEnraged{255, 100, 100};
 
 }  // namespace
 
@@ -198,6 +199,34 @@ bool NObject_Character_Boss::CrossedHpThreshold(int previousHp) const {
         if (before > threshold && now <= threshold) return true;
     }
     return false;
+}
+
+void NObject_Character_Boss::SetCurHp(int hp) {
+    const int previous = GetCurHp();
+    NObject_Character::SetCurHp(hp);
+    if (GetCurHp() < 1) {
+        if (previous >= 1) SendPhaseReq(kPhaseDeath);
+    } else if (CrossedHpThreshold(previous)) {
+        m_bSpecial = true;
+    }
+}
+
+bool NObject_Character_Boss::CountDownPhaseTimers(float dt, std::initializer_list<stPhaseTimer> timers) {
+    for (const stPhaseTimer& timer : timers) {
+        float& seconds = *timer.seconds;
+        if (seconds <= 0) continue;
+        seconds -= dt;
+        if (seconds > 0) continue;
+        seconds = 0;
+        SendPhaseReq(timer.phase);
+        return true;
+    }
+    return false;
+}
+
+void NObject_Character_Boss::ShowEnraged() {
+    SetBaseColor(kEnraged);
+    SetColorEffect(kEnraged, 0, 0);
 }
 
 engine::Vec2 NObject_Character_Boss::GetSpecialMissileOffset(int index) const {

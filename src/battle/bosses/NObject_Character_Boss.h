@@ -3,6 +3,7 @@
 // figure on a lobby screen, which never thinks.
 #pragma once
 
+#include <initializer_list>
 #include <map>
 
 #include "battle/bosses/BossPhase.h"
@@ -37,8 +38,13 @@ public:
     void OnVrAniLoop(const stVrEvent& event) override {}
     int ProcDamageed(int skillId, NObject_Character* attacker, bool apply) override;
     using NObject_Character::ProcDamageed;
+    // The fall to 0 HP sends the death; crossing an HP threshold asks for the special attack at the next thought.
+    void SetCurHp(int hp) override;
+    // Host only: sends a decision, with the argument that this boss gives the phase. A figure decides nothing.
+    virtual void SendPhaseReq(int phase) {}
 
     int GetPhaseState() const { return m_nPhaseState; }
+    bool IsSpecialPending() const { return m_bSpecial; }
     bool IsWaitingForServer() const { return m_bWaitServer; }
     engine::Vec2 GetGoal() const { return m_Goal; }
     void SetGoal(engine::Vec2 goal) { m_Goal = goal; }
@@ -81,6 +87,15 @@ protected:
     void FaceTowards(const NObject_Character& target);
     // The last HP fraction that a threshold was taken at; true when this change crossed one.
     bool CrossedHpThreshold(int previousHp) const;
+    // A countdown of seconds to a phase; 0 when it does not run.
+    struct stPhaseTimer {
+        float* seconds;
+        int phase;
+    };
+    // Lowers the running timers in their order; the first that runs out sends its phase. Tells whether one did.
+    bool CountDownPhaseTimers(float dt, std::initializer_list<stPhaseTimer> timers);
+    // The final attack's colour, kept to the end.
+    void ShowEnraged();
     // Where a barrage missile or a meteor is aimed: party members in order, then random points.
     engine::Vec2 GetSpecialMissileOffset(int index) const;
     // Every device plays it, on the server's word: an action file that carries the skill, at `offset` from the boss.
@@ -88,6 +103,8 @@ protected:
     static float GetMapWidth();
 
     int m_nPhaseState = kPhaseNone;
+    // The special attack waits for the next thought.
+    bool m_bSpecial = false;
 
 private:
     std::map<int, int> m_mapDamage;
