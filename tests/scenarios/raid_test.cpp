@@ -285,6 +285,16 @@ TEST_F(Raid, TheLobbyShowsTheBossAndMakesARoomWithAPassword) {
     Screenshot("raid_room_golem");
 }
 
+// The first visit connects to the raid lobby, and the rooms that come are those of the boss that the screen shows.
+TEST_F(Raid, TheFirstVisitListsTheRoomsOfTheBossShown) {
+    OtherMember other(m_Servers.RaidLobby().Port());
+    other.Create(kGolemRaid, "");
+    OpenRaidLobby();
+    EXPECT_EQ(RaidScreen()->GetSelectBoss(), 0);
+    EXPECT_TRUE(IsShown(kFirstRoom));
+    EXPECT_EQ(TextOf(kFirstRoomTitle), "RivalRoom");
+}
+
 TEST_F(Raid, ThePageStaysWithinTheRoomsAfterABossSwitchOrAShorterList) {
     OpenRaidLobby();
     // The rooms below are the test's own: no answer of the server replaces them.

@@ -1,5 +1,7 @@
 #include "net/realtime/NRaidLobbyTcp.h"
 
+#include <algorithm>
+
 #include "battle/stage/NStage.h"
 #include "core/BuildSettings.h"
 #include "core/Format.h"
@@ -57,6 +59,13 @@ bool IsLoading() {
 
 NUiGameRaid* RaidScreen() {
     return screens::InLobby() ? screens::Switchboard().getUiGameRaid() : nullptr;
+}
+
+// The raid whose rooms the raid screen shows: the first one until the screen is built and a boss selected there.
+int ShownRaid() {
+    constexpr int kFirstRaid = 1;
+    const NUiGameRaid* screen = RaidScreen();
+    return std::max(screen ? screen->GetRaidID() : 0, kFirstRaid);
 }
 
 void RedrawShownList() {
@@ -200,7 +209,7 @@ void NRaidLobbyTcp::RecvConnectAck(PacketBytes packet) {
         g_pNStage->SetGameMode(eGAME_MODE::Raid);
         SendFindRoomReq(roomNumber);
     } else {
-        SendGetRoomReq(g_pNRaidInfo->m_nSelectRaidID);
+        SendGetRoomReq(ShownRaid());
     }
 }
 

@@ -34,6 +34,8 @@ public:
     void UpdateRoomInfo(std::span<const stHeroInfo> members);
 
     int GetSelectBoss() const { return m_nSelectBoss; }
+    // Whose rooms the list shows; 0 before a boss is selected.
+    int GetRaidID() const { return m_nRaidID; }
     int GetRightPage() const { return m_nRightPage; }
     int GetCurPage() const { return m_nCurPage; }
     int GetPageCount() const;
