@@ -1,8 +1,12 @@
 #include <climits>
 
 #include "battle/stage/NStage.h"
+#include "core/BusyHold.h"
+#include "core/NIndicator.h"
 #include "tests/toolkit/AnimationTest.h"
+#include "ui/popups/item/ItemPopUpWidgets.h"
 #include "ui/toolkit/animation/UiAnimation.h"
+#include "ui/toolkit/widgets/NUiPane.h"
 
 namespace {
 
@@ -222,6 +226,29 @@ TEST_F(Animation, AScreenHearsTheFirstFrameAndMayReplaceTheAnimationFromItsCallb
     RunFrames(3);
     EXPECT_EQ(m_Owner->getChildrenCount(), 0);
     PlayAnimation(nullptr, "a.nani");
+}
+
+// An effect file without the motion that an upgrade plays never ends it, so the upgrade goes on without it.
+TEST_F(Animation, AnUpgradeEffectWithoutItsMotionLetsTheTouchesIn) {
+    constexpr int kEffectTag = 5;
+    Pack("EF_itemlvup.animation.yaml", "{sheet: blocks, length: 2}");
+    const auto root = NUiPane::createNUi();
+    const auto pane = NUiPane::createNUi();
+    pane->setTag(kEffectTag);
+    root->addChild(pane);
+    m_Scene->addChild(root);
+
+    BusyHold hold;
+    UiAnimation animation;
+    int ended = 0;
+    PlayUpgradeEffect(WidgetScope(root, root), kEffectTag, kEffectTag + 1, hold, animation, NVrCallback([&] {
+                          hold.Lower();
+                          ++ended;
+                      }));
+    RunFrames(5);
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(hold.IsRaised());
+    EXPECT_EQ(g_pNIndicator->GetCount(), 0);
 }
 
 }  // namespace

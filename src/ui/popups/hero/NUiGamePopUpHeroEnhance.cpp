@@ -168,7 +168,7 @@ void NUiGamePopUpHeroEnhance::PlayOverAni(bool success) {
         if (particles) particles->setPosition(sparks->getAnchorPointInPoints());
     }
     // Without its effect the card comes at once, and input is not left locked.
-    if (!m_AniEnhance) OnAniEnd();
+    if (!m_AniEnhance.HasMotion(kEffectMotion)) OnAniEnd();
 }
 
 void NUiGamePopUpHeroEnhance::OnAniEnd() {

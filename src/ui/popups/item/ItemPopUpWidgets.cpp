@@ -62,5 +62,5 @@ void PlayUpgradeEffect(const WidgetScope& scope, int animationTag, int particleT
     if (NParticle* particles = PlayParticles(particlePane, "PA_ui_itemlvup3.spar", true)) {
         particles->setPosition(particlePane->getAnchorPointInPoints());
     }
-    if (!animation) onEnd.RunFun({});
+    if (!animation.HasMotion(kUpgradeMotion)) onEnd.RunFun({});
 }

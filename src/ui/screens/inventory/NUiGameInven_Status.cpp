@@ -233,7 +233,7 @@ void NUiGameInven::OnHeroEnhanceUp() {
 }
 
 void NUiGameInven::PlayHeroGradeUp(int heroId) {
-    if (m_UiPaneHeroUpAni && m_AniHeroUp) {
+    if (m_UiPaneHeroUpAni && m_AniHeroUp.HasMotion(kStatusLevelUp)) {
         m_HeroUpHold.Raise();
         Show(m_UiPaneHeroUpAni);
         m_AniHeroUp.Play(kStatusLevelUp);
@@ -242,7 +242,7 @@ void NUiGameInven::PlayHeroGradeUp(int heroId) {
     NUiButton* button = m_UiScrollChar ? m_UiScrollChar->GetBtnFromID(heroId) : nullptr;
     engine::Node* parent = m_UiPaneListHeroUpAni ? m_UiPaneListHeroUpAni->getParent() : nullptr;
     // A hero that the list does not show (another class's tab) gets no flourish there, but still its card.
-    if (!parent || !m_AniListHeroUp || !button) return ShowGradeUpCard();
+    if (!parent || !m_AniListHeroUp.HasMotion(kListLevelUpMotion) || !button) return ShowGradeUpCard();
     m_ListHeroUpHold.Raise();
     const engine::Vec2 place = parent->convertToNodeSpace(m_UiScrollChar->GetBtnWorldPos(heroId));
     SetPosition(m_UiPaneListHeroUpAni, {place.x - 1, place.y - 2});

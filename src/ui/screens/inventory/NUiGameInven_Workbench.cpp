@@ -471,12 +471,13 @@ void NUiGameInven::OnApllyCraft() {
 void NUiGameInven::PlayItemEnhanceAni(bool levelRose) {
     using namespace engine::act;
     g_pNStage->PlayEffectSound("FX_Enchant");
-    const bool effect = m_UiPaneItemEnAni && m_AniItemEn;
+    const int motion = levelRose ? kLevelRose : kEnhanced0;
+    const bool effect = m_UiPaneItemEnAni && m_AniItemEn.HasMotion(motion);
     if (effect) {
         g_pNStage->PlayEffectSound(levelRose ? "FX_Upgrade" : "FX_Enchantsucess");
         m_ItemEnHold.Raise();
         Show(m_UiPaneItemEnAni);
-        m_AniItemEn.Play(levelRose ? kLevelRose : kEnhanced0);
+        m_AniItemEn.Play(motion);
         m_AniItemEn.Resume();
     }
     if (m_UiTextEnOk) {

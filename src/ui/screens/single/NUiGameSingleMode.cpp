@@ -69,6 +69,7 @@ constexpr int kStageCount = kSingleStageCount;
 constexpr int kExplainKind = NUiGamePopUpGuildExplain::kSingleModeHelp;
 constexpr int kExplainPages = 3;
 constexpr float kPageSeconds = 0.5f;
+constexpr int kTitleMotion = 0;
 constexpr float kArrowSeconds = 0.8f;
 constexpr float kStarScale = 1.25f;
 constexpr int kTitleCutFrame = 83;
@@ -440,11 +441,12 @@ void NUiGameSingleMode::PlayStageTitle() {
                                          .onTrigger = {this, &NUiGameSingleMode::OnTitleTrigger}})) {
         return;
     }
+    if (!m_TitleAni.HasMotion(kTitleMotion)) return;
     m_TitleBusy.Raise(true);
     Show(m_PaneTop);
     SetText(m_TextTitle, SingleModeTitle(m_nShownChapter));
     Hide(m_TextTitle);
-    m_TitleAni.Play(0);
+    m_TitleAni.Play(kTitleMotion);
     m_bTitleShowing = true;
 }
 

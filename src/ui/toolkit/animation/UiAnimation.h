@@ -35,6 +35,8 @@ public:
     void Clear();
 
     explicit operator bool() const { return m_pPlayer != nullptr; }
+    // Whether the file has that motion: one that it lacks would never end, and whoever waits for its end would wait on.
+    bool HasMotion(int motion) const { return m_pPlayer && m_pPlayer->GetMotion(motion); }
     // -1 before the first `Play`.
     int GetMotion() const { return m_pPlayer ? m_pPlayer->GetCurMotionID() : NVrAniAction::kNoMotion; }
     // For all the rest; null when nothing is loaded.
