@@ -2,7 +2,8 @@
 // servers lose one transfer in fifty. Nothing may crash, and input may never stay locked. A failure names its seed and
 // step; the same seed plays the same game again.
 //
-// Another seed by hand: ARPG_MONKEY_SEED=n ARPG_MONKEY_STEPS=n scenario_monkey --gtest_also_run_disabled_tests
+// Another seed by hand, where ARPG_MONKEY_SCREEN=1400x640 is optional and ARPG_MONKEY_TRACE=1 shows every step:
+//     ARPG_MONKEY_SEED=n ARPG_MONKEY_STEPS=n scenario_monkey --gtest_also_run_disabled_tests
 //     --gtest_filter='*FromTheEnvironment'
 #include <fmt/format.h>
 
@@ -19,6 +20,7 @@
 #include "core/Random.h"
 #include "engine/input/EditBox.h"
 #include "engine/io/HttpClient.h"
+#include "engine/render/TextureCache.h"
 #include "net/realtime/NChatTCP.h"
 #include "state/NMyInfo.h"
 #include "state/Screens.h"
@@ -120,7 +122,10 @@ protected:
         SeedRandom(seed);
         m_Servers.Web().DropAtRandom(kDropOneIn, seed);
         std::uint32_t linkSeed = seed;
-        for (server::LinkServer* link : Links()) link->DropAtRandom(kDropOneIn, ++linkSeed);
+        for (server::LinkServer* link : Links()) {
+            link->ServeOnlyWhenSettling();
+            link->DropAtRandom(kDropOneIn, ++linkSeed);
+        }
 
         for (m_Step = 0; m_Step < steps && !HasFailure(); ++m_Step) {
             Act();
@@ -142,6 +147,8 @@ protected:
 
     // Every frame: input that is off while nothing is on its way stays off.
     void BeforeFrame() override {
+        // So that each frame finds the same pictures and the same bytes waiting.
+        engine::TextureCache::instance().waitForBackground();
         for (server::LinkServer* link : Links()) link->Settle();
         const float frame = TheDirector().getFrameInterval();
         m_LockedSeconds = IsLocked() && !IsOnItsWay() ? m_LockedSeconds + frame : 0;
@@ -320,8 +327,9 @@ private:
         std::string requests;
         for (const Id id : TakeRequests()) requests += fmt::format(" {}", static_cast<int>(id));
         const int dropped = m_Servers.Web().DroppedCount();
-        m_History.push_back(fmt::format("{} {} -> {}, indicator {}, chat {}, requests [{}]{}", m_Step, m_LastAction,
-                                        Scene(), g_pNIndicator->GetCount(), g_ChatTcp->IsConnected(), requests,
+        m_History.push_back(fmt::format("{} {} -> {}, indicator {}, gate {}, chat {}, requests [{}]{}", m_Step,
+                                        m_LastAction, Scene(), g_pNIndicator->GetCount(), g_pNStage->IsInputOpen(),
+                                        g_ChatTcp->IsConnected(), requests,
                                         dropped > std::exchange(m_Dropped, dropped) ? ", one lost" : ""));
         if (m_Trace) std::fprintf(stderr, "%s\n", m_History.back().c_str());
         if (m_History.size() > kHistory) m_History.pop_front();
@@ -380,8 +388,11 @@ TEST_F(Monkey, FourthStretchOnAWideScreen) {
 TEST_F(Monkey, DISABLED_FromTheEnvironment) {
     const char* seed = std::getenv("ARPG_MONKEY_SEED");
     const char* steps = std::getenv("ARPG_MONKEY_STEPS");
+    const char* screen = std::getenv("ARPG_MONKEY_SCREEN");
     ASSERT_TRUE(seed) << "set ARPG_MONKEY_SEED";
-    Play(static_cast<std::uint32_t>(std::atoi(seed)), steps ? std::atoi(steps) : kSteps);
+    engine::Size size = kDesignSize;
+    if (screen) std::sscanf(screen, "%fx%f", &size.width, &size.height);
+    Play(static_cast<std::uint32_t>(std::atoi(seed)), steps ? std::atoi(steps) : kSteps, size);
 }
 
 }  // namespace
