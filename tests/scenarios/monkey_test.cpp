@@ -2,7 +2,8 @@
 // servers lose one transfer in fifty. Nothing may crash, and input may never stay locked. A failure names its seed and
 // step; the same seed plays the same game again.
 //
-// Another seed by hand, where ARPG_MONKEY_SCREEN=1400x640 is optional and ARPG_MONKEY_TRACE=1 shows every step:
+// Another seed by hand, where ARPG_MONKEY_SCREEN=1400x640 is optional, ARPG_MONKEY_TRACE=1 shows every step and
+// ARPG_MONKEY_TRACE_FRAMES_FROM=step every frame from that step on:
 //     ARPG_MONKEY_SEED=n ARPG_MONKEY_STEPS=n scenario_monkey --gtest_also_run_disabled_tests
 //     --gtest_filter='*FromTheEnvironment'
 #include <fmt/format.h>
@@ -150,12 +151,25 @@ protected:
         // So that each frame finds the same pictures and the same bytes waiting.
         engine::TextureCache::instance().waitForBackground();
         for (server::LinkServer* link : Links()) link->Settle();
+        if (m_TraceFramesFrom >= 0 && m_Step >= m_TraceFramesFrom) TraceFrame();
         const float frame = TheDirector().getFrameInterval();
         m_LockedSeconds = IsLocked() && !IsOnItsWay() ? m_LockedSeconds + frame : 0;
         if (m_LockedSeconds > kLongestLock && !m_Reported) {
             m_Reported = true;
             ADD_FAILURE() << "input has been locked for " << kLongestLock << " s with nothing on its way, " << Where();
         }
+    }
+
+    // The gate and each popup: v visible, o opening, c closing.
+    static void TraceFrame() {
+        std::string popUps;
+        for (engine::Node* child : g_pNPopUpMgr->getChildren()) {
+            const auto* popUp = dynamic_cast<NUiGamePopUpBase*>(child);
+            if (!popUp) continue;
+            popUps += fmt::format(" {}{}{}{}", static_cast<int>(popUp->GetPopUpType()), popUp->isVisible() ? "v" : "",
+                                  NUiGame::IsOpening(popUp) ? "o" : "", NUiGame::IsClosing(popUp) ? "c" : "");
+        }
+        std::fprintf(stderr, "  frame: gate %d, popups [%s]\n", g_pNStage->IsInputOpen(), popUps.c_str());
     }
 
     std::string Where() const {
@@ -360,8 +374,10 @@ private:
     std::map<int, Vec2> m_Fingers;
     std::deque<std::string> m_History;
     int m_Dropped = 0;
-    // Every step as it goes.
+    // Every step as it goes, and every frame from that step on.
     const bool m_Trace = std::getenv("ARPG_MONKEY_TRACE");
+    const int m_TraceFramesFrom =
+        std::getenv("ARPG_MONKEY_TRACE_FRAMES_FROM") ? std::atoi(std::getenv("ARPG_MONKEY_TRACE_FRAMES_FROM")) : -1;
     float m_LockedSeconds = 0;
     bool m_Reported = false;
     Tally m_Tally;
