@@ -2,8 +2,8 @@
 // servers lose one transfer in fifty. Nothing may crash, and input may never stay locked. A failure names its seed and
 // step; the same seed plays the same game again.
 //
-// Another seed by hand, where ARPG_MONKEY_SCREEN=1400x640 is optional, ARPG_MONKEY_TRACE=1 shows every step and
-// ARPG_MONKEY_TRACE_FRAMES_FROM=step every frame from that step on:
+// Another seed by hand, where ARPG_MONKEY_SCREEN=1400x640 and ARPG_MONKEY_PRESET=new are optional, ARPG_MONKEY_TRACE=1
+// shows every step and ARPG_MONKEY_TRACE_FRAMES_FROM=step every frame from that step on:
 //     ARPG_MONKEY_SEED=n ARPG_MONKEY_STEPS=n scenario_monkey --gtest_also_run_disabled_tests
 //     --gtest_filter='*FromTheEnvironment'
 #include <fmt/format.h>
@@ -111,14 +111,16 @@ protected:
         int steps = 0;
         int battles = 0;
         int scriptedBattles = 0;
+        int requests = 0;
+        std::set<int> modes;
         std::set<int> screens;
         std::set<int> popUps;
     };
 
-    void Play(std::uint32_t seed, int steps, engine::Size screen = kDesignSize) {
+    void Play(std::uint32_t seed, int steps, engine::Size screen = kDesignSize, Preset preset = Preset::Veteran) {
         m_Seed = seed;
         m_Dice.seed(seed);
-        LogIn(Preset::Veteran, screen);
+        LogIn(preset, screen);
         ASSERT_FALSE(HasFailure());
         SeedRandom(seed);
         m_Servers.Web().DropAtRandom(kDropOneIn, seed);
@@ -136,9 +138,16 @@ protected:
         m_Servers.Web().DropAtRandom(0, seed);
         for (server::LinkServer* link : Links()) link->DropAtRandom(0, seed);
         LiftFingers();
-        std::printf("seed %u: %d steps, %d battles (%d taken there), %d transfers lost, %zu screens, %zu popup types\n",
-                    seed, m_Tally.steps, m_Tally.battles, m_Tally.scriptedBattles, m_Servers.Web().DroppedCount(),
-                    m_Tally.screens.size(), m_Tally.popUps.size());
+        int linkLosses = 0;
+        for (server::LinkServer* link : Links()) linkLosses += link->DroppedCount();
+        std::string modes;
+        for (const int mode : m_Tally.modes) modes += fmt::format(" {}", mode);
+        std::printf(
+            "seed %u: %d steps, %d battles (%d taken there) in modes [%s], %d of %d web transfers and %d packets "
+            "lost, %zu screens, %zu popup types\n",
+            seed, m_Tally.steps, m_Tally.battles, m_Tally.scriptedBattles, modes.c_str(),
+            m_Servers.Web().DroppedCount(), m_Tally.requests, linkLosses, m_Tally.screens.size(),
+            m_Tally.popUps.size());
     }
 
     // The raid's battle server may wake its lobby server, so that one settles last.
@@ -339,7 +348,10 @@ private:
     void Count() {
         constexpr std::size_t kHistory = 25;
         std::string requests;
-        for (const Id id : TakeRequests()) requests += fmt::format(" {}", static_cast<int>(id));
+        for (const Id id : TakeRequests()) {
+            requests += fmt::format(" {}", static_cast<int>(id));
+            ++m_Tally.requests;
+        }
         const int dropped = m_Servers.Web().DroppedCount();
         m_History.push_back(fmt::format("{} {} -> {}, indicator {}, gate {}, chat {}, requests [{}]{}", m_Step,
                                         m_LastAction, Scene(), g_pNIndicator->GetCount(), g_pNStage->IsInputOpen(),
@@ -351,6 +363,7 @@ private:
         const bool fighting = g_pNStage->GetSceneType() == eSCENE_TYPE::Battle && !TheDirector().isSwitchingScene();
         if (fighting && !m_WasFighting) {
             ++m_Tally.battles;
+            m_Tally.modes.insert(static_cast<int>(g_pNStage->GetGameMode()));
             m_LastBattleStep = m_Step;
         }
         m_WasFighting = fighting;
@@ -405,10 +418,12 @@ TEST_F(Monkey, DISABLED_FromTheEnvironment) {
     const char* seed = std::getenv("ARPG_MONKEY_SEED");
     const char* steps = std::getenv("ARPG_MONKEY_STEPS");
     const char* screen = std::getenv("ARPG_MONKEY_SCREEN");
+    const char* preset = std::getenv("ARPG_MONKEY_PRESET");
     ASSERT_TRUE(seed) << "set ARPG_MONKEY_SEED";
     engine::Size size = kDesignSize;
     if (screen) std::sscanf(screen, "%fx%f", &size.width, &size.height);
-    Play(static_cast<std::uint32_t>(std::atoi(seed)), steps ? std::atoi(steps) : kSteps, size);
+    Play(static_cast<std::uint32_t>(std::atoi(seed)), steps ? std::atoi(steps) : kSteps, size,
+         preset && std::string_view(preset) == "new" ? Preset::New : Preset::Veteran);
 }
 
 }  // namespace
