@@ -55,6 +55,14 @@ engine::Director& TheDirector() {
     return engine::Director::instance();
 }
 
+// A scene switch, or a popup on its way in or out.
+bool IsMoving() {
+    const auto isMoving = [](const engine::Node* popUp) {
+        return NUiGame::IsOpening(popUp) || NUiGame::IsClosing(popUp);
+    };
+    return TheDirector().isSwitchingScene() || std::ranges::any_of(g_pNPopUpMgr->getChildren(), isMoving);
+}
+
 bool IsLocked() {
     return !TheDirector().getInput().isEnabled() || !g_pNStage->IsInputOpen();
 }
@@ -226,6 +234,11 @@ private:
         if (TakeToBattle() || GoFromPreparation()) return;
         engine::InputDispatcher& input = TheDirector().getInput();
         if (input.getEditBox() && Chance(60)) return TypeSomething();
+        // Impatient players press back while things still move.
+        if (IsMoving() && Chance(30)) {
+            m_LastAction = "back on the way";
+            return input.releaseKey(engine::KeyCode::Escape);
+        }
 
         const int roll = Roll(1, 100);
         if (roll <= 55) {
@@ -402,8 +415,8 @@ TEST_F(Monkey, FirstStretch) {
     Play(1001, kSteps);
 }
 
-TEST_F(Monkey, SecondStretch) {
-    Play(2002, kSteps);
+TEST_F(Monkey, SecondStretchAsANewPlayer) {
+    Play(2002, kSteps, kDesignSize, Preset::New);
 }
 
 TEST_F(Monkey, ThirdStretchOnATablet) {
