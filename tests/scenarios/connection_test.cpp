@@ -74,4 +74,17 @@ TEST_F(Connection, ARequestThatIsLostAgainIsOfferedAgain) {
     RunUntilScene(eSCENE_TYPE::Lobby);
 }
 
+// The wait for the social profile lasts into the lobby, which must not keep the offer from being answered.
+TEST_F(Connection, ARequestLostAtTheTitleCanBeResentWhileTheSocialProfileIsAwaited) {
+    m_Java.facebook.hasToken = true;
+    Web().Drop(Id::GetMyGuildInfo);
+    SetPreset(Preset::Veteran);
+    Launch();
+    RunUntil([] { return IsPopUpShown(PopUp::ResendRequest); });
+    RunUntilIdle();
+
+    Resend();
+    RunUntilScene(eSCENE_TYPE::Lobby);
+}
+
 }  // namespace

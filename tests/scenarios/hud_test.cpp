@@ -38,6 +38,7 @@ enum Tag {
     kPause = 155,
     kGoldCounter = 156,
     kGoldText = 159,
+    kChat = 168,
     kTicker = 169,
     kTickerMessage = 173,
     kFirstEnemy = 175,
@@ -147,6 +148,25 @@ TEST_F(Hud, ShowsTimeMapAndChatOfAStage) {
     EXPECT_EQ(WidgetOf(kTicker)->getOpacity(), engine::kOpaque);
     RunSeconds(5.5f);
     EXPECT_FALSE(WidgetOf(kTicker)->isVisible());
+}
+
+// The pause holds every animation of the field, but one that keeps touches out until it ends must run on.
+TEST_F(Hud, TheBackKeyWhileTheChatOpensPausesTheBattleAndTheChatStillOpens) {
+    Enter(Mode::World, {kAldric});
+    Press(kChat);
+    RunFrames(1);
+    Release();
+    RunFrames(1);
+    ASSERT_TRUE(NUiGame::IsOpening(g_pNPopUpMgr->GetPopUp(ePOPUP_TYPE::Chat)));
+
+    Back();
+    EXPECT_TRUE(g_pNStage->IsPaused());
+    EXPECT_TRUE(g_pNStage->IsInputOpen());
+    EXPECT_TRUE(IsPopUpShown(ePOPUP_TYPE::Chat));
+    Back();
+    EXPECT_FALSE(IsPopUpShown(ePOPUP_TYPE::Chat));
+    Tap(kResume);
+    EXPECT_FALSE(g_pNStage->IsPaused());
 }
 
 TEST_F(Hud, OnlyWatchesTheArena) {

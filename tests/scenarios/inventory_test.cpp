@@ -2,6 +2,7 @@
 #include <functional>
 #include <vector>
 
+#include "battle/stage/NStage.h"
 #include "core/Containers.h"
 #include "core/Format.h"
 #include "core/NHelper.h"
@@ -507,6 +508,25 @@ TEST_F(Inventory, SortsTheHeroAndItemListsFromTheirSortButtons) {
     ASSERT_GE(places.size(), 2u);
     EXPECT_TRUE(std::ranges::is_sorted(places)) << "the cells follow the bag's new order";
     EXPECT_TRUE(std::ranges::is_sorted(plusses, std::greater<>())) << "the most enhanced come first";
+}
+
+// The list folds before the popup goes, so a second back key during the close asks for a close once it is over.
+TEST_F(Inventory, TheBackKeyTwiceOnTheSortListLeavesInputOpenWhateverTheMoment) {
+    enum SortTag { kHeroSort = 278 };
+    constexpr int kLongestClose = 30;
+    Tap(kHeroTab);
+    for (int frames = 0; frames < kLongestClose; ++frames) {
+        Tap(kHeroSort);
+        ASSERT_TRUE(IsPopUpShown(ePOPUP_TYPE::Sort));
+        const engine::Retained<NUiGamePopUpBase> sort = g_pNPopUpMgr->GetPopUp(ePOPUP_TYPE::Sort);
+        engine::Director::instance().getInput().releaseKey(engine::KeyCode::Escape);
+        RunUntil([&] { return NUiGame::IsClosing(sort.get()); });
+        RunFrames(frames);
+        // Once it has gone the key would close the screen.
+        if (!NUiGame::IsClosing(sort.get())) break;
+        Back();
+        EXPECT_TRUE(g_pNStage->IsInputOpen()) << "a second back key " << frames << " frames into the close";
+    }
 }
 
 TEST_F(Inventory, FeedsExperiencePotionsToAHeroHeldDown) {

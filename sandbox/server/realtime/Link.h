@@ -41,6 +41,8 @@ public:
     std::optional<Bytes> ReceiveDatagram();
 
     bool IsBroken() const { return m_Broken; }
+    // The server closes it soon, as a lost connection.
+    void Break() { m_Broken = true; }
     int StreamDescriptor() const { return m_Stream.Get(); }
     int RelayDescriptor() const { return m_Relay.Get(); }
 

@@ -28,7 +28,8 @@ LinkServer::LinkServer(std::unique_ptr<Protocol> protocol)
     m_CommandsIn = CDescriptor(ends[0]);
     m_CommandsOut = CDescriptor(ends[1]);
     m_Thread = std::jthread([this] {
-        while (ServeOnce()) {
+        constexpr int kNoTimeOut = -1;
+        while (ServeOnce(kNoTimeOut) != Round::Stopped) {
         }
     });
 }
@@ -49,28 +50,54 @@ void LinkServer::Settle() const {
     }
 }
 
+void LinkServer::DropAtRandom(int oneIn, std::uint32_t seed) {
+    const std::scoped_lock lock(m_DiceMutex);
+    m_DropOneIn = oneIn;
+    m_DropDice.seed(seed);
+}
+
+int LinkServer::DroppedCount() {
+    const std::scoped_lock lock(m_DiceMutex);
+    return m_Dropped;
+}
+
+bool LinkServer::RollForDrop() {
+    const std::scoped_lock lock(m_DiceMutex);
+    if (m_DropOneIn <= 0 || std::uniform_int_distribution(1, m_DropOneIn)(m_DropDice) != 1) return false;
+    ++m_Dropped;
+    return true;
+}
+
 void LinkServer::Tell(Command command) const {
     send(m_CommandsIn.Get(), &command, sizeof command, MSG_NOSIGNAL);
 }
 
-bool LinkServer::ServeOnce() {
-    constexpr int kNoTimeOut = -1;
+LinkServer::Round LinkServer::ServeOnce(int timeOut) {
+    // A round inside Settle has no time-out.
+    const bool serves = !m_OnlyWhenSettling || timeOut == 0;
     std::vector<pollfd> watched;
     for (const Link& link : m_Links) {
-        watched.push_back({link.StreamDescriptor(), POLLIN});
-        watched.push_back({link.RelayDescriptor(), POLLIN});
+        watched.push_back({serves ? link.StreamDescriptor() : -1, POLLIN});
+        watched.push_back({serves ? link.RelayDescriptor() : -1, POLLIN});
     }
-    watched.push_back({m_Listener.Get(), POLLIN});
+    watched.push_back({serves ? m_Listener.Get() : -1, POLLIN});
     watched.push_back({m_CommandsOut.Get(), POLLIN});
-    if (poll(watched.data(), watched.size(), kNoTimeOut) < 0) return true;
+    if (poll(watched.data(), watched.size(), timeOut) <= 0) return Round::Idle;
 
     auto nextIsReady = [next = watched.begin()]() mutable { return next++->revents != 0; };
     for (Link& link : m_Links) {
         if (nextIsReady()) {
-            for (const Bytes& packet : link.ReceivePackets()) m_Protocol->OnPacket(link, packet);
+            for (const Bytes& packet : link.ReceivePackets()) {
+                if (RollForDrop()) {
+                    link.Break();
+                    break;
+                }
+                m_Protocol->OnPacket(link, packet);
+            }
         }
         if (nextIsReady()) {
-            if (const auto datagram = link.ReceiveDatagram()) m_Protocol->OnDatagram(link, *datagram);
+            if (const auto datagram = link.ReceiveDatagram(); datagram && !RollForDrop())
+                m_Protocol->OnDatagram(link, *datagram);
         }
     }
     if (nextIsReady()) {
@@ -81,9 +108,14 @@ bool LinkServer::ServeOnce() {
     const bool told = nextIsReady() && recv(m_CommandsOut.Get(), &command, sizeof command, 0) > 0;
     if (told && command == Command::Wake) m_Protocol->OnWake();
     CloseLinks(told && (command == Command::Drop || command == Command::Stop));
-    // The links were read before the command, so whatever came before it has been dealt with.
-    if (told && command == Command::Settle) send(m_CommandsOut.Get(), &command, sizeof command, MSG_NOSIGNAL);
-    return !told || command != Command::Stop;
+    if (told && command == Command::Stop) return Round::Stopped;
+    if (!told || command != Command::Settle) return Round::Served;
+    // The links were read before the command, so whatever came before it has been dealt with; what is ready still
+    // (the rest of a long read, or the servers' own messages) is served too.
+    Round round = Round::Served;
+    while (round == Round::Served) round = ServeOnce(0);
+    send(m_CommandsOut.Get(), &command, sizeof command, MSG_NOSIGNAL);
+    return round;
 }
 
 void LinkServer::CloseLinks(bool all) {

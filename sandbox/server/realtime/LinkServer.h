@@ -1,9 +1,12 @@
 // Listens on a free loopback port and runs one real-time protocol for every game that connects, on a thread of its own.
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <list>
 #include <memory>
 #include <mutex>
+#include <random>
 #include <thread>
 
 #include "sandbox/server/realtime/Link.h"
@@ -38,13 +41,24 @@ public:
     // Returns once the server has dealt with everything that reached it before the call, and sent all it answered.
     // A test that calls it before each frame sees every echo of the frame before.
     void Settle() const;
+    // From now on the server serves only inside Settle, so that on a manual clock each frame of a game finds the same
+    // bytes waiting, however the threads are scheduled.
+    void ServeOnlyWhenSettling() { m_OnlyWhenSettling = true; }
+    // From now on each packet from a game breaks its link, and each datagram is lost, with a chance of one in `oneIn`,
+    // by dice of that seed. 0 stops it.
+    void DropAtRandom(int oneIn, std::uint32_t seed);
+    // Packets and datagrams lost so far.
+    int DroppedCount();
 
 private:
     enum class Command : char { Drop, Stop, Wake, Settle };
+    // What one round of the loop met.
+    enum class Round { Idle, Served, Stopped };
 
     void Tell(Command command) const;
-    // False once it is told to stop.
-    bool ServeOnce();
+    // Waits that many milliseconds at most, or for ever when negative.
+    Round ServeOnce(int timeOut);
+    bool RollForDrop();
     void CloseLinks(bool all);
 
     std::unique_ptr<Protocol> m_Protocol;
@@ -55,6 +69,11 @@ private:
     CDescriptor m_CommandsOut;
     // One settling caller at a time waits for the answer.
     mutable std::mutex m_SettleMutex;
+    std::atomic<bool> m_OnlyWhenSettling = false;
+    std::mutex m_DiceMutex;
+    int m_DropOneIn = 0;
+    std::mt19937 m_DropDice;
+    int m_Dropped = 0;
     std::jthread m_Thread;
 };
 

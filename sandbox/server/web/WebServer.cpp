@@ -92,6 +92,7 @@ WebServer::Body WebServer::Answer(const std::string& requestBody) {
             planned->second.pop_front();
             return body;
         }
+        if (RollForDrop()) return std::nullopt;
     }
 
     const auto lock = m_Realm.Lock();
@@ -101,6 +102,7 @@ WebServer::Body WebServer::Answer(const std::string& requestBody) {
 WebServer::Body WebServer::Download(const std::string& path) {
     const std::scoped_lock lock(m_Mutex);
     if (m_Recording) m_Downloads.push_back(path);
+    if (RollForDrop()) return std::nullopt;
     const auto file = m_Files.find(path);
     return file == m_Files.end() ? Body() : file->second;
 }
@@ -159,6 +161,23 @@ void WebServer::ReplaceBody(enWEBProtocol id, std::string body) {
 
 void WebServer::Drop(enWEBProtocol id) {
     Plan(id, std::nullopt);
+}
+
+void WebServer::DropAtRandom(int oneIn, std::uint32_t seed) {
+    const std::scoped_lock lock(m_Mutex);
+    m_DropOneIn = oneIn;
+    m_DropDice.seed(seed);
+}
+
+int WebServer::DroppedCount() const {
+    const std::scoped_lock lock(m_Mutex);
+    return m_Dropped;
+}
+
+bool WebServer::RollForDrop() {
+    if (m_DropOneIn <= 0 || std::uniform_int_distribution(1, m_DropOneIn)(m_DropDice) != 1) return false;
+    ++m_Dropped;
+    return true;
 }
 
 void WebServer::Plan(enWEBProtocol id, Body body) {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -64,6 +65,10 @@ public:
     void ReplaceBody(enWEBProtocol id, std::string body);
     // The transfer fails.
     void Drop(enWEBProtocol id);
+    // From now on every transfer that nothing was planned for, downloads too, fails with a chance of one in
+    // `oneIn`, by dice of that seed. 0 stops it. Returns how many have failed so far.
+    void DropAtRandom(int oneIn, std::uint32_t seed);
+    int DroppedCount() const;
 
 private:
     // Nothing for a transfer that is to fail.
@@ -72,6 +77,8 @@ private:
     Body Answer(const std::string& requestBody);
     Body Download(const std::string& path);
     void Plan(enWEBProtocol id, Body body);
+    // Under the mutex.
+    bool RollForDrop();
 
     Realm& m_Realm;
     const Routes m_Routes;
@@ -84,6 +91,9 @@ private:
     std::vector<Request> m_Requests;
     std::vector<std::string> m_Downloads;
     std::map<enWEBProtocol, std::deque<Body>> m_Planned;
+    int m_DropOneIn = 0;
+    std::mt19937 m_DropDice;
+    int m_Dropped = 0;
 
     std::unique_ptr<httplib::Server> m_Http;
     std::jthread m_Listener;

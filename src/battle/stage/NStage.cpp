@@ -1,5 +1,7 @@
 #include "battle/stage/NStage.h"
 
+#include <algorithm>
+#include <functional>
 #include <utility>
 
 #include "battle/effects/NEffectMgr.h"
@@ -20,6 +22,7 @@
 #include "state/NMyInfo.h"
 #include "state/NRaidInfo.h"
 #include "ui/popups/script/NScript.h"
+#include "ui/toolkit/NUiGame.h"
 
 NStage* const g_pNStage = NStage::GetInstance();
 
@@ -199,6 +202,14 @@ void NStage::SetPause(bool paused, bool withActions) {
     engine::Scheduler& scheduler = engine::Director::instance().getScheduler();
     if (paused) {
         m_vecPausedTargets = scheduler.pauseAllActions();
+        // A screen or popup on its way in or out holds the input gate shut until it arrives, and the pause menu under
+        // it could never be touched to resume.
+        const auto holdsGate = [](const engine::Node* node) {
+            return NUiGame::IsOpening(node) || NUiGame::IsClosing(node);
+        };
+        const auto moving = std::ranges::partition(m_vecPausedTargets, std::not_fn(holdsGate));
+        scheduler.resumeActions({moving.begin(), moving.end()});
+        m_vecPausedTargets.erase(moving.begin(), moving.end());
     } else {
         scheduler.resumeActions(std::exchange(m_vecPausedTargets, {}));
     }

@@ -145,6 +145,9 @@ void NTitleScene::onExit() {
 }
 
 void NTitleScene::update(float dt) {
+    // The log-in reply waits for the social profile, and only its answer lowers that wait; the offer to resend a
+    // request of the log-in chain could not be answered before the lobby otherwise.
+    g_pNFacebook->Update(dt);
     g_pNGooglePlus->Update(dt);
     g_pNPopUpMgr->Update(dt);
     g_pNWebView->Update(dt);

@@ -75,12 +75,17 @@ bool NUiGamePopUpBase::Init(ePOPUP_TYPE type, engine::Node* parent) {
     return true;
 }
 
+// A popup that has closed stays closed: a close asked for again on the way, once it is over, would start a second
+// animation that shuts the input gate, and the manager removes the popup before that could end.
 void NUiGamePopUpBase::SetUiVisible(bool show, engine::Node* parent) {
+    if (!show && !m_bOpen) return;
     NUiGame::SetUiVisible(show, parent);
     if (show) m_bOpen = true;
 }
 
+// An animation that is cut short here would never open the input gate that it shut.
 void NUiGamePopUpBase::Clear() {
+    if (IsOpening(this) || IsClosing(this)) LockInput(false);
     removeFromParent();
 }
 
