@@ -204,12 +204,12 @@ void NStage::SetPause(bool paused, bool withActions) {
         m_vecPausedTargets = scheduler.pauseAllActions();
         // A screen or popup on its way in or out holds the input gate shut until it arrives, and the pause menu under
         // it could never be touched to resume.
-        const auto holdsGate = [](const engine::Node* node) {
-            return NUiGame::IsOpening(node) || NUiGame::IsClosing(node);
+        const auto staysStill = [](const engine::Retained<engine::Node>& node) {
+            return !NUiGame::IsOpening(node.get()) && !NUiGame::IsClosing(node.get());
         };
-        const auto moving = std::ranges::partition(m_vecPausedTargets, std::not_fn(holdsGate));
-        scheduler.resumeActions({moving.begin(), moving.end()});
-        m_vecPausedTargets.erase(moving.begin(), moving.end());
+        const auto moving = std::partition(m_vecPausedTargets.begin(), m_vecPausedTargets.end(), staysStill);
+        scheduler.resumeActions({moving, m_vecPausedTargets.end()});
+        m_vecPausedTargets.erase(moving, m_vecPausedTargets.end());
     } else {
         scheduler.resumeActions(std::exchange(m_vecPausedTargets, {}));
     }
