@@ -43,11 +43,26 @@ void InputDispatcher::touch(TouchPhase phase, int id, Vec2 location) {
 void InputDispatcher::touch(TouchPhase phase, std::span<const TouchPoint> points) {
     const FrameScope scope;
     const std::vector<Retained<Touch>> touches = track(phase, points);
+    const bool lifts = phase == TouchPhase::Ended || phase == TouchPhase::Cancelled;
     if (m_enabled && !touches.empty()) {
+        if (phase == TouchPhase::Began) {
+            for (const Touch* begun : touches) m_fingers.at(begun->getId()).heard = true;
+        }
         TouchEvent event(phase, touches);
         dispatch(event);
+    } else if (lifts) {
+        // A finger that was heard to begin and is lifted while input is off is cancelled, so that whoever holds it
+        // lets go, and the next finger of the same id does not end its press.
+        std::vector<Retained<Touch>> heard;
+        for (const Retained<Touch>& lifted : touches) {
+            if (m_fingers.at(lifted->getId()).heard) heard.push_back(lifted);
+        }
+        if (!heard.empty()) {
+            TouchEvent event(TouchPhase::Cancelled, heard);
+            dispatch(event);
+        }
     }
-    if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) {
+    if (lifts) {
         for (const Touch* lifted : touches) m_fingers.erase(lifted->getId());
     }
 }

@@ -24,7 +24,8 @@ struct TouchPoint {
 // layers, until one of them stops it.
 class InputDispatcher {
 public:
-    // While off, touches and keys reach nobody. The engine itself never changes this.
+    // While off, touches and keys reach nobody, except that a finger whose beginning was heard is cancelled when it
+    // lifts. The engine itself never changes this.
     bool isEnabled() const { return m_enabled; }
     void setEnabled(bool enabled) { m_enabled = enabled; }
 
@@ -53,6 +54,8 @@ private:
     struct Finger {
         Retained<Touch> touch;
         std::vector<Claim> claims;
+        // Its beginning was dispatched.
+        bool heard = false;
     };
 
     void addListener(TouchListener& listener);

@@ -27,6 +27,10 @@ struct Pad : Layer {
     void onTouchesBegan(TouchEvent& event) override { hear(event); }
     void onTouchesMoved(TouchEvent& event) override { hear(event); }
     void onTouchesEnded(TouchEvent& event) override { hear(event); }
+    void onTouchesCancelled(TouchEvent& event) override {
+        log.push_back(getName() + " cancelled");
+        if (onTouch) onTouch(event);
+    }
     bool onTouchBegan(Touch*, TouchEvent& event) override {
         hear(event);
         return true;
@@ -109,12 +113,16 @@ TEST_F(Input, EachFingerKeepsItsOwnTrail) {
     EXPECT_THAT(Send(Began, 3), IsEmpty());
 }
 
+// A finger that was heard to begin is cancelled instead, so that nobody waits for its end any longer.
 TEST_F(Input, WhileOffNobodyHearsAndFingersAreStillLifted) {
     Add<Pad>(log, "pad");
     Send(Began);
     input.setEnabled(false);
     input.releaseKey(KeyCode::Escape);
-    EXPECT_THAT(Send(Ended), IsEmpty());
+    EXPECT_THAT(Send(Moved), IsEmpty());
+    EXPECT_THAT(Send(Ended), ElementsAre("pad cancelled"));
+    EXPECT_THAT(Send(Began, 1), IsEmpty());
+    EXPECT_THAT(Send(Ended, 1), IsEmpty());
 
     input.setEnabled(true);
     input.releaseKey(KeyCode::Escape);

@@ -51,6 +51,14 @@ TEST_F(Buttons, APressEndsWithoutATapWhenTheFingerLeavesOrTheButtonGoes) {
     EXPECT_EQ(TakeEvents(), (Events{Down}));
     EXPECT_FALSE(m_Button->isHighlighted());
 
+    // Input that goes off before the release, as a wait begins, must not leave the press to the next finger.
+    Press(kInside);
+    engine::Director::instance().getInput().setEnabled(false);
+    Release(kInside);
+    engine::Director::instance().getInput().setEnabled(true);
+    Tap(kOutside);
+    EXPECT_EQ(TakeEvents(), (Events{Down, Cancel}));
+
     SetEnabled(m_Button, false);
     Tap(kInside);
     EXPECT_EQ(TakeEvents(), Events{});
