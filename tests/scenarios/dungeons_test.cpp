@@ -344,6 +344,28 @@ TEST_F(Dungeons, TheChaptersTitleStaysOnTheMapUntilThePlayerMovesOn) {
     EXPECT_NE(TextOf(kChapterTitle), second);
 }
 
+// Whatever takes the player elsewhere meanwhile, such as a reply or a second finger on the top bar.
+TEST_F(Dungeons, TheChaptersTitleHoldsTheTouchesOnlyWhileItsScreenShows) {
+    enum ShopMenu { kGoldMenu = 2 };
+    LogIn();
+    OpenFromHub(LobbyScreen::SingleMode);
+    Press(kLeftArrow);
+    RunFrames(1);
+    Release();
+    RunFrames(1);
+    ASSERT_GT(g_pNIndicator->GetCount(), 0) << "the page turns, and holds the touches until its title has played";
+    screens::Switchboard().ShowShop(kGoldMenu);
+    RunUntil([] { return CurrentScreen() == LobbyScreen::Shop && g_pNIndicator->GetCount() == 0; });
+
+    EXPECT_TRUE(IsInputEnabled());
+
+    // Back on the page, the title goes on from where it stood.
+    screens::Switchboard().SetLobbyUiVisible(LobbyScreen::SingleMode);
+    RunUntil([] { return CurrentScreen() == LobbyScreen::SingleMode && g_pNIndicator->GetCount() == 0; });
+    EXPECT_EQ(screens::Switchboard().getUiGameSingleMode()->GetShownChapter(), 1);
+    EXPECT_TRUE(IsShown(kChapterTitle));
+}
+
 TEST_F(Dungeons, AChapterMissionIsPaidFromItsPopup) {
     LogIn();
     OpenFromHub(LobbyScreen::SingleMode);

@@ -131,6 +131,20 @@ bool NUiGameSingleMode::Init(engine::Node* parent) {
     return true;
 }
 
+// Off stage the title and the turn of the page stand still, and their holds would keep the touches off wherever the
+// player has gone; both go on when the screen comes back, and hold the touches again.
+void NUiGameSingleMode::onEnter() {
+    NUiGame::onEnter();
+    if (m_bTitleShowing) m_TitleBusy.Raise(true);
+    if (m_bMoving) m_MoveBusy.Raise();
+}
+
+void NUiGameSingleMode::onExit() {
+    m_TitleBusy.Lower();
+    m_MoveBusy.Lower();
+    NUiGame::onExit();
+}
+
 void NUiGameSingleMode::SetBackground(NUiPane* pane, int chapter, std::uint8_t opacity) {
     if (chapter >= 1 && chapter <= kChapterCount) SetFrame(pane, ChapterSheet(chapter), 0);
     SetOpacity(pane, opacity);
