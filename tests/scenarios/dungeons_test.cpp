@@ -359,9 +359,11 @@ TEST_F(Dungeons, TheChaptersTitleHoldsTheTouchesOnlyWhileItsScreenShows) {
 
     EXPECT_TRUE(IsInputEnabled());
 
-    // Back on the page, the title goes on from where it stood.
+    // Back on the page, the title goes on from where it stood, and comes to rest.
     screens::Switchboard().SetLobbyUiVisible(LobbyScreen::SingleMode);
-    RunUntil([] { return CurrentScreen() == LobbyScreen::SingleMode && g_pNIndicator->GetCount() == 0; });
+    RunUntil([] { return CurrentScreen() == LobbyScreen::SingleMode; });
+    RunSeconds(3);
+    EXPECT_EQ(g_pNIndicator->GetCount(), 0);
     EXPECT_EQ(screens::Switchboard().getUiGameSingleMode()->GetShownChapter(), 1);
     EXPECT_TRUE(IsShown(kChapterTitle));
 }

@@ -132,13 +132,7 @@ bool NUiGameSingleMode::Init(engine::Node* parent) {
 }
 
 // Off stage the title and the turn of the page stand still, and their holds would keep the touches off wherever the
-// player has gone; both go on when the screen comes back, and hold the touches again.
-void NUiGameSingleMode::onEnter() {
-    NUiGame::onEnter();
-    if (m_bTitleShowing) m_TitleBusy.Raise(true);
-    if (m_bMoving) m_MoveBusy.Raise();
-}
-
+// player has gone. They go on when the screen comes back, without holding the touches again.
 void NUiGameSingleMode::onExit() {
     m_TitleBusy.Lower();
     m_MoveBusy.Lower();

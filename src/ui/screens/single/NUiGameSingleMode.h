@@ -56,7 +56,6 @@ public:
     static int GetMissionNid(int chapter);
 
     bool Init(engine::Node* parent) override;
-    void onEnter() override;
     void onExit() override;
     void SetUiVisible(bool show, engine::Node* parent = nullptr) override;
     void SetSubUiType(int type) override;
