@@ -11,6 +11,7 @@
 #include "state/Screens.h"
 #include "state/records/ShopRecords.h"
 #include "ui/lobby/NUiGameLobbyMgr.h"
+#include "ui/screens/inventory/NUiGameInven.h"
 #include "ui/screens/shop/Purchase.h"
 #include "ui/toolkit/NUiHelper.h"
 #include "ui/toolkit/WidgetSetters.h"
@@ -57,11 +58,16 @@ struct stShortcut {
 };
 
 constexpr stShortcut kShortcuts[] = {
-    {MissionSubType::WorldBattle, Screen::WorldMap},    {MissionSubType::SkillUp, Screen::Inven, 1},
-    {MissionSubType::SendStamina, Screen::Friend},      {MissionSubType::EventShopBuy, Screen::EventShop},
-    {MissionSubType::CaveSearch, Screen::Cave},         {MissionSubType::Gacha, Screen::Gotcha},
-    {MissionSubType::ItemEnhance, Screen::Inven, 2},    {MissionSubType::ArenaBattle, Screen::Arena},
-    {MissionSubType::HellGateBattle, Screen::HellGate}, {MissionSubType::ColloseumBattle, Screen::Colloseum},
+    {MissionSubType::WorldBattle, Screen::WorldMap},
+    {MissionSubType::SkillUp, Screen::Inven, NUiGameInven::kSkillTab},
+    {MissionSubType::SendStamina, Screen::Friend},
+    {MissionSubType::EventShopBuy, Screen::EventShop},
+    {MissionSubType::CaveSearch, Screen::Cave},
+    {MissionSubType::Gacha, Screen::Gotcha},
+    {MissionSubType::ItemEnhance, Screen::Inven, NUiGameInven::kItemTab},
+    {MissionSubType::ArenaBattle, Screen::Arena},
+    {MissionSubType::HellGateBattle, Screen::HellGate},
+    {MissionSubType::ColloseumBattle, Screen::Colloseum},
 };
 
 void OpenShortcut(MissionSubType subType) {
@@ -100,11 +106,12 @@ void ShowAction(const stMissionItem& row, MissionState state, bool event) {
 }  // namespace
 
 int NUiScrollMission::GetMaxUiItemCount() const {
-    switch (m_pUiGame ? m_pUiGame->GetSubUiType() : NUiGame::kNoSubUiType) {
-        case 0: return g_pNTblMission->GetDayCount();
-        case 1: return g_pNTblMission->GetWeekCount();
-        case 2: return g_pNMyInfo->GetMissionAccrueCount();
-        case 3: return g_pNTblMission->GetEventCount();
+    // The mission screen's sub-type is its tab.
+    switch (static_cast<MissionList>(m_pUiGame ? m_pUiGame->GetSubUiType() : NUiGame::kNoSubUiType)) {
+        case MissionList::Daily: return g_pNTblMission->GetDayCount();
+        case MissionList::Weekly: return g_pNTblMission->GetWeekCount();
+        case MissionList::Achievement: return g_pNMyInfo->GetMissionAccrueCount();
+        case MissionList::Event: return g_pNTblMission->GetEventCount();
         default: return g_pNTblMission->GetCount();
     }
 }

@@ -46,7 +46,6 @@ enum Text {
     kCountUnit = 1122,
     kStaminaItemTip = 1911,
 };
-enum Tab { kCashTab = 1, kGoldTab = 2, kItemTab = 3, kShieldTab = 4 };
 enum BonusMotion { kFirstBonusMotion = 0, kBonusMotion = 1 };
 
 constexpr int kFirstSlotTag = 29;
@@ -65,10 +64,10 @@ struct stTabRows {
 stTabRows GetTabRows(int tab) {
     const NTblShop& shop = *g_pNTblShop;
     switch (tab) {
-        case kCashTab: return {shop.GetCashStartIdx(), shop.GetCashCount()};
-        case kGoldTab: return {shop.GetMoneyStartIdx(), shop.GetMoneyCount()};
-        case kItemTab: return {shop.GetItemStartIdx(), shop.GetItemCount()};
-        case kShieldTab: return {shop.GetCityDefStartIdx(), shop.GetCityDefCount()};
+        case NUiGameShop::kCashTab: return {shop.GetCashStartIdx(), shop.GetCashCount()};
+        case NUiGameShop::kGoldTab: return {shop.GetMoneyStartIdx(), shop.GetMoneyCount()};
+        case NUiGameShop::kItemTab: return {shop.GetItemStartIdx(), shop.GetItemCount()};
+        case NUiGameShop::kShieldTab: return {shop.GetCityDefStartIdx(), shop.GetCityDefCount()};
         default: return {-1, 0};
     }
 }
@@ -104,13 +103,13 @@ int NUiScrollShopInfo::GetMaxUiItemCount() const {
     if (!m_pUiGame) return 0;
     const int tab = GetTab();
     if (tab == NUiGameShop::kPackageTab) return g_pNTblPackage->GetCount();
-    if (tab < kCashTab || tab > kShieldTab) return 0;
+    if (tab < NUiGameShop::kCashTab || tab > NUiGameShop::kShieldTab) return 0;
     return GetRowCount(GetTabRows(tab).count, kSlotsPerColumn);
 }
 
 void NUiScrollShopInfo::UpdateUiVislbleAndPos() {
     NUiScrollList::UpdateUiVislbleAndPos();
-    if (GetTab() != kItemTab) return;
+    if (GetTab() != NUiGameShop::kItemTab) return;
     for (int column = 0; column < GetUiListCount(); ++column) {
         NUiPane* pane = GetUiItem(column);
         if (!pane) continue;
@@ -168,9 +167,9 @@ void NUiScrollShopInfo::SetSlotInfo(stUiShopItemSlot& slot, int k) {
     slot.m_nID = product->productId;
     SetText(slot.m_UiTextName, product->name);
 
-    const bool isItem = tab == kItemTab;
+    const bool isItem = tab == NUiGameShop::kItemTab;
     // Only items and shields have a tip to open.
-    Show(slot.m_UiBtnTip, isItem || tab == kShieldTab);
+    Show(slot.m_UiBtnTip, isItem || tab == NUiGameShop::kShieldTab);
     Show(slot.m_UiPaneUseItem, isItem);
     if (isItem) {
         NUiHelper::SetEquipItemImg(slot.m_UiPaneUseItemIcon, product->itemId);
@@ -223,8 +222,8 @@ void NUiScrollShopInfo::ShowBonus(stUiShopItemSlot& slot, const TblShop& product
 
 NUiPane* NUiScrollShopInfo::GetTipPane(const stUiShopItemSlot& slot, const TblShop& product) const {
     const int tab = GetTab();
-    if (tab == kShieldTab) return slot.m_UiPaneStaminaTip;
-    if (tab != kItemTab) return slot.m_UiPanePotionTip;
+    if (tab == NUiGameShop::kShieldTab) return slot.m_UiPaneStaminaTip;
+    if (tab != NUiGameShop::kItemTab) return slot.m_UiPanePotionTip;
     const TblItem* item = g_pNTblItem->GetRecord(product.itemId);
     if (!item) return nullptr;
     return IsStaminaItem(*item) ? slot.m_UiPaneStaminaTip : slot.m_UiPanePotionTip;
@@ -241,7 +240,7 @@ void NUiScrollShopInfo::SetVisibleTip(int id) {
             } else if (slot.m_nID == id) {
                 slot.m_bTipOpen = true;
                 if (!product) continue;
-                if (GetTab() == kShieldTab) {
+                if (GetTab() == NUiGameShop::kShieldTab) {
                     // A product's type is the reward type of what it sells.
                     NUiHelper::SetShopTip(nullptr, slot.m_UiTextStaminaValue,
                                           static_cast<eREWARD_TYPE>(product->productType), product->itemId);
@@ -287,7 +286,7 @@ void NUiScrollShopInfo::OnSlotBtnUp(NUiPane* sender) {
 
 void NUiScrollShopInfo::OnSlotTipBtnUp(NUiPane* sender) {
     const int tab = GetTab();
-    if (!sender || !m_pUiGame || (tab != kItemTab && tab != kShieldTab)) return;
+    if (!sender || !m_pUiGame || (tab != NUiGameShop::kItemTab && tab != NUiGameShop::kShieldTab)) return;
     const int id = GetTipBtnID(dynamic_cast<NUiButton*>(sender));
     if (id >= 0) SetVisibleTip(id);
 }

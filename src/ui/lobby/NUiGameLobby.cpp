@@ -7,6 +7,8 @@
 #include "state/Screens.h"
 #include "ui/lobby/LobbyScreens.h"
 #include "ui/lobby/NUiGameLobbyMgr.h"
+#include "ui/screens/inventory/NUiGameInven.h"
+#include "ui/screens/shop/NUiGameShop.h"
 #include "ui/toolkit/CommonPopUps.h"
 #include "ui/toolkit/WidgetSetters.h"
 
@@ -119,9 +121,6 @@ constexpr PopUpButton kPopUpButtons[] = {
     {kEventLoginButton, ePOPUP_TYPE::EventLogin},
 };
 
-enum InvenMenu { kInvenHeroMenu = 0, kInvenEquipmentMenu = 2 };
-enum ShopMenu { kShopCashMenu = 1, kShopGoldMenu = 2 };
-
 constexpr engine::Color3 kOutOfUseTint{128, 128, 128};
 constexpr int kAchievementFrame = 248;
 constexpr float kUnfoldSeconds = 0.25f;
@@ -131,7 +130,7 @@ void ShowScreen(Screen screen) {
     screens::Switchboard().SetLobbyUiVisible(screen);
 }
 
-void ShowInventory(InvenMenu menu) {
+void ShowInventory(NUiGameInven::StatusTab menu) {
     screens::Switchboard().m_nInvenStatusMenu = menu;
     ShowScreen(Screen::Inven);
 }
@@ -303,19 +302,19 @@ void NUiGameLobby::OnStaminaUp() {
 }
 
 void NUiGameLobby::OnCashUp() {
-    screens::Switchboard().ShowShop(kShopCashMenu);
+    screens::Switchboard().ShowShop(NUiGameShop::kCashTab);
 }
 
 void NUiGameLobby::OnMoneyUp() {
-    screens::Switchboard().ShowShop(kShopGoldMenu);
+    screens::Switchboard().ShowShop(NUiGameShop::kGoldTab);
 }
 
 void NUiGameLobby::OnInvenUp() {
-    ShowInventory(kInvenHeroMenu);
+    ShowInventory(NUiGameInven::kHeroTab);
 }
 
 void NUiGameLobby::OnEquipItemUp() {
-    ShowInventory(kInvenEquipmentMenu);
+    ShowInventory(NUiGameInven::kItemTab);
 }
 
 void NUiGameLobby::OnChatUp() {

@@ -12,8 +12,7 @@ namespace {
 
 using Type = eLOBBY_UI_TYPE;
 
-// The gacha's tabs, and the inventory's return value that stands for the first.
-enum GotchaMenu { kFirstGotchaMenu = 0, kSecondGotchaMenu = 1 };
+// The gacha leaves for the inventory with the payment of the refused draw; one with gems returns to the gem tab.
 constexpr int kReturnToFirstGotchaMenu = 1;
 
 }  // namespace
@@ -71,7 +70,7 @@ void NUiGameLobbyMgr::OnBackUpInven() {
         SetLobbyUiVisible(type);
     } else if (NUiGameGotcha* gacha = getUiGameGotcha()) {
         SetLobbyUiVisible(type);
-        gacha->SetSelectMenu(value == kReturnToFirstGotchaMenu ? kFirstGotchaMenu : kSecondGotchaMenu);
+        gacha->SetSelectMenu(value == kReturnToFirstGotchaMenu ? NUiGameGotcha::kCashMenu : NUiGameGotcha::kGoldMenu);
     }
 }
 

@@ -26,12 +26,12 @@
 #include "ui/lobby/NUiGameWorldMap.h"
 #include "ui/popups/battle/BattleStart.h"
 #include "ui/popups/battle/NUiGamePopUpReady.h"
+#include "ui/screens/shop/NUiGameShop.h"
 #include "ui/toolkit/CommonPopUps.h"
 
 namespace generic_action {
 namespace {
 
-constexpr int kShieldsTab = 4;
 constexpr int kNoReturnValue = -1;
 constexpr float kNoCountdown = -1;
 constexpr int kNoRaidChannel = 0;
@@ -157,7 +157,7 @@ void OpenShop(Data tabAndReturnScreen) {
 }
 
 void OpenShopAtShields(Data) {
-    screens::Switchboard().ShowShop(kShieldsTab);
+    screens::Switchboard().ShowShop(NUiGameShop::kShieldTab);
 }
 
 void OpenInventory(Data returnScreenAndValue) {

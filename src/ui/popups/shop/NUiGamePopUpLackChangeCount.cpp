@@ -3,6 +3,7 @@
 #include "state/Screens.h"
 #include "ui/lobby/NUiGameLobbyMgr.h"
 #include "ui/popups/shop/StaminaPurchases.h"
+#include "ui/screens/shop/NUiGameShop.h"
 #include "ui/toolkit/WidgetSetters.h"
 
 namespace {
@@ -19,8 +20,6 @@ enum Tag {
 };
 
 enum Text { kCancel = 14, kCharge = 1860, kNoneLeft = 1953, kComeBack = 1954, kRaiseVip = 1955 };
-
-constexpr int kCashTab = 1;
 
 }  // namespace
 
@@ -40,5 +39,5 @@ void NUiGamePopUpLackChangeCount::SetBuyCount(int left, int maximum) {
 
 void NUiGamePopUpLackChangeCount::OnDoneUp() {
     Close();
-    screens::Switchboard().ShowShop(kCashTab);
+    screens::Switchboard().ShowShop(NUiGameShop::kCashTab);
 }

@@ -104,7 +104,8 @@ constexpr int kEquipSlotTagStep = 10;
 constexpr int kFirstEquipSlot = 30;
 constexpr int kSlotCaptions[] = {33, 34, 35, 658, 1932};
 // The item tab of each equipment slot.
-constexpr int kTabOfSlot[] = {0, 2, 3, 1, 4};
+constexpr int kTabOfSlot[] = {ToInt(ItemTab::Weapon), ToInt(ItemTab::Accessory), ToInt(ItemTab::Jewel),
+                              ToInt(ItemTab::Armor), ToInt(ItemTab::Wing)};
 constexpr int kUnequipGemsPerGrade = 30;
 constexpr float kTipSeconds = 3.0f;
 constexpr float kTipSlideSeconds = 0.15f;

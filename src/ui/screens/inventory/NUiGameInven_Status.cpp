@@ -156,7 +156,8 @@ void NUiGameInven::UpdateStatusInfo(bool weaponChanged) {
 
     UpdateStatus();
     // The badges of these two tabs depend on what the hero can wear.
-    if (GetSelectItemMenu() == 0 || GetSelectItemMenu() == 1) UpdateItem();
+    const auto itemTab = static_cast<ItemTab>(GetSelectItemMenu());
+    if (itemTab == ItemTab::Weapon || itemTab == ItemTab::Armor) UpdateItem();
     UpdateBattlePower();
 }
 

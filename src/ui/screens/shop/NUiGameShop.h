@@ -16,9 +16,8 @@ enum class PackageType;
 
 class NUiGameShop : public NUiGame {
 public:
-    static constexpr int kNoTab = -1;
-    static constexpr int kPackageTab = 0;
-    static constexpr int kVipTab = 5;
+    // The tabs in their row; the last leads to the VIP screen.
+    enum Tab { kNoTab = -1, kPackageTab, kCashTab, kGoldTab, kItemTab, kShieldTab, kVipTab };
 
     NUiGameShop();
     ~NUiGameShop() override;

@@ -10,6 +10,7 @@
 #include "state/NMyInfo.h"
 #include "state/Screens.h"
 #include "ui/lobby/NUiGameLobbyMgr.h"
+#include "ui/screens/shop/NUiGameShop.h"
 #include "ui/screens/shop/Purchase.h"
 #include "ui/toolkit/CommonPopUps.h"
 #include "ui/toolkit/NUiHelper.h"
@@ -68,7 +69,6 @@ enum Text {
 
 constexpr float kGap = 5;
 constexpr float kNamePadding = 10;
-constexpr int kCashTab = 1;
 
 float TextEnd(const NUiText* text) {
     return text ? text->getPositionX() + GetTextSize(text).width : 0;
@@ -220,5 +220,5 @@ void NUiGameVipLevel::OnBuyVipLevelItemUp() {
 void NUiGameVipLevel::OnGoChargeUp() {
     NUiGameLobbyMgr& switchboard = screens::Switchboard();
     switchboard.m_eShopReturnType = eLOBBY_UI_TYPE::VipLevel;
-    switchboard.ShowShop(kCashTab);
+    switchboard.ShowShop(NUiGameShop::kCashTab);
 }
