@@ -7,6 +7,7 @@
 #include "data/HeroTables.h"
 #include "net/web/NHttpConnector.h"
 #include "state/NMyInfo.h"
+#include "ui/screens/mail/NUiGameMail.h"
 #include "ui/toolkit/LobbySheet.h"
 #include "ui/toolkit/NUiHelper.h"
 #include "ui/toolkit/WidgetSetters.h"
@@ -117,11 +118,7 @@ void PlaceAfterTitle(NUiText* sender, const NUiText* title) {
 }  // namespace
 
 std::optional<MailKind> NUiScrollMail::GetKind() const {
-    switch (m_pUiGame ? m_pUiGame->GetSubUiType() : NUiGame::kNoSubUiType) {
-        case 0: return MailKind::Present;
-        case 1: return MailKind::Stamina;
-        default: return std::nullopt;
-    }
+    return NUiGameMail::KindOfTab(m_pUiGame ? m_pUiGame->GetSubUiType() : NUiGame::kNoSubUiType);
 }
 
 int NUiScrollMail::GetMaxUiItemCount() const {

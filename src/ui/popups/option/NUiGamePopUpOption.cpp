@@ -41,7 +41,9 @@ enum Text {
     kNotUse = 1821,
 };
 
-constexpr int kPageCount = 3;
+// The pages in the order of their tabs.
+enum Page { kOptions, kInfo, kOther, kPageCount };
+enum PotionBar { kHpBar, kSpBar };
 constexpr int kTabStride = 3;
 constexpr int kTabCaptions[kPageCount] = {kOptionsTab, kInfoTab, kOtherTab};
 
@@ -81,6 +83,14 @@ enum PotionTag {
 };
 
 constexpr engine::Color3 kTestServerColor{255, 0, 0};
+
+void StoreAutoPotionRate(int bar, int percent) {
+    if (bar == kHpBar) {
+        g_pNGameConfig->SetAutoPotionHp(percent);
+    } else {
+        g_pNGameConfig->SetAutoPotionSp(percent);
+    }
+}
 
 }  // namespace
 
@@ -139,8 +149,8 @@ void NUiGamePopUpOption::CustomizeByType() {
     SetOption(kMusic, config.GetBGMOnOff());
     SetOption(kEffects, config.GetFXOnOff());
     SetOption(kVibration, config.GetVibrate());
-    SetAutoPotionRate(0, config.GetAutoPotionHp());
-    SetAutoPotionRate(1, config.GetAutoPotionSp());
+    SetAutoPotionRate(kHpBar, config.GetAutoPotionHp());
+    SetAutoPotionRate(kSpBar, config.GetAutoPotionSp());
 
     CustomizeInfoPage();
     CustomizeOtherPage(japanese);
@@ -151,7 +161,7 @@ void NUiGamePopUpOption::CustomizeByType() {
 void NUiGamePopUpOption::SetUiVisible(bool show, engine::Node* parent) {
     NUiGamePopUpBase::SetUiVisible(show, parent);
     if (show) {
-        SetSelectMenu(0);
+        SetSelectMenu(kOptions);
     } else {
         g_pNGameConfig->SaveConfig();
     }
@@ -165,9 +175,9 @@ void NUiGamePopUpOption::OnMenuUp(int page) {
 
 void NUiGamePopUpOption::SetSelectMenu(int page) {
     if (page < 0 || page >= kPageCount || !m_Tabs.Select(page)) return;
-    Show(m_UiPaneOption, page == 0);
-    Show(m_UiPaneInfo, page == 1);
-    Show(m_UiPaneEct, page == 2);
+    Show(m_UiPaneOption, page == kOptions);
+    Show(m_UiPaneInfo, page == kInfo);
+    Show(m_UiPaneEct, page == kOther);
 }
 
 // ---- Options ----
@@ -235,11 +245,7 @@ void NUiGamePopUpOption::SetAutoPotionRate(int bar, engine::Vec2 worldPosition) 
     // The full bar is 99, not 100.
     const int percent = static_cast<int>(rate * kFullPotionRate);
     ShowPotionTexts(bar, percent);
-    if (bar == 0) {
-        g_pNGameConfig->SetAutoPotionHp(percent);
-    } else {
-        g_pNGameConfig->SetAutoPotionSp(percent);
-    }
+    StoreAutoPotionRate(bar, percent);
 }
 
 // A press, or a finger that comes back onto the bar, takes the knob where it is.
@@ -255,9 +261,5 @@ void NUiGamePopUpOption::OnAutoPotionBtnMove(NUiPane* sender, eCONTROL_EVENT, en
 
 void NUiGamePopUpOption::OnAutoPotionNotUseBtnUp(int bar) {
     SetAutoPotionRate(bar, 0);
-    if (bar == 0) {
-        g_pNGameConfig->SetAutoPotionHp(0);
-    } else {
-        g_pNGameConfig->SetAutoPotionSp(0);
-    }
+    StoreAutoPotionRate(bar, 0);
 }

@@ -83,6 +83,8 @@ constexpr float kReachedDistanceSquared = 10;
 constexpr float kChoiceGap = 10;
 constexpr float kChoicePadding = 30;
 constexpr float kChoiceMinHeight = 56;
+// The pointing arrow's motions, by the side of the target where it stands.
+enum ArrowMotion { kArrowAbove, kArrowLeft, kArrowBelow };
 
 NObject_Character* MainPlayer() {
     return g_pNCharMgr->getMainPlayer();
@@ -464,9 +466,9 @@ void NUiGamePopUpScript::UpdateUiBtn(int kind, int arg) {
     if (IsVisible(m_UiPaneArrowAni) && m_AniArrow) {
         engine::Vec2 arrow{box.size.width / 2, box.size.height / 2};
         switch (m_AniArrow.GetMotion()) {
-            case 0: arrow.y = box.size.height - kFrameMargin; break;
-            case 1: arrow.x = kStencilMargin; break;
-            case 2: arrow.y = kStencilMargin; break;
+            case kArrowAbove: arrow.y = box.size.height - kFrameMargin; break;
+            case kArrowLeft: arrow.x = kStencilMargin; break;
+            case kArrowBelow: arrow.y = kStencilMargin; break;
             default: break;
         }
         m_UiPaneArrowAni->setPosition(arrow);

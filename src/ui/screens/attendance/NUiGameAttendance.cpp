@@ -58,6 +58,9 @@ constexpr float kRaisedFrame = 20;
 constexpr engine::Color3 kCollected{110, 110, 110};
 constexpr engine::Color3 kWhite{255, 255, 255};
 
+// The calendar that the account is on, as the server numbers it.
+enum Calendar { kDailyCalendar, kMonthlyCalendar, kSpecialCalendar };
+
 // The headers of the three calendars; any other is shown as the first.
 struct stHeader {
     int title;
@@ -159,7 +162,8 @@ void NUiGameAttendance::FitFrame(float gridHeight) {
     NUiPane* rim = Find(kFrameRim);
     SetHeight(rim, GetSize(rim).height - half);
     SetSize(Find(kFrameInner), GetSize(rim));
-    if (g_pNMyInfo->m_nAttendanceType == 1 || g_pNMyInfo->m_nAttendanceType == 2) {
+    const int calendar = g_pNMyInfo->m_nAttendanceType;
+    if (calendar == kMonthlyCalendar || calendar == kSpecialCalendar) {
         SetPositionY(frame, frame->getPositionY() + kRaisedFrame);
     }
 }

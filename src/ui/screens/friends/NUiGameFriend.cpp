@@ -398,8 +398,7 @@ void NUiGameFriend::OnFBLoginOrInvite() {
     if (g_pNFacebook->GetHasToken()) {
         g_pNFacebook->FriendInvite();
     } else {
-        // The social network's answer lowers the indicator, whichever way it goes.
-        g_pNFacebook->HoldIndicator();
+        // The sign-in holds the indicator; the social network's answer lowers it, whichever way it goes.
         g_pNFacebook->SetUserInfoCallType(enUserInfoCallType::SignIn);
         g_pNFacebook->Login();
     }

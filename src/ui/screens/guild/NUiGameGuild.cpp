@@ -262,8 +262,8 @@ void NUiGameGuild::SetUiVisible(bool show, engine::Node* parent) {
     if (!show) return;
     // Every opening starts on the first tab, in the member order last chosen on the main page.
     NUiGame::SetSubUiType(kNoSubUiType);
-    SetSubUiType(0);
-    SetSelectMenu(0);
+    SetSubUiType(kMainTab);
+    SetSelectMenu(kMainTab);
     if (g_pNGuildInfo->m_vecMyGuildMemberInfo.empty()) return;
     if (IsVisible(Find(kMainLevelSortMarker))) {
         SortMembers(SortKey(GuildMemberSort::Level), false);
@@ -286,25 +286,25 @@ void NUiGameGuild::SetSubUiType(int type) {
     if (type == GetSubUiType()) return;
     NUiGame::SetSubUiType(type);
     const bool member = g_pNGuildInfo->m_bGuild;
-    Show(m_RankPane, type == 1);
-    Show(m_JoinPane, type == 0 && !member);
-    Show(m_RequestPane, type == 2 && !member);
-    Show(m_MainPane, type == 0 && member);
-    Show(m_SearchPane, type == 2 && member);
+    Show(m_RankPane, type == kRankingTab);
+    Show(m_JoinPane, type == kJoinTab && !member);
+    Show(m_RequestPane, type == kRequestsTab && !member);
+    Show(m_MainPane, type == kMainTab && member);
+    Show(m_SearchPane, type == kSearchTab && member);
     Show(m_ManagePane, type == kManageTab);
 
     switch (type) {
-        case 0:
+        case kMainTab:
             if (member) {
                 UpdateGuildMain();
             } else if (m_ScrollJoinGuild) {
                 m_ScrollJoinGuild->UpdateList();
             }
             break;
-        case 1:
+        case kRankingTab:
             if (m_ScrollRankGuild) m_ScrollRankGuild->UpdateList();
             break;
-        case 2:
+        case kSearchTab:
             if (member) {
                 Hide(Find(kSearchFoundPane));
             } else if (m_ScrollRequestState) {
@@ -349,8 +349,8 @@ void NUiGameGuild::JoinGuild() {
     LabelTabs();
     NUiGame::SetSubUiType(kNoSubUiType);
     m_Tabs.ForgetSelection();
-    SetSubUiType(0);
-    SetSelectMenu(0);
+    SetSubUiType(kMainTab);
+    SetSelectMenu(kMainTab);
     InitMain();
     InitSearch();
     InitRank();
@@ -364,8 +364,8 @@ void NUiGameGuild::ReleaseGuild() {
     LabelTabs();
     NUiGame::SetSubUiType(kNoSubUiType);
     m_Tabs.ForgetSelection();
-    SetSubUiType(0);
-    SetSelectMenu(0);
+    SetSubUiType(kJoinTab);
+    SetSelectMenu(kJoinTab);
     InitJoin();
     InitRequestState();
     InitRank();

@@ -14,10 +14,8 @@ struct stGuildListInfo;
 
 class NUiGameGuild : public NUiGame, public engine::EditBoxDelegate {
 public:
-    // The first is a tab of a player without a guild, the second one of a member.
-    static constexpr int kJoinTab = 0;
-    static constexpr int kSearchTab = 2;
-    static constexpr int kManageTab = 3;
+    // The first and the third tab are pages of a player without a guild, or else of a member.
+    enum Tab { kJoinTab = 0, kMainTab = 0, kRankingTab = 1, kRequestsTab = 2, kSearchTab = 2, kManageTab = 3 };
 
     // What the edit box is typing.
     enum class EditMode { JoinSearchName = 0, SearchName = 1, Notice = 2 };

@@ -84,6 +84,8 @@ enum Text {
     kRuleBody = 1728,
 };
 
+enum LeftTab { kRankTab, kMemberTab, kRewardTab };
+enum RightTab { kRecordTab, kMercenaryTab, kRuleTab };
 constexpr int kTabCount = 3;
 constexpr int kTabTagStep = 3;
 constexpr int kMercenaryPoolCount = 9;
@@ -152,8 +154,8 @@ NUiScrollBase* NUiGameGuildBattle::getScrollRank() const {
 void NUiGameGuildBattle::SetUiVisible(bool show, engine::Node* parent) {
     NUiGame::SetUiVisible(show, parent);
     if (!show) return;
-    SetSelectLeftMenu(0);
-    SetSelectRightMenu(0);
+    SetSelectLeftMenu(kRankTab);
+    SetSelectRightMenu(kRecordTab);
     // The lent hero shows as he is now; one that the player no longer has keeps its registration.
     if (const stCharInfo* lent = g_pNGuildInfo->GetMyMercenaryInfo()) {
         if (const stCharInfo* hero = g_pNMyInfo->GetCharInfoNID(lent->nID)) g_pNGuildInfo->SetMyMercenaryInfo(*hero);
@@ -172,11 +174,11 @@ void NUiGameGuildBattle::UpdateGuild() {
 
 void NUiGameGuildBattle::SetSelectLeftMenu(int tab) {
     if (tab < 0 || tab >= kTabCount || !m_LeftTabs.Select(tab)) return;
-    Show(m_PaneRank, tab == 0);
-    Show(m_PaneMember, tab == 1);
-    Show(m_PaneReward, tab == 2);
-    if (tab == 0 && m_ScrollRank) m_ScrollRank->UpdateList();
-    if (tab == 1) {
+    Show(m_PaneRank, tab == kRankTab);
+    Show(m_PaneMember, tab == kMemberTab);
+    Show(m_PaneReward, tab == kRewardTab);
+    if (tab == kRankTab && m_ScrollRank) m_ScrollRank->UpdateList();
+    if (tab == kMemberTab) {
         g_pNGuildInfo->m_nMemberSortType = GuildMemberSort::Score;
         g_pNGuildInfo->m_nGuildViewType = GuildView::MyMembers;
         g_pNGuildInfo->SortGuildMemberInfo();
@@ -186,10 +188,10 @@ void NUiGameGuildBattle::SetSelectLeftMenu(int tab) {
 
 void NUiGameGuildBattle::SetSelectRightMenu(int tab) {
     if (tab < 0 || tab >= kTabCount || !m_RightTabs.Select(tab)) return;
-    Show(m_PaneRecord, tab == 0);
-    Show(m_PaneMercenary, tab == 1);
-    Show(m_PaneRule, tab == 2);
-    if (tab == 1 && m_ScrollMercenary) m_ScrollMercenary->UpdateList();
+    Show(m_PaneRecord, tab == kRecordTab);
+    Show(m_PaneMercenary, tab == kMercenaryTab);
+    Show(m_PaneRule, tab == kRuleTab);
+    if (tab == kMercenaryTab && m_ScrollMercenary) m_ScrollMercenary->UpdateList();
 }
 
 // ---- The record ----

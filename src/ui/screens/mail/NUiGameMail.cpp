@@ -32,13 +32,15 @@ enum Text { kStaminaGifts = 700, kPresents = 701, kMailCount = 702, kReceiveAllH
 constexpr engine::Color3 kEnabledCaption{255, 255, 255};
 constexpr engine::Color3 kDisabledCaption{120, 120, 120};
 
-std::optional<MailKind> KindOfTab(int tab) {
-    if (tab == 0) return MailKind::Present;
-    if (tab == 1) return MailKind::Stamina;
-    return std::nullopt;
-}
-
 }  // namespace
+
+std::optional<MailKind> NUiGameMail::KindOfTab(int tab) {
+    switch (tab) {
+        case kPresentsMenu: return MailKind::Present;
+        case kStaminaMenu: return MailKind::Stamina;
+        default: return std::nullopt;
+    }
+}
 
 NUiGameMail::NUiGameMail() = default;
 NUiGameMail::~NUiGameMail() = default;
@@ -78,8 +80,8 @@ void NUiGameMail::SetUiVisible(bool show, engine::Node* parent) {
     NUiGame::SetUiVisible(show, parent);
     if (!show) return;
     NUiGame::SetSubUiType(kNoSubUiType);
-    SetSubUiType(0);
-    SetSelectMenu(0);
+    SetSubUiType(kPresentsMenu);
+    SetSelectMenu(kPresentsMenu);
     if (m_UiScrollMail) m_UiScrollMail->UpdateList();
 }
 
@@ -125,8 +127,8 @@ void NUiGameMail::UpdateMailSubNew() {
 void NUiGameMail::onAllGetBtn() {
     constexpr int kEveryMail = -1;
     switch (GetSubUiType()) {
-        case 0: g_Http->SendRecvMailPresentReq(kEveryMail); break;
-        case 1: g_Http->SendRecvMailGiftStaminaReq(kEveryMail); break;
+        case kPresentsMenu: g_Http->SendRecvMailPresentReq(kEveryMail); break;
+        case kStaminaMenu: g_Http->SendRecvMailGiftStaminaReq(kEveryMail); break;
     }
 }
 

@@ -1,13 +1,20 @@
 // The mailbox: presents on one tab and stamina gifts from friends on the other, received one by one or all at once.
 #pragma once
 
+#include <optional>
+
 #include "ui/toolkit/NUiGame.h"
 #include "ui/toolkit/TabBar.h"
 
 class NUiScrollMail;
+enum class MailKind;
 
 class NUiGameMail : public NUiGame {
 public:
+    // The tabs, which are also the screen's sub-types.
+    enum Menu { kPresentsMenu, kStaminaMenu };
+    static std::optional<MailKind> KindOfTab(int tab);
+
     NUiGameMail();
     ~NUiGameMail() override;
 

@@ -1,5 +1,6 @@
 #include "ui/screens/mission/NUiGameMission.h"
 
+#include "core/ToInt.h"
 #include "data/MissionKinds.h"
 #include "state/NMyInfo.h"
 #include "ui/lists/NUiScrollMission.h"
@@ -43,8 +44,8 @@ void NUiGameMission::SetUiVisible(bool show, engine::Node* parent) {
         return;
     }
     NUiGame::SetSubUiType(kNoSubUiType);
-    SetSubUiType(0);
-    SetSelectMenu(0);
+    SetSubUiType(ToInt(MissionList::Daily));
+    SetSelectMenu(ToInt(MissionList::Daily));
 }
 
 void NUiGameMission::SetSubUiType(int type) {

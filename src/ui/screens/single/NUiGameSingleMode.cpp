@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "battle/stage/NStage.h"
+#include "core/Containers.h"
 #include "core/NHelper.h"
 #include "core/SafeRate.h"
 #include "data/GameText.h"
@@ -74,6 +75,14 @@ constexpr float kArrowSeconds = 0.8f;
 constexpr float kStarScale = 1.25f;
 constexpr int kTitleCutFrame = 83;
 constexpr int kStarAtRest = 2;
+// The three pages and their backgrounds, around the chapter shown.
+enum PagePlace { kPageBehind, kPageShown, kPageAhead };
+static_assert(kPageAhead + 1 == NUiGameSingleMode::kPageCount);
+// Of m_nMoveDirection.
+enum MoveDirection { kTowardsNext = 0, kTowardsPrevious = 1 };
+// The fifth and the tenth stage of a chapter are a boss's and stand on a plate of their own.
+constexpr int kBossStages[] = {5, 10};
+constexpr int kBossPlateFrame = 1;
 
 enum TitleTrigger { kShowTitle = 1, kTitleSparks = 3, kTitleRests = 10 };
 
@@ -125,7 +134,7 @@ bool NUiGameSingleMode::Init(engine::Node* parent) {
     SetMapItem();
     for (int p = 0; p < kPageCount; ++p) {
         m_Backgrounds[p] = Find(kFirstBackground + p);
-        SetBackground(m_Backgrounds[p], m_nShownChapter - 1 + p, p == 1 ? engine::kOpaque : 0);
+        SetBackground(m_Backgrounds[p], m_nShownChapter - 1 + p, p == kPageShown ? engine::kOpaque : 0);
     }
     SetUiVisible(false, parent);
     return true;
@@ -238,13 +247,13 @@ void NUiGameSingleMode::SetMapItem() {
 void NUiGameSingleMode::UpdateScrollInfo() {
     UpdateArrows();
     // The page that has fallen two chapters behind becomes the new neighbour ahead.
-    if (m_nMoveDirection == 0) {
+    if (m_nMoveDirection == kTowardsNext) {
         std::rotate(m_Pages.begin(), m_Pages.begin() + 1, m_Pages.end());
     } else {
         std::rotate(m_Pages.begin(), m_Pages.begin() + kPageCount - 1, m_Pages.end());
     }
-    stMapInfo& far = *m_Pages[m_nMoveDirection == 0 ? kPageCount - 1 : 0];
-    const int chapter = m_nShownChapter + (m_nMoveDirection == 0 ? 1 : -1);
+    stMapInfo& far = *m_Pages[m_nMoveDirection == kTowardsNext ? kPageAhead : kPageBehind];
+    const int chapter = m_nShownChapter + (m_nMoveDirection == kTowardsNext ? 1 : -1);
     if (chapter < 1 || chapter > kChapterCount) return;
     far.m_nChapter = chapter;
     FillPage(far);
@@ -289,7 +298,7 @@ void NUiGameSingleMode::FillPage(stMapInfo& page) {
     const int grade = hero ? hero->nGrade : 0;
     for (int k = 0; k < kStageCount; ++k) {
         stStageInfo& stage = page.m_Stages[k];
-        if (k == 4 || k == 9) SetFrame(stage.m_PaneBottomImg, ChapterSheet(c), 1);
+        if (Contains(kBossStages, k + 1)) SetFrame(stage.m_PaneBottomImg, ChapterSheet(c), kBossPlateFrame);
         SetText(stage.m_TextStage, FormatText("%d-%d", c, k + 1));
 
         const bool marked = c == m_nProgressChapter && k + 1 == m_nProgressStage;
@@ -312,11 +321,11 @@ void NUiGameSingleMode::FillPage(stMapInfo& page) {
 }
 
 void NUiGameSingleMode::UpdateMission() {
-    if (stMapInfo* shown = m_Pages[1]) FillMission(*shown, false);
+    if (stMapInfo* shown = m_Pages[kPageShown]) FillMission(*shown, false);
 }
 
 NUiButton* NUiGameSingleMode::GetTutoBtn(int) const {
-    return m_Pages[1] ? m_Pages[1]->m_Stages[0].m_BtnStage.get() : nullptr;
+    return m_Pages[kPageShown] ? m_Pages[kPageShown]->m_Stages[0].m_BtnStage.get() : nullptr;
 }
 
 float NUiGameSingleMode::GetMapX() const {
@@ -331,8 +340,8 @@ void NUiGameSingleMode::OnScrollMove(engine::Vec2 delta) {
     const float step = m_fWidth / 255;
     const float d = std::abs(m_fDragDistance);
     const auto toward = static_cast<std::uint8_t>(std::clamp(d / step, 0.0f, 255.0f));
-    SetOpacity(m_Backgrounds[1], static_cast<std::uint8_t>(255 - toward));
-    SetOpacity(m_Backgrounds[m_fDragDistance > 0 ? 0 : 2], toward);
+    SetOpacity(m_Backgrounds[kPageShown], static_cast<std::uint8_t>(255 - toward));
+    SetOpacity(m_Backgrounds[m_fDragDistance > 0 ? kPageBehind : kPageAhead], toward);
 }
 
 void NUiGameSingleMode::OnScrollEnd() {
@@ -350,15 +359,15 @@ void NUiGameSingleMode::OnScrollEnd() {
         const bool counts = std::abs(d) + m_fWidth / 3 >= m_fWidth * 0.5f;
         const int target = m_nShownChapter + (d > 0 ? -1 : 1);
         if (counts && d != 0 && target >= 1 && target <= kChapterCount) {
-            SetOpacity(m_Backgrounds[1], 0);
-            SetOpacity(m_Backgrounds[d > 0 ? 0 : 2], engine::kOpaque);
+            SetOpacity(m_Backgrounds[kPageShown], 0);
+            SetOpacity(m_Backgrounds[d > 0 ? kPageBehind : kPageAhead], engine::kOpaque);
             m_nShownChapter = target;
-            m_nMoveDirection = d > 0 ? 1 : 0;
+            m_nMoveDirection = d > 0 ? kTowardsPrevious : kTowardsNext;
             OnSwapBG();
         } else {
-            SetOpacity(m_Backgrounds[1], engine::kOpaque);
-            SetOpacity(m_Backgrounds[0], 0);
-            SetOpacity(m_Backgrounds[2], 0);
+            SetOpacity(m_Backgrounds[kPageShown], engine::kOpaque);
+            SetOpacity(m_Backgrounds[kPageBehind], 0);
+            SetOpacity(m_Backgrounds[kPageAhead], 0);
             m_fDragDistance = 0;
         }
     }
@@ -383,15 +392,15 @@ void NUiGameSingleMode::MoveByArrow(int step) {
     using namespace engine::act;
     CutTitleShort();
     m_nShownChapter += step;
-    m_nMoveDirection = step > 0 ? 0 : 1;
+    m_nMoveDirection = step > 0 ? kTowardsNext : kTowardsPrevious;
     m_bMoving = true;
     m_MoveBusy.Raise();
     if (m_UiScrollMap) {
         m_UiScrollMap->setContentOffsetInDuration({GetMapX() - static_cast<float>(step) * m_fWidth, 0}, kArrowSeconds,
                                                   false);
     }
-    NUiPane* target = m_Backgrounds[step > 0 ? 2 : 0];
-    if (m_Backgrounds[1]) m_Backgrounds[1]->runAction(FadeTo(kArrowSeconds, 0));
+    NUiPane* target = m_Backgrounds[step > 0 ? kPageAhead : kPageBehind];
+    if (m_Backgrounds[kPageShown]) m_Backgrounds[kPageShown]->runAction(FadeTo(kArrowSeconds, 0));
     if (target) {
         target->runAction(Sequence(FadeTo(kArrowSeconds, engine::kOpaque), [this] { OnSwapBG(); }));
     } else {
@@ -404,16 +413,16 @@ void NUiGameSingleMode::MoveByArrow(int step) {
 void NUiGameSingleMode::OnSwapBG() {
     m_MoveBusy.Lower();
     m_bMoving = false;
-    NUiPane* oldShown = m_Backgrounds[1];
-    if (m_nMoveDirection == 0) {
+    NUiPane* oldShown = m_Backgrounds[kPageShown];
+    if (m_nMoveDirection == kTowardsNext) {
         std::rotate(m_Backgrounds.begin(), m_Backgrounds.begin() + 1, m_Backgrounds.end());
-        if (m_nShownChapter <= kChapterCount - 1) SetBackground(m_Backgrounds[2], m_nShownChapter + 1, 0);
+        if (m_nShownChapter <= kChapterCount - 1) SetBackground(m_Backgrounds[kPageAhead], m_nShownChapter + 1, 0);
     } else {
         std::rotate(m_Backgrounds.begin(), m_Backgrounds.begin() + kPageCount - 1, m_Backgrounds.end());
-        if (m_nShownChapter >= 2) SetBackground(m_Backgrounds[0], m_nShownChapter - 1, 0);
+        if (m_nShownChapter >= 2) SetBackground(m_Backgrounds[kPageBehind], m_nShownChapter - 1, 0);
     }
     SetOpacity(oldShown, 0);
-    SetOpacity(m_Backgrounds[1], engine::kOpaque);
+    SetOpacity(m_Backgrounds[kPageShown], engine::kOpaque);
     UpdateScrollInfo();
     m_fDragDistance = 0;
 }
