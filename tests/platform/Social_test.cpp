@@ -24,7 +24,6 @@ protected:
     }
     // As the title does it.
     static void SignIn() {
-        g_pNIndicator->StartIndicator();
         g_pNGooglePlus->SetUserInfoCallType(enUserInfoCallType::SignIn);
         g_pNGooglePlus->Login();
     }
@@ -36,6 +35,7 @@ protected:
 
 TEST_F(Social, ASignInEndsWithTheAccountAndFreeInput) {
     SignIn();
+    EXPECT_EQ(g_pNIndicator->GetCount(), 1) << "the sign-in holds the indicator";
     EXPECT_EQ(g_pNGooglePlus->GetAccount(), "");
     Settle();
     EXPECT_EQ(g_pNGooglePlus->GetAccount(), m_Java.google.account);

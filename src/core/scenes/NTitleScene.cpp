@@ -194,9 +194,8 @@ void NTitleScene::RequestLoginInfo() {
     g_Http->SendLoginInfoReq();
 }
 
-// The service's answer lowers the indicator.
+// The sign-in holds the indicator; the service's answer lowers it.
 void NTitleScene::SignIn() {
-    g_pNGooglePlus->HoldIndicator();
     g_pNGooglePlus->SetUserInfoCallType(enUserInfoCallType::SignIn);
     if (g_pNGooglePlus->GetHasToken()) {
         g_pNGooglePlus->GetUserInfo();

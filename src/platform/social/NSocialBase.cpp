@@ -8,7 +8,7 @@
 
 void NSocialBase::SetUserInfoCallType(enUserInfoCallType callType) {
     m_eCallType = callType;
-    if (callType == enUserInfoCallType::SignIn || callType == enUserInfoCallType::Link) m_bHoldsIndicator = true;
+    if (callType == enUserInfoCallType::SignIn || callType == enUserInfoCallType::Link) HoldIndicator();
 }
 
 void NSocialBase::nativeEventCallback(eSOCIAL_EVENT event, int value, const std::string& data) {

@@ -29,7 +29,8 @@ public:
     virtual void GetUserInfo() = 0;
     // Takes the account id that the service reported.
     virtual void SetUserInfo(const std::string& account) { SetAccount(account); }
-    // Whoever asks for SignIn or Link has raised the busy indicator, and the service's answer lowers it.
+    // SignIn and Link hold the busy indicator (raised here unless the sign-in holds it already); the service's
+    // answer lowers it.
     virtual void SetUserInfoCallType(enUserInfoCallType callType);
 
     // For services that sign in through another app; none on this platform does.
