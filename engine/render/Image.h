@@ -1,4 +1,5 @@
-// Pixels in memory: rows from the top, four bytes each (red, green, blue, alpha), with premultiplied alpha.
+// Pixels in memory: rows from the top, four bytes each (red, green, blue, alpha), with premultiplied alpha unless
+// decoded as they stand.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +16,8 @@ namespace engine {
 class Image {
 public:
     static constexpr int kBytesPerPixel = 4;
+    // Textures want their alpha premultiplied; an image that is written out again keeps the file's colours.
+    enum class Alpha { Premultiplied, AsStored };
 
     Image() = default;
     // Transparent.
@@ -22,8 +25,12 @@ public:
     Image(int width, int height, Color4 fill);
 
     // Reads a whole PNG, JPEG or SVG file. Nothing when the bytes are not an image.
-    static std::optional<Image> decode(std::span<const std::uint8_t> file);
+    static std::optional<Image> decode(std::span<const std::uint8_t> file, Alpha alpha = Alpha::Premultiplied);
     bool savePng(const std::string& path) const;
+    // The PNG file, in memory; empty when it could not be made.
+    std::vector<std::uint8_t> encodePng() const;
+    // Copies the picture's pixels over this image's, with its top left corner at x, y; what falls outside is cut off.
+    void paste(const Image& picture, int x, int y);
 
     int getWidth() const { return m_width; }
     int getHeight() const { return m_height; }

@@ -1,10 +1,10 @@
 #include "sandbox/pack/art/Atlas.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
-#include <memory>
+#include <optional>
+
+#include "engine/render/Image.h"
 
 namespace pack {
 namespace {
@@ -13,24 +13,18 @@ constexpr int kMaxSide = 4096;
 // Each frame's outermost pixels are repeated around it, so that a stretched frame takes in nothing of its neighbours.
 constexpr int kBorder = 1;
 
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
-
-Surface Rasterise(const SheetFrame& frame) {
-    const Stream source(SDL_RWFromConstMem(frame.svg.data(), static_cast<int>(frame.svg.size())), SDL_RWclose);
-    Surface picture(IMG_LoadSVG_RW(source.get()), SDL_FreeSurface);
-    if (!picture) throw PackError(frame.place, IMG_GetError());
-    SDL_SetSurfaceBlendMode(picture.get(), SDL_BLENDMODE_NONE);
-    return picture;
+engine::Image Rasterise(const SheetFrame& frame) {
+    const auto* svg = reinterpret_cast<const std::uint8_t*>(frame.svg.data());
+    std::optional<engine::Image> picture =
+        engine::Image::decode({svg, frame.svg.size()}, engine::Image::Alpha::AsStored);
+    if (!picture) throw PackError(frame.place, "the frame is not a drawable SVG image");
+    return *std::move(picture);
 }
 
-void PasteWithBorder(SDL_Surface& picture, SDL_Surface& image, Atlas::Spot spot) {
+void PasteWithBorder(const engine::Image& picture, engine::Image& image, Atlas::Spot spot) {
     // The corners first, then the sides, then the picture itself: each covers all but the rim of the ones before.
     constexpr Atlas::Spot kShifts[] = {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}, {-1, 0}, {1, 0}, {0, -1}, {0, 1}, {0, 0}};
-    for (const auto [x, y] : kShifts) {
-        SDL_Rect target{spot.x + x * kBorder, spot.y + y * kBorder, 0, 0};
-        SDL_BlitSurface(&picture, nullptr, &image, &target);
-    }
+    for (const auto [x, y] : kShifts) image.paste(picture, spot.x + x * kBorder, spot.y + y * kBorder);
 }
 
 }  // namespace
@@ -61,17 +55,10 @@ Atlas::Atlas(const Sheet& sheet) : m_Place(sheet.place) {
 }
 
 Bytes Atlas::DrawPng() const {
-    const Surface image(SDL_CreateRGBSurfaceWithFormat(0, m_nWidth, m_nHeight, 32, SDL_PIXELFORMAT_RGBA32),
-                        SDL_FreeSurface);
-    if (!image) throw PackError(m_Place, SDL_GetError());
-    for (const auto& [svg, picture] : m_Pictures) PasteWithBorder(*Rasterise(*picture.frame), *image, picture.spot);
-
-    // Even an image that does not compress at all stays below this.
-    constexpr std::size_t kHeaderRoom = 1024;
-    Bytes png(2 * static_cast<std::size_t>(image->pitch) * m_nHeight + kHeaderRoom);
-    const Stream target(SDL_RWFromMem(png.data(), static_cast<int>(png.size())), SDL_RWclose);
-    if (IMG_SavePNG_RW(image.get(), target.get(), 0) != 0) throw PackError(m_Place, IMG_GetError());
-    png.resize(static_cast<std::size_t>(SDL_RWtell(target.get())));
+    engine::Image image(m_nWidth, m_nHeight);
+    for (const auto& [svg, picture] : m_Pictures) PasteWithBorder(Rasterise(*picture.frame), image, picture.spot);
+    Bytes png = image.encodePng();
+    if (png.empty()) throw PackError(m_Place, "the image could not be written");
     return png;
 }
 
