@@ -11,6 +11,7 @@
 #include "ui/toolkit/NUiGamePopUpMgr.h"
 #include "ui/toolkit/NUiHelper.h"
 #include "ui/toolkit/WidgetSetters.h"
+#include "ui/toolkit/widgets/NUiResizePane.h"
 
 namespace {
 

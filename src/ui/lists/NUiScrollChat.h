@@ -3,7 +3,8 @@
 #pragma once
 
 #include "ui/lists/NUiScrollList.h"
-#include "ui/toolkit/widgets/NUiResizePane.h"
+
+class NUiResizePane;
 
 struct stUiChat {
     engine::Retained<NUiPane> m_UiPane;

@@ -1,6 +1,7 @@
 #include "ui/popups/battle/NUiGamePopUpSweepResult.h"
 
 #include "state/NMyInfo.h"
+#include "ui/lists/NUiScrollSweep.h"
 #include "ui/toolkit/WidgetSetters.h"
 
 namespace {

@@ -1,8 +1,9 @@
 // What each run of a sweep has won.
 #pragma once
 
-#include "ui/lists/NUiScrollSweep.h"
 #include "ui/toolkit/NUiGamePopUpBase.h"
+
+class NUiScrollSweep;
 
 class NUiGamePopUpSweepResult : public NUiGamePopUpBase {
 public:

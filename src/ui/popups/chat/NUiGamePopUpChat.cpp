@@ -7,6 +7,7 @@
 #include "net/realtime/NChatTCP.h"
 #include "state/NChatInfo.h"
 #include "state/Screens.h"
+#include "ui/lists/NUiScrollChat.h"
 #include "ui/toolkit/NUiGamePopUpMgr.h"
 #include "ui/toolkit/WidgetSetters.h"
 

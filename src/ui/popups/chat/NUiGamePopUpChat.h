@@ -2,8 +2,9 @@
 #pragma once
 
 #include "engine/input/EditBox.h"
-#include "ui/lists/NUiScrollChat.h"
 #include "ui/toolkit/NUiGamePopUpBase.h"
+
+class NUiScrollChat;
 
 namespace engine {
 class ColorLayer;

@@ -3,6 +3,7 @@
 #include "net/web/NHttpConnector.h"
 #include "state/NMyInfo.h"
 #include "state/Screens.h"
+#include "ui/lists/NUiScrollFlag.h"
 #include "ui/lists/NUiScrollList.h"
 #include "ui/lobby/NUiGameLobby.h"
 #include "ui/popups/script/NScript.h"

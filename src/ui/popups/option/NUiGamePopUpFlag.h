@@ -1,9 +1,10 @@
 // Lets the player choose a nation's flag, area by area.
 #pragma once
 
-#include "ui/lists/NUiScrollFlag.h"
 #include "ui/toolkit/NUiGamePopUpBase.h"
 #include "ui/toolkit/TabBar.h"
+
+class NUiScrollFlag;
 
 class NUiGamePopUpFlag : public NUiGamePopUpBase {
 public:

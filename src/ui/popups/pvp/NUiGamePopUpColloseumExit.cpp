@@ -2,6 +2,7 @@
 
 #include "battle/stage/NStage.h"
 #include "ui/toolkit/WidgetSetters.h"
+#include "ui/toolkit/widgets/NUiNumberPane.h"
 
 namespace {
 enum Tag { kCloseButton = 3, kCancelCaption = 5, kLeaving = 8, kSecondsWord = 9, kSeconds = 10 };

@@ -2,7 +2,8 @@
 #pragma once
 
 #include "ui/toolkit/NUiGamePopUpBase.h"
-#include "ui/toolkit/widgets/NUiNumberPane.h"
+
+class NUiNumberPane;
 
 class NUiGamePopUpColloseumExit : public NUiGamePopUpBase {
 public:

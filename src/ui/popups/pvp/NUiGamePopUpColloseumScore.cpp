@@ -2,6 +2,7 @@
 
 #include "core/Containers.h"
 #include "core/NHelper.h"
+#include "ui/lists/NUiScrollColloseumLog.h"
 #include "ui/toolkit/WidgetSetters.h"
 
 namespace {

@@ -4,8 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "ui/lists/NUiScrollColloseumLog.h"
 #include "ui/toolkit/NUiGamePopUpBase.h"
+
+class NUiScrollColloseumLog;
 
 class NUiGamePopUpColloseumScore : public NUiGamePopUpBase {
 public:

@@ -10,6 +10,8 @@
 #include "state/NMyInfo.h"
 #include "ui/toolkit/NUiHelper.h"
 #include "ui/toolkit/WidgetSetters.h"
+#include "ui/toolkit/widgets/NUiProgressBar.h"
+#include "ui/toolkit/widgets/NUiScrollView.h"
 
 namespace {
 

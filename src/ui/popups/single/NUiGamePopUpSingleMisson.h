@@ -5,8 +5,9 @@
 
 #include "ui/toolkit/NUiGamePopUpBase.h"
 #include "ui/toolkit/SlotWidgets.h"
-#include "ui/toolkit/widgets/NUiProgressBar.h"
-#include "ui/toolkit/widgets/NUiScrollView.h"
+
+class NUiProgressBar;
+class NUiScrollView;
 
 class NUiGamePopUpSingleMisson : public NUiGamePopUpBase {
 public:

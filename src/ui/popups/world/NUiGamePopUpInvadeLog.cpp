@@ -1,6 +1,7 @@
 #include "ui/popups/world/NUiGamePopUpInvadeLog.h"
 
 #include "state/NMyInfo.h"
+#include "ui/lists/NUiScrollInvadeLog.h"
 #include "ui/lists/NUiScrollList.h"
 #include "ui/popups/script/NScript.h"
 

@@ -1,8 +1,9 @@
 // The invasions that the player has made and suffered.
 #pragma once
 
-#include "ui/lists/NUiScrollInvadeLog.h"
 #include "ui/toolkit/NUiGamePopUpBase.h"
+
+class NUiScrollInvadeLog;
 
 class NUiGamePopUpInvadeLog : public NUiGamePopUpBase {
 public:

@@ -13,6 +13,8 @@
 #include "ui/toolkit/LobbySheet.h"
 #include "ui/toolkit/NUiGamePopUpMgr.h"
 #include "ui/toolkit/WidgetSetters.h"
+#include "ui/toolkit/widgets/NUiProgressBar.h"
+#include "ui/toolkit/widgets/NUiScrollView.h"
 
 namespace {
 

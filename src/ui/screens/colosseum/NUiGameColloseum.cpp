@@ -10,11 +10,14 @@
 #include "state/NMyInfo.h"
 #include "state/Screens.h"
 #include "state/records/ShopRecords.h"
+#include "ui/lists/NUiScrollColloseumInfo.h"
+#include "ui/lists/NUiScrollColloseumRank.h"
 #include "ui/lobby/NUiGameLobbyMgr.h"
 #include "ui/popups/battle/NUiGamePopUpReady.h"
 #include "ui/popups/script/NScript.h"
 #include "ui/toolkit/NUiGamePopUpMgr.h"
 #include "ui/toolkit/WidgetSetters.h"
+#include "ui/toolkit/widgets/NUiNumberPane.h"
 
 namespace {
 

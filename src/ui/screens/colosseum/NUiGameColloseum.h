@@ -2,12 +2,13 @@
 // and kills, or the rules. The battle button enters the zone chosen, through the party of one.
 #pragma once
 
-#include "ui/lists/NUiScrollColloseumInfo.h"
-#include "ui/lists/NUiScrollColloseumRank.h"
 #include "ui/toolkit/NUiGame.h"
 #include "ui/toolkit/SlotWidgets.h"
 #include "ui/toolkit/TabBar.h"
-#include "ui/toolkit/widgets/NUiNumberPane.h"
+
+class NUiScrollColloseumInfo;
+class NUiScrollColloseumRank;
+class NUiNumberPane;
 
 class NUiGameColloseum : public NUiGame {
 public:

@@ -10,6 +10,7 @@
 #include "engine/actions/Actions.h"
 #include "net/web/NHttpConnector.h"
 #include "state/NMyInfo.h"
+#include "ui/lists/NUiScrollHellGateInfo.h"
 #include "ui/popups/battle/NUiGamePopUpReady.h"
 #include "ui/popups/script/NScript.h"
 #include "ui/toolkit/CommonPopUps.h"

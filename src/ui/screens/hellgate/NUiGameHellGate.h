@@ -4,10 +4,11 @@
 
 #include <array>
 
-#include "ui/lists/NUiScrollHellGateInfo.h"
 #include "ui/toolkit/NUiGame.h"
 #include "ui/toolkit/SlotWidgets.h"
 #include "ui/toolkit/TabBar.h"
+
+class NUiScrollHellGateInfo;
 
 class NUiGameHellGate : public NUiGame {
 public:

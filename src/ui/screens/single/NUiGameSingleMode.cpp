@@ -21,6 +21,8 @@
 #include "ui/toolkit/NUiHelper.h"
 #include "ui/toolkit/WidgetSetters.h"
 #include "ui/toolkit/animation/NParticle.h"
+#include "ui/toolkit/widgets/NUiProgressBar.h"
+#include "ui/toolkit/widgets/NUiScrollView.h"
 
 namespace {
 

@@ -9,8 +9,9 @@
 #include "ui/toolkit/NUiGame.h"
 #include "ui/toolkit/SlotWidgets.h"
 #include "ui/toolkit/animation/UiAnimation.h"
-#include "ui/toolkit/widgets/NUiProgressBar.h"
-#include "ui/toolkit/widgets/NUiScrollView.h"
+
+class NUiProgressBar;
+class NUiScrollView;
 
 struct stSingleModeInfo;
 
