@@ -133,7 +133,7 @@ void NUiScrollWeekBattle::ShowEnemy(stUiWeekBattleItem& column, int heroId) {
 
 void NUiScrollWeekBattle::ShowRewards(stUiWeekBattleItem& column, const TblWeekBattle& battle) {
     if (!column.m_UiPaneReward) return;
-    const TblWeekBattle::Reward none{static_cast<eREWARD_TYPE>(-1), -1, -1};
+    const TblWeekBattle::Reward none{eREWARD_TYPE::None, -1, -1};
     const std::array<TblWeekBattle::Reward, 5> rewards = {battle.reward[0], battle.reward[1], battle.reward[2], none,
                                                           none};
     float width = 0;

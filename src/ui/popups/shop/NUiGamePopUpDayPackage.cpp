@@ -43,7 +43,7 @@ constexpr int kBonusMotion = 7;
 constexpr int kDaysInWeek = 7;
 
 // The names of the kinds of reward that the package can centre on, from the first hero ticket on.
-constexpr eREWARD_TYPE kFirstNamedType = static_cast<eREWARD_TYPE>(11);
+constexpr eREWARD_TYPE kFirstNamedType = eREWARD_TYPE::ClassTicket1;
 constexpr int kRewardNames[] = {101, 102, 103, 104, 105, 1170, 1171, 0, 199};
 
 std::string RewardKindName(eREWARD_TYPE type) {
