@@ -5,9 +5,6 @@
 
 #include <algorithm>
 
-#include "battle/effects/NEffectMgr.h"
-#include "battle/objects/NObject_Character.h"
-#include "battle/stage/NCharMgr.h"
 #include "core/Containers.h"
 #include "core/NGameConfig.h"
 #include "data/GameText.h"
@@ -58,17 +55,11 @@ constexpr int kPausingKinds[] = {2,  4,  7,  8,  10, 15, 16, 27, 36, 37, 38, 39,
 constexpr int kUnresumedKinds[] = {10, 15, 16, 36, 37, 38, 39, 46, 49, 52};
 constexpr int kBattleStartKind = 6;
 constexpr int kNationTourKind = 14;
-constexpr int kMoveLeftKind = 19;
-constexpr int kMoveRightKind = 20;
-// Kinds whose target is dragged rather than tapped.
-constexpr int kDraggedKinds[] = {17, 21, 22, 23, 24, 34, 35};
 constexpr int kFirstUnfilledKind = 19;
 constexpr int kLastUnfilledKind = 24;
 
 constexpr int kFirstBattleTutorial = 1;
 constexpr int kSecondTourTutorial = 56;
-
-constexpr ePOPUP_TYPE kQuitConfirm = ePOPUP_TYPE::AskQuit;
 
 constexpr float kSecondsPerLetter = 0.08f;
 constexpr int kDefaultFontSize = 20;
@@ -77,18 +68,9 @@ constexpr engine::Color3 kListenerColor{127, 127, 127};
 constexpr engine::Color3 kSpeakerColor{255, 255, 255};
 constexpr int kLastSlot = 2;
 constexpr int kRestMotion = 1;
-constexpr float kStencilMargin = 10;
-constexpr float kFrameMargin = 20;
-constexpr float kReachedDistanceSquared = 10;
 constexpr float kChoiceGap = 10;
 constexpr float kChoicePadding = 30;
 constexpr float kChoiceMinHeight = 56;
-// The pointing arrow's motions, by the side of the target where it stands.
-enum ArrowMotion { kArrowAbove, kArrowLeft, kArrowBelow };
-
-NObject_Character* MainPlayer() {
-    return g_pNCharMgr->getMainPlayer();
-}
 
 }  // namespace
 
@@ -431,139 +413,4 @@ void NUiGamePopUpScript::OnVrAniEmotEnd(int slot) {
     Hide(character.m_UiPaneEMot);
     character.m_AniEMot.Play(0);
     character.m_AniEMot.Pause();
-}
-
-bool NUiGamePopUpScript::IsMoveStep() const {
-    return m_nBtnType == kMoveLeftKind || m_nBtnType == kMoveRightKind;
-}
-
-void NUiGamePopUpScript::UpdateUiBtn(int kind, int arg) {
-    NUiPane* target = GetUiScriptBtn(kind, arg);
-    if (!target || !m_UiBtnUi || !m_UiClipBg || !m_Stencil || !m_UiResizeUiBtn) return;
-    NObject_Character* player = MainPlayer();
-    if (IsMoveStep() && player && !g_pNEffectMgr->GetIsEffect(EffectType::Pointer)) {
-        const float dx = static_cast<float>(kind == kMoveLeftKind ? -arg : arg);
-        m_MoveTarget = player->getPosition() + engine::Vec2{dx, 0};
-        g_pNEffectMgr->CreateEffect(EffectType::Pointer, player, m_MoveTarget, {});
-    }
-    const engine::Rect box = target->getWorldBoundingBox();
-    const engine::Vec2 anchor = target->getAnchorPoint();
-    const engine::Vec2 world = target->convertToWorldSpace(target->getAnchorPointInPoints());
-    if (target != m_UiBtnUi.get()) m_UiBtnUi->setContentSize(box.size);
-    // The hole leaves the same margin on every side of the target, whatever its anchor.
-    m_Stencil->setContentSize({box.size.width + 2 * kStencilMargin, box.size.height + 2 * kStencilMargin});
-    m_Stencil->setAnchorPoint({0.5f, 0.5f});
-    m_Stencil->setPosition(m_UiClipBg->convertToNodeSpace(box.center()));
-    m_UiResizeUiBtn->setContentSize({box.size.width + kFrameMargin, box.size.height + kFrameMargin});
-    // The border lies on the frame, round its middle.
-    if (m_UiResizeUiBtn->getParent() == m_UiBtnUi.get()) {
-        m_UiResizeUiBtn->setPosition({box.size.width / 2, box.size.height / 2});
-    }
-    if (target != m_UiBtnUi.get()) {
-        m_UiBtnUi->setAnchorPoint(anchor);
-        if (engine::Node* parent = m_UiBtnUi->getParent()) m_UiBtnUi->setPosition(parent->convertToNodeSpace(world));
-    }
-    if (IsVisible(m_UiPaneArrowAni) && m_AniArrow) {
-        engine::Vec2 arrow{box.size.width / 2, box.size.height / 2};
-        switch (m_AniArrow.GetMotion()) {
-            case kArrowAbove: arrow.y = box.size.height - kFrameMargin; break;
-            case kArrowLeft: arrow.x = kStencilMargin; break;
-            case kArrowBelow: arrow.y = kStencilMargin; break;
-            default: break;
-        }
-        m_UiPaneArrowAni->setPosition(arrow);
-    }
-}
-
-bool NUiGamePopUpScript::IsPlayerMoveDone() const {
-    const NObject_Character* player = MainPlayer();
-    if (!player || m_MoveTarget == engine::Vec2{}) return false;
-    const engine::Vec2 at = player->getPosition();
-    const bool reached = m_nBtnType == kMoveRightKind ? m_MoveTarget.x <= at.x : m_MoveTarget.x >= at.x;
-    const engine::Vec2 gap = m_MoveTarget - at;
-    return reached || gap.x * gap.x + gap.y * gap.y < kReachedDistanceSquared;
-}
-
-void NUiGamePopUpScript::Update(float) {
-    if (IsMoveStep() && IsPlayerMoveDone()) {
-        NObject_Character* player = MainPlayer();
-        g_pNEffectMgr->DelEffectType(EffectType::Pointer, player);
-        player->ClearControl();
-        m_MoveTarget = {};
-        if (m_UiBtnUi) m_UiBtnUi->setHighlighted(false);
-        GoNextScript();
-    }
-    if (IsVisible(m_UiBtnUi)) UpdateUiBtn(m_nBtnType, m_nArgument);
-}
-
-bool NUiGamePopUpScript::OnUiBtnTouch(NUiButton* button, engine::Touch* touch, engine::TouchEvent& event,
-                                      eTOUCH_PHASE phase) {
-    switch (phase) {
-        case eTOUCH_PHASE::Began: return button->TouchBegan(touch, event);
-        case eTOUCH_PHASE::Moved: return button->TouchMoved(touch, event);
-        case eTOUCH_PHASE::Ended: button->TouchEnded(touch, event); return false;
-        case eTOUCH_PHASE::Cancelled: button->TouchCancelled(touch, event); return false;
-    }
-    return false;
-}
-
-bool NUiGamePopUpScript::CheckUiBtnInside(engine::Touch* touch, engine::TouchEvent& event, eTOUCH_PHASE phase) {
-    if (g_pNPopUpMgr->IsShowPopUp(kQuitConfirm)) return false;
-    // While the script waits for a screen to open, that screen is the player's to use.
-    if (g_pNScript->GetScriptState() == NScript::eSCRIPT_STATE::Paused || !g_pNScript->GetIsPlayScript()) return false;
-    for (NUiButton* button : {m_UiBtnSkip.get(), m_UiBtnNoMsgSkip.get(), m_UiBtnTalk.get()}) {
-        if (IsVisible(button) && button->isVisibleInTree() && OnUiBtnTouch(button, touch, event, phase)) return true;
-    }
-    // The step's own buttons lie on the popup and take their touches themselves.
-    for (const auto& select : m_vecSelects) {
-        if (IsVisible(m_UiPaneBtnsLayout) && IsVisible(select->m_UiBtn) &&
-            OnUiBtnTouch(select->m_UiBtn, touch, event, phase))
-            return true;
-    }
-    NUiPane* target = m_nBtnType > Choice ? GetUiScriptBtn(m_nBtnType, m_nArgument) : nullptr;
-    if (target && target != m_UiBtnUi.get()) return RouteToTarget(target, touch, event, phase);
-    return RouteToFrame(touch, phase);
-}
-
-bool NUiGamePopUpScript::RouteToTarget(NUiPane* target, engine::Touch* touch, engine::TouchEvent& event,
-                                       eTOUCH_PHASE phase) {
-    auto* button = dynamic_cast<NUiButton*>(target);
-    const bool framed = IsVisible(m_UiBtnUi) && (!IsMoveStep() || g_pNEffectMgr->GetIsEffect(EffectType::Pointer));
-    if (!button) return true;
-    switch (phase) {
-        case eTOUCH_PHASE::Began:
-        case eTOUCH_PHASE::Moved:
-            if (framed) OnUiBtnTouch(button, touch, event, phase);
-            return true;
-        case eTOUCH_PHASE::Ended: {
-            if (!IsVisible(m_UiBtnUi)) return true;
-            const int tutorial = g_pNScript->GetTutorialID();
-            const engine::Retained<NUiGamePopUpScript> keep(this);
-            const bool fired = button->TouchEnded(touch, event);
-            if (fired && !IsMoveStep() && tutorial == g_pNScript->GetTutorialID() && g_pNScript->GetIsPlayScript()) {
-                GoNextScript();
-            }
-            return true;
-        }
-        case eTOUCH_PHASE::Cancelled: button->TouchCancelled(touch, event); return true;
-    }
-    return true;
-}
-
-bool NUiGamePopUpScript::RouteToFrame(engine::Touch* touch, eTOUCH_PHASE phase) {
-    if (!IsVisible(m_UiBtnUi) || !m_UiBtnUi->isVisibleInTree()) return true;
-    const bool inside = m_UiBtnUi->isTouchInside(touch);
-    const bool pointerShown = !IsMoveStep() || g_pNEffectMgr->GetIsEffect(EffectType::Pointer);
-    switch (phase) {
-        case eTOUCH_PHASE::Began: return !pointerShown || !inside;
-        case eTOUCH_PHASE::Moved:
-            if (Contains(kDraggedKinds, m_nBtnType)) return !inside;
-            if (IsMoveStep()) return !pointerShown || !inside;
-            return false;
-        case eTOUCH_PHASE::Ended:
-            if (inside) OnUiBtnUp();
-            return true;
-        case eTOUCH_PHASE::Cancelled: return true;
-    }
-    return true;
 }
