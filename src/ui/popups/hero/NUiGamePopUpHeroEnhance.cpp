@@ -43,7 +43,7 @@ enum Tag {
     kSparks = 72,
 };
 // From a stat line's name.
-enum StatTagOffset { kCurrentValue = 1, kNextValue = 3 };
+enum StatTagOffset { kStatName = 0, kCurrentValue = 1, kNextValue = 3 };
 enum Text {
     kGems = 297,
     kGold = 298,
@@ -132,7 +132,7 @@ void NUiGamePopUpHeroEnhance::ShowStats(const stCharInfo& hero, const TblHeroEnL
     for (int line = 0; line < kStatLineCount; ++line) {
         const WidgetScope widgets = Shifted(kFirstStatName + line * kStatTagStep);
         const StatType stat = kLineStats[line];
-        SetText(widgets.FindText(0), NHelper::GetStatusName(stat));
+        SetText(widgets.FindText(kStatName), NHelper::GetStatusName(stat));
         SetText(widgets.FindText(kCurrentValue), std::to_string(status[stat]));
         SetText(widgets.FindText(kNextValue), std::to_string(status[stat] + Increment(next, line)));
     }

@@ -34,7 +34,7 @@ enum Tag {
     kFirstValueName = 35,
 };
 // From a value row's name.
-enum ValueTagOffset { kBefore = 1, kArrow = 2, kAfter = 3 };
+enum ValueTagOffset { kValueName = 0, kBefore = 1, kArrow = 2, kAfter = 3 };
 enum Text {
     kEvolved = 38,
     kAttack = 41,
@@ -188,7 +188,7 @@ void NUiGamePopUpUpgradeResult::ShowHeroLevels(int before, int after) {
 
 void NUiGamePopUpUpgradeResult::ShowValue(int row, int nameId, int before, int after) const {
     const WidgetScope line = Shifted(kFirstValueName + row * kValueTagStep);
-    NUiText* name = line.FindText(0);
+    NUiText* name = line.FindText(kValueName);
     NUiText* beforeText = line.FindText(kBefore);
     NUiText* afterText = line.FindText(kAfter);
     Show({name, beforeText, line.Find(kArrow), afterText});
@@ -199,7 +199,7 @@ void NUiGamePopUpUpgradeResult::ShowValue(int row, int nameId, int before, int a
 
 void NUiGamePopUpUpgradeResult::HideValue(int row) const {
     const WidgetScope line = Shifted(kFirstValueName + row * kValueTagStep);
-    Hide({line.Find(0), line.Find(kBefore), line.Find(kArrow), line.Find(kAfter)});
+    Hide({line.Find(kValueName), line.Find(kBefore), line.Find(kArrow), line.Find(kAfter)});
 }
 
 void NUiGamePopUpUpgradeResult::ShowItemCard(const stItemInfo& item) {
@@ -213,8 +213,8 @@ void NUiGamePopUpUpgradeResult::ShowItemCard(const stItemInfo& item) {
 
 void NUiGamePopUpUpgradeResult::ShowItemValues(const stItemInfo& item, const TblItem& row) const {
     const WidgetScope main = Shifted(kFirstValueName);
-    Show({main.Find(0), main.Find(kBefore), main.Find(kArrow), main.Find(kAfter)});
-    SetText(main.FindText(0), NHelper::GetStatusName(row.statType));
+    Show({main.Find(kValueName), main.Find(kBefore), main.Find(kArrow), main.Find(kAfter)});
+    SetText(main.FindText(kValueName), NHelper::GetStatusName(row.statType));
     SetText(main.FindText(kBefore), NHelper::GetStatusEnValeString(row.statType, item.nID, item.nPlus - 1, false));
     SetText(main.FindText(kAfter), NHelper::GetStatusEnValeString(row.statType, item.nID, item.nPlus, false));
 
@@ -227,8 +227,8 @@ void NUiGamePopUpUpgradeResult::ShowItemValues(const stItemInfo& item, const Tbl
         }
         NUiText* after = line.FindText(kAfter);
         const std::string value = NHelper::GetStatusValeString(item.nOptionValue[option], optionRow->statType);
-        Show({line.Find(0), line.Find(kBefore), line.Find(kArrow), after});
-        SetText(line.FindText(0), NHelper::GetStatusName(optionRow->statType));
+        Show({line.Find(kValueName), line.Find(kBefore), line.Find(kArrow), after});
+        SetText(line.FindText(kValueName), NHelper::GetStatusName(optionRow->statType));
         SetText(after, value);
         const bool opened = item.nPlus == option + 1 + kFirstOptionLevel;
         SetText(line.FindText(kBefore), opened ? "" : value);
@@ -237,7 +237,7 @@ void NUiGamePopUpUpgradeResult::ShowItemValues(const stItemInfo& item, const Tbl
     for (int index = kItemOptionCount + 1; index < kValueRowCount; ++index) {
         const WidgetScope line = Shifted(kFirstValueName + index * kValueTagStep);
         Hide(line.Find(kArrow));
-        SetText(line.FindText(0), "");
+        SetText(line.FindText(kValueName), "");
         SetText(line.FindText(kBefore), "");
         SetText(line.FindText(kAfter), "");
     }
