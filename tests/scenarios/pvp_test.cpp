@@ -17,6 +17,7 @@
 #include "ui/popups/battle/NUiGamePopUpReady.h"
 #include "ui/screens/week/NUiGameWeekBattle.h"
 #include "ui/toolkit/NUiGamePopUpMgr.h"
+#include "ui/toolkit/heroes/FigureFit.h"
 #include "ui/toolkit/sprites/NSpriteTexture.h"
 #include "ui/toolkit/widgets/NUiProgressBar.h"
 
@@ -59,6 +60,8 @@ enum WeekTag {
     kItemPane = 26,
     kItemCount = 29,
     kPlayCount = 32,
+    kColumnTitle = 41,
+    kColumnEnemy = 42,
     kColumnBattle = 87,
     kColumnCaption = 90,
 };
@@ -171,7 +174,7 @@ TEST_F(PvP, TheArenaShowsItsOpponentsRankingRewardsTeamAndRules) {
     EXPECT_EQ(TextOf(kFirstDefenderName), HeroName(g_pNMyInfo->GetDefenderNID(0)));
     EXPECT_FALSE(IsShown(kFirstDefenderNumber));
     const int lastSlot = 3 * kDefenderStep;
-    EXPECT_EQ(TextOf(kFirstDefenderNumber + lastSlot), "Hero4");
+    EXPECT_EQ(TextOf(kFirstDefenderNumber + lastSlot), "Hero 4");
     EXPECT_FALSE(IsShown(kFirstDefenderName + lastSlot));
     EXPECT_FALSE(IsShown(kFirstDefenderFrame + lastSlot)) << "an empty slot shows no portrait frame";
     EXPECT_TRUE(IsShown(kFirstDefenderFrame + 2 * kDefenderStep));
@@ -424,6 +427,28 @@ TEST_F(PvP, AWeekDayTabShowsThatDaysMaterialAndTheWeeksEndNone) {
     EXPECT_EQ(TextOf(kItemCount), NHelper::GetCommaString(g_pNMyInfo->GetHeroEnItem(2)));
     Tap(kFirstDayTab + 5 * kDayTabStep);
     EXPECT_FALSE(IsShown(kItemPane));
+}
+
+TEST_F(PvP, EveryDaysWeekBattleMonstersStandInsideTheirCardsUnderTheirTitles) {
+    LogIn();
+    OpenFromHub(LobbyScreen::WeekBattle);
+    // A small monster keeps its own size; the ogre at 1.5 times would reach into its title and out of its card.
+    constexpr float kSlack = 1;
+    for (int day = 0; day < 7; ++day) {
+        Tap(kFirstDayTab + day * kDayTabStep);
+        RunSeconds(0.5f);
+        for (int column = 0; column < 4; ++column) {
+            SCOPED_TRACE(testing::Message() << "day " << day << ", column " << column);
+            const NUiPane* host = WidgetOf(InRow(column, kColumnEnemy));
+            const engine::Rect frame = host->getWorldBoundingBox();
+            const engine::Rect drawn = DrawnBox(*host);
+            ASSERT_GT(drawn.size.height, 0);
+            EXPECT_GE(drawn.minX(), frame.minX() - kSlack);
+            EXPECT_LE(drawn.maxX(), frame.maxX() + kSlack);
+            EXPECT_LE(drawn.maxY(), frame.maxY() + kSlack);
+            EXPECT_LE(drawn.maxY(), WidgetOf(InRow(column, kColumnTitle))->getWorldBoundingBox().minY() + kSlack);
+        }
+    }
 }
 
 TEST_F(PvP, AWeekBattleIsWonAndLeadsBackToTheWeekBattle) {

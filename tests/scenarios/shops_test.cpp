@@ -217,6 +217,7 @@ TEST_F(Shops, AProductIsBoughtForGemsAndAStoreProductHasNoPurchase) {
     const int gold = g_pNMyInfo->m_nMoney;
     const int cash = g_pNMyInfo->m_nCash;
     Tap(InSlot(kFirstSlot, kSlotBuy));
+    EXPECT_EQ(TextOf(kMessageText), "Buy 10,000 Gold for 50 Gems?");
     Confirm();
     CloseMessages();
     EXPECT_EQ(g_pNMyInfo->m_nMoney, gold + 10'000);

@@ -14,6 +14,7 @@
 #include "ui/toolkit/NUiGamePopUpMgr.h"
 #include "ui/toolkit/NUiHelper.h"
 #include "ui/toolkit/WidgetSetters.h"
+#include "ui/toolkit/heroes/FigureFit.h"
 
 namespace {
 
@@ -129,6 +130,8 @@ void NUiScrollWeekBattle::ShowEnemy(stUiWeekBattleItem& column, int heroId) {
     } else if (column.m_ObjChar->GetHeroID() != heroId) {
         column.m_ObjChar->InitObjectLobbyChar(Team::Enemy, heroId);
     }
+    // Monsters come in their battle sizes; a big one is shrunk to stand under the title and inside its card.
+    if (column.m_ObjChar && column.m_UiPaneChar) FitInFrame(*column.m_ObjChar, *column.m_UiPaneChar);
 }
 
 void NUiScrollWeekBattle::ShowRewards(stUiWeekBattleItem& column, const TblWeekBattle& battle) {
