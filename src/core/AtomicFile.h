@@ -10,6 +10,10 @@
 // Only the app's own user may read the file. False when it was left as it was.
 bool WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> contents);
 
+// Removes the temporaries that writes of this file left beside it when the app was killed in the middle of them.
+// Nothing reads them, and each holds a whole copy. A writer does this before it starts.
+void RemoveStaleTemporaries(const std::string& path);
+
 // The same for contents that come in parts. A writer that is not committed leaves the old file as it was.
 class AtomicFileWriter {
 public:

@@ -45,6 +45,7 @@ void ReadTextField(FileMem& file, int size, std::string& text) {
 }  // namespace
 
 bool NGameConfig::LoadConfig() {
+    RemoveStaleTemporaries(ConfigPath());
     // No file is the usual case on a first start, and not worth a diagnostic.
     std::error_code error;
     if (!std::filesystem::exists(ConfigPath(), error)) return false;

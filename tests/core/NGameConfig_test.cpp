@@ -147,6 +147,37 @@ TEST_F(Settings, AFailedSaveKeepsTheOldFileAndIsTriedAgain) {
     EXPECT_EQ(Restart().GetPassword(), "secret");
 }
 
+// A save that the app was killed in leaves its temporary beside the file; the next load or save clears those of the
+// settings file, and nothing else in the folder.
+TEST_F(Settings, WhatAKilledSaveLeftIsClearedOnTheNextLoadOrSave) {
+    NGameConfig& config = Restart();
+    const fs::path folder = Path().parent_path();
+    const auto leave = [&](const std::string& name) { return m_Data.Write(folder / name, "half"); };
+    const fs::path others[] = {
+        leave("GameConfig.cfg.part-12345"), leave("GameConfig.cfg.part-1234567"), leave("GameConfig.cfg.part-12_456"),
+        leave("Other.cfg.part-a1B2c3"),     leave("GameConfig.cfg.bak"),
+    };
+    fs::create_directory(folder / "GameConfig.cfg.part-Folder");
+    const fs::path elsewhere = m_Data.Write("elsewhere", "not ours");
+    fs::create_symlink(elsewhere, folder / "GameConfig.cfg.part-aLink1");
+
+    for (const bool byLoading : {true, false}) {
+        SCOPED_TRACE(byLoading ? "loading" : "saving");
+        const fs::path stale[] = {leave("GameConfig.cfg.part-a1B2c3"), leave("GameConfig.cfg.part-ZZZZZZ")};
+        if (byLoading) {
+            EXPECT_TRUE(NGameConfig().LoadConfig());
+        } else {
+            config.SetFXOnOff(!config.GetFXOnOff());
+            config.SaveConfig();
+        }
+        for (const fs::path& file : stale) EXPECT_FALSE(fs::exists(file)) << file;
+    }
+    for (const fs::path& file : others) EXPECT_TRUE(fs::exists(file)) << file;
+    EXPECT_TRUE(fs::is_directory(folder / "GameConfig.cfg.part-Folder"));
+    EXPECT_TRUE(fs::is_symlink(folder / "GameConfig.cfg.part-aLink1"));
+    EXPECT_TRUE(fs::exists(elsewhere));
+}
+
 TEST_F(Settings, OnlyAWaitingChangeIsWritten) {
     NGameConfig& config = Restart();
     fs::remove(Path());

@@ -17,6 +17,7 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <vector>
 
 #include "core/NGameConfig.h"
 #include "core/NHelper.h"
@@ -111,6 +112,15 @@ std::string ReadFile(const fs::path& path) {
     return contents.str();
 }
 
+// What deaths left half written anywhere on the device.
+std::vector<fs::path> Temporaries(const fs::path& device) {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::recursive_directory_iterator(device)) {
+        if (entry.path().filename().string().find(".part-") != std::string::npos) found.push_back(entry.path());
+    }
+    return found;
+}
+
 // Runs `work` in a child that dies at step `steps`, or never for -1. True when the child died.
 template <class Work>
 bool DiesAt(int steps, Work work) {
@@ -157,8 +167,11 @@ TEST_F(KilledSaves, TheSettingsAreTheOldOrTheNew) {
                 config.SetGameAccount("new", "new secret");
             });
 
+            // Loading clears what the death left beside the settings.
             NGameConfig next;
-            if (next.LoadConfig()) {
+            const bool loaded = next.LoadConfig();
+            EXPECT_THAT(Temporaries(SettingsPath().parent_path()), testing::IsEmpty()) << steps;
+            if (loaded) {
                 EXPECT_THAT(next.GetAccountID(), testing::AnyOf(firstStart ? "" : "old", "new")) << steps;
                 EXPECT_EQ(next.GetPassword(), next.GetAccountID().empty() ? "" : next.GetAccountID() + " secret");
             } else {
@@ -293,6 +306,7 @@ TEST_F(KilledSaves, APatchResumesWhereItDied) {
         // The next start finishes the patch.
         EXPECT_FALSE(DiesAt(-1, patch));
         EXPECT_EQ(check(steps), 2);
+        EXPECT_THAT(Temporaries(m_Device.Path()), testing::IsEmpty()) << steps;
         EXPECT_EQ(ReadFile(resources / "hero.nani"), Contents::Hero(2)) << steps;
     }
     EXPECT_GT(deaths, 10);
