@@ -251,6 +251,38 @@ TEST_F(Story, AfterTheFirstBattleIsLostTheWayBackIntoItIsShown) {
     EXPECT_TRUE(ServerKnows(kRetryFirstCity));
 }
 
+// Another player's map disables every city button, so the lesson that points at the first city waits for the own map.
+TEST_F(Story, TheWayBackIntoTheFirstCityIsShownOnTheOwnMapAndNotOnASearchedOne) {
+    LogIn(Preset::New);
+    ASSERT_TRUE(RunUntil([] { return Plays(kFirstBattle); }));
+    g_pNScript->StopScript();
+    RunUntilIdle();
+    OpenFromHub(LobbyScreen::WorldMap);
+    ASSERT_TRUE(RunUntil([] { return Plays(kRetryFirstCity); }));
+    g_pNScript->StopScript();
+    RunUntilIdle();
+    ASSERT_FALSE(g_pNScript->GetIsPlayScript());
+
+    g_pNMyInfo->SetCityShieldSec(0);
+    Tap(Map()->GetCityInvadeSearchBtn());
+    ASSERT_TRUE(RunUntil([] { return IsVisible(Map()->getUiBtnGoInvade()); }));
+    RunUntilIdle();
+    ASSERT_FALSE(Map()->GetCityUiBtn(kFirstCity)->isEnabled());
+    EXPECT_FALSE(g_pNScript->GetIsPlayScript());
+
+    // The city panel that the arrival had kept for later closes first, then the searched map is left.
+    for (int key = 0; key < 4 && g_pNMyInfo->m_nInvadeTargetUID > 0; ++key) {
+        Back();
+        RunUntilIdle();
+    }
+    ASSERT_LE(g_pNMyInfo->m_nInvadeTargetUID, 0);
+    ASSERT_TRUE(RunUntil([] { return Plays(kRetryFirstCity); }));
+    ReadTalk();
+    WaitForStep(3);
+    Tap(Map()->GetCityUiBtn(kFirstCity));
+    WaitForStep(4);
+}
+
 // A player who has met the first hero but not yet the item lesson is led from the hub to the summoning.
 TEST_F(Story, TheSummonLessonLeadsFromTheHubToTheDraw) {
     enum { kHubSummon = 193, kDraw = 37 };
