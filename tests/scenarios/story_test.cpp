@@ -36,6 +36,7 @@
 #include "ui/toolkit/NUiGamePopUpMgr.h"
 #include "ui/toolkit/widgets/NUiButton.h"
 #include "ui/toolkit/widgets/NUiClipPane.h"
+#include "ui/toolkit/widgets/NUiScrollView.h"
 #include "ui/toolkit/widgets/NUiText.h"
 
 namespace {
@@ -280,6 +281,29 @@ TEST_F(Story, TheWayBackIntoTheFirstCityIsShownOnTheOwnMapAndNotOnASearchedOne) 
     ReadTalk();
     WaitForStep(3);
     Tap(Map()->GetCityUiBtn(kFirstCity));
+    WaitForStep(4);
+}
+
+// While a lesson plays, its touches cannot scroll the map, so the city that it points at is brought onto the screen.
+TEST_F(Story, TheFirstCityIsBroughtOntoTheScreenWhenItsLessonPointsAtIt) {
+    constexpr int kMapView = 2;
+    LogIn(Preset::New);
+    ASSERT_TRUE(RunUntil([] { return Plays(kFirstBattle); }));
+    g_pNScript->StopScript();
+    RunUntilIdle();
+    OpenFromHub(LobbyScreen::WorldMap);
+    ASSERT_TRUE(RunUntil([] { return Plays(kRetryFirstCity); }));
+    // As when the map comes back from a search to a view that the player had scrolled away.
+    NUiPane* city = Map()->GetCityUiBtn(kFirstCity);
+    auto* view = WidgetOf<NUiScrollView>({Map(), kMapView});
+    const float beyondTheLeftEdge = -test::MiddleOf(*city).x - city->getContentSize().width;
+    view->setContentOffset(view->getContentOffset() + engine::Vec2(beyondTheLeftEdge, 0));
+    ASSERT_FALSE(test::CanBeSeen(*city));
+
+    ReadTalk();
+    WaitForStep(3);
+    EXPECT_TRUE(test::CanBeSeen(*city));
+    Tap(city);
     WaitForStep(4);
 }
 
