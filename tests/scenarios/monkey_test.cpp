@@ -28,7 +28,10 @@
 #include "tests/support/BattleScenario.h"
 #include "ui/lobby/NUiGameLobby.h"
 #include "ui/popups/battle/NUiGamePopUpReady.h"
+#include "ui/popups/script/NScript.h"
+#include "ui/popups/script/NUiGamePopUpScript.h"
 #include "ui/toolkit/NUiGamePopUpMgr.h"
+#include "ui/toolkit/widgets/NUiButton.h"
 
 namespace {
 
@@ -65,6 +68,19 @@ bool IsMoving() {
 
 bool IsLocked() {
     return !TheDirector().getInput().isEnabled() || !g_pNStage->IsInputOpen();
+}
+
+// A shown widget that swallows every touch, as a screen's widgets do while it moves: the layout and tag of the first.
+std::string WidgetEatingTouches(const engine::Node* node) {
+    if (!node || !node->isVisible()) return {};
+    if (const auto* widget = dynamic_cast<const NUiPane*>(node); widget && widget->IsEatTouch()) {
+        const auto* screen = dynamic_cast<const NUiGame*>(widget->getParent());
+        return fmt::format("{} in {}", widget->getTag(), screen ? screen->GetLayoutName() : "?");
+    }
+    for (const engine::Node* child : node->getChildren()) {
+        if (std::string eating = WidgetEatingTouches(child); !eating.empty()) return eating;
+    }
+    return {};
 }
 
 // A transfer or a scene switch that will end by itself.
@@ -170,7 +186,12 @@ protected:
         for (server::LinkServer* link : Links()) link->Settle();
         if (m_TraceFramesFrom >= 0 && m_Step >= m_TraceFramesFrom) TraceFrame();
         const float frame = TheDirector().getFrameInterval();
-        m_LockedSeconds = IsLocked() && !IsOnItsWay() ? m_LockedSeconds + frame : 0;
+        // The whole tree is walked only now and then.
+        constexpr int kFramesBetweenWalks = 30;
+        if (++m_Frames % kFramesBetweenWalks == 0)
+            m_EatingTouches = WidgetEatingTouches(TheDirector().getRunningScene());
+        const bool locked = IsLocked() || !m_EatingTouches.empty();
+        m_LockedSeconds = locked && !IsOnItsWay() ? m_LockedSeconds + frame : 0;
         if (m_LockedSeconds > kLongestLock && !m_Reported) {
             m_Reported = true;
             ADD_FAILURE() << "input has been locked for " << kLongestLock << " s with nothing on its way, " << Where();
@@ -192,9 +213,11 @@ protected:
     std::string Where() const {
         std::string history;
         for (const std::string& action : m_History) history += "\n    " + action;
-        return fmt::format("at step {} of seed {}: {}, indicator {}, gate {}, input {}; the last steps:{}", m_Step,
-                           m_Seed, Scene(), g_pNIndicator->GetCount(), g_pNStage->IsInputOpen() ? "open" : "shut",
-                           TheDirector().getInput().isEnabled() ? "on" : "off", history);
+        return fmt::format(
+            "at step {} of seed {}: {}, indicator {}, gate {}, input {}, eating touches [{}]; the last "
+            "steps:{}",
+            m_Step, m_Seed, Scene(), g_pNIndicator->GetCount(), g_pNStage->IsInputOpen() ? "open" : "shut",
+            TheDirector().getInput().isEnabled() ? "on" : "off", m_EatingTouches, history);
     }
 
     static std::string Scene() {
@@ -202,8 +225,15 @@ protected:
         for (const NUiGamePopUpBase* popUp : OpenPopUps()) {
             popUps += fmt::format(" {}", static_cast<int>(popUp->GetPopUpType()));
         }
-        return fmt::format("scene {}, screen {}, popups [{}]", static_cast<int>(g_pNStage->GetSceneType()),
-                           screens::InLobby() ? static_cast<int>(CurrentScreen()) : -1, popUps);
+        std::string script;
+        if (g_pNScript->GetIsPlayScript()) {
+            const auto* dialogue = g_pNPopUpMgr->GetPopUp<NUiGamePopUpScript>();
+            script =
+                fmt::format(", tutorial {} state {} kind {}", g_pNScript->GetTutorialID(),
+                            static_cast<int>(g_pNScript->GetScriptState()), dialogue ? dialogue->GetBtnType() : -1);
+        }
+        return fmt::format("scene {}, screen {}, popups [{}]{}", static_cast<int>(g_pNStage->GetSceneType()),
+                           screens::InLobby() ? static_cast<int>(CurrentScreen()) : -1, popUps, script);
     }
 
 private:
@@ -216,10 +246,11 @@ private:
         return {RollSeconds(0, size.width), RollSeconds(0, size.height)};
     }
 
-    // Mostly the buttons of the frontmost popup, which is what a player looks at.
+    // Mostly the buttons of the frontmost popup, which is what a player looks at, and what a tutorial points at.
     NUiPane* AnyButton() {
         std::vector<NUiPane*> buttons;
         const std::vector<NUiGamePopUpBase*> popUps = OpenPopUps();
+        if (NUiPane* pointed = PointedAt(popUps); pointed && Chance(60)) return pointed;
         if (!popUps.empty() && Chance(85)) CollectButtons(popUps.back(), buttons);
         if (popUps.empty() && screens::InLobby() && CurrentScreen() == LobbyScreen::Hub && Chance(30)) {
             const int way = kBattleWays[Roll(0, std::size(kBattleWays) - 1)];
@@ -228,6 +259,14 @@ private:
         }
         if (buttons.empty()) CollectButtons(TheDirector().getRunningScene(), buttons);
         return buttons.empty() ? nullptr : buttons[Roll(0, static_cast<int>(buttons.size()) - 1)];
+    }
+
+    // The frame that a tutorial step draws round its target, when the dialogue is in front; it takes no touch
+    // itself but hands it on.
+    static NUiPane* PointedAt(const std::vector<NUiGamePopUpBase*>& popUps) {
+        const auto* dialogue = popUps.empty() ? nullptr : dynamic_cast<const NUiGamePopUpScript*>(popUps.back());
+        NUiButton* frame = dialogue ? dialogue->getUiBtnUi() : nullptr;
+        return frame && test::CanBeSeen(*frame) ? frame : nullptr;
     }
 
     void Act() {
@@ -405,6 +444,8 @@ private:
     const int m_TraceFramesFrom =
         std::getenv("ARPG_MONKEY_TRACE_FRAMES_FROM") ? std::atoi(std::getenv("ARPG_MONKEY_TRACE_FRAMES_FROM")) : -1;
     float m_LockedSeconds = 0;
+    int m_Frames = 0;
+    std::string m_EatingTouches;
     bool m_Reported = false;
     Tally m_Tally;
 };

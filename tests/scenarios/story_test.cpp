@@ -36,6 +36,7 @@
 #include "ui/toolkit/NUiGamePopUpMgr.h"
 #include "ui/toolkit/widgets/NUiButton.h"
 #include "ui/toolkit/widgets/NUiClipPane.h"
+#include "ui/toolkit/widgets/NUiScrollView.h"
 #include "ui/toolkit/widgets/NUiText.h"
 
 namespace {
@@ -249,6 +250,61 @@ TEST_F(Story, AfterTheFirstBattleIsLostTheWayBackIntoItIsShown) {
     Tap(g_pNPopUpMgr->GetPopUp<NUiGamePopUpReady>()->getUiBtnGoBattle());
     ASSERT_TRUE(RunUntil([] { return !g_pNScript->GetIsPlayScript(); }));
     EXPECT_TRUE(ServerKnows(kRetryFirstCity));
+}
+
+// Another player's map disables every city button, so the lesson that points at the first city waits for the own map.
+TEST_F(Story, TheWayBackIntoTheFirstCityIsShownOnTheOwnMapAndNotOnASearchedOne) {
+    LogIn(Preset::New);
+    ASSERT_TRUE(RunUntil([] { return Plays(kFirstBattle); }));
+    g_pNScript->StopScript();
+    RunUntilIdle();
+    OpenFromHub(LobbyScreen::WorldMap);
+    ASSERT_TRUE(RunUntil([] { return Plays(kRetryFirstCity); }));
+    g_pNScript->StopScript();
+    RunUntilIdle();
+    ASSERT_FALSE(g_pNScript->GetIsPlayScript());
+
+    g_pNMyInfo->SetCityShieldSec(0);
+    Tap(Map()->GetCityInvadeSearchBtn());
+    ASSERT_TRUE(RunUntil([] { return IsVisible(Map()->getUiBtnGoInvade()); }));
+    RunUntilIdle();
+    ASSERT_FALSE(Map()->GetCityUiBtn(kFirstCity)->isEnabled());
+    EXPECT_FALSE(g_pNScript->GetIsPlayScript());
+
+    // The city panel that the arrival had kept for later closes first, then the searched map is left.
+    for (int key = 0; key < 4 && g_pNMyInfo->m_nInvadeTargetUID > 0; ++key) {
+        Back();
+        RunUntilIdle();
+    }
+    ASSERT_LE(g_pNMyInfo->m_nInvadeTargetUID, 0);
+    ASSERT_TRUE(RunUntil([] { return Plays(kRetryFirstCity); }));
+    ReadTalk();
+    WaitForStep(3);
+    Tap(Map()->GetCityUiBtn(kFirstCity));
+    WaitForStep(4);
+}
+
+// While a lesson plays, its touches cannot scroll the map, so the city that it points at is brought onto the screen.
+TEST_F(Story, TheFirstCityIsBroughtOntoTheScreenWhenItsLessonPointsAtIt) {
+    constexpr int kMapView = 2;
+    LogIn(Preset::New);
+    ASSERT_TRUE(RunUntil([] { return Plays(kFirstBattle); }));
+    g_pNScript->StopScript();
+    RunUntilIdle();
+    OpenFromHub(LobbyScreen::WorldMap);
+    ASSERT_TRUE(RunUntil([] { return Plays(kRetryFirstCity); }));
+    // As when the map comes back from a search to a view that the player had scrolled away.
+    NUiPane* city = Map()->GetCityUiBtn(kFirstCity);
+    auto* view = WidgetOf<NUiScrollView>({Map(), kMapView});
+    const float beyondTheLeftEdge = -test::MiddleOf(*city).x - city->getContentSize().width;
+    view->setContentOffset(view->getContentOffset() + engine::Vec2(beyondTheLeftEdge, 0));
+    ASSERT_FALSE(test::CanBeSeen(*city));
+
+    ReadTalk();
+    WaitForStep(3);
+    EXPECT_TRUE(test::CanBeSeen(*city));
+    Tap(city);
+    WaitForStep(4);
 }
 
 // A player who has met the first hero but not yet the item lesson is led from the hub to the summoning.

@@ -212,7 +212,8 @@ void NUiGameWorldMap::OnOffInvadeSearch() {
     for (const int key : kMapPauseKeys) {
         if (g_pNScript->SetPause(false, key)) break;
     }
-    g_pNLobby->CheckTutorialWorldMap();
+    // The lessons of the world map point at the player's own cities, whose buttons another player's map disables.
+    if (!HasInvadeTarget()) g_pNLobby->CheckTutorialWorldMap();
 
     if (!g_pNScript->GetIsPlayScript() && std::exchange(m_bOpenPanelOnArrival, false)) OpenArrivalPanel();
     PartClouds();

@@ -77,6 +77,8 @@ public:
     // ---- What tutorials point at. Any may be null. ----
 
     NUiPane* GetCityUiBtn(int mapId) const;
+    // Centres the map on a city whose middle lies off the screen, as a lesson's touches cannot scroll the map.
+    void CheckCityBtnPos(int mapId);
     NUiPane* GetReadyBatteBtn() const;
     NUiPane* GetCityInvadeSearchBtn() const;
     NUiPane* GetCityAddExpbPlusBtn() const { return nullptr; }

@@ -6,6 +6,7 @@
 #include "core/Random.h"
 #include "data/WorldTables.h"
 #include "engine/actions/Actions.h"
+#include "engine/scene/Director.h"
 #include "net/web/NHttpConnector.h"
 #include "state/NMyInfo.h"
 #include "ui/lobby/NUiGameWorldMap.h"
@@ -231,6 +232,13 @@ void NUiGameWorldMap::PartClouds() {
 NUiPane* NUiGameWorldMap::GetCityUiBtn(int mapId) const {
     const stUiCity* city = FindBy(m_vecCity, &stUiCity::m_nMapID, mapId);
     return city ? city->m_UiBtn.get() : nullptr;
+}
+
+void NUiGameWorldMap::CheckCityBtnPos(int mapId) {
+    const stUiCity* city = FindBy(m_vecCity, &stUiCity::m_nMapID, mapId);
+    if (!city || !city->m_UiBtn) return;
+    const engine::Vec2 middle = city->m_UiBtn->getWorldBoundingBox().center();
+    if (!engine::Director::instance().getVisibleRect().contains(middle)) CenterViewOn(*city);
 }
 
 // A tutorial that points at a city expects its panel to open.

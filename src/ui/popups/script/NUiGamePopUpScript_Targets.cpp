@@ -100,7 +100,10 @@ constexpr Target kTargets[] = {
          return As<NUiGameLobby>(hub).GetWorldMapBtn();
      }},
     {3, Needs::LobbyScreen, Holder::WorldMap, ePOPUP_TYPE::None,
-     [](NUiGame& map, int arg) -> NUiPane* { return As<NUiGameWorldMap>(map).GetCityUiBtn(arg); }},
+     [](NUiGame& map, int arg) -> NUiPane* {
+         As<NUiGameWorldMap>(map).CheckCityBtnPos(arg);
+         return As<NUiGameWorldMap>(map).GetCityUiBtn(arg);
+     }},
     {4, Needs::LobbyScreen, Holder::WorldMap, ePOPUP_TYPE::None,
      [](NUiGame& map, int) -> NUiPane* { return As<NUiGameWorldMap>(map).GetReadyBatteBtn(); }},
     {5, Needs::OpenPopUp, Holder::PopUp, ePOPUP_TYPE::Ready,
