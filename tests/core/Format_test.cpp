@@ -29,6 +29,7 @@ TEST(Format, ABrokenTextIsHarmless) {
 }
 
 TEST(Format, TheResultHasNoLengthLimitAndValuesAreNotFormats) {
-    const std::string text = std::string(5000, 'x') + "%d";
+    std::string text(5000, 'x');
+    text += "%d";
     EXPECT_EQ(FormatText("%s%d", text, 1), text + "1");
 }

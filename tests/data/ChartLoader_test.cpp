@@ -53,17 +53,18 @@ protected:
 };
 
 TEST_F(ChartLoader, ReadsAChartWrittenByHand) {
-    Bytes chart(32, 0xEE);
-    chart.insert(chart.end(), {
-                                  2,    0,    0,    0,           // two columns
-                                  4,    0,    0,    0,           // of two bytes
-                                  7,    0,    0,    0,           // and of text
-                                  1,    0,    0,    0,           // one row
-                                  2,    0,    0xC3, 0xCE,        // "id"
-                                  0,    0,                       // a column without a name
-                                  0x39, 0xF0,                    // 61497
-                                  3,    0,    0x86, 0xCE, 0xEF,  // "Hi!"
-                              });
+    // The body, with the 32 bytes of header put in front (appending to them trips a false bounds warning of GCC 12).
+    Bytes chart({
+        2,    0,    0,    0,           // two columns
+        4,    0,    0,    0,           // of two bytes
+        7,    0,    0,    0,           // and of text
+        1,    0,    0,    0,           // one row
+        2,    0,    0xC3, 0xCE,        // "id"
+        0,    0,                       // a column without a name
+        0x39, 0xF0,                    // 61497
+        3,    0,    0x86, 0xCE, 0xEF,  // "Hi!"
+    });
+    chart.insert(chart.begin(), 32, 0xEE);
     NTblChart<TextRow> texts;
 
     ASSERT_EQ(Load(texts, chart), Loaded);

@@ -1,6 +1,7 @@
 #include "tests/support/PeerProcess.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
@@ -53,7 +54,7 @@ PeerProcess::PeerProcess(const std::string& testName, const Environment& environ
     std::vector<std::string> variables;
     for (char** entry = environ; *entry; ++entry) variables.emplace_back(*entry);
     for (const auto& [name, value] : environment) variables.push_back(name + "=" + value);
-    variables.push_back(std::string(kChildVariable) + "=1");
+    variables.push_back(fmt::format("{}=1", kChildVariable));
 
     const auto pointers = [](std::vector<std::string>& texts) {
         std::vector<char*> result;
