@@ -5,9 +5,14 @@
 
 #include <algorithm>
 #include <bit>
+#include <cctype>
+#include <charconv>
+#include <cmath>
 #include <limits>
 #include <memory>
 #include <mutex>
+#include <sstream>
+#include <string_view>
 
 namespace engine {
 namespace {
@@ -22,6 +27,130 @@ Surface BorrowPixels(const Image& image, const std::vector<std::uint8_t>& pixels
     return Surface(SDL_CreateRGBSurfaceWithFormatFrom(
         const_cast<std::uint8_t*>(pixels.data()), image.getWidth(), image.getHeight(), Image::kBytesPerPixel * 8,
         image.getWidth() * Image::kBytesPerPixel, SDL_PIXELFORMAT_RGBA32));
+}
+
+// A texture wider or taller than this cannot be drawn on every device. The size that a file claims is checked before
+// its pixels are made, since a few bytes can claim gigabytes of them.
+constexpr int kMostSide = 4096;
+
+struct Size {
+    std::int64_t width = 0;
+    std::int64_t height = 0;
+};
+
+std::int64_t BigEndian(std::span<const std::uint8_t> bytes, std::size_t at, int count) {
+    std::int64_t value = 0;
+    for (int index = 0; index < count; ++index) value = value << 8 | bytes[at + index];
+    return value;
+}
+
+std::optional<Size> PngSize(std::span<const std::uint8_t> file) {
+    // The signature, then the header chunk's length and name, then its width and height.
+    constexpr std::uint8_t kStart[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+    constexpr std::size_t kSizeAt = sizeof kStart, kSizeEnd = kSizeAt + 8;
+    if (file.size() < kSizeEnd || !std::equal(std::begin(kStart), std::end(kStart), file.begin())) return std::nullopt;
+    return Size{BigEndian(file, kSizeAt, 4), BigEndian(file, kSizeAt + 4, 4)};
+}
+
+// The first frame header, found by the lengths of the segments before it.
+std::optional<Size> JpegSize(std::span<const std::uint8_t> file) {
+    constexpr std::uint8_t kMark = 0xFF, kStartOfImage = 0xD8, kStartOfScan = 0xDA, kEndOfImage = 0xD9;
+    if (file.size() < 2 || file[0] != kMark || file[1] != kStartOfImage) return std::nullopt;
+    for (std::size_t at = 2; at + 4 <= file.size();) {
+        if (file[at] != kMark) return std::nullopt;
+        const std::uint8_t marker = file[at + 1];
+        if (marker == kMark) {
+            ++at;  // a fill byte
+            continue;
+        }
+        // Markers without a length: a restart, or the temporary one.
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
+            at += 2;
+            continue;
+        }
+        if (marker == kStartOfScan || marker == kEndOfImage) return std::nullopt;
+        // C0 to CF are frame headers, but for the tables C4 and CC and the reserved C8.
+        if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC) {
+            // The length, the precision, then the height and the width.
+            if (at + 9 > file.size()) return std::nullopt;
+            return Size{BigEndian(file, at + 7, 2), BigEndian(file, at + 5, 2)};
+        }
+        at += 2 + static_cast<std::size_t>(BigEndian(file, at + 2, 2));
+    }
+    return std::nullopt;
+}
+
+// The value of an attribute of the opening tag, matched as a whole word.
+std::optional<std::string_view> Attribute(std::string_view tag, std::string_view name) {
+    const auto skipSpaces = [&tag](std::size_t at) { return std::min(tag.find_first_not_of(' ', at), tag.size()); };
+    for (std::size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
+        if (!std::isspace(static_cast<unsigned char>(tag[at - 1]))) continue;
+        std::size_t value = skipSpaces(at + name.size());
+        if (value == tag.size() || tag[value] != '=') continue;
+        value = skipSpaces(value + 1);
+        if (value == tag.size() || (tag[value] != '"' && tag[value] != '\'')) return std::nullopt;
+        const std::size_t end = tag.find(tag[value], value + 1);
+        if (end == std::string_view::npos) return std::nullopt;
+        return tag.substr(value + 1, end - value - 1);
+    }
+    return std::nullopt;
+}
+
+bool IsSide(double pixels) {
+    return pixels > 0 && pixels <= kMostSide;
+}
+
+// A length in pixels, with no unit or "px"; anything else is not understood.
+std::optional<double> Pixels(std::string_view text) {
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const std::string_view unit = text.substr(static_cast<std::size_t>(end - text.data()));
+    if (error != std::errc() || !(unit.empty() || unit == "px") || !IsSide(value)) return std::nullopt;
+    return value;
+}
+
+// The width and height of the outermost element, else those of its view box. The drawing is made at that size
+// whatever its shapes say, so nothing larger is ever made.
+std::optional<Size> SvgSize(std::span<const std::uint8_t> file) {
+    const std::string_view text(reinterpret_cast<const char*>(file.data()), file.size());
+    const std::size_t start = text.find("<svg");
+    const std::size_t end = text.find('>', start);
+    if (start == std::string_view::npos || end == std::string_view::npos) return std::nullopt;
+    const std::string_view tag = text.substr(start, end - start);
+    const auto width = Attribute(tag, "width"), height = Attribute(tag, "height");
+    std::optional<double> across, down;
+    if (width && height) {
+        across = Pixels(*width);
+        down = Pixels(*height);
+    } else if (const auto box = Attribute(tag, "viewBox")) {
+        std::string numbers(*box);
+        std::ranges::replace(numbers, ',', ' ');
+        std::istringstream in(numbers);
+        double left = 0, top = 0, boxWidth = 0, boxHeight = 0;
+        if (in >> left >> top >> boxWidth >> boxHeight && IsSide(boxWidth) && IsSide(boxHeight)) {
+            across = boxWidth;
+            down = boxHeight;
+        }
+    }
+    if (!across || !down) return std::nullopt;
+    return Size{static_cast<std::int64_t>(std::ceil(*across)), static_cast<std::int64_t>(std::ceil(*down))};
+}
+
+bool Fits(const std::optional<Size>& size) {
+    return size && size->width > 0 && size->height > 0 && size->width <= kMostSide && size->height <= kMostSide;
+}
+
+// Only the three formats that the game's files come in are read, each at the size that its header claims.
+SDL_Surface* Load(std::span<const std::uint8_t> file) {
+    SDL_RWops* const bytes = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
+    if (!bytes) return nullptr;
+    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> closing(bytes, SDL_RWclose);
+    if (const auto size = PngSize(file)) return Fits(size) ? IMG_LoadPNG_RW(bytes) : nullptr;
+    if (const auto size = JpegSize(file)) return Fits(size) ? IMG_LoadJPG_RW(bytes) : nullptr;
+    if (!IMG_isSVG(bytes)) return nullptr;
+    const std::optional<Size> size = SvgSize(file);
+    if (!Fits(size)) return nullptr;
+    return IMG_LoadSizedSVG_RW(bytes, static_cast<int>(size->width), static_cast<int>(size->height));
 }
 
 // SDL_image sets its codecs up on first use, which two threads must not do at once.
@@ -43,7 +172,7 @@ Image::Image(int width, int height, Color4 fill) : Image(width, height) {
 std::optional<Image> Image::decode(std::span<const std::uint8_t> file, Alpha alpha) {
     if (file.empty() || file.size() > std::numeric_limits<int>::max()) return std::nullopt;
     InitCodecs();
-    const Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), SDL_TRUE));
+    const Surface decoded(Load(file));
     if (!decoded || decoded->w <= 0 || decoded->h <= 0) return std::nullopt;
     const Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!rgba) return std::nullopt;

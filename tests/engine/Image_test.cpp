@@ -25,5 +25,36 @@ TEST(Image, APictureIsPastedCutOffAtTheEdgesAndItsPngKeepsTheColoursAsStored) {
     EXPECT_EQ(Image::decode(png)->getPixel(2, 0), Color4(100, 0, 0, 128)) << "a texture's alpha is premultiplied";
 }
 
+std::vector<std::uint8_t> Svg(const std::string& attributes) {
+    const std::string text = "<svg xmlns=\"http://www.w3.org/2000/svg\" " + attributes +
+                             "><rect width=\"20000\" height=\"20000\" fill=\"red\"/></svg>";
+    return {text.begin(), text.end()};
+}
+
+// A few bytes can claim a picture of gigabytes: what is larger than a texture can be is refused before it is made.
+TEST(Image, APictureIsMadeAtTheSizeItsFileClaimsUnlessThatIsLargerThanATexture) {
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> file;
+        int width, height;  // 0: refused
+    };
+    const Case cases[] = {
+        {"PNG", Image(4096, 2).encodePng(), 4096, 2},
+        {"too wide PNG", Image(4097, 1).encodePng(), 0, 0},
+        {"too tall PNG", Image(1, 4097).encodePng(), 0, 0},
+        {"SVG", Svg(R"(width="16" height="12px")"), 16, 12},
+        {"SVG by its view box", Svg(R"(viewBox="0,0 20 10")"), 20, 10},
+        {"huge SVG", Svg(R"(width="20000" height="20000")"), 0, 0},
+        {"huge SVG by its view box", Svg(R"(viewBox="0 0 20000 20000")"), 0, 0},
+        {"SVG in a unit of print", Svg(R"(width="2in" height="2in")"), 0, 0},
+        {"SVG of no size", Svg(R"(stroke-width="3")"), 0, 0},
+    };
+    for (const Case& test : cases) {
+        const std::optional<Image> image = Image::decode(test.file);
+        EXPECT_EQ(image ? image->getWidth() : 0, test.width) << test.name;
+        EXPECT_EQ(image ? image->getHeight() : 0, test.height) << test.name;
+    }
+}
+
 }  // namespace
 }  // namespace engine

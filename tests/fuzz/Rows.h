@@ -32,6 +32,8 @@ std::vector<Bytes> ReplySeeds();
 void RunReply(Input input);
 std::vector<Bytes> BodySeeds();
 void RunBody(Input input);
+std::vector<Bytes> PhotoSeeds();
+void RunPhoto(Input input);
 
 // LinkRows.cpp
 std::vector<Bytes> ChatSeeds();

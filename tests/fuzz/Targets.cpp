@@ -32,6 +32,7 @@ constexpr Target kTargets[] = {
     {"markup", MarkupSeeds, RunMarkup},
     {"web_reply", ReplySeeds, RunReply},
     {"web_body", BodySeeds, RunBody},
+    {"photo", PhotoSeeds, RunPhoto},
     {"chat", ChatSeeds, RunChat},
     {"field", FieldSeeds, RunFieldLink},
     {"raid_lobby", RaidLobbySeeds, RunRaidLobby},

@@ -1,13 +1,19 @@
 // The rows for the web server's replies: the body as it arrives, and the reply of every protocol id that the game
-// has a handler for, run while the game believes that it is in the lobby.
+// has a handler for, run while the game believes that it is in the lobby. Also the profile pictures, which come
+// from any host that a social network names.
 #include <json/value.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 
+#include "core/NHelper.h"
 #include "core/ToInt.h"
+#include "engine/render/Image.h"
 #include "net/web/NHttpConnector.h"
 #include "net/web/ReplyEnvelope.h"
 #include "net/web/WebProtocol.h"
+#include "platform/NPhotoMgr.h"
 #include "sandbox/server/model/Realm.h"
 #include "sandbox/server/web/Features.h"
 #include "sandbox/server/web/Routes.h"
@@ -15,6 +21,7 @@
 #include "tests/fuzz/Game.h"
 #include "tests/fuzz/Rows.h"
 #include "tests/support/Paths.h"
+#include "ui/toolkit/widgets/NUiPane.h"
 
 namespace fuzz {
 namespace {
@@ -99,6 +106,36 @@ void RunBody(Input input) {
         DecodeReply(std::string_view(reinterpret_cast<const char*>(input.data()), input.size()));
     if (reply) g_Http->parsing(reply->protocol, reply->result);
     Tidy();
+}
+
+// ---- A profile picture, as it is saved and then shown in a pane ----
+
+std::vector<Bytes> PhotoSeeds() {
+    constexpr int kSide = 8;
+    const std::string svg =
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16"><circle cx="8" cy="8" r="6" fill="red"/></svg>)";
+    return {engine::Image(kSide, kSide, {200, 80, 40, 255}).encodePng(), ToBytes(svg)};
+}
+
+void RunPhoto(Input input) {
+    constexpr std::int64_t kUid = 5;
+    const std::string url = "http://127.0.0.1:9/photo.png";
+    std::filesystem::create_directories(NHelper::GetPhotoFilePath());
+    const std::string file = NPhotoMgr::GetPhotoFile(url);
+    std::ofstream(file, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(input.data()), std::ssize(input));
+    {
+        const engine::Retained<NUiPane> pane = NUiPane::createNUi();
+        Scene().addChild(pane);
+        // A saved picture is shown at once, as a downloaded one is when it arrives.
+        g_pNPhotoMgr->SetPhotoImg(pane.get(), kUid, url);
+        Tidy();
+        RunFrames(1);
+        pane->removeFromParent();
+    }
+    g_pNPhotoMgr->Clear();
+    // Otherwise the next input would be shown from the cache.
+    ForgetUnusedTextures();
 }
 
 }  // namespace fuzz
