@@ -3,8 +3,12 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
+#include <limits>
 #include <map>
 #include <optional>
+#include <span>
+#include <string_view>
 
 #include "engine/io/Diagnostics.h"
 #include "engine/io/FileUtils.h"
@@ -33,6 +37,34 @@ using Haptic = std::unique_ptr<SDL_Haptic, FreeWith<SDL_HapticClose>>;
 // Tells the format by the file's contents, where Mix_LoadMUS would trust its name.
 Mix_Music* OpenMusic(const char* path) {
     return Mix_LoadMUS_RW(SDL_RWFromFile(path, "rb"), SDL_TRUE);
+}
+
+// A wave file's chunk is allocated whole at the length it claims before it is read, so a few bytes could claim
+// gigabytes: a file whose chunk claims more than the file holds is refused.
+bool ClaimsMoreThanItHolds(std::span<const std::uint8_t> file) {
+    constexpr std::size_t kChunkHeader = 8, kFirstChunk = 12;
+    const auto isTag = [&file](std::size_t at, std::string_view tag) {
+        return std::equal(tag.begin(), tag.end(), file.begin() + static_cast<std::ptrdiff_t>(at));
+    };
+    if (file.size() < kFirstChunk || !isTag(0, "RIFF") || !isTag(8, "WAVE")) return false;
+    for (std::size_t at = kFirstChunk; at + kChunkHeader <= file.size();) {
+        std::uint32_t length = 0;
+        for (int byte = 3; byte >= 0; --byte) length = length << 8 | file[at + 4 + byte];
+        if (length > file.size() - at - kChunkHeader) return true;
+        // A chunk of odd length is padded to an even one.
+        at += kChunkHeader + length + (length & 1);
+    }
+    return false;
+}
+
+Mix_Chunk* OpenEffect(const char* path) {
+    const std::optional<Bytes> file = FileUtils::instance().read(path);
+    if (!file || file->size() > std::numeric_limits<int>::max()) return nullptr;
+    if (ClaimsMoreThanItHolds(*file)) {
+        Mix_SetError("a chunk claims more than the file holds");
+        return nullptr;
+    }
+    return Mix_LoadWAV_RW(SDL_RWFromConstMem(file->data(), static_cast<int>(file->size())), SDL_TRUE);
 }
 
 // Keeps one SDL subsystem running for as long as it lives.
@@ -72,7 +104,7 @@ public:
 
     bool isOpen() const { return m_Open; }
     Mix_Music* music(const std::string& file) { return load(m_Music, file, OpenMusic); }
-    Mix_Chunk* effect(const std::string& file) { return load(m_Effects, file, Mix_LoadWAV); }
+    Mix_Chunk* effect(const std::string& file) { return load(m_Effects, file, OpenEffect); }
     void releaseMusic() { m_Music.clear(); }
 
     SDL_Haptic* rumbler() {

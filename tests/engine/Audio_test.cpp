@@ -30,6 +30,24 @@ TEST(Audio, StartsAgainAfterAShutDown) {
     EXPECT_FALSE(audio.isMusicPlaying());
 }
 
+// A wave chunk is allocated at the length it claims before it is read.
+TEST(Audio, AnEffectWhoseChunkClaimsMoreThanTheFileHoldsIsRefused) {
+    const test::TempDir folder;
+    std::string huge = kWave.substr(0, 40) + std::string(4, '\0');
+    huge.replace(40, 4, "\xf0\xff\xff\x7f");  // the data chunk claims 2 GB
+    const std::string good = folder.Write("good.wav", kWave), bad = folder.Write("bad.wav", huge + "\x80\x80");
+    std::vector<std::string> reports;
+    SetDiagnosticListener([&](const Diagnostic& report) { reports.push_back(report.toString()); });
+
+    Audio::instance().playEffect(good);
+    Audio::instance().playEffect(bad);
+
+    SetDiagnosticListener({});
+    Audio::instance().shutDown();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_THAT(reports[0], testing::HasSubstr("bad.wav: a chunk claims more than the file holds"));
+}
+
 TEST(Audio, IsSilentWithoutADeviceYetReportsAMissingFileOnce) {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     const test::TempDir folder;

@@ -1,8 +1,9 @@
-// The rows for what the game reads from files: the resource formats, the settings, patch archives, and the texts
-// of the charts with their colour markup.
+// The rows for what the game reads from files: the resource formats, the settings, patch archives, the texts of
+// the charts with their colour markup, and sounds.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "battle/objects/NObject_Character.h"
 #include "battle/stage/NCharMgr.h"
@@ -14,6 +15,7 @@
 #include "core/NHelper.h"
 #include "data/ChartCatalogue.h"
 #include "data/chart/ChartTable.h"
+#include "engine/io/Audio.h"
 #include "engine/io/FileUtils.h"
 #include "engine/render/Sprite.h"
 #include "net/web/Unzip.h"
@@ -280,6 +282,24 @@ void RunMarkup(Input input) {
     RunFrames(kFramesEach);
     label->EndTypeingAction();
     label->removeFromParent();
+}
+
+// ---- Sounds: a patched file played as an effect and as music ----
+
+std::vector<Bytes> SoundSeeds() {
+    std::vector<Bytes> seeds = SampleFiles(".ogg");
+    std::ranges::move(SampleFiles(".mp3"), std::back_inserter(seeds));
+    return seeds;
+}
+
+void RunSound(Input input) {
+    const std::string file = PutFile("fuzz_sound.ogg", input);
+    engine::Audio& audio = engine::Audio::instance();
+    audio.playEffect(file);
+    audio.playMusic(file, false);
+    RunFrames(1);
+    // Loaded sounds, and failures too, are kept by name until then.
+    audio.shutDown();
 }
 
 }  // namespace fuzz

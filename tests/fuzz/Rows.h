@@ -26,6 +26,8 @@ std::vector<Bytes> ArchiveSeeds();
 void RunArchive(Input input);
 std::vector<Bytes> MarkupSeeds();
 void RunMarkup(Input input);
+std::vector<Bytes> SoundSeeds();
+void RunSound(Input input);
 
 // WebRows.cpp
 std::vector<Bytes> ReplySeeds();

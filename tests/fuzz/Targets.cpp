@@ -30,6 +30,7 @@ constexpr Target kTargets[] = {
     {"settings", SettingsSeeds, RunSettings},
     {"patch", ArchiveSeeds, RunArchive},
     {"markup", MarkupSeeds, RunMarkup},
+    {"sound", SoundSeeds, RunSound},
     {"web_reply", ReplySeeds, RunReply},
     {"web_body", BodySeeds, RunBody},
     {"photo", PhotoSeeds, RunPhoto},
