@@ -132,6 +132,13 @@ void EnterBattle(eGAME_MODE mode) {
     enter(g_pNCharMgr->CreateMainPlayer(kHeroId, {500, kGround}, kGround, kOwnUid));
     float x = 700;
     for (const int uid : kPeerUids) enter(g_pNCharMgr->CreatePlayer(kHeroId, {x += 150, kGround}, kGround, uid));
+    if (mode != eGAME_MODE::Raid) return;
+    // Both bosses stand on a raid's field, so that what the room's link and the datagrams say of them is followed.
+    for (int index = 0; index < std::ssize(kRaidBossIds); ++index) {
+        g_pNCharMgr->AddPreLoadMobID(kRaidBossIds[index]);
+        g_pNCharMgr->CreatePreLoadMonster(index);
+        enter(g_pNCharMgr->GetPreLoadMonster(kRaidBossIds[index], {x += 300, kGround}, kGround));
+    }
 }
 
 void RunField(int frames) {

@@ -30,6 +30,8 @@ void ForgetUnusedTextures();
 // A battle of that mode, on a plain field with the main player and three others, who have these user ids.
 inline constexpr int kOwnUid = 7;
 inline constexpr int kPeerUids[] = {8, 9, 10};
+// A raid's field also has the raid bosses of the sample charts, whom messages name by these ids.
+inline constexpr int kRaidBossIds[] = {201, 202};
 void EnterBattle(eGAME_MODE mode);
 // Steps the characters with the frames.
 void RunField(int frames);

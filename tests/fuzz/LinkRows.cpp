@@ -111,17 +111,34 @@ void FixChecks(Bytes& stream, const stTcpFormat& format) {
 
 // ---- TCP ----
 
-Bytes Packet(int type, int bodySize) {
-    Bytes packet(kHeaderSize + bodySize, 0);
+// A body of that word over and over, so that a record names that id in whichever field.
+Bytes Filled(std::size_t size, std::int32_t word) {
+    Bytes bytes(size, 0);
+    for (std::size_t at = 0; at + sizeof word <= size; at += sizeof word)
+        std::memcpy(bytes.data() + at, &word, sizeof word);
+    return bytes;
+}
+
+Bytes Packet(int type, int bodySize, std::int32_t word = 0) {
+    Bytes packet = Filled(kHeaderSize + bodySize, word);
     const auto header = stTcpHeader::Plain(type, packet.size());
     std::memcpy(packet.data(), &header, sizeof header);
     return packet;
 }
 
-// A message of every type in a long and a short form, and a compressed one, in the lobby and in battle.
-std::vector<Bytes> LinkSeeds(const stTcpFormat& format) {
+// A message of every type in a long and a short form, and a compressed one, in the lobby and in battle; and in
+// battle, one of every type that names each of `ids` throughout.
+std::vector<Bytes> LinkSeeds(const stTcpFormat& format, std::span<const int> ids = {}) {
     constexpr int kShortBody = 48, kLongBody = 1200;
     std::vector<Bytes> seeds;
+    for (const int id : ids) {
+        for (int type = format.nLowestType + 1; type < format.nHighestType; ++type) {
+            Bytes seed{static_cast<std::uint8_t>(kFixChecks | kInBattle | kPeersKnown)};
+            const Bytes packet = Packet(type, kShortBody, id);
+            seed.insert(seed.end(), packet.begin(), packet.end());
+            seeds.push_back(std::move(seed));
+        }
+    }
     for (const int flags : std::initializer_list<int>{kFixChecks, kFixChecks | kInBattle | kPeersKnown}) {
         for (int type = format.nLowestType + 1; type < format.nHighestType; ++type) {
             for (const int body : {kShortBody, kLongBody}) {
@@ -180,11 +197,22 @@ void RunLink(CMyTCP& client, const stTcpFormat& format, eGAME_MODE mode, Input i
 
 // ---- Datagrams: each is a 16-bit length and its bytes ----
 
-std::vector<Bytes> DatagramSeeds(int lowestType, int highestType) {
+std::vector<std::pair<int, int>> Pairs(std::span<const int> firsts, std::span<const int> seconds) {
+    std::vector<std::pair<int, int>> pairs;
+    for (const int first : firsts) {
+        for (const int second : seconds) pairs.emplace_back(first, second);
+    }
+    return pairs;
+}
+
+// Datagrams of every type from each peer, with a body of zeros or of one of `ids` throughout.
+std::vector<Bytes> DatagramSeeds(int lowestType, int highestType, std::span<const int> ids = {}) {
     constexpr int kBodySize = 64;
+    std::vector<int> words = {0};
+    words.insert(words.end(), ids.begin(), ids.end());
     std::vector<Bytes> seeds;
     for (int type = lowestType; type <= highestType; ++type) {
-        for (const int sender : kPeerUids) {
+        for (const auto& [sender, word] : Pairs(kPeerUids, words)) {
             Bytes seed{static_cast<std::uint8_t>(kFixChecks | kPeersKnown)};
             const int size = kDatagramHeaderSize + kBodySize;
             stUDPHeader header{.nSequence = type, .nType = type, .nLength = size, .nSenderUID = sender};
@@ -192,7 +220,8 @@ std::vector<Bytes> DatagramSeeds(int lowestType, int highestType) {
             seed.push_back(static_cast<std::uint8_t>(size));
             seed.push_back(static_cast<std::uint8_t>(size >> 8));
             seed.insert(seed.end(), AsBytes(header).begin(), AsBytes(header).end());
-            seed.resize(seed.size() + kBodySize, 0);
+            const Bytes body = Filled(kBodySize, word);
+            seed.insert(seed.end(), body.begin(), body.end());
             seeds.push_back(std::move(seed));
         }
     }
@@ -263,7 +292,7 @@ void RunRaidLobby(Input input) {
 }
 
 std::vector<Bytes> RaidBattleSeeds() {
-    return LinkSeeds({.nLowestType = 0, .nHighestType = 40});
+    return LinkSeeds({.nLowestType = 0, .nHighestType = 40}, kRaidBossIds);
 }
 void RunRaidBattle(Input input) {
     RunLink(*g_RaidGameTcp, {.nLowestType = 0, .nHighestType = 40}, eGAME_MODE::Raid, input);
@@ -277,7 +306,7 @@ void RunFieldDatagrams(Input input) {
 }
 
 std::vector<Bytes> RaidDatagramSeeds() {
-    return DatagramSeeds(ToInt(RaidDatagram::Crypt), ToInt(RaidDatagram::DrGuideMissile));
+    return DatagramSeeds(ToInt(RaidDatagram::Crypt), ToInt(RaidDatagram::DrGuideMissile), kRaidBossIds);
 }
 void RunRaidDatagrams(Input input) {
     RunDatagrams(*g_RaidUdp, eGAME_MODE::Raid, input);
