@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <map>
 #include <optional>
@@ -39,29 +40,53 @@ Mix_Music* OpenMusic(const char* path) {
     return Mix_LoadMUS_RW(SDL_RWFromFile(path, "rb"), SDL_TRUE);
 }
 
-// A wave file's chunk is allocated whole at the length it claims before it is read, so a few bytes could claim
-// gigabytes: a file whose chunk claims more than the file holds is refused.
-bool ClaimsMoreThanItHolds(std::span<const std::uint8_t> file) {
+std::uint32_t Word(std::span<const std::uint8_t> bytes, std::size_t at, int size, bool bigEndian) {
+    std::uint32_t value = 0;
+    for (int index = 0; index < size; ++index) value = value << 8 | bytes[at + (bigEndian ? index : size - 1 - index)];
+    return value;
+}
+
+// Walks the chunks after a wave or AIFF file's header by their lengths. False where one claims more than is left.
+bool WalkChunks(std::span<const std::uint8_t> file, bool bigEndian,
+                const std::function<void(std::string_view name, std::span<const std::uint8_t> body)>& visit) {
     constexpr std::size_t kChunkHeader = 8, kFirstChunk = 12;
-    const auto isTag = [&file](std::size_t at, std::string_view tag) {
-        return std::equal(tag.begin(), tag.end(), file.begin() + static_cast<std::ptrdiff_t>(at));
-    };
-    if (file.size() < kFirstChunk || !isTag(0, "RIFF") || !isTag(8, "WAVE")) return false;
     for (std::size_t at = kFirstChunk; at + kChunkHeader <= file.size();) {
-        std::uint32_t length = 0;
-        for (int byte = 3; byte >= 0; --byte) length = length << 8 | file[at + 4 + byte];
-        if (length > file.size() - at - kChunkHeader) return true;
+        const std::uint32_t length = Word(file, at + 4, 4, bigEndian);
+        if (length > file.size() - at - kChunkHeader) return false;
+        visit({reinterpret_cast<const char*>(file.data() + at), 4}, file.subspan(at + kChunkHeader, length));
         // A chunk of odd length is padded to an even one.
         at += kChunkHeader + length + (length & 1);
     }
-    return false;
+    return true;
+}
+
+// A wave file's chunk, and an AIFF file's samples, are allocated whole at the size that the file claims before they
+// are read, so a few bytes could claim gigabytes: a file that claims more than it holds is refused.
+bool ClaimsMoreThanItHolds(std::span<const std::uint8_t> file) {
+    const auto isTag = [&file](std::size_t at, std::string_view tag) {
+        return file.size() >= at + tag.size() &&
+               std::equal(tag.begin(), tag.end(), file.begin() + static_cast<std::ptrdiff_t>(at));
+    };
+    if (isTag(0, "RIFF") && isTag(8, "WAVE")) return !WalkChunks(file, false, [](auto, auto) {});
+    if (!isTag(0, "FORM") || !(isTag(8, "AIFF") || isTag(8, "AIFC"))) return false;
+    // The channels, the frames and the bits of a sample; the sound data comes after an offset and a block size.
+    std::uint64_t claimed = 0, held = 0;
+    constexpr std::size_t kCommonSize = 8, kSoundHeader = 8;
+    const bool whole = WalkChunks(file, true, [&](std::string_view name, std::span<const std::uint8_t> body) {
+        if (name == "COMM" && body.size() >= kCommonSize) {
+            claimed = std::uint64_t{Word(body, 0, 2, true)} * Word(body, 2, 4, true) * (Word(body, 6, 2, true) / 8);
+        } else if (name == "SSND" && body.size() >= kSoundHeader) {
+            held = body.size() - kSoundHeader;
+        }
+    });
+    return !whole || claimed > held;
 }
 
 Mix_Chunk* OpenEffect(const char* path) {
     const std::optional<Bytes> file = FileUtils::instance().read(path);
     if (!file || file->size() > std::numeric_limits<int>::max()) return nullptr;
     if (ClaimsMoreThanItHolds(*file)) {
-        Mix_SetError("a chunk claims more than the file holds");
+        Mix_SetError("the file claims more than it holds");
         return nullptr;
     }
     return Mix_LoadWAV_RW(SDL_RWFromConstMem(file->data(), static_cast<int>(file->size())), SDL_TRUE);

@@ -30,22 +30,32 @@ TEST(Audio, StartsAgainAfterAShutDown) {
     EXPECT_FALSE(audio.isMusicPlaying());
 }
 
-// A wave chunk is allocated at the length it claims before it is read.
-TEST(Audio, AnEffectWhoseChunkClaimsMoreThanTheFileHoldsIsRefused) {
+// An AIFF file of that many frames of 8-bit mono at 44100 Hz, holding four.
+std::string Aiff(char frames) {
+    const std::string common = "COMM\0\0\0\x12\0\x01\0\0\0"s + frames + "\0\x08\x40\x0e\xac\x44\0\0\0\0\0\0"s;
+    const std::string sound = "SSND\0\0\0\x0c\0\0\0\0\0\0\0\0\0\0\0\0"s;
+    return "FORM\0\0\0\x2e"s + "AIFF" + common + sound;
+}
+
+// A wave chunk, or an AIFF file's samples, are allocated at the size that the file claims before they are read.
+TEST(Audio, AnEffectThatClaimsMoreThanItsFileHoldsIsRefused) {
     const test::TempDir folder;
-    std::string huge = kWave.substr(0, 40) + std::string(4, '\0');
-    huge.replace(40, 4, "\xf0\xff\xff\x7f");  // the data chunk claims 2 GB
-    const std::string good = folder.Write("good.wav", kWave), bad = folder.Write("bad.wav", huge + "\x80\x80");
+    std::string hugeWave = kWave;
+    hugeWave.replace(40, 4, "\xf0\xff\xff\x7f");  // the data chunk claims 2 GB
+    std::string hugeAiff = Aiff(4);
+    hugeAiff.replace(22, 2, "\xff\xff");  // 4 GB of frames
+    const std::pair<std::string, std::string> files[] = {
+        {"good.wav", kWave}, {"good.aiff", Aiff(4)}, {"huge.wav", hugeWave}, {"huge.aiff", hugeAiff}};
     std::vector<std::string> reports;
     SetDiagnosticListener([&](const Diagnostic& report) { reports.push_back(report.toString()); });
 
-    Audio::instance().playEffect(good);
-    Audio::instance().playEffect(bad);
+    for (const auto& [name, bytes] : files) Audio::instance().playEffect(folder.Write(name, bytes));
 
     SetDiagnosticListener({});
     Audio::instance().shutDown();
-    ASSERT_EQ(reports.size(), 1u);
-    EXPECT_THAT(reports[0], testing::HasSubstr("bad.wav: a chunk claims more than the file holds"));
+    ASSERT_EQ(reports.size(), 2u) << testing::PrintToString(reports);
+    EXPECT_THAT(reports[0], testing::HasSubstr("huge.wav: the file claims more than it holds"));
+    EXPECT_THAT(reports[1], testing::HasSubstr("huge.aiff: the file claims more than it holds"));
 }
 
 TEST(Audio, IsSilentWithoutADeviceYetReportsAMissingFileOnce) {
