@@ -53,8 +53,7 @@ void NUiGamePopUpReady::BindPartySlots() {
         slot.m_UiPaneLock = widgets.Find(kLock);
         slot.m_UiPaneSet = widgets.Find(kBuffMark);
         slot.m_UiPaneSetBadge = {widgets.Find(kFirstBadge), widgets.Find(kSecondBadge)};
-        // "Hero 1": the word and the number apart, as a player reads a numbered slot.
-        SetText(slot.m_UiTextEmpty, FormatText("%s %d", GameText(kHero), index + 1));
+        SetText(slot.m_UiTextEmpty, FormatText("%s%d", GameText(kHero), index + 1));
         BindTap(slot.m_CharSlot.m_UiBtn, &NUiGamePopUpReady::OnPartyCharUp, index);
     }
 }

@@ -58,8 +58,7 @@ void DefenderSlots::Bind(const WidgetScope& scope, int firstNameTag, const Tags&
     m_bEmptyHidesBackground = tags.emptyHidesBackground;
     for (int index = 0; index < kPartySize; ++index) {
         BindSlot(m_Slots[index], scope.Shifted(firstNameTag + index * kSlotTagStep), tags);
-        // "Hero 1": the word and the number apart, as a player reads a numbered slot.
-        SetText(m_Slots[index].m_UiTextHeroNum, FormatText("%s %d", GameText(kHero), index + 1));
+        SetText(m_Slots[index].m_UiTextHeroNum, FormatText("%s%d", GameText(kHero), index + 1));
     }
 }
 
