@@ -217,7 +217,7 @@ TEST_F(Shops, AProductIsBoughtForGemsAndAStoreProductHasNoPurchase) {
     const int gold = g_pNMyInfo->m_nMoney;
     const int cash = g_pNMyInfo->m_nCash;
     Tap(InSlot(kFirstSlot, kSlotBuy));
-    EXPECT_EQ(TextOf(kMessageText), "Buy 10,000 Gold for 50 Gems?");
+    EXPECT_EQ(TextOf(kMessageText), "Buy 10,000 Gold for Gems50?") << "the currency's word, then its price";
     Confirm();
     CloseMessages();
     EXPECT_EQ(g_pNMyInfo->m_nMoney, gold + 10'000);

@@ -22,8 +22,7 @@ void OnTipFolded(engine::Node* tip) {
 }  // namespace
 
 void AskToBuy(ePOPUP_TYPE type, std::string_view goods, int currencyWordId, int price, std::int64_t data) {
-    // The amount stands before the currency's word, as a player says it: "for 50 Gems", not "for Gems50".
-    const std::string cost = FormatText("%s %s", NHelper::GetCommaString(price), GameText(currencyWordId));
+    const std::string cost = FormatText("%s%s", GameText(currencyWordId), NHelper::GetCommaString(price));
     AskToConfirm(type, nullptr, GameText(kBuyFor, goods, cost), data);
 }
 

@@ -8,7 +8,7 @@
 
 class NUiPane;
 
-// "Buy <goods> for <price> <currency word>?", whose confirmation reads `data` back.
+// "Buy <goods> for <currency word><price>?", whose confirmation reads `data` back.
 void AskToBuy(ePOPUP_TYPE type, std::string_view goods, int currencyWordId, int price, std::int64_t data);
 
 // A tip of a reward unfolds upwards from a sliver, and folds away again before it hides. Either may interrupt the
