@@ -102,6 +102,18 @@ protected:
 
     static bool IsVisible(const engine::Node* node) { return node && node->isVisible(); }
 
+    // A new player whose first lesson ended without the city being won opens the world map, where the lesson on the
+    // way back into the first city starts.
+    void OpenTheMapWhereTheWayBackStarts(Caller caller = Caller::current()) {
+        LogIn(Preset::New);
+        ASSERT_TRUE(RunUntil([] { return Plays(kFirstBattle); }, kPatience, caller));
+        g_pNScript->StopScript();
+        RunUntilIdle();
+        ASSERT_TRUE(g_pNMyInfo->GetIsEventID(kFirstBattle)) << caller.file_name() << ":" << caller.line();
+        OpenFromHub(LobbyScreen::WorldMap);
+        ASSERT_TRUE(RunUntil([] { return Plays(kRetryFirstCity); }, kPatience, caller));
+    }
+
     int SetTutorialRequests() {
         const std::vector<Id> requests = TakeRequests();
         return static_cast<int>(std::ranges::count(requests, Id::SetTutorial));
@@ -231,15 +243,7 @@ TEST_F(Story, ASkippedLessonMarksEveryLessonThatIsNotDoneAndTheChainStillRuns) {
 }
 
 TEST_F(Story, AfterTheFirstBattleIsLostTheWayBackIntoItIsShown) {
-    LogIn(Preset::New);
-    ASSERT_TRUE(RunUntil([] { return Plays(kFirstBattle); }));
-    // The first lesson ended without the city being won.
-    g_pNScript->StopScript();
-    RunUntilIdle();
-    ASSERT_TRUE(g_pNMyInfo->GetIsEventID(kFirstBattle));
-
-    OpenFromHub(LobbyScreen::WorldMap);
-    ASSERT_TRUE(RunUntil([] { return Plays(kRetryFirstCity); }));
+    ASSERT_NO_FATAL_FAILURE(OpenTheMapWhereTheWayBackStarts());
     ReadTalk();
     WaitForStep(3);
     Tap(Map()->GetCityUiBtn(kFirstCity));
@@ -254,12 +258,7 @@ TEST_F(Story, AfterTheFirstBattleIsLostTheWayBackIntoItIsShown) {
 
 // Another player's map disables every city button, so the lesson that points at the first city waits for the own map.
 TEST_F(Story, TheWayBackIntoTheFirstCityIsShownOnTheOwnMapAndNotOnASearchedOne) {
-    LogIn(Preset::New);
-    ASSERT_TRUE(RunUntil([] { return Plays(kFirstBattle); }));
-    g_pNScript->StopScript();
-    RunUntilIdle();
-    OpenFromHub(LobbyScreen::WorldMap);
-    ASSERT_TRUE(RunUntil([] { return Plays(kRetryFirstCity); }));
+    ASSERT_NO_FATAL_FAILURE(OpenTheMapWhereTheWayBackStarts());
     g_pNScript->StopScript();
     RunUntilIdle();
     ASSERT_FALSE(g_pNScript->GetIsPlayScript());
@@ -287,12 +286,7 @@ TEST_F(Story, TheWayBackIntoTheFirstCityIsShownOnTheOwnMapAndNotOnASearchedOne) 
 // While a lesson plays, its touches cannot scroll the map, so the city that it points at is brought onto the screen.
 TEST_F(Story, TheFirstCityIsBroughtOntoTheScreenWhenItsLessonPointsAtIt) {
     constexpr int kMapView = 2;
-    LogIn(Preset::New);
-    ASSERT_TRUE(RunUntil([] { return Plays(kFirstBattle); }));
-    g_pNScript->StopScript();
-    RunUntilIdle();
-    OpenFromHub(LobbyScreen::WorldMap);
-    ASSERT_TRUE(RunUntil([] { return Plays(kRetryFirstCity); }));
+    ASSERT_NO_FATAL_FAILURE(OpenTheMapWhereTheWayBackStarts());
     // As when the map comes back from a search to a view that the player had scrolled away.
     NUiPane* city = Map()->GetCityUiBtn(kFirstCity);
     auto* view = WidgetOf<NUiScrollView>({Map(), kMapView});
