@@ -15,6 +15,7 @@
 #include "tests/support/Scenario.h"
 #include "ui/lists/items/NUiScrollItemInfo.h"
 #include "ui/lobby/NUiGameLobbyMgr.h"
+#include "ui/popups/hero/NUiGamePopUpHeroEnhance.h"
 #include "ui/screens/inventory/NUiGameInven.h"
 #include "ui/toolkit/NUiGamePopUpMgr.h"
 #include "ui/toolkit/WidgetSetters.h"
@@ -339,6 +340,25 @@ TEST_F(Inventory, EvolvesAndEnhancesAHeroThroughToTheCard) {
     Back();
     EXPECT_FALSE(IsPopUpShown(ePOPUP_TYPE::HeroEnhance));
     EXPECT_THAT(TextOf(kTitle), HasSubstr(FormatText("+%d", plus + 1))) << "the page shows the new level";
+}
+
+// The page offers no enhancing at the top level; the popup itself then keeps its layout, without a figure.
+TEST_F(Inventory, TheHeroEnhancePopupShowsAStepOnlyWhereTheChartHasOne) {
+    enum EnhanceTag { kEnhanceTitle = 5, kFigure = 10, kCurrentPlus = 17 };
+    for (const int plus : {9, 10}) {
+        SCOPED_TRACE(plus);
+        g_pNMyInfo->GetCharInfoNID(kAldric)->nPlus = plus;
+        g_pNMyInfo->SetSelectHeroNID(kAldric);
+        g_pNPopUpMgr->AddPopUp<NUiGamePopUpHeroEnhance>()->SetInfo();
+        RunUntilIdle();
+        const bool step = plus < 10;
+        if (!step) Screenshot("inventory_hero_enhance_top");
+        EXPECT_EQ(WidgetOf(kFigure)->getChildrenCount(), step ? 1 : 0);
+        EXPECT_EQ(TextOf(kEnhanceTitle).empty(), !step);
+        EXPECT_EQ(TextOf(kCurrentPlus).empty(), !step);
+        Back();
+        ASSERT_FALSE(IsPopUpShown(ePOPUP_TYPE::HeroEnhance));
+    }
 }
 
 TEST_F(Inventory, AHeroEvolvedWhileAnotherClassIsListedStillGetsItsCard) {

@@ -1,5 +1,7 @@
 #include "ui/popups/hero/NUiGamePopUpHeroEnhance.h"
 
+#include <optional>
+
 #include "battle/stage/NStage.h"
 #include "core/NHelper.h"
 #include "data/GameText.h"
@@ -76,6 +78,26 @@ int Increment(const TblHeroEnLevel& level, int line) {
     return line < SizeOf(level.addStatus) ? level.addStatus[line] : level.addDefence;
 }
 
+// What a step of the selected hero shows. Without any of it the popup stays as the layout has it, figure and all, as
+// for a hero at the top level.
+struct Step {
+    const stCharInfo& hero;
+    const TblHero& row;
+    std::string name;
+    const TblHeroEnLevel& price;
+    const TblHeroEnLevel& next;
+};
+
+std::optional<Step> NextStep() {
+    const stCharInfo* hero = g_pNMyInfo->GetCharSelectInfo();
+    const TblHero* row = hero ? g_pNTblHero->GetRecord(hero->nID) : nullptr;
+    std::string name = row ? HeroName(hero->nID) : std::string();
+    const TblHeroEnLevel* price = row ? g_pNTblHeroEnLevel->GetRecord(hero->nPlus) : nullptr;
+    const TblHeroEnLevel* next = row ? g_pNTblHeroEnLevel->GetRecord(hero->nPlus + 1) : nullptr;
+    if (name.empty() || !price || !next) return std::nullopt;
+    return Step{*hero, *row, std::move(name), *price, *next};
+}
+
 }  // namespace
 
 void NUiGamePopUpHeroEnhance::CustomizeByType() {
@@ -92,39 +114,37 @@ void NUiGamePopUpHeroEnhance::Clear() {
 }
 
 void NUiGamePopUpHeroEnhance::SetInfo() {
-    const stCharInfo* hero = g_pNMyInfo->GetCharSelectInfo();
-    if (!hero || !g_pNTblHero->GetRecord(hero->nID)) return;
-    m_Model.Create(Find(kModelPane), hero->nID);
-    m_Model.WearWeapon(*hero);
+    const std::optional<Step> step = NextStep();
+    if (!step) return;
+    m_Model.Create(Find(kModelPane), step->hero.nID);
+    m_Model.WearWeapon(step->hero);
     UpdateInfo();
 }
 
 void NUiGamePopUpHeroEnhance::UpdateInfo() {
-    const stCharInfo* hero = g_pNMyInfo->GetCharSelectInfo();
-    const TblHero* row = hero ? g_pNTblHero->GetRecord(hero->nID) : nullptr;
-    const std::string name = hero ? HeroName(hero->nID) : std::string();
-    const TblHeroEnLevel* price = row ? g_pNTblHeroEnLevel->GetRecord(hero->nPlus) : nullptr;
-    const TblHeroEnLevel* next = row ? g_pNTblHeroEnLevel->GetRecord(hero->nPlus + 1) : nullptr;
-    // A hero at the top level has no next step to show.
-    if (name.empty() || !price || !next) return;
+    const std::optional<Step> step = NextStep();
+    if (!step) return;
+    const stCharInfo& hero = step->hero;
+    const TblHero& row = step->row;
+    const TblHeroEnLevel& price = step->price;
 
-    SetTextTable(FindText(kTitle), kEnhanceHero, name);
-    SetTextTable(FindText(kCurrentLevel), kEnhanceLevel, std::max(hero->nPlus, 0));
+    SetTextTable(FindText(kTitle), kEnhanceHero, step->name);
+    SetTextTable(FindText(kCurrentLevel), kEnhanceLevel, std::max(hero.nPlus, 0));
     SetCaptions({{kPriceCaption, kPrice},
                  {kGainCaption, kGains},
                  {kOwnedCaption, kOwnedMaterials},
                  {kNeededCaption, kNeededMaterials},
                  {kGoldCaption, kPayGold},
                  {kCashCaption, kPayGems}});
-    SetCommaNumber(FindText(kOwned), std::max(g_pNMyInfo->GetHeroEnItem(row->heroClass), 0));
-    SetCommaNumber(FindText(kNeeded), price->needMaterial);
-    SetCommaNumber(FindText(kGoldPrice), price->needGold);
-    SetCommaNumber(FindText(kCashPrice), price->needCash);
-    SetFrame(Find(kOwnedIcon), row->heroClass + kFirstMaterialFrame);
-    SetFrame(Find(kNeededIcon), row->heroClass + kFirstMaterialFrame);
-    ShowStats(*hero, *next);
-    PlayAnimation(Find(kAura), "EF_Enchant_Hero.nani", NHelper::GetHeroEnhanceShadowMot(hero->nPlus));
-    SetFrame(Find(kGradeIcon), hero->nGrade * 3 + 2);
+    SetCommaNumber(FindText(kOwned), std::max(g_pNMyInfo->GetHeroEnItem(row.heroClass), 0));
+    SetCommaNumber(FindText(kNeeded), price.needMaterial);
+    SetCommaNumber(FindText(kGoldPrice), price.needGold);
+    SetCommaNumber(FindText(kCashPrice), price.needCash);
+    SetFrame(Find(kOwnedIcon), row.heroClass + kFirstMaterialFrame);
+    SetFrame(Find(kNeededIcon), row.heroClass + kFirstMaterialFrame);
+    ShowStats(hero, step->next);
+    PlayAnimation(Find(kAura), "EF_Enchant_Hero.nani", NHelper::GetHeroEnhanceShadowMot(hero.nPlus));
+    SetFrame(Find(kGradeIcon), hero.nGrade * 3 + 2);
 }
 
 void NUiGamePopUpHeroEnhance::ShowStats(const stCharInfo& hero, const TblHeroEnLevel& next) const {
