@@ -167,12 +167,14 @@ TEST_F(Guild, AVeteranLeavesFoundsAGuildRunsItHandsItOverAndJoinsAnother) {
     AnswerOnCard(0, kCardFirstButton);
     AnswerOnCard(0, kCardFirstButton);
     EXPECT_EQ(MemberCount(), 3);
+    EXPECT_EQ(g_pNGuildInfo->m_nMemberCount, 3) << "the open guild screen counts the members itself";
     Tap(kMembersButton);
     Screenshot("guild_manage");
     const int myRow = g_pNGuildInfo->m_vecMyGuildMemberInfo[0].nUID == g_pNMyInfo->m_nUID ? 0 : 1;
     const int otherRow = myRow == 0 ? 1 : 0;
     AnswerOnCard(otherRow, kCardSecondButton);
     EXPECT_EQ(MemberCount(), 2);
+    EXPECT_EQ(g_pNGuildInfo->m_nMemberCount, 2);
     const int heirRow = g_pNGuildInfo->m_vecMyGuildMemberInfo[0].nUID == g_pNMyInfo->m_nUID ? 1 : 0;
     AnswerOnCard(heirRow, kCardFirstButton);
     EXPECT_FALSE(g_pNGuildInfo->m_bGuildMaster);

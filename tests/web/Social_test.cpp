@@ -71,8 +71,11 @@ TEST_F(Social, AGuildIsFoundedRunHandedOverAndLeft) {
     Ask(&Http::SendChangeGuildMasterReq, 14);
     for (const bool reloaded : {false, true}) {
         if (reloaded) Ask(&Http::SendGetMyGuildInfoReq);
-        EXPECT_EQ(std::tuple(guild.m_strName, guild.m_strNotice, guild.m_nMark, guild.m_nMemberCount),
-                  std::tuple("50%d off", "Hello", 4, 2));
+        EXPECT_EQ(std::tuple(guild.m_strName, guild.m_strNotice, guild.m_nMark), std::tuple("50%d off", "Hello", 4));
+        // Without the guild screen only the server's word on the guild sets its count.
+        if (reloaded) {
+            EXPECT_EQ(guild.m_nMemberCount, 2);
+        }
         ASSERT_THAT(UidsOf(guild.m_vecMyGuildMemberInfo), UnorderedElementsAre(me.m_nUID, 14));
         EXPECT_TRUE(guild.GetMyGuildMemberInfoID(14)->bMaster);
         EXPECT_FALSE(guild.m_bGuildMaster);
@@ -83,6 +86,19 @@ TEST_F(Social, AGuildIsFoundedRunHandedOverAndLeft) {
     EXPECT_FALSE(guild.m_bGuild);
     EXPECT_THAT(guild.m_vecMercenaryList, IsEmpty());
     EXPECT_EQ(guild.m_vecRecommendGuildListInfo.size(), 4u);
+}
+
+TEST_F(Social, AnAcceptedOrExpelledMemberLeavesTheCountAloneWithoutTheGuildScreen) {
+    constexpr int kApplicant = 14;
+    constexpr int kMember = 57;
+    guild.m_nMemberCount = 9;
+    guild.AddMyGuildMembetInfo({.nUID = kMember});
+    Receive(Id::GuildMgrRequestOrder, {{"Result", 1}, {"DestUID", kApplicant}, {"UID", kApplicant}});
+    ASSERT_NE(guild.GetMyGuildMemberInfoID(kApplicant), nullptr);
+    EXPECT_EQ(guild.m_nMemberCount, 9);
+    Receive(Id::KickGuildMember, {{"Result", 1}, {"DestUID", kMember}});
+    ASSERT_EQ(guild.GetMyGuildMemberInfoID(kMember), nullptr);
+    EXPECT_EQ(guild.m_nMemberCount, 9);
 }
 
 TEST_F(Social, JoiningAnOpenGuildWithdrawsTheOtherApplications) {

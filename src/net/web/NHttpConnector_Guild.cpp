@@ -183,7 +183,9 @@ void ForgetOwnGuild() {
     RefreshGuildScreen(&NUiGameGuild::ReleaseGuild);
 }
 
+// Without the guild screen the count stays the server's, until its next word on the guild.
 void RecountMembers() {
+    if (!GuildScreen()) return;
     g_pNGuildInfo->m_nMemberCount = SizeOf(g_pNGuildInfo->m_vecMyGuildMemberInfo);
     RefreshGuildScreen(&NUiGameGuild::InitMain, &NUiGameGuild::InitSearch, &NUiGameGuild::InitManage);
 }
