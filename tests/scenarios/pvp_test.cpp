@@ -7,6 +7,7 @@
 #include "core/NIndicator.h"
 #include "core/NLobby.h"
 #include "data/GameText.h"
+#include "data/NTblPartyBuff.h"
 #include "state/NMyInfo.h"
 #include "state/Screens.h"
 #include "state/Team.h"
@@ -255,6 +256,36 @@ TEST_F(PvP, TheFirstHourlyRolloverAfterMidnightBuildsTheDayPvPAnewForTheNewDaysP
     RunFrames(1);
     RunUntilIdle();
     EXPECT_EQ(screens::Switchboard().GetUiGame(eLOBBY_UI_TYPE::DayPvP), nullptr);
+}
+
+TEST_F(PvP, TheLaddersMarkTheSetsPastTheFifthWithAFrameOfTheirOwn) {
+    constexpr int kFirstMarker = kFirstDefenderName + 14;
+    constexpr int kSecondMarker = kFirstDefenderName + 15;
+    constexpr int kSomeBuff = 101;
+    LogIn();
+    for (const eLOBBY_UI_TYPE screen : {eLOBBY_UI_TYPE::Arena, eLOBBY_UI_TYPE::DayPvP}) {
+        SCOPED_TRACE(static_cast<int>(screen));
+        const DefenceTeam& team = Ladder(screen).defenders;
+        // The first defender is in the first set and the sixth, the second in the first five.
+        g_pNTblPartyBuff->Clear();
+        for (int set = 1; set <= 6; ++set) {
+            const std::array<int, 2> members{set == 1 || set == 6 ? team[0] : -1, set < 6 ? team[1] : -1};
+            g_pNTblPartyBuff->AddTable({.partyBuffId = set,
+                                        .setGroup = set,
+                                        .buffId1 = kSomeBuff,
+                                        .member = {members[0], members[1], -1, -1}});
+        }
+        g_pNTblPartyBuff->SetLoaded();
+
+        OpenLadder(screen);
+        Tap(kDefenceTab);
+        EXPECT_EQ(WidgetOf(kFirstMarker)->GetSprIdx(), 119);
+        EXPECT_EQ(WidgetOf(kSecondMarker)->GetSprIdx(), 255);
+        EXPECT_EQ(WidgetOf(kSecondMarker + kDefenderStep)->GetSprIdx(), 117);
+        EXPECT_TRUE(IsShown(kSecondMarker));
+        Back();
+        RunUntilIdle();
+    }
 }
 
 TEST_F(PvP, EachLadderSavesADefenceTeamAndEndsItsFightOnTheDamageRankingBackOnItsOwnScreen) {

@@ -93,6 +93,9 @@ constexpr float kRuleMargin = 40;
 constexpr int kPvPTutorial = 19;
 constexpr int kTutorialBefore = 8;
 
+// Unlike the other teams' markers, the ladders' mark the sets past the fifth with this frame.
+constexpr int kLaterSetFrame = 255;
+
 // The arena's defence slots lie otherwise than the defence team popup's.
 constexpr DefenderSlots::Tags kDefenderTags{.button = -6,
                                             .background = -3,
@@ -107,7 +110,8 @@ constexpr DefenderSlots::Tags kDefenderTags{.button = -6,
                                             .setMarkers = 13,
                                             .firstSetMarker = 14,
                                             .secondSetMarker = 15,
-                                            .emptyHidesBackground = true};
+                                            .emptyHidesBackground = true,
+                                            .laterSetFrame = kLaterSetFrame};
 
 constexpr stCharSlotUi::Tags kHeroTags{
     .button = 0, .background = kHeroBackground, .portrait = kHeroPortrait, .grade = kHeroGrade, .level = kHeroLevel};

@@ -56,6 +56,7 @@ void DefenderSlots::Bind(const WidgetScope& scope, int firstNameTag) {
 
 void DefenderSlots::Bind(const WidgetScope& scope, int firstNameTag, const Tags& tags) {
     m_bEmptyHidesBackground = tags.emptyHidesBackground;
+    m_nLaterSetFrame = tags.laterSetFrame;
     for (int index = 0; index < kPartySize; ++index) {
         BindSlot(m_Slots[index], scope.Shifted(firstNameTag + index * kSlotTagStep), tags);
         SetText(m_Slots[index].m_UiTextHeroNum, FormatText("%s%d", GameText(kHero), index + 1));
@@ -81,6 +82,7 @@ void DefenderSlots::SetPartyBuff() const {
     const PartySets sets = FindPartySets(m_ShownHeroes);
     for (int index = 0; index < kPartySize; ++index) {
         const stUiDefCharSlot& slot = m_Slots[index];
-        ShowSetMarkers(slot.m_UiPaneSet, slot.m_UiPaneSetFirst, slot.m_UiPaneSetSecond, m_ShownHeroes[index].nID, sets);
+        ShowSetMarkers(slot.m_UiPaneSet, slot.m_UiPaneSetFirst, slot.m_UiPaneSetSecond, m_ShownHeroes[index].nID, sets,
+                       m_nLaterSetFrame);
     }
 }

@@ -28,6 +28,8 @@ public:
         int secondSetMarker = 15;
         // Whether an empty slot hides its portrait's frame as well, leaving only the slot's number.
         bool emptyHidesBackground = false;
+        // The marker frame of the sets past the fifth.
+        int laterSetFrame = kNoFrame;
     };
 
     // `firstNameTag` is that of the first slot's name, from which all the other tags follow.
@@ -47,4 +49,5 @@ private:
     std::array<stUiDefCharSlot, kPartySize> m_Slots;
     std::array<stCharMiniInfo, kPartySize> m_ShownHeroes;
     bool m_bEmptyHidesBackground = false;
+    int m_nLaterSetFrame = kNoFrame;
 };

@@ -30,11 +30,11 @@ PartySets FindPartySets(std::span<const stCharMiniInfo> team) {
     return sets;
 }
 
-void ShowSetMarkers(NUiPane* pane, NUiPane* first, NUiPane* second, int heroId, const PartySets& sets) {
+void ShowSetMarkers(NUiPane* pane, NUiPane* first, NUiPane* second, int heroId, const PartySets& sets, int laterFrame) {
     Hide({pane, first, second});
     int place = 0;
     for (const auto& [buffId, members] : sets) {
-        const int frame = AtOr(kSetFrames, place++, kNoFrame);
+        const int frame = AtOr(kSetFrames, place++, laterFrame);
         if (!Contains(members, heroId)) continue;
         Show(pane);
         NUiPane* marker = first && !first->isVisible() ? first : second;

@@ -6,8 +6,7 @@
 #include <vector>
 
 #include "state/records/HeroRecords.h"
-
-class NUiPane;
+#include "ui/toolkit/widgets/NUiPane.h"
 
 // By party buff id, the heroes that complete it.
 using PartySets = std::map<int, std::vector<int>>;
@@ -15,5 +14,7 @@ using PartySets = std::map<int, std::vector<int>>;
 // A place whose hero id is below 1 is empty.
 PartySets FindPartySets(std::span<const stCharMiniInfo> team);
 
-// The hero's first two sets, each in the colour of its place among the team's. `pane` shows when there is any.
-void ShowSetMarkers(NUiPane* pane, NUiPane* first, NUiPane* second, int heroId, const PartySets& sets);
+// The hero's first two sets, each in the colour of its place among the team's. `pane` shows when there is any. The
+// sets past the fifth have no colour of their own and get `laterFrame`.
+void ShowSetMarkers(NUiPane* pane, NUiPane* first, NUiPane* second, int heroId, const PartySets& sets,
+                    int laterFrame = kNoFrame);
