@@ -534,6 +534,22 @@ TEST_F(Raid, ALockedRoomTakesTheRightPasswordAndItsHostHandsOverOnLeaving) {
     RunUntilHeard([] { return PartySize() == 1; });
 }
 
+// A quick join knows no password: the one of the player's last room is not sent to the room that the server picked.
+TEST_F(Raid, AQuickJoinEntersAnOpenRoomWhateverPasswordThePlayerLastUsed) {
+    OpenRaidLobby();
+    OtherMember other(m_Servers.RaidLobby().Port());
+    other.Create(kGolemRaid, "");
+    ShowRoomList();
+    g_pNRaidInfo->m_strRoomPassword = "1234";
+
+    Tap(kStartButton);
+    PickHeroAndGo();
+    EnterBattleScene();
+    RunUntilHeard([] { return PartySize() == 2; });
+    EXPECT_FALSE(g_pNRaidInfo->m_bHost);
+    EXPECT_EQ(g_pNRaidInfo->m_strRoomPassword, "") << "an open room's, which the pause menu shows";
+}
+
 TEST_F(Raid, TheGolemsTimeRunsOutAndTheRaidEndsInTheResult) {
     OpenRaidLobby();
     MakeRoom("Late", "");

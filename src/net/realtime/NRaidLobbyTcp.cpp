@@ -267,6 +267,7 @@ void NRaidLobbyTcp::RecvQuickJoinAck(PacketBytes packet) {
         TakeRoom(answer.nRoomNumber);
         if (const stRaidRoomInfo* room = g_pNRaidInfo->GetRoomInfoID(answer.nRoomNumber))
             g_pNRaidInfo->m_strRoomTitle = room->strTitle;
+        // A quick join knows no password; one left from the last room would go with the join to the room picked.
         g_pNRaidInfo->m_strRoomPassword.clear();
         g_Http->SendGetRaidKeyReq(kQuickJoinKey);
     } else if (answer.nResult == -1) {
