@@ -201,7 +201,8 @@ TEST_F(PvP, TheDayPvPPrizeFollowsTheServersWeekday) {
         int frame;
         const char* amount;
     };
-    // The fourth band pays 10 materials or 4 class pieces; a weekday that the server should not send names no prize.
+    // The fourth band pays 10 materials or 4 class pieces; a weekday that the server should not send names no prize,
+    // and its icon shows its first frame beside no amount.
     constexpr stDay kDays[] = {
         {1, "classpiece.nspr", 5, "4"},
         {4, "icon_item_3_3.nspr", 2, "10"},
@@ -217,11 +218,13 @@ TEST_F(PvP, TheDayPvPPrizeFollowsTheServersWeekday) {
         Tap(kRewardsTab);
         const int icon = kRewardIcon + 3 * kRewardRowStep;
         EXPECT_EQ(TextOf(kRewardAmount + 3 * kRewardRowStep), day.amount);
-        ASSERT_EQ(IsShown(icon), *day.sheet != 0);
-        if (!IsShown(icon)) continue;
-        EXPECT_THAT(WidgetOf(icon)->GetSheet()->GetTefoName(), HasSubstr(day.sheet));
+        ASSERT_TRUE(IsShown(icon));
+        if (*day.sheet) {
+            EXPECT_THAT(WidgetOf(icon)->GetSheet()->GetTefoName(), HasSubstr(day.sheet));
+        }
         EXPECT_EQ(WidgetOf(icon)->GetSprIdx(), day.frame);
         if (day.weekday == 4) Screenshot("day_pvp_rewards");
+        if (day.weekday == 9) Screenshot("day_pvp_rewards_no_prize");
     }
 }
 

@@ -64,8 +64,11 @@ void NUiGameDayPvP::FillReward(const WidgetScope& row, int index) {
     NUiText* prize = row.FindText(kPrize);
     if (!icon || !prize) return;
     const stDayPrize shown = DayPrize(*reward, g_pNMyInfo->m_nServerWeek);
-    // Without a sheet the icon would keep the layout's picture beside an empty amount.
-    Show(icon, !shown.sheet.empty());
-    if (!shown.sheet.empty()) SetFrame(icon, shown.sheet, shown.frame);
+    // A day without a prize names no sheet: the icon keeps its own, at the first frame.
+    if (shown.sheet.empty()) {
+        SetFrame(icon, shown.frame);
+    } else {
+        SetFrame(icon, shown.sheet, shown.frame);
+    }
     SetText(prize, shown.amount);
 }
