@@ -139,6 +139,28 @@ TEST_F(RaidBosses, APlayerStruckInTheGolemsHandGetsOverItOnceDropped) {
     RunUntil([&] { return player->GetMotState() != MotionState::Hit; }, 3);
 }
 
+TEST_F(RaidBosses, AHealParticleBendsByTheWholeDistancesAndAScatterOfTheirSign) {
+    struct Case {
+        engine::Vec2 to;
+        engine::Vec2 bend;
+    };
+    // From (100, 100); every draw is 1000. With the whole distances a and b, the bend is -(2a + 1000 % (2a + 1)) and
+    // 10b + 1000 % (5b + 1), where the remainder takes the sign of the draw.
+    const Case kCases[] = {
+        {{110.7f, 104.9f}, {-(20 + 13), 40 + 13}},  // 1000 % 21 = 13
+        {{89.3f, 95.1f}, {-(-20 + 12), -40 + 12}},  // 1000 % -19 = 12: the boss to the left and below
+        {{100.9f, 99.2f}, {0, 0}},                  // no whole distance: both divisors are 1
+        {{97, 160}, {-(-6 + 0), 600 + 97}},         // 1000 % -5 = 0, 1000 % 301 = 97
+    };
+    SetRandomSource([] { return 1000; });
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(testing::Message() << c.to.x << ", " << c.to.y);
+        const engine::Vec2 control = Golem::HealControlPoint({100, 100}, c.to);
+        EXPECT_EQ(control.x - 100, c.bend.x);
+        EXPECT_EQ(control.y - 100, c.bend.y);
+    }
+}
+
 TEST_F(RaidBosses, TheBarrageFliesOnWhenTheNextPhaseComesInTheSameFrame) {
     Doctor* doctor = Make<Doctor>(kDoctorHero);
     Leader(600);

@@ -362,18 +362,25 @@ void NObject_Char_Boss_Golem::RestoreSpecialTargetFromServer(int uid, bool drain
     PlayHealEffects(*player);
 }
 
+engine::Vec2 NObject_Char_Boss_Golem::HealControlPoint(engine::Vec2 from, engine::Vec2 to) {
+    const int a = static_cast<int>(std::trunc(to.x - from.x));
+    const int b = static_cast<int>(std::trunc(to.y - from.y));
+    // The remainder takes the draw's sign, so a negative divisor spans 0 to |divisor| - 1. Neither divisor can be 0:
+    // 2a + 1 is odd, and 5b + 1 is one past a multiple of five.
+    const int scatterX = Random() % (2 * a + 1);
+    const int scatterY = Random() % (5 * b + 1);
+    return {from.x - static_cast<float>(2 * a + scatterX), from.y + static_cast<float>(10 * b + scatterY)};
+}
+
 void NObject_Char_Boss_Golem::PlayHealEffects(const NObject_Character& from) {
     using namespace engine;
     using namespace engine::act;
     const Vec2 start = CentreOf(from);
     const Vec2 end = CentreOf(*this);
-    const int a = static_cast<int>(std::trunc(end.x - start.x));
-    const int b = static_cast<int>(std::trunc(end.y - start.y));
     for (int i = 0; i < kHealParticles; ++i) {
         NObject_Effect* particle = g_pNEffectMgr->CreateParticleEffect(EffectType::GolemHeal, this, start);
         if (!particle) return;
-        const Vec2 control{start.x - static_cast<float>(2 * a + RandomBelow(std::abs(2 * a) + 1)),
-                           start.y + static_cast<float>(10 * b + RandomBelow(std::abs(5 * b) + 1))};
+        const Vec2 control = HealControlPoint(start, end);
         particle->runAction(Sequence(EaseIn(BezierTo(kHealFlightSeconds, start, control, end), 2),
                                      FadeOut(kHealFadeSeconds), CallWithNode([](Node* node) {
                                          if (auto* effect = dynamic_cast<NObject_Effect*>(node)) {

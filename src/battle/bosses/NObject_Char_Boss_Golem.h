@@ -54,6 +54,10 @@ public:
     void CreateSpecialMissileHost();
     void CreateSpecialMissileFromServer(engine::Vec2 offset);
 
+    // The bend of a heal particle's flight from the player's centre to the boss's, by two draws. Its scatter keeps the
+    // sign of the distances: a boss to the player's left or below bends the other way.
+    static engine::Vec2 HealControlPoint(engine::Vec2 from, engine::Vec2 to);
+
 private:
     void AiMove(const stBossBands& bands);
     void OnShowEndAction();
