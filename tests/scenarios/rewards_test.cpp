@@ -190,6 +190,25 @@ TEST_F(Rewards, ADrawOfATileThatTheBoardLacksOrABoardWithoutAHiddenTileLeavesThe
     EXPECT_TRUE(IsPopUpShown(PopUp::AskRefreshTreasureHunt));
 }
 
+TEST_F(Rewards, ADrawOfATileThatTheBoardHoldsAsTakenIsStillRevealedAndShown) {
+    LogIn();
+    OpenFromHub(LobbyScreen::TreasureHunt);
+    const int taken = Draw();
+    ASSERT_GE(taken, 0);
+    // The server paid the tile again: the player sees what was paid.
+    Web().ReplaceReply(Id::GetTreasureHuntReward, {{"Result", 1},
+                                                   {"ID", taken + 1},
+                                                   {"FreeCount", 0},
+                                                   {"NewCash", g_pNMyInfo->m_nCash},
+                                                   {"nItemType", 0},
+                                                   {"nItemID", 0},
+                                                   {"nItemCount", 5}});
+    EXPECT_EQ(Draw(), taken);
+    EXPECT_EQ(TreasureHunt()->GetRevealOrder().size(), NUiGameTreasureHunt::kRevealSteps);
+    EXPECT_TRUE(IsShown(InRow(taken, kTaken)));
+    EXPECT_EQ(g_pNIndicator->GetCount(), 0);
+}
+
 TEST_F(Rewards, APresentsWordsComeOnlyFromTheMessagesThatTheGameKnows) {
     enum { kRefresh = 3 };
     LogIn();

@@ -221,8 +221,9 @@ void NUiGameTreasureHunt::AddSelecrID(int won) {
 
     m_vecSelectID.clear();
     m_nStep = 0;
-    // A tile that the board does not offer cannot be revealed.
-    if (!IsOpen(won)) {
+    // The reply has paid the reward even for a tile that this board holds as taken, so only an index outside the
+    // sixteen tiles goes unrevealed.
+    if (won < 0 || won >= kTileCount) {
         m_Busy.Lower();
         return;
     }
