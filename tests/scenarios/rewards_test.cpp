@@ -209,7 +209,7 @@ TEST_F(Rewards, ADrawOfATileThatTheBoardHoldsAsTakenIsStillRevealedAndShown) {
     EXPECT_EQ(g_pNIndicator->GetCount(), 0);
 }
 
-TEST_F(Rewards, APresentsWordsComeOnlyFromTheMessagesThatTheGameKnows) {
+TEST_F(Rewards, APresentsWordsComeFromItsMessageAndAnyOtherMessageTellsTheReward) {
     enum { kRefresh = 3 };
     LogIn();
     OpenFromHub(LobbyScreen::Mail);
@@ -221,8 +221,8 @@ TEST_F(Rewards, APresentsWordsComeOnlyFromTheMessagesThatTheGameKnows) {
     Tap(kRefresh);
     const std::string gold = NHelper::GetRewardItemName(eREWARD_TYPE::Gold, 0);
     EXPECT_EQ(TextsInRows(kMailTitle), (std::vector<std::string>{GameText(1189), GameText(706)}));
-    // An unknown id picks no text of its own to fill.
-    EXPECT_EQ(TextsInRows(kMailMessage), (std::vector<std::string>{GameText(1111, "Ada", gold), gold}));
+    // Any other id names the text that tells the reward, under the usual title, whatever that text asks to fill.
+    EXPECT_EQ(TextsInRows(kMailMessage), (std::vector<std::string>{GameText(1111, "Ada", gold), "Mail: " + gold}));
     EXPECT_FALSE(IsShown(InRow(0, kMailTimeLeft)));
 }
 

@@ -82,11 +82,13 @@ constexpr stMailText kPresentTexts[] = {
     {1843, 1842, Fill::RewardName},
 };
 
-const stMailText* FindPresentText(int messageId) {
+// Any other id is a message about the reward under the usual title. Its string is filled by the checked formatter,
+// so a string that asks for more than the name gets nothing for the rest.
+stMailText FindPresentText(int messageId) {
     for (const stMailText& text : kPresentTexts) {
-        if (text.messageId == messageId) return &text;
+        if (text.messageId == messageId) return text;
     }
-    return nullptr;
+    return {messageId, kPresent, Fill::RewardName};
 }
 
 std::string PresentMessage(const stMailText& text, const stMailInfo& mail) {
@@ -165,10 +167,9 @@ void NUiScrollMail::SetItemInfo(stMailItem& row, int index) {
         SetFrame(row.m_UiPaneItemIcon, kLobbySheet, kPresentFrame);
         SetScale(row.m_UiPaneItemIcon, kPresentScale);
         Show(row.m_UiPaneItemIcon);
-        // Only the ids that are known pick a text; any other gets the usual words and not a string of its choice.
-        const stMailText* text = FindPresentText(mail->nMsgID);
-        message = text ? PresentMessage(*text, *mail) : NHelper::GetRewardItemName(mail->eItemType, mail->nItemID);
-        SetTextTable(row.m_UiTextItemTitle, text ? text->titleId : kPresent);
+        const stMailText text = FindPresentText(mail->nMsgID);
+        message = PresentMessage(text, *mail);
+        SetTextTable(row.m_UiTextItemTitle, text.titleId);
         if (mail->nMsgID == kHeroGift) {
             SetText(row.m_UiTextNick, mail->strFromName);
             Show(row.m_UiTextNick);
