@@ -190,6 +190,42 @@ TEST_F(Social, RequestsAreAcceptedOrRefusedAndStrangersAsked) {
     EXPECT_EQ(LastRequest(Id::RequestAddFriend).Int("TOUID"), asked);
 }
 
+TEST_F(Social, ARemovedFriendOrAnAnsweredRequestLeavesItsListWhereItWasScrolledTo) {
+    enum { kFriendList = 86, kRequestList = 142 };
+    constexpr int kLongList = 10;
+    constexpr engine::Vec2 kDown{0, 250};
+    LogIn();
+    OpenFriends();
+    JsonBuilder friends;
+    JsonBuilder requests;
+    for (int i = 0; i < kLongList; ++i) {
+        const std::string nick = "Player " + std::to_string(i);
+        friends.Append("LIST", {{"FID", 100 + i}, {"nLevel", 10}, {"LoginMin", i}, {"bSend", 1}, {"Nick", nick}});
+        requests.Append("LIST", {{"FROM_UID", 200 + i}, {"nLevel", 10}, {"Nick", nick}});
+    }
+    Receive(Id::GetGameFriendList, friends);
+    Drag(kFriendList, kDown);
+    const std::vector<std::string> friendsShown = TextsInRows(kNick);
+    ASSERT_FALSE(friendsShown.empty());
+    ASSERT_NE(friendsShown.front(), g_pNMyInfo->GetGameFriendInfoIdx(0)->strNick);
+    const stFriendInfo last = g_pNMyInfo->m_vecGameFriendInfo.back();
+    ASSERT_THAT(friendsShown, testing::Not(testing::Contains(last.strNick)));
+    Receive(Id::DeleteFriend, {{"Result", 1}, {"FID", last.nUID}});
+    EXPECT_EQ(TextsInRows(kNick), friendsShown);
+
+    Tap(kRequestsTab);
+    Receive(Id::GetAgreeFriendList, requests);
+    Drag(kRequestList, kDown);
+    const std::vector<std::string> requestsShown = TextsInRows(kRequestNick);
+    ASSERT_FALSE(requestsShown.empty());
+    ASSERT_NE(requestsShown.front(), "Player 0");
+    Receive(Id::AgreeFriendOrder, {{"Result", -1}, {"FROMUID", 200 + kLongList - 1}});
+    EXPECT_EQ(TextsInRows(kRequestNick), requestsShown);
+    // A new list of requests starts from its top.
+    Receive(Id::GetAgreeFriendList, requests);
+    EXPECT_EQ(TextsInRows(kRequestNick).front(), "Player 0");
+}
+
 TEST_F(Social, ANicknameIsTypedSearchedAndAsked) {
     LogIn();
     OpenFriends();

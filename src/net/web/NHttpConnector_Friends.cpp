@@ -52,13 +52,20 @@ NUiScrollBase* FriendList() {
     return FriendScreen() ? FriendScreen()->getScrollGameFriend() : nullptr;
 }
 
-void RefreshRequests(bool withCounters) {
+// A new list starts from its top; an answered request keeps the player where he was.
+enum class Place { Top, Kept };
+
+void RefreshRequests(bool withCounters, Place place) {
     if (NUiScrollBase* list = RequestList()) {
         if (withCounters) {
             FriendScreen()->UpdateAgreeCount();
             FriendScreen()->UpdateFriendSubNew();
         }
-        list->UpdateList();
+        if (place == Place::Kept) {
+            list->ReUpdateList();
+        } else {
+            list->UpdateList();
+        }
     }
     if (NUiGameLobby* hub = screens::Switchboard().getUiGameLobby()) hub->UpdateFriendNew();
 }
@@ -135,7 +142,7 @@ void NHttpConnector::RecvGetAgreeFriendListAck(const JsonView& reply) {
     g_pNMyInfo->ClearAgreeFriendInfo();
     for (const JsonView& row : reply.List("LIST"))
         g_pNMyInfo->AddAgreeFriendInfo(ReadStranger(row, "FROM_UID", "nLevel"));
-    RefreshRequests(screens::IfVisible(FriendScreen()) != nullptr);
+    RefreshRequests(screens::IfVisible(FriendScreen()) != nullptr, Place::Top);
 }
 
 void NHttpConnector::SendGetGameFriendListReq() {
@@ -190,7 +197,7 @@ void NHttpConnector::RecvAgreeFriendOrderAck(const JsonView& reply) {
         case kAnswerFriend: ShowMessage(kFriendsAlready); break;
         default: return;
     }
-    RefreshRequests(true);
+    RefreshRequests(true, Place::Kept);
 }
 
 void NHttpConnector::SendSendStaminaReq(int uid) {
@@ -230,7 +237,7 @@ void NHttpConnector::RecvDeleteFriendAck(const JsonView& reply) {
     if (reply.Result() != kResultOk) return;
     g_pNMyInfo->DeleteGameFriendInfo(reply.Int("FID"));
     if (NUiScrollBase* list = FriendList()) {
-        list->UpdateList();
+        list->ReUpdateList();
         FriendScreen()->UpdateGameFriend();
     }
     g_pNIgaWorks->ReportStep("Delete Friend");
