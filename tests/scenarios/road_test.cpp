@@ -1,4 +1,8 @@
 // The main road, by touch: from the hub over the world map into a city's battle or an invasion, and back.
+#include <algorithm>
+#include <optional>
+#include <vector>
+
 #include "battle/objects/NObject_Character.h"
 #include "battle/stage/NCharMgr.h"
 #include "battle/stage/NStage.h"
@@ -111,6 +115,34 @@ protected:
         WaitUntilFree();
     }
 
+    // A finger that lands on a city holds the map still, so the drag starts at the spot nearest the middle that is
+    // clear of every city, and from which it stays well inside the map.
+    void DragMap(engine::Vec2 offset) {
+        constexpr float kInset = 120;
+        constexpr float kGrid = 20;
+        const engine::Rect view = View().getWorldBoundingBox();
+        const engine::Rect inner(view.minX() + kInset, view.minY() + kInset, view.size.width - 2 * kInset,
+                                 view.size.height - 2 * kInset);
+        std::vector<engine::Rect> cities;
+        for (int i = 0; const TblMap* row = g_pNTblMap->GetRecordOrder(i); ++i) {
+            if (const NUiPane* city = Map()->GetCityUiBtn(row->mapId)) cities.push_back(city->getWorldBoundingBox());
+        }
+        const auto isFree = [&](engine::Vec2 spot) {
+            return inner.contains(spot) && inner.contains(spot + offset) &&
+                   std::ranges::none_of(cities, [&](const engine::Rect& city) { return city.contains(spot); });
+        };
+        const engine::Vec2 middle = view.center();
+        std::optional<engine::Vec2> start;
+        for (float x = inner.minX(); x <= inner.maxX(); x += kGrid) {
+            for (float y = inner.minY(); y <= inner.maxY(); y += kGrid) {
+                const engine::Vec2 spot(x, y);
+                if (isFree(spot) && (!start || spot.distance(middle) < start->distance(middle))) start = spot;
+            }
+        }
+        ASSERT_TRUE(start) << "no room between the cities to drag the map by " << offset.x << ", " << offset.y;
+        DragFrom(*start, offset);
+    }
+
     void TapCity(int cityId) {
         constexpr float kMaxDrag = 200;
         constexpr int kDragsAcross = 7;
@@ -118,7 +150,7 @@ protected:
         for (int i = 0; i < kDragsAcross; ++i) {
             const engine::Vec2 way = test::MiddleOf(View()) - test::MiddleOf(*city);
             if (std::abs(way.x) < 2 * kMaxDrag && std::abs(way.y) < kMaxDrag) break;
-            Drag(&View(), {std::clamp(way.x, -kMaxDrag, kMaxDrag), std::clamp(way.y, -kMaxDrag, kMaxDrag)});
+            DragMap({std::clamp(way.x, -kMaxDrag, kMaxDrag), std::clamp(way.y, -kMaxDrag, kMaxDrag)});
         }
         TryTap(city);
         WaitUntilFree();
@@ -268,7 +300,7 @@ TEST_F(Road, ThePanelStaysOnTheScreenAndShowsTheFaceOfEachState) {
     NUiPane& city = *Map()->GetCityUiBtn(kOpenCity);
     const float top = View().getWorldBoundingBox().maxY();
     for (int i = 0; i < 4 && city.getWorldBoundingBox().maxY() < top; ++i) {
-        Drag(&View(), {0, std::min(top + 20 - city.getWorldBoundingBox().maxY(), 150.0f)});
+        DragMap({0, std::min(top + 20 - city.getWorldBoundingBox().maxY(), 150.0f)});
         WaitUntilFree();
     }
     TapAt({test::MiddleOf(city).x, city.getWorldBoundingBox().minY() + 10});
@@ -299,6 +331,25 @@ TEST_F(Road, ThePanelStaysOnTheScreenAndShowsTheFaceOfEachState) {
     Tap(OnMap(kGrowButton));
     EXPECT_EQ(TextOf(OnMap(kCityLevel)), "Lv." + std::to_string(level + 1));
     EXPECT_EQ(g_pNMyInfo->m_nPopular, heartsLeft);
+}
+
+TEST_F(Road, ADragThatStartsOnACityHoldsTheMapStill) {
+    LogIn();
+    OpenMap();
+    NUiPane* city = nullptr;
+    for (int i = 0; const TblMap* row = g_pNTblMap->GetRecordOrder(i); ++i) {
+        NUiPane* button = Map()->GetCityUiBtn(row->mapId);
+        if (button && button->isEnabled() && test::CanBeSeen(*button)) city = button;
+    }
+    ASSERT_NE(city, nullptr);
+    const float height = View().getContentOffset().y;
+    Drag(city, {0, 150});
+    EXPECT_FLOAT_EQ(View().getContentOffset().y, height);
+    // The quick move ended the city's press, so no panel opens.
+    EXPECT_FALSE(Map()->GetCityInfoVisible());
+
+    DragMap({0, 150});
+    EXPECT_FLOAT_EQ(View().getContentOffset().y, height + 150);
 }
 
 TEST_F(Road, ASweepSpendsATicketAndOnlyTheServerRefusesIt) {

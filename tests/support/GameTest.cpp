@@ -26,6 +26,11 @@ constexpr int kFingerId = 0;
 // Above the scroll view's threshold, and fast enough that a button gives the touch up to the view.
 constexpr float kDragStep = 20;
 
+// A scroll view spends the first step of a drag on noticing it.
+Vec2 FirstStep(Vec2 offset) {
+    return offset.normalized() * kDragStep;
+}
+
 engine::Director& TheDirector() {
     return engine::Director::instance();
 }
@@ -201,21 +206,30 @@ void GameTest::LongPress(const Target& target, float seconds, Caller caller) {
 
 bool GameTest::Slide(const Target& target, Vec2 offset, const Caller& caller) {
     const NUiPane* widget = RequireShown(target, caller);
-    if (!widget) return false;
-    // A scroll view spends the first step on noticing the drag.
-    const Vec2 firstStep = offset.normalized() * kDragStep;
-    PressAt(MiddleOf(*widget) - firstStep);
-    MoveBy(firstStep);
+    if (widget) SlideFrom(MiddleOf(*widget) - FirstStep(offset), offset);
+    return widget != nullptr;
+}
+
+void GameTest::SlideFrom(Vec2 point, Vec2 offset) {
+    PressAt(point);
+    MoveBy(FirstStep(offset));
     const int steps = static_cast<int>(std::ceil(offset.length() / kDragStep));
     for (int step = 0; step < steps; ++step) {
         RunOneFrame();
         MoveBy(offset / steps);
     }
-    return true;
 }
 
 void GameTest::Drag(const Target& target, Vec2 offset, Caller caller) {
-    if (!Slide(target, offset, caller)) return;
+    if (Slide(target, offset, caller)) LiftAtRest();
+}
+
+void GameTest::DragFrom(Vec2 point, Vec2 offset) {
+    SlideFrom(point, offset);
+    LiftAtRest();
+}
+
+void GameTest::LiftAtRest() {
     MoveBy({});
     Release();
     // Long enough to spring back from beyond an end.

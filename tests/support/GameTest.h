@@ -81,6 +81,9 @@ protected:
     // From the middle of the widget, with y up. The finger rests before it lifts, so a list moves by `offset` and
     // stays. It must not leave a scroll view.
     void Drag(const Target& target, engine::Vec2 offset, Caller caller = Caller::current());
+    // The same with a finger that lands on `point`, for a view whose middle may hold a button that keeps its touches
+    // from the view. The drag's first step is spent on noticing it.
+    void DragFrom(engine::Vec2 point, engine::Vec2 offset);
     // Lifts at speed. The list is still moving when this returns.
     void Fling(const Target& target, engine::Vec2 offset, Caller caller = Caller::current());
     // Types into the text box that has the keyboard, in place of its text, and confirms.
@@ -125,6 +128,8 @@ private:
     static NUiPane* Require(const Target& target, const Caller& caller);
     static NUiPane* RequireShown(const Target& target, const Caller& caller);
     bool Slide(const Target& target, engine::Vec2 offset, const Caller& caller);
+    void SlideFrom(engine::Vec2 point, engine::Vec2 offset);
+    void LiftAtRest();
 
     engine::Retained<engine::Node> m_BareLayer;
     engine::Vec2 m_Finger;

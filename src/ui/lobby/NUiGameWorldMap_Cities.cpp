@@ -131,6 +131,8 @@ void NUiGameWorldMap::AddCity(const WidgetScope& widgets, const TblMap& row, flo
     city.m_UiPane->setPosition({static_cast<float>(row.posX), mapHeight - static_cast<float>(row.posY)});
     if (Contains(kCitiesBehind, row.mapId)) city.m_UiPane->setLocalZOrder(kBehindZ);
     city.m_UiBtn = widgets.BindTap(kCityButton, &NUiGameWorldMap::OnCityUp, index);
+    // A finger that lands on a city holds the map still.
+    if (city.m_UiBtn) city.m_UiBtn->m_bShareWithScrollView = false;
     if (IsIn(info, CityState::Undiscovered)) SetEnabled(city.m_UiBtn, false);
 
     city.m_AniIcon.Load(widgets.Find(kCastle), "castle_icon.nani");
