@@ -1,6 +1,7 @@
 // Guilds, played by touch and typed text against the stand-in server: founding and running one, leaving it and
 // joining another, and the guild battle.
 #include "battle/stage/NStage.h"
+#include "sandbox/server/model/Guilds.h"
 #include "state/NGuildInfo.h"
 #include "state/NMyInfo.h"
 #include "tests/support/BattleScenario.h"
@@ -26,6 +27,7 @@ enum GuildTag {
     kFoundJoinButton = 78,
     kRequestCount = 111,
     kMainLevelName = 156,
+    kMainExp = 167,
     kMainNotice = 172,
     kLeaveButton = 173,
     kBattleButton = 179,
@@ -63,6 +65,7 @@ enum BattleTag {
     kRulesTab = 82,
     kBattleRankScore = 32,
     kRecordLevelName = 93,
+    kRecordExp = 106,
     kRegisterButton = 124,
     kFightButton = 132,
     kWeekTime = 122
@@ -304,6 +307,16 @@ TEST_F(Guild, TheHelpShowsFourPagesOfGuildRules) {
     Screenshot("guild_help");
     Tap(kHelpClose);
     EXPECT_FALSE(IsPopUpShown(PopUp::GuildExplain));
+}
+
+TEST_F(Guild, TheGuildsOwnPageAndItsBattleRecordEachRoundTheExperienceTheirOwnWay) {
+    // 3,500 of the 5,000 that level 5 needs: a rate of 0.7, which single precision holds as a little less.
+    WithAccount([](server::Account& account) { server::GuildOf(account)->exp = 3'500; });
+    Ask(&Http::SendGetMyGuildInfoReq);
+    ASSERT_EQ(TextOf(kMainLevelName), "Lv.5 Wayfarers");
+    EXPECT_EQ(TextOf(kMainExp), "70%");
+    Tap(kBattleButton);
+    EXPECT_EQ(TextOf(kRecordExp), "69%");
 }
 
 class GuildBattle : public test::BattleScenario {

@@ -8,7 +8,13 @@
 #include "ui/toolkit/WidgetSetters.h"
 
 namespace {
+
 enum Text { kRankUnit = 88 };
+
+int GuildExpPercent(float rate, ExpPercent scale) {
+    return scale == ExpPercent::Double ? static_cast<int>(rate * 100.0) : static_cast<int>(rate * 100.0f);
+}
+
 }  // namespace
 
 std::string GuildLevelName(int level, const std::string& name) {
@@ -28,13 +34,14 @@ stGuildSummary SummaryOf(const stGuildListInfo& guild) {
     return {guild.nMark, guild.nLevel, guild.nCount, guild.nMaxUser, guild.nExp, guild.strName};
 }
 
-void ShowGuildSummary(const WidgetScope& scope, const stGuildSummaryTags& tags, const stGuildSummary& guild) {
+void ShowGuildSummary(const WidgetScope& scope, const stGuildSummaryTags& tags, const stGuildSummary& guild,
+                      ExpPercent scale) {
     SetFrame(scope.Find(tags.icon), guild.mark);
     SetText(scope.FindText(tags.levelName), GuildLevelName(guild.level, guild.name));
     SetText(scope.FindText(tags.members), fmt::format("{}/{}", guild.memberCount, guild.maxUser));
     const TblGuild* row = g_pNTblGuild->GetRecord(guild.level);
     if (!row) return;
     const float rate = SafeRate(guild.exp, row->needExp);
-    SetText(scope.FindText(tags.expText), fmt::format("{}%", static_cast<int>(rate * 100)));
+    SetText(scope.FindText(tags.expText), fmt::format("{}%", GuildExpPercent(rate, scale)));
     SetRate(scope.Find<NUiProgressBar>(tags.expBar), rate);
 }

@@ -34,5 +34,10 @@ std::string GuildLevelName(int level, const std::string& name);
 // "4.": the rank with the word that follows it.
 std::string GuildRankText(int rank);
 
+// How a page turns the single-precision experience rate into a whole percent. The guild's own pages scale it in
+// single precision, the guild-battle record in double, so that 7 of 10 reads 70 % on the first and 69 % on the second.
+enum class ExpPercent { Single, Double };
+
 // A level without a chart row leaves the experience as it was.
-void ShowGuildSummary(const WidgetScope& scope, const stGuildSummaryTags& tags, const stGuildSummary& guild);
+void ShowGuildSummary(const WidgetScope& scope, const stGuildSummaryTags& tags, const stGuildSummary& guild,
+                      ExpPercent scale = ExpPercent::Single);
