@@ -50,6 +50,8 @@ public:
     static int GetItemLevelNeedExp(int grade, int level);
     // One cash for every ten minutes begun.
     static int GetCaveNowEndPrice(float remainingSeconds);
+    // A consumable keeps its number, so callers leave consumables out first. A kind that no slot takes (the chart's
+    // byte can hold any) gives EquipSlot::None.
     static EquipSlot GetItemTypeToEquipSlot(ItemKind kind);
     // These two depend on the current game mode.
     static int GetMaxPartyCount();

@@ -75,7 +75,11 @@ EquipSlot NHelper::GetItemTypeToEquipSlot(ItemKind kind) {
     switch (kind) {
         case ItemKind::Armor: return EquipSlot::Armor;
         case ItemKind::Wing: return EquipSlot::Wing;
-        default: return static_cast<EquipSlot>(kind);
+        case ItemKind::Weapon:
+        case ItemKind::Accessory:
+        case ItemKind::Jewel:
+        case ItemKind::Consumable: return static_cast<EquipSlot>(kind);
+        default: return EquipSlot::None;
     }
 }
 

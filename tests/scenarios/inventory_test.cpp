@@ -602,6 +602,37 @@ TEST_F(Inventory, TheTipOfWhoMayUseAnItemHidesByItself) {
     EXPECT_FALSE(IsShown(kLimitTip));
 }
 
+TEST_F(Inventory, AnItemOfAKindThatNoSlotTakesIsChosenButNotWorn) {
+    constexpr int kStrangeItem = 9001;
+    GiveItems({{.nID = kStrangeItem}});
+    TblItem strange = *g_pNTblItem->GetRecord(kRoyalSword);
+    strange.itemId = kStrangeItem;
+    strange.kind = static_cast<ItemKind>(6);
+    g_pNTblItem->AddTable(strange);
+    ExpectMissing("icon_item_6_");  // the icon sheets go by kind
+    g_pNMyInfo->SetSelectHeroNID(kAldric);
+    OpenItems();
+    // No tab lists such a kind; the list's filter of every kind does. The newest item comes first.
+    List().m_eItemKind = ItemKind::Any;
+    g_pNMyInfo->SortItem(ItemSort::New);
+    List().UpdateList();
+    Tap(kStatsButton);
+    const std::string before = TextOf(kAttackLine);
+    const int serial = SerialOf(kStrangeItem);
+    TapItem(serial);
+    EXPECT_EQ(g_pNLobby->GetSelectItemSID(), serial);
+    EXPECT_EQ(Screen().GetSelectEquipItemIdx(), EquipSlot::None) << "no slot is pressed";
+    EXPECT_EQ(TextOf(kAttackLine), before) << "the sheet compares nothing";
+    Screenshot("inventory_strange_item");
+
+    TakeRequests();
+    Tap(kApply);
+    RunUntilIdle();
+    EXPECT_THAT(TakeRequests(), Not(Contains(Id::EquipItem)));
+    EXPECT_FALSE(IsPopUpShown(ePOPUP_TYPE::AskEquipItem));
+    EXPECT_NE(g_pNMyInfo->GetItemInfoSID(serial), nullptr);
+}
+
 TEST_F(Inventory, BuysFiveMoreSlotsAtThePriceOfHowManyThereAre) {
     enum SlotTag { kBuySlots = 602, kSlotCount = 606, kQuestionText = 11 };
     OpenItems();

@@ -109,6 +109,18 @@ TEST_F(Rules, ThresholdsFallOnTheRightSide) {
     EXPECT_EQ(NHelper::GetRandomSum(200, -10, 10), 188);
 }
 
+TEST_F(Rules, EachKindOfEquipmentHasItsSlotAndAKindThatNoSlotTakesHasNone) {
+    for (const auto& [kind, slot] : {std::pair{0, EquipSlot::Weapon},
+                                     {1, EquipSlot::Accessory},
+                                     {2, EquipSlot::Jewel},
+                                     {4, EquipSlot::Armor},
+                                     {5, EquipSlot::Wing},
+                                     {6, EquipSlot::None},
+                                     {255, EquipSlot::None}}) {
+        EXPECT_EQ(NHelper::GetItemTypeToEquipSlot(static_cast<ItemKind>(kind)), slot) << kind;
+    }
+}
+
 TEST_F(Rules, ModesAdmitHeroesByDayAndByStageMask) {
     const auto admittedDays = [](int heroId) {
         std::vector<int> days;

@@ -46,14 +46,15 @@ JsonBuilder EquipItem(Account& account, const JsonView& request) {
     const stItemInfo* item = account.FindItem(request.Int("SID"));
     const TblItem* row = RowOf(account, item);
     if (!row) return Result(kNoItem);
-    if (row->kind == ItemKind::Consumable) return Result(kCannotWear);
+    const EquipSlot slot = NHelper::GetItemTypeToEquipSlot(row->kind);
+    if (row->kind == ItemKind::Consumable || slot == EquipSlot::None) return Result(kCannotWear);
 
     const stItemInfo worn{.nID = item->nID,
                           .nPlus = item->nPlus,
                           .nExp = item->nExp,
                           .nOption = item->nOption,
                           .nOptionValue = item->nOptionValue};
-    hero->EquipItem[NHelper::GetItemTypeToEquipSlot(row->kind)] = worn;
+    hero->EquipItem[slot] = worn;
     const int serial = item->nSID;
     account.TakeItem(serial, item->nCount);
     return Ok(

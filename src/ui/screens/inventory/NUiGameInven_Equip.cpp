@@ -343,6 +343,7 @@ void NUiGameInven::OnApllyEquip() {
     if (hero->nLevel < row->needLevel) return ShowMessage(kLevelTooLow);
 
     const EquipSlot slot = NHelper::GetItemTypeToEquipSlot(row->kind);
+    if (slot == EquipSlot::None) return;
     if (hero->EquipItem[slot].nID >= 1) {
         AskToConfirm(ePOPUP_TYPE::AskEquipItem, kNoticeTitle, kAskSwap, hero->nID, item->nSID);
     } else {
