@@ -633,6 +633,38 @@ TEST_F(Inventory, AnItemOfAKindThatNoSlotTakesIsChosenButNotWorn) {
     EXPECT_NE(g_pNMyInfo->GetItemInfoSID(serial), nullptr);
 }
 
+// A negative set keeps an item out of the codex; its bits still name the classes.
+TEST_F(Inventory, TheTipNamesTheClassesOfANegativeSetToo) {
+    constexpr int kLimitButton = 483, kLimitText = 471;
+    constexpr int kRoyalPlate = 4004;
+    struct Case {
+        int model, id, tab;
+        const char* text;
+    };
+    const Case cases[] = {
+        {kRoyalSword, 9002, 0, "Lv.12 Gunner[Sword] Mage[Sword]"},
+        {kRoyalPlate, 9003, 1, "Lv.12 Heavy Armour[Gunner/Mage]"},
+    };
+    GiveItems({{.nID = cases[0].id}, {.nID = cases[1].id}});
+    for (const Case& item : cases) {
+        TblItem row = *g_pNTblItem->GetRecord(item.model);
+        row.itemId = item.id;
+        row.classMask = ~0b111;
+        g_pNTblItem->AddTable(row);
+    }
+    g_pNMyInfo->SortItem(ItemSort::New);
+    for (const Case& item : cases) {
+        SCOPED_TRACE(item.id);
+        OpenItems(item.tab);
+        TapItem(SerialOf(item.id));
+        Tap(kLimitButton);
+        RunSeconds(0.3f);
+        EXPECT_EQ(TextOf(kLimitText), item.text);
+        Screenshot(FormatText("inventory_tip_of_set_%d", item.id));
+        RunSeconds(4);
+    }
+}
+
 TEST_F(Inventory, BuysFiveMoreSlotsAtThePriceOfHowManyThereAre) {
     enum SlotTag { kBuySlots = 602, kSlotCount = 606, kQuestionText = 11 };
     OpenItems();

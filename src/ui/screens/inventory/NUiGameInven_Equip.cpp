@@ -492,7 +492,8 @@ void NUiGameInven::UpdateItemLimitInfo() {
     const TblItem* row = RowOf(g_pNMyInfo->GetItemSelectInfo());
     if (!row) return;
     std::string text = NHelper::GetLevelText(row->needLevel);
-    const auto classAllowed = [&](int heroClass) { return row->classMask >= 0 && (row->classMask >> heroClass) & 1; };
+    // A negative set only keeps the item out of the codex; its bits count as they stand.
+    const auto classAllowed = [&](int heroClass) { return (row->classMask >> heroClass) & 1; };
     if (row->kind == ItemKind::Weapon) {
         for (int heroClass = 0; heroClass < kHeroClassCount; ++heroClass) {
             if (!classAllowed(heroClass)) continue;
