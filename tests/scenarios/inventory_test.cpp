@@ -19,6 +19,7 @@
 #include "ui/screens/inventory/NUiGameInven.h"
 #include "ui/toolkit/NUiGamePopUpMgr.h"
 #include "ui/toolkit/WidgetSetters.h"
+#include "ui/toolkit/widgets/NUiProgressBar.h"
 
 namespace {
 
@@ -698,6 +699,18 @@ TEST_F(Inventory, OpensOnTheTabThatTheHubAskedFor) {
     RunUntilIdle();
     EXPECT_EQ(State(), SubState::Items);
     EXPECT_EQ(g_pNLobby->GetLobbyMgr()->m_nInvenStatusMenu, NUiGameLobbyMgr::kNoMenu) << "it is taken once";
+}
+
+// The server's enhance level is not bounded.
+TEST_F(Inventory, AnItemBelowLevelZeroOpensTheEnhancePanelWithAnEmptyBar) {
+    constexpr int kEnhanceBar = 219;
+    GiveItems({{.nID = kWornSword, .nPlus = -1, .nExp = 30, .nCount = 1}});
+    OpenItems();
+    TapItem(SerialOf(kWornSword, -1));
+    Tap(kEnhance);
+    RunUntilIdle();
+    EXPECT_EQ(State(), SubState::Enhance);
+    EXPECT_EQ(WidgetOf<NUiProgressBar>(kEnhanceBar)->GetRate(), 0);
 }
 
 }  // namespace

@@ -378,7 +378,9 @@ void NUiGameInven::UpdateEnhanceInfo(bool reset) {
     const std::array<int, kHighestEnhance> needExp = NeedExp(row->grade);
     float start = m_UiBarEn ? m_UiBarEn->GetRate() : 0;
     if (reset) {
-        start = target->nPlus < kHighestEnhance ? SafeRate(target->nExp, needExp[target->nPlus]) : 1.0f;
+        // The server's level is not bounded: below 0 the bar is empty, at the top it is full.
+        const int* need = AtOrNull(needExp, target->nPlus);
+        start = need ? SafeRate(target->nExp, *need) : target->nPlus < 0 ? 0.0f : 1.0f;
         SetRate(m_UiBarEn, start);
     }
     const stEnhancePreview preview = PreviewEnhance(target->nPlus, target->nExp, gain, needExp);
