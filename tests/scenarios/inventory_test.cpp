@@ -172,6 +172,7 @@ TEST_F(Inventory, EquipsAndUnequipsWithTheStatsFollowing) {
 
     Tap(kApply);
     ASSERT_TRUE(IsPopUpShown(ePOPUP_TYPE::AskEquipItem)) << "the hero wears a sword already";
+    Screenshot("inventory_equip_over_worn");
     Tap(kQuestionYes);
     RunUntilIdle();
     // The list sorts the heroes in place.
