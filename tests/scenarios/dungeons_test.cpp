@@ -199,6 +199,8 @@ TEST_F(Dungeons, AFloorOfEachDifficultyIsClimbedAndTheHellCarriesTheWounds) {
     RunUntil([this] { return IsShown(kTicketTip); });
     RunUntilIdle();
     Tap(kTicketDone);
+    RunUntilIdle();
+    Screenshot("result_hellgate");
     LeaveResultBy(kToLobby);
     EXPECT_EQ(CurrentScreen(), LobbyScreen::HellGate);
     EXPECT_EQ(TextOf(kFloorTitle), "Hell Gate Floor 4") << "the next floor is the battle floor";
