@@ -203,6 +203,7 @@ TEST_F(Story, ANewPlayerIsLedIntoTheFirstBattleWinsItAndIsNotLedThereAgain) {
     NUiGameInven* inven = screens::Switchboard().getUiGameInven();
     Tap(inven->GetItemUiBtnID(kWornSword));
     WaitForStep(55);
+    Screenshot("story_bag_equip");
     Tap(inven->GetItemEquipBtn());
     WaitForStep(56);
     auto* question = dynamic_cast<NUiGamePopUp*>(g_pNPopUpMgr->GetPopUp(PopUp::AskEquipItem));
