@@ -26,6 +26,8 @@ enum Tag {
     kLevel = 24,
     kName = 25,
     kLabel = 28,
+    kList = 12,
+    kBubble = 27,
     kMessage = 29,
 };
 enum MessageTag { kMessageText = 11 };
@@ -114,6 +116,20 @@ TEST_F(Chat, ALineTypedAndSentComesBackFilteredAndStandsNewestOnTheRight) {
     std::vector<float> buttons;
     for (int row = 0; row < 2; ++row) buttons.push_back(GetPosition(WidgetOf(kUserButton + row * 1000)).x);
     EXPECT_GT(buttons[0], buttons[1]);
+
+    // A long line grows its bubble only as far as the list reaches.
+    const std::string longLine =
+        "Is anybody up for the golem raid tonight? We need two more heroes with good defence and a healer too.";
+    Tap(kTypeArea);
+    Type(longLine);
+    Tap(kSendButton);
+    RunUntilHeard([&] { return Heard(longLine); });
+    RunUntilIdle();
+    Screenshot("chat_long_line");
+    const engine::Rect list = WidgetOf(kList)->getWorldBoundingBox();
+    const engine::Rect bubble = WidgetOf(kBubble)->getWorldBoundingBox();
+    EXPECT_GE(bubble.minX(), list.minX());
+    EXPECT_LE(bubble.maxX(), list.maxX());
 }
 
 TEST_F(Chat, TheTabsSwitchBetweenChannelAndGuildAndTheRaidTabOnlyOpensInARaid) {
