@@ -84,6 +84,11 @@ void JavaPart::CallViews(const JavaCall& call) {
         Report(NNative::eAPP_EVENT::WebViewOpened, GetWebViewUrl());
     } else if (call.method == "RemoveWebView") {
         m_Views->RemoveWebView();
+    } else if (call.method == "openURL") {
+        // The app hands the address to the device's browser; the desktop says which one it was.
+        m_Views->ShowNotice("Opens outside the game: " + std::get<std::string>(arguments.at(0)));
+    } else if (call.method == "SendEmail") {
+        m_Views->ShowNotice("Writes a mail to " + std::get<std::string>(arguments.at(0)));
     }
 }
 

@@ -41,6 +41,7 @@ public:
     bool IsSpinnerShown() const { return m_Views->IsSpinnerShown(); }
     bool IsWebViewShown() const { return m_Views->IsWebViewShown(); }
     const std::string& GetWebViewUrl() const { return m_Views->GetUrl(); }
+    const std::string& GetNotice() const { return m_Views->GetNotice(); }
 
     // The arguments of every call of one method so far, oldest first.
     std::vector<std::vector<JavaCall::Argument>> CallsOf(std::string_view method) const;

@@ -21,6 +21,11 @@ constexpr engine::Color3 kInkColor{40, 48, 64};
 constexpr engine::Size kButtonSize(120, 52);
 constexpr float kMargin = 16;
 
+constexpr engine::Size kNoticeSize(1000, 56);
+constexpr float kNoticeSeconds = 4;
+constexpr engine::Color3 kNoticeColor{24, 30, 44};
+constexpr int kAboveWebView = 1;
+
 constexpr int kSpinnerDots = 10;
 constexpr float kSpinnerRadius = 26;
 constexpr float kDotSize = 9;
@@ -41,6 +46,10 @@ void SetCaption(engine::Node& sheet, const std::string& text, engine::Color3 col
     label->setString(text);
     label->setTextColor(color);
     label->setPosition(sheet.getContentSize().center());
+    // A long address is drawn smaller rather than past the sheet's sides.
+    const float room = sheet.getContentSize().width - 2 * kMargin;
+    const float width = label->getContentSize().width;
+    if (width > room) label->setScale(room / width);
     sheet.addChild(label, 0, kCaptionTag);
 }
 
@@ -62,7 +71,7 @@ void SystemViews::ShowWebView(const engine::Rect& area, bool closeButton) {
 }
 
 void SystemViews::RemoveWebView() {
-    removeAllChildren();
+    if (m_Page) removeChild(m_Page);
     m_Page.reset();
     m_CloseButton.reset();
     m_Touches.reset();
@@ -72,6 +81,27 @@ void SystemViews::RemoveWebView() {
 void SystemViews::SetUrl(const std::string& url) {
     m_Url = url;
     if (m_Page) SetCaption(*m_Page, url, kInkColor);
+}
+
+void SystemViews::ShowNotice(const std::string& text) {
+    if (m_NoticeSheet) removeChild(m_NoticeSheet);
+    m_Notice = text;
+    m_NoticeSeconds = kNoticeSeconds;
+    m_NoticeSheet = engine::Make<engine::ColorLayer>(kNoticeColor, kNoticeSize);
+    const engine::Rect screen = engine::Director::instance().getVisibleRect();
+    m_NoticeSheet->setPosition({screen.midX() - kNoticeSize.width / 2, screen.minY() + kMargin});
+    SetCaption(*m_NoticeSheet, text, engine::kWhite);
+    addChild(m_NoticeSheet, kAboveWebView);
+}
+
+void SystemViews::update(float dt) {
+    m_Seconds += dt;
+    if (!m_NoticeSheet) return;
+    m_NoticeSeconds -= dt;
+    if (m_NoticeSeconds > 0) return;
+    removeChild(m_NoticeSheet);
+    m_NoticeSheet.reset();
+    m_Notice.clear();
 }
 
 void SystemViews::OnTouch(engine::TouchEvent& event) {

@@ -1,4 +1,5 @@
-// What the app's Java part draws over the game: the busy spinner, and a web view, here a sheet that shows its address.
+// What the app's Java part draws over the game: the busy spinner, a web view, here a sheet that shows its address, and
+// a short notice of what the app would have opened outside the game.
 #pragma once
 
 #include <functional>
@@ -23,8 +24,12 @@ public:
     const std::string& GetUrl() const { return m_Url; }
     void SetUrl(const std::string& url);
 
+    // Shown for a few seconds at the bottom of the screen, over the game; touches pass through.
+    void ShowNotice(const std::string& text);
+    const std::string& GetNotice() const { return m_Notice; }
+
     void onEnter() override;
-    void update(float dt) override { m_Seconds += dt; }
+    void update(float dt) override;
     void draw(engine::Renderer& renderer, const engine::Transform& toWorld) override;
 
 private:
@@ -38,6 +43,10 @@ private:
     engine::Retained<engine::Node> m_CloseButton;
     engine::Retained<engine::TouchListener> m_Touches;
     std::string m_Url;
+
+    engine::Retained<engine::Node> m_NoticeSheet;
+    std::string m_Notice;
+    float m_NoticeSeconds = 0;
 };
 
 }  // namespace desktop

@@ -73,4 +73,16 @@ TEST_F(WebView, TheCloseButtonGoesOnToTheScenesNextNotice) {
     EXPECT_THAT(m_Java.TextsOf("UpdateURL"), ElementsAre("first", "second"));
 }
 
+// On a device the browser or the mail composer opens; the desktop names what would have opened, for a while.
+TEST_F(WebView, AnOutsidePageOrMailIsNamedInANoticeThatGoesAway) {
+    g_pNWebView->OpenURL("http://127.0.0.1/terms");
+    RunFrame();
+    EXPECT_EQ(m_Java.GetNotice(), "Opens outside the game: http://127.0.0.1/terms");
+    g_pNWebView->SendEmail("help@example.org");
+    EXPECT_EQ(m_Java.GetNotice(), "Writes a mail to help@example.org");
+    EXPECT_FALSE(m_Java.IsWebViewShown());
+    for (int frame = 0; frame < 5 * 30; ++frame) RunFrame();
+    EXPECT_EQ(m_Java.GetNotice(), "");
+}
+
 }  // namespace

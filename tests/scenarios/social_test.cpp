@@ -39,6 +39,10 @@ enum OptionTag {
     kHpNotUseCheck = 103,
     kLanguage = 250,
     kLanguageOn = 251,
+    kQuestionsButton = 171,
+    kCommunityButton = 174,
+    kTermsButton = 177,
+    kPrivacyButton = 180,
     kCreditsButton = 183,
     kCouponButton = 186,
 };
@@ -347,6 +351,29 @@ TEST_F(Social, SettingsAreKeptAcrossARestart) {
     EXPECT_TRUE(IsShown(kMusicOffLit));
     EXPECT_EQ(TextOf(kHpRate), "99%");
     EXPECT_EQ(TextOf(kHpTitle), GameText(1816, 99));
+}
+
+// The app opens these in the device's browser; the desktop's stand-in for it names the page.
+TEST_F(Social, EachOutsidePageOfTheSettingsIsNamed) {
+    desktop::JavaPart java;
+    LogIn();
+    OpenSettings();
+    Tap(kOtherTab);
+    const struct {
+        int button;
+        const char* page;
+    } kPages[] = {{kQuestionsButton, "/helpdesk?form="},
+                  {kCommunityButton, "/social"},
+                  {kTermsButton, "/terms/en?"},
+                  {kPrivacyButton, "/privacy/en?"}};
+    for (const auto& [button, page] : kPages) {
+        SCOPED_TRACE(page);
+        Tap(button);
+        RunFrames(1);
+        EXPECT_THAT(java.GetNotice(), testing::StartsWith("Opens outside the game: http://"));
+        EXPECT_THAT(java.GetNotice(), testing::HasSubstr(page));
+        if (button == kTermsButton) Screenshot("social_settings_terms");
+    }
 }
 
 TEST_F(Social, AChosenLanguageRestartsTheGameInIt) {
