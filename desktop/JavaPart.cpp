@@ -37,6 +37,8 @@ bool JavaPart::Call(const JavaCall& call) {
         // as the account is known, and would take friends not yet named for friends who left.
         if (method == "FB_GetUserInfo" && facebook.hasToken && !facebook.failing) ReportFacebookFriends();
         return CallService(facebook, NNative::nativeFacebookCallback, method.substr(kFacebookPrefix.size()));
+    } else if (method == "GP_ShowAchievement") {
+        m_Views->ShowNotice("Opens the games service's page of achievements");
     } else if (method.starts_with(kGooglePrefix)) {
         return CallService(google, NNative::nativeGooglePlusCallback, method.substr(kGooglePrefix.size()));
     } else {

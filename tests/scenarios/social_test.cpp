@@ -24,7 +24,7 @@ using test::InRow;
 using PopUp = ePOPUP_TYPE;
 
 enum PopUpTag { kMessage = 11, kConfirm = 15 };
-enum HubTag { kOptionButton = 286 };
+enum HubTag { kOptionButton = 286, kTrophy = 288, kAchievementsBubble = 289 };
 enum OptionTag {
     kInfoTab = 6,
     kOtherTab = 9,
@@ -374,6 +374,20 @@ TEST_F(Social, EachOutsidePageOfTheSettingsIsNamed) {
         EXPECT_THAT(java.GetNotice(), testing::HasSubstr(page));
         if (button == kTermsButton) Screenshot("social_settings_terms");
     }
+}
+
+TEST_F(Social, TheTrophyOffersTheGamesServicesAchievements) {
+    desktop::JavaPart java;
+    java.google.hasToken = true;
+    LogIn();
+    TapOnHub(kTrophy);
+    RunSeconds(0.5f);
+    ASSERT_TRUE(IsShown(kAchievementsBubble));
+    Screenshot("hub_achievements");
+    Tap(kAchievementsBubble);
+    EXPECT_THAT(java.CallsOf("GP_ShowAchievement"), testing::SizeIs(1));
+    EXPECT_EQ(java.GetNotice(), "Opens the games service's page of achievements");
+    EXPECT_FALSE(IsShown(kAchievementsBubble));
 }
 
 TEST_F(Social, AChosenLanguageRestartsTheGameInIt) {
