@@ -715,3 +715,18 @@ TEST_F(Inventory, AnItemBelowLevelZeroOpensTheEnhancePanelWithAnEmptyBar) {
 }
 
 }  // namespace
+
+TEST_F(Inventory, AHeroWithoutItsPiecesCannotPressEvolve) {
+    Tap(kHeroTab);
+    RunUntilIdle();
+    const auto lacking = std::ranges::find_if(g_pNMyInfo->m_vecCharInfo, [](const stCharInfo& hero) {
+        return hero.IsOwned() && hero.nPiece < NHelper::GetCharMaxPieceCount(hero.nGrade) &&
+               Screen().GetHeroUiBtn(hero.nID);
+    });
+    ASSERT_NE(lacking, g_pNMyInfo->m_vecCharInfo.end());
+    Tap(Screen().GetHeroUiBtn(lacking->nID));
+    RunUntilIdle();
+    Screenshot("inventory_evolve_lacking");
+    EXPECT_TRUE(IsShown(kEvolveButton));
+    EXPECT_FALSE(WidgetOf(kEvolveButton)->isEnabled());
+}
