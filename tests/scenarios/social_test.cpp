@@ -398,6 +398,8 @@ TEST_F(Social, AChosenLanguageRestartsTheGameInIt) {
     EXPECT_TRUE(IsShown(InRow(static_cast<int>(eLANGUAGE_TYPE::English), kLanguageOn)));
     EXPECT_FALSE(IsShown(InRow(kGerman, kLanguageOn)));
     Tap(InRow(kGerman, kLanguage));
+    RunUntilIdle();
+    Screenshot("social_settings_language");
     Confirm(PopUp::AskChangeLanguage);
     ASSERT_TRUE(RunUntilScene(eSCENE_TYPE::Lobby));
     RunUntilIdle();
