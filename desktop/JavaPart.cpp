@@ -40,6 +40,9 @@ bool JavaPart::Call(const JavaCall& call) {
     } else if (method == "GP_ShowAchievement") {
         m_Views->ShowNotice("Opens the games service's page of achievements");
     } else if (method.starts_with(kGooglePrefix)) {
+        // The app's sign-in sheet; here it is over at once.
+        if (method == "GP_Login" && !google.failing)
+            m_Views->ShowNotice("Signed in to the games service as " + google.account);
         return CallService(google, NNative::nativeGooglePlusCallback, method.substr(kGooglePrefix.size()));
     } else {
         CallViews(call);

@@ -378,8 +378,11 @@ TEST_F(Social, EachOutsidePageOfTheSettingsIsNamed) {
 
 TEST_F(Social, TheTrophyOffersTheGamesServicesAchievements) {
     desktop::JavaPart java;
-    java.google.hasToken = true;
     LogIn();
+    java.google.hasToken = false;
+    TapOnHub(kTrophy);
+    EXPECT_EQ(java.GetNotice(), "Signed in to the games service as desktop-player") << "the first tap signs in";
+    EXPECT_FALSE(IsShown(kAchievementsBubble));
     TapOnHub(kTrophy);
     RunSeconds(0.5f);
     ASSERT_TRUE(IsShown(kAchievementsBubble));
