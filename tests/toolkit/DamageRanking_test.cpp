@@ -21,12 +21,22 @@ enum Tag {
     kFirstEnemyRow = 24,
     kFirstEnemyBar = 34,
     kFirstEnemyDamage = 38,
+    kTitle = 44,
     kResultIcon = 45,
     kResultLine = 46,
     kModeCaption = 50,
     kEventMark = 52,
 };
-enum Text { kLossAdvice = 10, kHonour = 712, kGuildBattle = 1720, kPoints = 1723, kArena = 258, kDayPvP = 2015 };
+enum Text {
+    kLossAdvice = 10,
+    kVictory = 11,
+    kDefeat = 12,
+    kHonour = 712,
+    kGuildBattle = 1720,
+    kPoints = 1723,
+    kArena = 258,
+    kDayPvP = 2015
+};
 constexpr int kRowStep = 10000;
 constexpr int kEventMarkGap = 15;
 
@@ -88,6 +98,21 @@ TEST_F(DamageRanking, TheResultLineTellsTheHonourOfAGuildBattleAndAdvisesOnlyAft
             EXPECT_EQ(TextOf(kResultLine), result.line);
         }
         EXPECT_FALSE(IsShown(kEventMark)) << "no event runs";
+        ranking->SetUiVisible(false);
+        RunUntilIdle();
+    }
+}
+
+TEST_F(DamageRanking, ALostFightIsTitledInTheLayoutsColourLikeAWon) {
+    Fill(g_pNMyInfo->m_mapMyPartyDamage, {{1, 50}});
+    std::optional<engine::Color3> layoutColour;
+    for (const bool win : {true, false}) {
+        NUiGamePopUpDamage* ranking = Open(eGAME_MODE::Arena, win, 0);
+        ASSERT_NE(ranking, nullptr);
+        EXPECT_EQ(TextOf(kTitle), GameText(win ? kVictory : kDefeat));
+        const engine::Color3 colour = WidgetOf<NUiText>(kTitle)->GetFontColor();
+        if (!layoutColour) layoutColour = colour;
+        EXPECT_EQ(colour, *layoutColour) << (win ? "won" : "lost");
         ranking->SetUiVisible(false);
         RunUntilIdle();
     }

@@ -23,9 +23,9 @@ void ResultTitle::Bind(const WidgetScope& scope, int bannerTag, int textTag, NVr
     Hide(m_UiTextTitle);
 }
 
-void ResultTitle::SetOutcome(bool win) {
+void ResultTitle::SetOutcome(bool win, bool tintDefeat) {
     SetTextTable(m_UiTextTitle, win ? kVictory : kDefeat);
-    if (!win) SetFontColor(m_UiTextTitle, kDefeatColor);
+    if (!win && tintDefeat) SetFontColor(m_UiTextTitle, kDefeatColor);
 }
 
 void ResultTitle::Play(bool win) {

@@ -15,8 +15,8 @@ class ResultTitle {
 public:
     void Bind(const WidgetScope& scope, int bannerTag, int textTag, NVrCallback onTrigger);
 
-    // The words for a victory or for a defeat.
-    void SetOutcome(bool win);
+    // The words for a victory or for a defeat; without `tintDefeat` a defeat keeps the layout's colour.
+    void SetOutcome(bool win, bool tintDefeat = true);
     void Play(bool win);
     void FadeInText();
 

@@ -184,7 +184,8 @@ void NUiGamePopUpDamage::PlayTitleAni(bool win, int value) {
     }
     Show(line, guild || !win);
     Show(Find(kResultIcon), guild || !win);
-    m_Title.SetOutcome(win);
+    // Unlike the other results, a lost fight against a team is not told in another colour.
+    m_Title.SetOutcome(win, false);
     if (win) PlayResultFireworks(Find(kParticles));
     PlayResultSound(win);
     m_Title.Play(win);
