@@ -1,6 +1,7 @@
 // Putting a party or a defence team together.
 #include "battle/stage/NStage.h"
 #include "core/Format.h"
+#include "data/NTblPartyBuff.h"
 #include "state/NGuildInfo.h"
 #include "tests/support/Scenario.h"
 #include "ui/popups/battle/NUiGamePopUpReady.h"
@@ -20,6 +21,8 @@ enum Tag {
     kConfirm = 110,
     kFirstSlot = 114,
     kFirstLock = 122,
+    kFirstSetBadge = 124,
+    kSecondSetBadge = 125,
     kSlotStep = 13,
 };
 enum Hero { kAldric = 1, kLyra = 2, kMirelle = 3, kBrom = 4, kKestrel = 5 };
@@ -123,6 +126,28 @@ TEST_F(Party, AGuildBattleIsLedByThePlayersOwnMercenary) {
     Tap(kFirstSlot + kSlotStep);
     EXPECT_THAT(Members(), ElementsAre(kAldric));
     EXPECT_FALSE(g_pNGuildInfo->GetPartyUID(901));
+}
+
+TEST_F(Party, OnlyTheTeamsFirstFiveSetsAreMarkedOnItsSlots) {
+    constexpr int kSomeBuff = 101;
+    // Aldric is in the first set and the sixth, Lyra in the first five.
+    g_pNTblPartyBuff->Clear();
+    for (int set = 1; set <= 6; ++set) {
+        g_pNTblPartyBuff->AddTable({.partyBuffId = set,
+                                    .setGroup = set,
+                                    .buffId1 = kSomeBuff,
+                                    .member = {set == 1 || set == 6 ? kAldric : -1, set < 6 ? kLyra : -1, -1, -1}});
+    }
+    g_pNTblPartyBuff->SetLoaded();
+
+    Open(eGAME_MODE::World, Ready::World);
+    while (!Members().empty()) Tap(kFirstSlot);
+    TapHeroes({kAldric, kLyra});
+    ASSERT_THAT(Members(), ElementsAre(kAldric, kLyra));
+    EXPECT_EQ(WidgetOf(kFirstSetBadge)->GetSprIdx(), 119);
+    EXPECT_FALSE(IsShown(kSecondSetBadge));
+    EXPECT_EQ(WidgetOf(kFirstSetBadge + kSlotStep)->GetSprIdx(), 119);
+    EXPECT_EQ(WidgetOf(kSecondSetBadge + kSlotStep)->GetSprIdx(), 117);
 }
 
 }  // namespace

@@ -148,7 +148,9 @@ void NUiGamePopUpReady::ShowPartyBuffs(const Members& members) {
     const PartySets sets = FindPartySets(team);
     for (int index = 0; index < SizeOf(m_PartySlots); ++index) {
         const stUiParySelect& slot = m_PartySlots[index];
-        ShowSetMarkers(slot.m_UiPaneSet, slot.m_UiPaneSetBadge[0], slot.m_UiPaneSetBadge[1], team[index].nID, sets);
+        // Before a battle only the five sets with a colour of their own are marked.
+        ShowSetMarkers(slot.m_UiPaneSet, slot.m_UiPaneSetBadge[0], slot.m_UiPaneSetBadge[1], team[index].nID, sets,
+                       std::nullopt);
     }
 }
 

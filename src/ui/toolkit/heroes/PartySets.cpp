@@ -30,16 +30,18 @@ PartySets FindPartySets(std::span<const stCharMiniInfo> team) {
     return sets;
 }
 
-void ShowSetMarkers(NUiPane* pane, NUiPane* first, NUiPane* second, int heroId, const PartySets& sets, int laterFrame) {
+void ShowSetMarkers(NUiPane* pane, NUiPane* first, NUiPane* second, int heroId, const PartySets& sets,
+                    std::optional<int> laterFrame) {
     Hide({pane, first, second});
     int place = 0;
     for (const auto& [buffId, members] : sets) {
-        const int frame = AtOr(kSetFrames, place++, laterFrame);
-        if (!Contains(members, heroId)) continue;
+        const std::optional<int> frame = place < SizeOf(kSetFrames) ? kSetFrames[place] : laterFrame;
+        ++place;
+        if (!frame || !Contains(members, heroId)) continue;
         Show(pane);
         NUiPane* marker = first && !first->isVisible() ? first : second;
         if (IsVisible(marker)) continue;
-        SetFrame(marker, frame);
+        SetFrame(marker, *frame);
         Show(marker);
     }
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -15,6 +16,6 @@ using PartySets = std::map<int, std::vector<int>>;
 PartySets FindPartySets(std::span<const stCharMiniInfo> team);
 
 // The hero's first two sets, each in the colour of its place among the team's. `pane` shows when there is any. The
-// sets past the fifth have no colour of their own and get `laterFrame`.
+// sets past the fifth have no colour of their own and get `laterFrame`, or no marker at all without one.
 void ShowSetMarkers(NUiPane* pane, NUiPane* first, NUiPane* second, int heroId, const PartySets& sets,
-                    int laterFrame = kNoFrame);
+                    std::optional<int> laterFrame = kNoFrame);
