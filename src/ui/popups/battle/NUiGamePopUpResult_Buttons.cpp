@@ -149,6 +149,7 @@ void NUiGamePopUpResult::OnGetLobbyBtnUp() {
         case eGAME_MODE::WeekBattle: LeaveBattleFor(eLOBBY_SHOW_TYPE::WeekBattle); break;
         case eGAME_MODE::Invade:
             if (screens::InLobby()) {
+                // The lobby is there already: the hub shows without the return chain, as on the world button.
                 CloseInvasion();
                 screens::Switchboard().SetLobbyUiVisible(eLOBBY_UI_TYPE::Hub);
             } else {

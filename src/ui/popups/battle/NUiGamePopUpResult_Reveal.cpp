@@ -185,11 +185,13 @@ void NUiGamePopUpResult::OpenNextDrop() {
     } else if (slot->m_Ani) {
         slot->m_Ani.Resume();
     } else {
+        // A box without its animation opens at once, or its trigger would never lead the reveal on.
         OnGetItemAniTrriger(m_nDropIdx);
     }
 }
 
 void NUiGamePopUpResult::OnGetItemAniTrriger(int drop) {
+    // Only the box being opened leads on; a second trigger of its animation must not skip the next box.
     if (drop != m_nDropIdx) return;
     if (NUiPane* item = m_vecGetSlot[drop].m_UiPaneItemInfo) {
         item->setVisible(true);

@@ -77,6 +77,7 @@ void NUiGamePopUpRaidResult::UpdateResult(bool win) {
     m_nShownRows = 0;
     for (int entry = 0; const stRaidResutInfo* result = g_pNRaidInfo->GetResultInfoIdx(entry); ++entry) {
         const stRaidPartyInfo* member = g_pNRaidInfo->GetRaidPartyInfoUID(result->nUID);
+        // The record has a place for every member the room can hold; those of nobody are empty.
         if (!member || result->nUID <= 0) continue;
         const int row = m_nShownRows++;
         const WidgetScope scope = AddRow(first, row);
@@ -99,6 +100,7 @@ void NUiGamePopUpRaidResult::UpdateResult(bool win) {
         SetText(scope.FindText(kRowRank), FormatText("%d%s", row + 1, GameText(kRankSuffix)));
         SetText(scope.FindText(kRowShare), FormatText("%0.1f%%", static_cast<double>(result->nDamage)));
     }
+    // With nobody to rank, the template row stays out of sight.
     Show(first, m_nShownRows > 0);
 
     if (NUiPane* group = Find(kRowGroup); group && first && group->getParent()) {
@@ -131,6 +133,7 @@ void NUiGamePopUpRaidResult::OnTitleTrigger() {
 }
 
 void NUiGamePopUpRaidResult::OnGetLobbyBtnUp() {
+    // The back key leads here too; the room is left once.
     if (std::exchange(m_bLeaving, true)) return;
     NRaidGameTcp::LeaveRoom();
     g_pNLobby->SetShowType(eLOBBY_SHOW_TYPE::Raid);

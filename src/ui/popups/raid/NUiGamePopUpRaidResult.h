@@ -1,5 +1,6 @@
 // The result of a boss raid: the members ranked by their share of the damage, the two cube rewards, and the one way
-// out, which leaves the raid for the raid lobby. The back key takes that way too.
+// out, which leaves the raid for the raid lobby. The back key takes that way too, as closing alone would leave the
+// player in the ended battle.
 #pragma once
 
 #include "ui/toolkit/NUiGamePopUpBase.h"
