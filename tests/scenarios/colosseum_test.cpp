@@ -52,6 +52,7 @@ enum ScreenTag {
     kNewLog = 95,
 };
 enum LogTag { kLogRoom = 14, kLogKills = 16 };
+enum ResultTag { kResultKills = 91 };
 enum ReadyTag { kSortButton = 24, kGoBattleButton = 106 };
 enum SortTag { kKeyButton = 5, kKeyCaption = 6, kKeyMarker = 7 };
 enum SelectPvPTag { kArenaButton = 17, kDayPvPButton = 34, kDayPvPLocked = 38, kDayPvPLockNote = 39 };
@@ -63,6 +64,7 @@ constexpr int kKeyTagStep = 1000;
 constexpr int kRowTagStep = 1000;
 constexpr int kOpenZone = 2;
 constexpr int kFirstMonster = 101;
+constexpr int kSecondMonster = 102;
 constexpr int kFighter = 1;
 // The second window's account is the second of its server.
 constexpr int kPeerUid = server::Realm::kFirstUid + 1;
@@ -339,6 +341,32 @@ TEST_F(Colosseum, OneWindowAloneFightsTheServersMonstersAndFinishesTheMatch) {
 
     LeaveMatch();
     Screenshot("colosseum_result");
+}
+
+// Alone against the server's monsters: each one felled is a kill, both come back once both have fallen, and the result
+// counts the kills.
+TEST_F(Colosseum, TheServersMonstersComeBackAndEachOneFelledIsAKill) {
+    EnterMatch();
+    const auto standing = [](int heroId) {
+        NObject_Character* monster = g_pNCharMgr->GetFindNIDMob(heroId);
+        return monster && !monster->IsDie() ? monster : nullptr;
+    };
+    for (const int heroId : {kFirstMonster, kSecondMonster}) {
+        SCOPED_TRACE(heroId);
+        RunUntilHeard([&] { return standing(heroId) != nullptr; });
+        for (float fought = 0; standing(heroId) && !HasFailure(); fought += kStep) {
+            ASSERT_LT(fought, kLinkPatience) << "it did not fall";
+            Approach([&] { return standing(heroId); });
+            TryTap(kAttack);
+            RunSeconds(kStep);
+        }
+    }
+    RunUntilHeard([&] { return standing(kFirstMonster) && standing(kSecondMonster); });
+    RunUntilIdle();
+    Screenshot("colosseum_monsters_back");
+
+    LeaveMatch();
+    EXPECT_EQ(TextOf(kResultKills), "2 kills");
 }
 
 // Two game processes enter one match of the field server from their screens. Each sees the other, the walk of the

@@ -10,6 +10,7 @@ namespace server {
 namespace {
 
 // They stand still along the ground, out of the way of where the players arrive, and come back once all have fallen.
+// Each is a kill for whoever dealt the last blow.
 struct MonsterKind {
     int heroId;
     int hp;
@@ -17,6 +18,8 @@ struct MonsterKind {
 };
 constexpr MonsterKind kMonsters[] = {{101, 600, 900}, {102, 450, 1300}};
 constexpr float kMonsterGround = 230;
+// The fallen leave the field before they come back: after this many syncs of the players' devices, one a second each.
+constexpr int kSyncsUntilComeback = 3;
 
 }  // namespace
 
@@ -79,14 +82,27 @@ void FieldServer::OnDatagram(Link& link, PacketBytes datagram) {
     for (const auto& [other, player] : m_Players) {
         if (other != &link && player.onField) other->SendDatagram(datagram);
     }
+    if (ReadRecord<stUDPHeader>(datagram).nType == ToInt(FieldDatagram::Sync) && m_nSyncsUntilComeback > 0 &&
+        --m_nSyncsUntilComeback == 0) {
+        BringMonstersBack();
+        for (const auto& [other, player] : m_Players) {
+            if (player.onField) SendMonsters(*other);
+        }
+    }
+}
+
+bool FieldServer::AllMonstersFallen() const {
+    return std::ranges::all_of(m_Monsters, [](const Monster& monster) { return monster.hp <= 0; });
+}
+
+void FieldServer::BringMonstersBack() {
+    m_Monsters.clear();
+    for (const MonsterKind& kind : kMonsters) m_Monsters.push_back({kind.heroId, kind.hp, kind.x, kind.hp});
+    m_nSyncsUntilComeback = 0;
 }
 
 void FieldServer::Enter(Link& link) {
-    const bool allFallen = std::ranges::all_of(m_Monsters, [](const Monster& monster) { return monster.hp <= 0; });
-    if (allFallen) {
-        m_Monsters.clear();
-        for (const MonsterKind& kind : kMonsters) m_Monsters.push_back({kind.heroId, kind.hp, kind.x, kind.hp});
-    }
+    if (AllMonstersFallen()) BringMonstersBack();
     SendMonsters(link);
     Player& player = m_Players[&link];
     SendToField(AsMessage(FieldMessage::InHeroInfoAck, stHeroMessage{.hero = player.hero}));
@@ -115,6 +131,9 @@ void FieldServer::HitMonster(const Player& attacker, PacketBytes packet) {
                                                                .nAttackerUID = attacker.hero.nUID,
                                                                .nHp = target->hp,
                                                                .nMobID = target->heroId}));
+    if (target->hp > 0) return;
+    CountKill(attacker.hero.nUID);
+    if (AllMonstersFallen()) m_nSyncsUntilComeback = kSyncsUntilComeback;
 }
 
 void FieldServer::Leave(Link& link) {

@@ -43,6 +43,8 @@ private:
     };
 
     void Enter(Link& link);
+    bool AllMonstersFallen() const;
+    void BringMonstersBack();
     void HitMonster(const Player& attacker, PacketBytes packet);
     void SendMonsters(Link& link) const;
     void Leave(Link& link);
@@ -54,6 +56,8 @@ private:
     const std::shared_ptr<const std::atomic<bool>> m_HoldResults;
     std::map<Link*, Player> m_Players;
     std::vector<Monster> m_Monsters;
+    // Counts down once all have fallen; they come back at 0.
+    int m_nSyncsUntilComeback = 0;
 };
 
 }  // namespace server
