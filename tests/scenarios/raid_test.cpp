@@ -404,6 +404,34 @@ TEST_F(Raid, APlayerAloneBeatsTheGolemAndGoesBackToTheRaidLobby) {
     EXPECT_FALSE(g_RaidGameTcp->IsConnected());
 }
 
+// The crush heals the Golem by ten times what it costs the player, so it must cost little: a player alone, whom nobody
+// frees from the hand, would otherwise see each crush give back more than their blows take away until the next one.
+TEST_F(Raid, TheGolemsCrushCostsAPlayerAloneLittleAndHealsItLittle) {
+    OpenRaidLobby();
+    MakeRoom("Alone", "");
+    StartRaid();
+    auto* golem = WaitForBoss<NObject_Char_Boss_Golem>();
+    ASSERT_NE(golem, nullptr);
+    WaitForBattle();
+    WaitForPhase(*golem, NObject_Character_Boss::kPhaseIdle);
+    NObject_Character* player = g_pNCharMgr->getMainPlayer();
+    // Worn down already, so that the heal has room.
+    golem->SetCurHp(golem->GetMaxHp() * 3 / 5);
+    const int golemBefore = golem->GetCurHp();
+    const int playerBefore = player->GetCurHp();
+
+    g_RaidGameTcp->SendGolemSpecialTarget(golem->GetHeroID(), player->GetUID());
+    WaitForPhase(*golem, NObject_Char_Boss_Golem::kCrush);
+    RunUntilHeard([&] { return golem->GetHeldUID() == 0 && golem->GetCurHp() != golemBefore; });
+    RunFrames(1);
+    EXPECT_GT(golem->GetCurHp(), golemBefore);
+    EXPECT_LT(golem->GetCurHp() - golemBefore, golem->GetMaxHp() / 30);
+    EXPECT_LT(playerBefore - player->GetCurHp(), player->GetMaxHp() / 15);
+    // The camera has come back from the hand to the player.
+    RunSeconds(2);
+    Screenshot("raid_golem_crushed");
+}
+
 TEST_F(Raid, AStunBreaksTheGolemsGripAndThePlayerLandsWhereTheyWere) {
     OpenRaidLobby();
     MakeRoom("Grip", "");
