@@ -471,4 +471,18 @@ TEST_F(Effects, EveryBuiltInEffectHasItsPictureAndTheGlowKeepsToTheWeapon) {
     Screenshot("battle_effects");
 }
 
+// The server and the peers name the level; one above the highest must not pick the next effect type's particle.
+TEST_F(Effects, OnlyTheThreeHighestEnhanceLevelsSparkle) {
+    const struct {
+        int plus;
+        int particles;
+    } kCases[] = {{5, 1}, {6, 1}, {7, 1}, {8, 0}, {9, 0}, {INT_MAX, 0}};
+    for (const auto& [plus, particles] : kCases) {
+        Leader().SetEnhanceEffect(Leader().GetWeaponKind(), plus);
+        const NObject_Effect* glow = g_pNEffectMgr->GetEffects().back();
+        ASSERT_EQ(glow->GetEffectType(), EffectType::WeaponEnhance) << plus;
+        EXPECT_THAT(glow->GetEnhanceParticles(), testing::SizeIs(particles)) << plus;
+    }
+}
+
 }  // namespace

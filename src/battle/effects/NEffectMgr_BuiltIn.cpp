@@ -160,9 +160,12 @@ bool ShowPicture(NObject_Effect& effect, const std::string& file, int motion) {
 }
 
 void AddEnhanceParticles(NObject_Effect& glow, const CSpriteData& weapon, int plus) {
-    const auto type = static_cast<EffectType>(static_cast<int>(EnhanceParticle1) + plus - kFirstGlowPlus);
+    // The level comes from the server or a peer: one above the highest has no particles of its own.
+    static constexpr EffectType kParticleOfLevel[] = {EnhanceParticle1, EnhanceParticle2, EnhanceParticle3};
+    const EffectType* type = plus >= kFirstGlowPlus ? AtOrNull(kParticleOfLevel, plus - kFirstGlowPlus) : nullptr;
+    if (!type) return;
     for (int i = 0; const Vec2* point = weapon.GetEfftPos(i); ++i) {
-        const Retained<NParticle> particle = NEffectMgr::LoadParticleResource(type);
+        const Retained<NParticle> particle = NEffectMgr::LoadParticleResource(*type);
         if (!particle) return;
         particle->setTag(NObject_Effect::kFirstEnhanceParticleTag - i);
         particle->setPosition(*point);
