@@ -1,4 +1,6 @@
 // Whom skills reach, the pool, set bonuses, and what enemies drop.
+#include <numeric>
+
 #include "battle/stage/NObject_Item.h"
 #include "net/realtime/wire/FieldDatagrams.h"
 #include "tests/battle/StageFixture.h"
@@ -124,6 +126,20 @@ TEST_F(Characters, GoldFallsInCoinsOfFiftyAndIsCountedOnceAllTheWay) {
         return !g_pNItemMgr->GetItemIdx(0);
     });
     EXPECT_EQ(g_pNStage->GetDropMoney(), 120);
+}
+
+// The amount comes from the chart: a large one falls in a bounded number of coins that still add up to it.
+TEST_F(Characters, AHoardFallsInAFewCoins) {
+    FixDice(0);
+    for (const int amount : {1'000'000, INT_MAX}) {
+        g_pNItemMgr->CreateGold(Foe(), amount);
+        const std::vector<int> coins = TakeDrops();
+        EXPECT_LE(coins.size(), 100u) << amount;
+        EXPECT_THAT(coins, testing::Each(testing::Gt(0))) << amount;
+        if (amount < INT_MAX) {
+            EXPECT_EQ(std::accumulate(coins.begin(), coins.end(), 0), amount);
+        }
+    }
 }
 
 TEST_F(Characters, OnlyTheLastBossDropsTheStagesBoxes) {

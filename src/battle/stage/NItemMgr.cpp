@@ -20,6 +20,10 @@ namespace {
 constexpr int kGoldSpreadPercent = 10;
 constexpr int kCoinValue = 50;
 constexpr int kGoldPerPropHit = 1;
+// The chart's amount may be any int: past this many coins the last one carries the rest.
+constexpr int kMaxCoins = 100;
+// The largest float below 2^31, so that the spread amount converts to an int.
+constexpr float kLargestTotal = 2147483520.0f;
 
 bool IsLastBossDown(const NObject_Character& enemy) {
     return enemy.IsDie() && enemy.GetMonsterRank() == MonsterRank::Boss &&
@@ -71,11 +75,14 @@ void NItemMgr::CreateDropItem(NObject_Character* source) {
 
 void NItemMgr::CreateGold(NObject_Character* source, int amount) {
     if (!source || amount <= 0) return;
-    const int total = std::max(1, NHelper::GetRandomSum(amount, -kGoldSpreadPercent, kGoldSpreadPercent));
-    for (int left = total; left > 0; left -= kCoinValue) {
+    const float spread = NHelper::GetRandomSum(static_cast<float>(amount), -kGoldSpreadPercent, kGoldSpreadPercent);
+    const int total = std::max(1, static_cast<int>(std::min(spread, kLargestTotal)));
+    for (int left = total, made = 1; left > 0; ++made) {
         NObject_Item* coin = CreateItem(eDROP_ITEM_TYPE::Gold, source->getPosition(), source);
         if (!coin) return;
-        coin->FireGoldInit(std::min(left, kCoinValue));
+        const int value = made < kMaxCoins ? std::min(left, kCoinValue) : left;
+        coin->FireGoldInit(value);
+        left -= value;
     }
 }
 
