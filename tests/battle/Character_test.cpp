@@ -1,5 +1,6 @@
 #include <limits>
 
+#include "battle/effects/NObject_Effect_Atk.h"
 #include "battle/objects/stCharWithDist.h"
 #include "core/NGameConfig.h"
 #include "tests/battle/FightFixture.h"
@@ -100,6 +101,26 @@ TEST_F(Character, ASkillNeedsItsReducedCostAndItsCoolDown) {
     EXPECT_FALSE(hero->FireSkill(skillId));
     RunSeconds(0.3f);
     EXPECT_TRUE(hero->FireSkill(skillId));
+}
+
+// The chart's count and the stat saturate, as the skill's own count does.
+TEST_F(Character, AnAttackOfCountlessTargetsStaysCountless) {
+    NObject_Character* hero = Leader();
+    Boost(hero, StatType::BonusTargets, 2);
+    const auto attack = engine::Make<NObject_Effect_Atk>();
+    attack->RefillTargetCount({.targetCount = std::numeric_limits<int>::max()}, hero);
+    EXPECT_EQ(attack->GetTargetCount(), std::numeric_limits<int>::max());
+
+    const TblSkill sweep{.skillId = 7100,
+                         .hitType = SkillArea::Front,
+                         .damagePercent = 100,
+                         .targetMode = SkillTargetMode::WithBonusTargets,
+                         .targetCount = std::numeric_limits<int>::max(),
+                         .range = 400};
+    g_pNTblSkill->AddTable(sweep);
+    Foe(600);
+    EXPECT_TRUE(g_pNCharMgr->ProcCollisionByOnlyDist(sweep.skillId, hero));
+    EXPECT_EQ(hero->GetSkillTargetCount(), std::numeric_limits<int>::max() - 1);
 }
 
 TEST_F(Character, ASlashReachesTheThreeNearestInFront) {

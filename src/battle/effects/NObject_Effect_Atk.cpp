@@ -1,5 +1,6 @@
 #include "battle/effects/NObject_Effect_Atk.h"
 
+#include "battle/objects/CombatRules.h"
 #include "battle/objects/NObject_Character.h"
 #include "battle/objects/SkillReach.h"
 #include "battle/stage/ModeTraits.h"
@@ -10,7 +11,7 @@
 
 void NObject_Effect_Atk::RefillTargetCount(const TblSkill& skill, const NObject* attacker) {
     const auto* character = dynamic_cast<const NObject_Character*>(attacker);
-    m_nTargetCount = skill.targetCount + (character ? character->GetStats().bonusTargets : 0);
+    m_nTargetCount = combat::Sum(skill.targetCount, character ? character->GetStats().bonusTargets : 0);
 }
 
 void NObject_Effect_Atk::OnHitElsewhere(const TblSkill& skill) {

@@ -4,6 +4,7 @@
 
 #include "battle/effects/NEffectMgr.h"
 #include "battle/effects/NObject_Effect_Atk.h"
+#include "battle/objects/CombatRules.h"
 #include "battle/objects/NObject_Character.h"
 #include "battle/objects/SkillReach.h"
 #include "battle/stage/ModeTraits.h"
@@ -142,7 +143,7 @@ bool NCharMgr::GetTargetList(const NObject_Character* caster, int skillId, std::
 std::vector<NCharMgr::CharPtr> NCharMgr::TakeTargets(NObject_Character& caster, const TblSkill& skill,
                                                      bool skipGuarded) const {
     if (skill.targetMode == SkillTargetMode::WithBonusTargets) {
-        caster.SetSkillTargetCount(skill.targetCount + caster.GetStats().bonusTargets);
+        caster.SetSkillTargetCount(combat::Sum(skill.targetCount, caster.GetStats().bonusTargets));
     }
     const int wanted = caster.GetSkillTargetCount();
     std::vector<stCharWithDist> inReach;
