@@ -43,7 +43,14 @@ namespace {
 
 using PopUp = ePOPUP_TYPE;
 
-enum DialogueTag { kDarkening = 2, kTalkText = 24, kTalkButton = 25, kSkipButton = 26, kUiButton = 29 };
+enum DialogueTag {
+    kDarkening = 2,
+    kTalkText = 24,
+    kTalkButton = 25,
+    kSkipButton = 26,
+    kUiButton = 29,
+    kChoiceButton = 34
+};
 enum BattleTag { kAutoButton = 298 };
 enum ResultTag { kLobbyButton = 129 };
 // Of the question whether to go with a small party.
@@ -491,6 +498,29 @@ TEST_F(StoryFiles, AHelpPictureEndsTheScriptInAnyLanguageButTheOneItWasDrawnFor)
     g_pNScript->PlayScript("help.nscr", 1500);
     RunFrames(2);
     EXPECT_FALSE(g_pNScript->GetIsPlayScript());
+    RunUntilIdle();
+}
+
+// Choices are laid out wherever they stand among a talk's buttons.
+TEST_F(StoryFiles, AChoiceShowsAfterOtherButtons) {
+    LogIn(Preset::Veteran);
+    const auto play = [this](const std::string& buttons) {
+        Write("choice.nscr",
+              {{1, 0, R"({"MsgID":"16001","BTNS":[)" + buttons + "]}"}, {2, 0, Talk(16012)}, {3, 0, Talk(16013)}});
+        g_pNScript->PlayScript("choice.nscr", 1500);
+        ASSERT_TRUE(RunUntil([] { return Dialogue() && IsVisible(Dialogue()->GetFindTagUi(kTalkButton)); }));
+        // The first tap shows the whole message, and with it the choices.
+        Tap({Dialogue(), kTalkButton});
+    };
+    constexpr const char* kChoice = R"({"BtnType":"1","BtnNextID":"3","BtnMsgID":"16011"})";
+
+    play(std::string(R"({"BtnType":"0","BtnNextID":"2"},)") + kChoice);
+    ASSERT_TRUE(IsVisible(Dialogue()->GetFindTagUi(kChoiceButton)));
+    Screenshot("story_choice");
+    Tap({Dialogue(), kChoiceButton});
+    RunFrames(2);
+    EXPECT_EQ(Message(), g_pNTblScript->GetString(16013));
+    g_pNScript->StopScript();
     RunUntilIdle();
 }
 

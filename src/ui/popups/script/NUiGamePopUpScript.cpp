@@ -314,8 +314,6 @@ void NUiGamePopUpScript::AddSelectBtn(int nextId, const std::string& text, int i
         BindTap(created->m_UiBtn.get(), &NUiGamePopUpScript::OnSelectBtnsUp);
         m_vecSelects.push_back(std::move(created));
         select = m_vecSelects.back().get();
-        if (index >= std::ssize(m_vecSelects)) return;
-        select = m_vecSelects[index].get();
     }
     select->nNextID = nextId;
     Show(select->m_UiBtn);
