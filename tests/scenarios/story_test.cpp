@@ -501,8 +501,8 @@ TEST_F(StoryFiles, AHelpPictureEndsTheScriptInAnyLanguageButTheOneItWasDrawnFor)
     RunUntilIdle();
 }
 
-// Choices are laid out wherever they stand among a talk's buttons.
-TEST_F(StoryFiles, AChoiceShowsAfterOtherButtons) {
+// Choices are laid out wherever they stand among a talk's buttons, and the talk button beside them does not pick one.
+TEST_F(StoryFiles, AChoiceShowsAfterOtherButtonsAndTheTalkButtonBesideItPicksNone) {
     LogIn(Preset::Veteran);
     const auto play = [this](const std::string& buttons) {
         Write("choice.nscr",
@@ -520,6 +520,13 @@ TEST_F(StoryFiles, AChoiceShowsAfterOtherButtons) {
     Tap({Dialogue(), kChoiceButton});
     RunFrames(2);
     EXPECT_EQ(Message(), g_pNTblScript->GetString(16013));
+    g_pNScript->StopScript();
+    RunUntilIdle();
+
+    play(kChoice);
+    Tap({Dialogue(), kTalkButton});
+    RunFrames(2);
+    EXPECT_EQ(Message(), g_pNTblScript->GetString(16012));
     g_pNScript->StopScript();
     RunUntilIdle();
 }

@@ -209,13 +209,16 @@ bool NUiGamePopUpScript::CreateTalk(const std::string& json) {
     for (int i = 0; i < std::ssize(buttons); ++i) {
         const JsonView& button = buttons[i];
         m_nBtnType = button.Int("BtnType", 0);
-        m_nNextID = button.Int("BtnNextID", 0);
+        const int nextId = button.Int("BtnNextID", 0);
         if (m_nBtnType == Continue) {
             Show(m_UiBtnTalk);
+            m_nNextID = nextId;
         } else if (m_nBtnType == Choice) {
+            // A choice's jump is its own; the talk button beside the choices keeps the step's.
             Show(m_UiBtnTalk);
-            AddSelectBtn(m_nNextID, g_pNTblScript->GetString(button.Int("BtnMsgID", 0)), i);
+            AddSelectBtn(nextId, g_pNTblScript->GetString(button.Int("BtnMsgID", 0)), i);
         } else {
+            m_nNextID = nextId;
             m_nArgument = button.Int("BtnMsgID", 0);
             Show(m_UiPaneBlackBg, m_nBtnType > Choice);
             if (m_UiPaneBlackBg) {
