@@ -979,4 +979,27 @@ TEST_F(Steps, AStepWaitsForItsPopUpOrSceneAndEndsWithoutItsScreen) {
     StartStage(1, {1, 2, 3, 4});
     waits({2, 3, 7, 8, 16});
 }
+// A script's numbers at the ends of their range neither overflow nor hold the script.
+TEST_F(Steps, NumbersAtTheEndsOfTheirRangeAreTakenAsTheyCome) {
+    using Limits = std::numeric_limits<int>;
+    LogIn(Preset::Veteran);
+    // An emotion after which no closing motion can follow.
+    Write("emotion.nscr", {{1, 0, R"({"CharID":"1","MsgID":"16001","EMotID":"2147483647"})"},
+                           {2, 0, R"({"CharID":"1","MsgID":"16011"})"}});
+    g_pNScript->PlayScript("emotion.nscr", kOwnStory);
+    ReadTalk();
+    RunFrames(2);
+    EXPECT_EQ(Message(), g_pNTblScript->GetString(16011));
+    EndStep();
+
+    StartStage(1, {1, 2, 3, 4});
+    // A skill slot past the last ends the lesson; a walk to the left by the smallest number, to a point on the
+    // hero's right, is done at once.
+    for (const auto& [kind, arg] : {std::pair{23, Limits::max()}, std::pair{19, Limits::min()}}) {
+        PlayStep(kind, arg);
+        RunFrames(2);
+        EXPECT_FALSE(g_pNScript->GetIsPlayScript()) << kind;
+        RunUntilIdle();
+    }
+}
 }  // namespace

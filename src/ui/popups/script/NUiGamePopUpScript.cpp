@@ -4,6 +4,7 @@
 #include <json/json.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "core/Containers.h"
 #include "core/NGameConfig.h"
@@ -283,8 +284,8 @@ void NUiGamePopUpScript::ShowSpeakers(int heroId, int position, int motion, int 
 
         Show(character.m_UiPaneEMot);
         if (character.nEMotion >= 0 && slotEmotion < 0) {
-            // Each emotion is followed by its closing motion.
-            character.m_AniEMot.Play(character.nEMotion + 1);
+            // Each emotion is followed by its closing motion; the script's last possible number has none.
+            if (character.nEMotion < std::numeric_limits<int>::max()) character.m_AniEMot.Play(character.nEMotion + 1);
             character.nEMotion = -1;
         } else if (slotEmotion >= 0) {
             character.m_AniEMot.Play(slotEmotion);

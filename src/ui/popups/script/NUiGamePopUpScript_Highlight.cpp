@@ -45,7 +45,8 @@ void NUiGamePopUpScript::UpdateUiBtn(int kind, int arg) {
     if (!target || !m_UiBtnUi || !m_UiClipBg || !m_Stencil || !m_UiResizeUiBtn) return;
     NObject_Character* player = MainPlayer();
     if (IsMoveStep() && player && !g_pNEffectMgr->GetIsEffect(EffectType::Pointer)) {
-        const float dx = static_cast<float>(kind == kMoveLeftKind ? -arg : arg);
+        // Negated as a float, where even the smallest number that a script may give has its opposite.
+        const float dx = kind == kMoveLeftKind ? -static_cast<float>(arg) : static_cast<float>(arg);
         m_MoveTarget = player->getPosition() + engine::Vec2{dx, 0};
         g_pNEffectMgr->CreateEffect(EffectType::Pointer, player, m_MoveTarget, {});
     }

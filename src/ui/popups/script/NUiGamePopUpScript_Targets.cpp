@@ -1,5 +1,6 @@
 // Where each tutorial step points: the screen, popup or battle interface that must be there, and its widget.
 #include <algorithm>
+#include <limits>
 #include <span>
 
 #include "battle/stage/NStage.h"
@@ -140,7 +141,11 @@ constexpr Target kTargets[] = {
     {21, Needs::Battle, Holder::Battle, ePOPUP_TYPE::None, TagOf<kBattleAttackBtn>},
     {22, Needs::Battle, Holder::Battle, ePOPUP_TYPE::None, TagOf<kBattleDashBtn>},
     {23, Needs::Battle, Holder::Battle, ePOPUP_TYPE::None,
-     [](NUiGame& battle, int arg) -> NUiPane* { return As<NUiGameBattle>(battle).GetSlotUiBtn(arg + kSkillSlotOffset); }},
+     [](NUiGame& battle, int arg) -> NUiPane* {
+         // The script's number may lie past every slot.
+         if (arg > std::numeric_limits<int>::max() - kSkillSlotOffset) return nullptr;
+         return As<NUiGameBattle>(battle).GetSlotUiBtn(arg + kSkillSlotOffset);
+     }},
     {24, Needs::Battle, Holder::Battle, ePOPUP_TYPE::None,
      [](NUiGame& battle, int arg) -> NUiPane* { return As<NUiGameBattle>(battle).GetSlotUiBtn(arg); }},
     {25, Needs::OpenPopUp, Holder::PopUp, ePOPUP_TYPE::Result, TagOf<kResultLobbyBtn>},
