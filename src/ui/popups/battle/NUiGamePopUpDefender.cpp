@@ -113,6 +113,7 @@ void NUiGamePopUpDefender::ArrangeForTarget() {
     BindTap(kSearchButton, &NUiGamePopUpDefender::OnGoSearchUp);
 }
 
+// A target's sets are those of its own heroes' classes and grades, not of the player's heroes with the same ids.
 void NUiGamePopUpDefender::UpdateDefenderSelect(const Heroes* heroes) {
     DefenderSlots::Team team{};
     for (int slot = 0; slot < kPartySize; ++slot) team[slot] = FindDefender(slot, heroes);

@@ -96,6 +96,7 @@ void NScript::PlayScriptTutorial(int tutorial) {
 }
 
 void NScript::StopScript() {
+    // Nothing of the stopped script, not its wait, pause or walk, may move the next one on.
     m_eState = State::Idle;
     m_fWaitTime = 0;
     m_nPauseKey = -1;
@@ -236,6 +237,7 @@ void NScript::OnChar(const std::string& text) {
     const JsonView entry(*json);
     const int heroId = entry.Int("CharID", 0);
     NObject_Character* character = g_pNCharMgr->GetFindNIDMob(heroId);
+    // Off a stage there is no map to walk on, and the script goes on without the character.
     if (!character && g_pNMapMgr->GetCharNode()) {
         character = g_pNCharMgr->CreateCharacter(heroId, kScriptCharPosition, kScriptCharPosition.y, false, 0);
         if (character) g_pNMapMgr->AddGameObject(character);

@@ -271,6 +271,7 @@ void NUiGamePopUpScript::ShowSpeakers(int heroId, int position, int motion, int 
             slotMotion = motion;
             slotEmotion = emotion;
         }
+        // With nobody on the stage its panes stay hidden, bubbles and all, until the next speaker.
         if (!anyone) continue;
         if (pane) {
             pane->setColor(speaks ? kSpeakerColor : kListenerColor);
@@ -391,6 +392,7 @@ void NUiGamePopUpScript::GoNextScript() {
             g_pNScript->SetPause(true, kind, m_nNextID);
         }
     } else {
+        // Also the result popup's lobby button: held there, the script would stay running, unseen, in the lobby.
         g_pNScript->FireScriptID(m_nNextID);
     }
 }

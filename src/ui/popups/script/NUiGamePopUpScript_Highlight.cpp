@@ -93,6 +93,7 @@ void NUiGamePopUpScript::Update(float) {
         NObject_Character* player = MainPlayer();
         g_pNEffectMgr->DelEffectType(EffectType::Pointer, player);
         player->ClearControl();
+        // The step is done once: its kind stays until the next talk, which must not go on again every frame.
         m_MoveTarget = {};
         if (m_UiBtnUi) m_UiBtnUi->setHighlighted(false);
         GoNextScript();
