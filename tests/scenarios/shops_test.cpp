@@ -15,6 +15,7 @@
 #include "ui/screens/gacha/NUiGameGotcha.h"
 #include "ui/screens/shop/NUiGameEventShop.h"
 #include "ui/screens/shop/NUiGameShop.h"
+#include "ui/toolkit/NUiGamePopUpMgr.h"
 #include "ui/toolkit/WidgetSetters.h"
 
 namespace {
@@ -272,6 +273,23 @@ TEST_F(Shops, APackageForGemsIsBoughtUntilItsLimitAndAHeroPackageShowsItsHeroes)
     Screenshot("shop_hero_package");
     Tap(kFirstPackageHero);
     EXPECT_TRUE(IsPopUpShown(PopUp::CharInfo));
+}
+
+// The card of a package's hero is named after the hero, whatever card was open before it.
+TEST_F(Shops, AHeroOfAPackageIsShownUnderItsOwnNameAfterARaidPartnersCard) {
+    constexpr int kCardTitle = 10;
+    OpenFromHub(LobbyScreen::Shop);
+    Drag(kPackageStrip, {-500, 0});
+    std::vector<std::string> titles;
+    for (const HeroCardKind before : {HeroCardKind::OtherPlayer, HeroCardKind::RaidRoomMember}) {
+        g_pNMyInfo->m_nCharInfoPopUpType = before;
+        Tap(kFirstPackageHero);
+        ASSERT_TRUE(IsPopUpShown(PopUp::CharInfo));
+        titles.push_back(TextOf({g_pNPopUpMgr->GetPopUp(PopUp::CharInfo), kCardTitle}));
+        Back();
+        RunUntilIdle();
+    }
+    EXPECT_EQ(titles[1], titles[0]);
 }
 
 TEST_F(Shops, ARunningVipPassStandsLastAndTellsItsDays) {

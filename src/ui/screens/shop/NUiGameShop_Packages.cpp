@@ -310,6 +310,7 @@ void NUiGameShop::OnHeroUp(int heroId) {
     hero.EquipItem[EquipSlot::Accessory].nID = row->accessoryId;
     hero.EquipItem[EquipSlot::Jewel].nID = row->jewelId;
     hero.EquipItem[EquipSlot::Armor].nID = row->armorId;
+    g_pNMyInfo->m_nCharInfoPopUpType = HeroCardKind::ShopPreview;
     if (auto* card = g_pNPopUpMgr->AddPopUp<NUiGamePopUpCharInfo>()) {
         card->SetType(HeroCardKind::ShopPreview);
         card->SetCharInfo(&hero, nullptr);
