@@ -1,6 +1,9 @@
 // Guilds, played by touch and typed text against the stand-in server: founding and running one, leaving it and
 // joining another, and the guild battle.
+#include <fmt/format.h>
+
 #include "battle/stage/NStage.h"
+#include "data/GameText.h"
 #include "sandbox/server/model/Guilds.h"
 #include "state/NGuildInfo.h"
 #include "state/NMyInfo.h"
@@ -27,6 +30,7 @@ enum GuildTag {
     kFoundJoinButton = 78,
     kRequestCount = 111,
     kMainLevelName = 156,
+    kMainRank = 128,
     kMainExp = 167,
     kMainNotice = 172,
     kLeaveButton = 173,
@@ -54,7 +58,7 @@ enum Tab { kOwnOrJoin = 0, kRanking = 1, kSearchOrRequests = 2, kManage = 3 };
 
 enum CreateTag { kNameButton = 22, kNameText = 24, kFoundButton = 36, kIconItemButton = 12 };
 enum IconTag { kIconPopupItem = 8, kIconDone = 15 };
-enum InfoTag { kJoinRowInfo = 55, kInfoJoinButton = 43, kInfoDoneButton = 46 };
+enum InfoTag { kInfoRank = 19, kJoinRowInfo = 55, kInfoJoinButton = 43, kInfoDoneButton = 46 };
 enum CardTag { kCardFirstButton = 152, kCardSecondButton = 155 };
 enum HelpTag { kHelpTitle = 9, kHelpPageTitle = 17, kHelpClose = 10 };
 
@@ -66,6 +70,7 @@ enum BattleTag {
     kBattleRankScore = 32,
     kRecordLevelName = 93,
     kRecordExp = 106,
+    kRecordRank = 112,
     kRegisterButton = 124,
     kFightButton = 132,
     kWeekTime = 122
@@ -317,6 +322,24 @@ TEST_F(Guild, TheGuildsOwnPageAndItsBattleRecordEachRoundTheExperienceTheirOwnWa
     EXPECT_EQ(TextOf(kMainExp), "70%");
     Tap(kBattleButton);
     EXPECT_EQ(TextOf(kRecordExp), "69%");
+}
+
+// The guild's own page and another guild's card put a space between the rank and its word; the battle record does not.
+TEST_F(Guild, EachPageWritesTheRankInItsOwnWay) {
+    constexpr int kRankWord = 88;
+    const auto spaced = [](int rank) { return fmt::format("{} {}", rank, GameText(kRankWord)); };
+    EXPECT_EQ(TextOf(kMainRank), spaced(g_pNGuildInfo->m_nRank));
+    Tap(kBattleButton);
+    EXPECT_EQ(TextOf(kRecordRank), fmt::format("{}{}", g_pNGuildInfo->m_nArenaRank, GameText(kRankWord)));
+
+    Back();
+    OpenFromHub(LobbyScreen::Guild);
+    Leave();
+    Tap(InRow(0, kJoinRowInfo));
+    ASSERT_TRUE(IsPopUpShown(PopUp::GuildInfo));
+    const std::string shown = TextOf(kInfoRank);
+    EXPECT_GT(std::atoi(shown.c_str()), 0);
+    EXPECT_EQ(shown, spaced(std::atoi(shown.c_str())));
 }
 
 class GuildBattle : public test::BattleScenario {

@@ -21,8 +21,9 @@ std::string GuildLevelName(int level, const std::string& name) {
     return fmt::format("Lv.{} {}", level, name);
 }
 
-std::string GuildRankText(int rank) {
-    return fmt::format("{}{}", rank, GameText(kRankUnit));
+std::string GuildRankText(int rank, RankSpacing spacing) {
+    const std::string word = GameText(kRankUnit);
+    return spacing == RankSpacing::Spaced ? fmt::format("{} {}", rank, word) : fmt::format("{}{}", rank, word);
 }
 
 stGuildSummary OwnGuildSummary() {

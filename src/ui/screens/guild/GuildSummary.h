@@ -31,8 +31,10 @@ stGuildSummary SummaryOf(const stGuildListInfo& guild);
 // "Lv.3 Wolves", as guild rows and pages name a guild.
 std::string GuildLevelName(int level, const std::string& name);
 
-// "4.": the rank with the word that follows it.
-std::string GuildRankText(int rank);
+// The rank with the word that follows it: the guild pages and another guild's card leave a space between the two, the
+// guild battle's record does not.
+enum class RankSpacing { Spaced, Joined };
+std::string GuildRankText(int rank, RankSpacing spacing = RankSpacing::Spaced);
 
 // How a page turns the single-precision experience rate into a whole percent. The guild's own pages scale it in
 // single precision, the guild-battle record in double, so that 7 of 10 reads 70 % on the first and 69 % on the second.

@@ -199,7 +199,7 @@ void NUiGameGuildBattle::SetSelectRightMenu(int tab) {
 void NUiGameGuildBattle::InitRecord() {
     const NGuildInfo& guild = *g_pNGuildInfo;
     ShowGuildSummary(*this, kRecordSummary, OwnGuildSummary(), ExpPercent::Double);
-    SetText(FindText(kRecordRank), GuildRankText(guild.m_nArenaRank));
+    SetText(FindText(kRecordRank), GuildRankText(guild.m_nArenaRank, RankSpacing::Joined));
     SetText(FindText(kRecordScore), fmt::format("{}{}", guild.m_nScore, GameText(kScoreUnit)));
     SetText(FindText(kRecordWins),
             fmt::format("{}{} {}{}", guild.m_nWin, GameText(kWins), guild.m_nLose, GameText(kLosses)));
