@@ -4,13 +4,13 @@
 #include "state/NGuildInfo.h"
 
 namespace {
-enum Tag { kDoneButton = 15, kCloseButton = 12, kTitle = 19, kDoneCaption = 14, kCloseCaption = 17 };
+enum Tag { kCloseButton = 12, kCloseCaption = 14, kDoneButton = 15, kDoneCaption = 17, kTitle = 19 };
 enum Text { kOk = 13, kCancel = 14, kChangeIcon = 1017 };
 constexpr GuildIconGrid::stTags kIconTags{.pane = 7, .button = 8, .icon = 10, .selection = 11};
 }  // namespace
 
 void NUiGamePopUpChangeGuildIcon::CustomizeByType() {
-    SetCaptions({{kTitle, kChangeIcon}, {kDoneCaption, kCancel}, {kCloseCaption, kOk}});
+    SetCaptions({{kTitle, kChangeIcon}, {kCloseCaption, kCancel}, {kDoneCaption, kOk}});
     BindTap(kDoneButton, &NUiGamePopUpChangeGuildIcon::OnDoneUp);
     BindTap(kCloseButton, &NUiGamePopUpBase::Close);
     m_Icons.Build(*this, kIconTags, [this](int icon) { m_Icons.Select(icon); });
