@@ -143,6 +143,7 @@ void NUiGamePopUpUpgradeResult::ShowHeroCard(const stCharInfo& hero) {
         before = after;
         --before.nGrade;
         values = kGradeUpValues;
+        // A grade-up has no enhance levels to compare; a card refilled after an enhance must not keep them.
         Hide({Find(kLevelBefore), Find(kLevelArrow), Find(kLevelAfter)});
         DeleteCopyItemUI(Find(kLevelAfter), ItemPicture::kCopyTagOffset);
     } else {

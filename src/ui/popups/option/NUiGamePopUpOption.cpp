@@ -218,6 +218,7 @@ void NUiGamePopUpOption::ShowPotionTexts(int bar, int percent) {
 void NUiGamePopUpOption::SetAutoPotionRate(int bar, int percent) {
     if (bar < 0 || bar >= kPotionBarCount) return;
     const stUiAutoPotion& potion = m_UiAutoPotion[bar];
+    // The settings file may hold any number; the bar shows what it can.
     percent = std::clamp(percent, 0, kFullPotionRate);
     const float rate = static_cast<float>(percent * 100 / kFullPotionRate) / 100.0f;
     SetRate(potion.m_UiBarImg, rate);

@@ -69,6 +69,7 @@ void NUiGamePopUpClassPieceOpen::SetItem(int id, eREWARD_TYPE type, int count) {
     m_nCount = count;
     m_eType = type;
     m_bEquipment = false;
+    // A type below gold is no reward at all, not an item to reveal.
     if (!m_PaneAni || type < Gold || type > ExtraItemTicket3) return;
 
     NUiText* name = FindText(kName);
@@ -145,6 +146,7 @@ void NUiGamePopUpClassPieceOpen::OnLastActionItemEnd() {
 }
 
 void NUiGamePopUpClassPieceOpen::AnnounceItem() const {
+    // Only an item's id is a row of the item chart; a hero's or a currency's could name one by chance.
     const TblItem* item = IsItem() ? g_pNTblItem->GetRecord(m_nID) : nullptr;
     if (!item || item->grade < NChatInfo::kNotableItemGrade) return;
     if (m_eAnnouncementKind <= Gold) {

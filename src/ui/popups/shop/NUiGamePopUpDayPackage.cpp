@@ -52,6 +52,7 @@ std::string RewardKindName(eREWARD_TYPE type) {
     return text == 0 ? std::string() : GameText(text);
 }
 
+// A day past the end of the week from the server reads as its last day, not as a word after the weekdays.
 std::string Weekday(int week) {
     const int day = week - 2 < 0 ? kDaysInWeek - 1 : week - 2;
     return GameText(kFirstWeekday + std::min(day, kDaysInWeek - 1));
