@@ -46,7 +46,7 @@ void NUiGamePopUpItemExp::SetUiVisible(bool show, engine::Node* parent) {
     if (show) {
         UpdateHero();
     } else {
-        // Whatever was fed reaches the server before the popup goes.
+        // Whatever was fed reaches the server before the popup goes, and a button still held feeds no more after it.
         unschedule(&NUiGamePopUpItemExp::UpdateSendTick);
         unschedule(&NUiGamePopUpItemExp::OnSlotBtnDownTimeTick);
         SendPendingUses();
