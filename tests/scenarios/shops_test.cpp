@@ -37,6 +37,7 @@ enum GachaTag {
     kGoldTab = 8,
     kItemTab = 13,
     kWingTab = 18,
+    kNormalWing = 165,
     kRareWing = 181,
     kCashSingle = 37,
     kCashFreeText = 43,
@@ -176,6 +177,22 @@ TEST_F(Shops, EachEquipmentButtonDrawsItsOwnSlotTypeAndABadOneRevealsNothing) {
         EXPECT_FALSE(IsBusy()) << slotType;
         EXPECT_FALSE(IsShown(kSingleReward)) << slotType;
     }
+}
+
+TEST_F(Shops, AWingDrawOfSeveralWingsShowsTheFirstOnTheScreenAndNotTheBoardOfHeroDraws) {
+    constexpr int kEmberWings = 6002;
+    OpenFromHub(LobbyScreen::Gotcha);
+    Tap(kWingTab);
+    JsonBuilder reply{{"Result", 1}, {"bVIP", false}, {"Cash", 500}};
+    for (const int serial : {900001, 900002}) {
+        reply.Append("LIST", {{"SID", serial}, {"nID", kEmberWings}, {"nItemType", 4}, {"nItemCount", 1}});
+    }
+    Web().ReplaceReply(Id::GotchaWing, reply);
+
+    Tap(kNormalWing);
+    RunUntil([] { return !IsBusy(); });
+    EXPECT_FALSE(IsPopUpShown(PopUp::GotchaResult));
+    EXPECT_TRUE(IsShown(kSingleReward));
 }
 
 TEST_F(Shops, TooPoorForTenDrawsLeadsToTheShopAndBackToTheGacha) {

@@ -50,7 +50,9 @@ void NUiGameGotcha::PlayDraw(stUiGotchaEquip* chest) {
 
 void NUiGameGotcha::OnAniTrigger(int event) {
     if (event != kShowReward || !m_bAwaitTrigger) return;
-    if (g_pNLobby->GetGotchaResultCount() > 1) {
+    // Only a draw of heroes goes on to the board of many; equipment and wings show their first result here.
+    const bool heroDraw = m_pPlaying == &m_Chests[kCashSingle] || m_pPlaying == &m_Chests[kGoldSingle];
+    if (heroDraw && g_pNLobby->GetGotchaResultCount() > 1) {
         m_bAwaitTrigger = false;
         m_Busy.Lower();
         OpenResultBoard(GetSelectMenu() == kCashMenu);
