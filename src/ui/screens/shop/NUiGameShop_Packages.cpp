@@ -87,6 +87,7 @@ bool IsOnOffer(const TblPackage& row) {
            row.packageType == PackageType::Vip;
 }
 
+// A limit of 0 or less is none, and is not announced as a limit of that many.
 std::string LimitNotice(const TblPackage& row) {
     return row.purchaseLimit > 0 ? GameText(kBuyLimit, row.purchaseLimit) : std::string();
 }
@@ -306,6 +307,7 @@ void NUiGameShop::OnHeroUp(int heroId) {
     hero.nID = heroId;
     hero.nGrade = -1;
     hero.nLevel = 1;
+    // Each slot wears the default item of its own kind, as in the codex; the chart's columns run in another order.
     hero.EquipItem[EquipSlot::Weapon].nID = row->weaponId;
     hero.EquipItem[EquipSlot::Accessory].nID = row->accessoryId;
     hero.EquipItem[EquipSlot::Jewel].nID = row->jewelId;

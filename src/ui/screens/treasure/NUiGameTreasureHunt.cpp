@@ -92,6 +92,7 @@ bool NUiGameTreasureHunt::Init(engine::Node* parent) {
     SetCaptions({{kTitle, kTreasureHunt}, {kBoardTitle, kTreasureHunt}, {kRule, kRuleText}, {kPrize, kPrizeText}});
     SetText(FindText(kAlert), "!");
     m_UiBtnGotcha = BindTap(kDrawButton, &NUiGameTreasureHunt::OnGotchaUp);
+    // The caption lies on the button, so the word for a free draw stands at the middle of the button's width.
     m_fGotchaTextCenterX = GetSize(m_UiBtnGotcha).width / 2;
     m_UiPaneFree = Find(kFreeMark);
     m_UiPanePriceIcon = Find(kPriceIcon);
