@@ -169,6 +169,7 @@ void NUiGameVipLevel::UpdateLevelInfo() {
         NUiPane* frame = Find(kNameFrame);
         SetHeight(frame, height);
         SetPositionY(frame, GetSize(Find(kNameArea)).height - height);
+        // The name lies beside its frame rather than on it, so it moves with the frame.
         SetPositionY(name, GetPosition(frame).y);
     }
 
@@ -186,6 +187,7 @@ void NUiGameVipLevel::UpdateLevelInfo() {
     SetCommaNumber(FindText(kPackagePrice), package->price);
     Show(m_UiBtnVipLevelLeft, level > 1);
     Show(m_UiBtnVipLevelRight, level < LevelCount() - 1);
+    // An arrow that does not lie on its button still goes with it.
     Show(m_UiPaneLeftAni, level > 1);
     Show(m_UiPaneRightAni, level < LevelCount() - 1);
 }
