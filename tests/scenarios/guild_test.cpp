@@ -50,6 +50,7 @@ enum GuildTag {
     kAutoJoinButton = 253,
     kDisbandButton = 249,
     kRankRowJoin = 347,
+    kSearchNotice = 294,
     kSearchFoundPane = 309,
     kSearchNameButton = 326,
     kSearchButton = 329,
@@ -340,6 +341,23 @@ TEST_F(Guild, EachPageWritesTheRankInItsOwnWay) {
     const std::string shown = TextOf(kInfoRank);
     EXPECT_GT(std::atoi(shown.c_str()), 0);
     EXPECT_EQ(shown, spaced(std::atoi(shown.c_str())));
+}
+
+TEST_F(Guild, TheNoticesWrapAtTheirOwnWidthAlsoWhereTheLayoutDoesNotWrapThem) {
+    constexpr float kNoticeWidth = 360;
+    for (const int notice : {kMainNotice, kSearchNotice}) WidgetOf<NUiText>(notice)->SetLineBreak(false);
+    WithAccount([](server::Account& account) {
+        server::GuildOf(account)->notice =
+            "Raids at nine every evening, guild battle on the weekend, and stamina for everyone before you log off.";
+    });
+    Ask(&Http::SendGetMyGuildInfoReq);
+    for (const int notice : {kMainNotice, kSearchNotice}) {
+        const NUiText* text = WidgetOf<NUiText>(notice);
+        ASSERT_THAT(text->GetText(), testing::StartsWith("Raids at nine"));
+        const engine::Size size = text->GetTextBoundingBox().size;
+        EXPECT_LE(size.width, kNoticeWidth) << notice;
+        EXPECT_GT(size.height, 2 * text->GetFontSize()) << notice << ": the notice takes several lines";
+    }
 }
 
 class GuildBattle : public test::BattleScenario {

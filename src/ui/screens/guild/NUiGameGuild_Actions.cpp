@@ -140,7 +140,7 @@ void NUiGameGuild::editBoxReturn(engine::EditBox* box) {
     const int length = NHelper::GetUtf8Count(text);
     if (m_eEditMode == EditMode::Notice) {
         if (NHelper::GetIsProhibitWordChat(text)) return ShowMessage(kForbiddenWords);
-        SetText(m_NoticeText, text);
+        ShowNotice(m_NoticeText, text);
         return;
     }
     const bool joinSearch = m_eEditMode == EditMode::JoinSearchName;
