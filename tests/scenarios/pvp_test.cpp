@@ -16,6 +16,7 @@
 #include "ui/lobby/NUiGameLobbyMgr.h"
 #include "ui/popups/battle/NUiGamePopUpDamage.h"
 #include "ui/popups/battle/NUiGamePopUpReady.h"
+#include "ui/screens/arena/NUiGamePvPBase.h"
 #include "ui/screens/week/NUiGameWeekBattle.h"
 #include "ui/toolkit/NUiGamePopUpMgr.h"
 #include "ui/toolkit/heroes/FigureFit.h"
@@ -192,6 +193,18 @@ TEST_F(PvP, TheArenaShowsItsOpponentsRankingRewardsTeamAndRules) {
     Back();
     RunUntilIdle();
     EXPECT_EQ(CurrentScreen(), LobbyScreen::Arena);
+}
+
+TEST_F(PvP, AnOpponentsPlaceWithoutAHeroStillShowsItsLevelAndGrade) {
+    constexpr int kLastHeroGrade = 169;
+    constexpr int kLastHeroLevel = 170;
+    LogIn();
+    OpenLadder(eLOBBY_UI_TYPE::Arena);
+    Ladder(eLOBBY_UI_TYPE::Arena).enemies[0].Hero[kPartySize - 1] = {};
+    static_cast<NUiGamePvPBase*>(screens::Switchboard().GetUiGame(eLOBBY_UI_TYPE::Arena))->UpdatePvPEnemyInfo();
+    EXPECT_TRUE(IsShown(kLastHeroLevel));
+    EXPECT_EQ(TextOf(kLastHeroLevel), NHelper::GetLevelText(0));
+    EXPECT_TRUE(IsShown(kLastHeroGrade));
 }
 
 TEST_F(PvP, TheDayPvPPrizeFollowsTheServersWeekday) {

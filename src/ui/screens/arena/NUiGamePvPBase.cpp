@@ -124,9 +124,11 @@ std::string RankText(int rank) {
     return fmt::format("{} {}", rank, GameText(kRankSuffix));
 }
 
-void ShowHero(const stCharSlotUi& slot, const stCharMiniInfo& hero) {
+// Only the player's own ranking row hides the level and the grade of a place without a hero; an opponent's row
+// shows them whatever the list holds.
+void ShowHero(const stCharSlotUi& slot, const stCharMiniInfo& hero, bool hideEmpty) {
     Show({slot.m_UiPane, slot.m_UiPaneCharImg, slot.m_UiPaneCharImgBg}, true);
-    Show({slot.m_UiTextLevel, slot.m_Grade.m_UiPaneImg}, hero.nID > 0);
+    Show({slot.m_UiTextLevel, slot.m_Grade.m_UiPaneImg}, !hideEmpty || hero.nID > 0);
     NUiHelper::SetCharSlot(slot, hero.nID, hero.nGrade, hero.nLevel);
 }
 
@@ -285,7 +287,7 @@ void NUiGamePvPBase::UpdatePvPEnemyInfo() {
         SetText(enemy.m_UiTextLevel, NHelper::GetLevelText(info.nLevel));
         SetText(enemy.m_UiTextName, info.strNick);
         SetFrame(enemy.m_UiPaneFlag, info.nNation);
-        for (int k = 0; k < kPartySize; ++k) ShowHero(enemy.m_CharSlot[k], info.Hero[k]);
+        for (int k = 0; k < kPartySize; ++k) ShowHero(enemy.m_CharSlot[k], info.Hero[k], false);
     }
 }
 
@@ -304,7 +306,7 @@ void NUiGamePvPBase::InitMyPvPRank() {
         const WidgetScope hero = Shifted(kFirstMyHero + k * kHeroTagStep);
         stCharSlotUi slot;
         slot.Bind(hero, {.background = 0, .portrait = kMyPortrait, .grade = kMyGrade, .level = kMyLevel});
-        ShowHero(slot, mine.Hero[k]);
+        ShowHero(slot, mine.Hero[k], true);
     }
 }
 
