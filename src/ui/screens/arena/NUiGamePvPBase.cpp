@@ -226,6 +226,7 @@ void NUiGamePvPBase::SetSubUiType(int type) {
 
 void NUiGamePvPBase::OnEndUiOpen(engine::Node* pane) {
     NUiGame::OnEndUiOpen(pane);
+    // Each panel ends an opening of its own; the tutorial starts once, with the right one.
     if (pane != m_RightPanel.m_UiPane) return;
     if (g_pNMyInfo->GetIsEventID(kTutorialBefore) && !g_pNMyInfo->GetIsEventID(kPvPTutorial)) {
         g_pNScript->PlayScriptTutorial(kPvPTutorial);

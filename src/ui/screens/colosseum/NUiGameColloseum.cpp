@@ -173,6 +173,7 @@ void NUiGameColloseum::SetSubUiType(int type) {
 
 void NUiGameColloseum::OnEndUiOpen(engine::Node* pane) {
     NUiGame::OnEndUiOpen(pane);
+    // Each panel ends an opening of its own; the tutorial starts once, with the right one.
     if (pane != m_RightPanel.m_UiPane) return;
     if (g_pNMyInfo->GetIsEventID(kTutorialBefore) && !g_pNMyInfo->GetIsEventID(kColloseumTutorial)) {
         g_pNScript->PlayScriptTutorial(kColloseumTutorial);

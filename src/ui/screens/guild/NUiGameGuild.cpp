@@ -356,6 +356,7 @@ void NUiGameGuild::JoinGuild() {
     InitMain();
     InitSearch();
     InitRank();
+    // A member whom the master-change reply made master finds his management page filled as well.
     if (g_pNGuildInfo->m_bGuildMaster) InitManage();
 }
 
@@ -421,6 +422,7 @@ void NUiGameGuild::InitManage() {
 
 void NUiGameGuild::InitJoin() {
     Hide({Find(kJoinFoundPane), Find(kJoinRankSortMarker)});
+    // The order goes back to the level's, and the guilds that a search result had covered come back with it.
     Show(Find(kJoinSortMarker));
     Show(Find(kJoinView));
     SetCaptions({{kJoinLevelCaption, kLevelWord}, {kJoinRankCaption, kRankWord}, {kJoinSearchCaption, kSearchWord}});
@@ -438,6 +440,7 @@ void NUiGameGuild::InitRank() {
 void NUiGameGuild::InitRequestState() {
     NUiText* caption = FindText(kRequestCaption);
     SetTextTable(caption, kPendingRequests);
+    // The caption stands centred on its x, so the marker goes just before where its text begins.
     if (caption) {
         const float left = caption->getPositionX() - GetTextSize(caption).width / 2;
         SetPositionX(Find(kRequestMarker), left - kMarkerGap);

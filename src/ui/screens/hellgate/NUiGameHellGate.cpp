@@ -103,7 +103,7 @@ const TblHellGate* SelectedFloor() {
 
 NUiGameHellGate::NUiGameHellGate() {
     m_RightPages.ForgetSelection();
-    // The tabs start on the first difficulty, so the stored one is applied when it is the other.
+    // No difficulty at first, rather than the first one, so that the first showing styles the stored one's tab.
     m_Difficulties.ForgetSelection();
 }
 
@@ -274,6 +274,7 @@ void NUiGameHellGate::UpdateHellGateInfo() {
 void NUiGameHellGate::UpdateRule() {
     SetText(m_UiTextBaseTitle, FormatText("%s %s", GameText(kHellGate), GameText(kRules)));
     SetFrame(m_UiPaneInfoBg, kRulePicture);
+    // The rules' picture keeps neither a locked floor's grey nor its stamp.
     SetColor(m_UiPaneInfoBg, engine::kWhite);
     Hide(m_UiPaneInfoClear);
 }
