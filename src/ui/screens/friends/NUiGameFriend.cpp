@@ -233,6 +233,7 @@ void NUiGameFriend::SetSubUiType(int page) {
             if (m_ScrollRecommendFriend) Show(m_ScrollRecommendFriend->getUiScroll());
             Hide(m_SearchPane);
             if (m_EditNick) m_EditNick->setText("");
+            // The field shows what a search would send, so it empties with the box.
             ShowTypedNick("");
             UpdateAgreeCount();
             break;
