@@ -10,6 +10,7 @@
 #include "tests/support/BattleScenario.h"
 #include "ui/popups/battle/NUiGamePopUpReady.h"
 #include "ui/popups/guild/NUiGamePopUpGuildExplain.h"
+#include "ui/popups/guild/NUiGamePopUpGuildInfo.h"
 #include "ui/toolkit/NUiGamePopUpMgr.h"
 
 namespace {
@@ -59,7 +60,7 @@ enum Tab { kOwnOrJoin = 0, kRanking = 1, kSearchOrRequests = 2, kManage = 3 };
 
 enum CreateTag { kNameButton = 22, kNameText = 24, kFoundButton = 36, kIconItemButton = 12 };
 enum IconTag { kIconPopupItem = 8, kIconDone = 15 };
-enum InfoTag { kInfoRank = 19, kJoinRowInfo = 55, kInfoJoinButton = 43, kInfoDoneButton = 46 };
+enum InfoTag { kInfoRank = 19, kInfoNotice = 42, kJoinRowInfo = 55, kInfoJoinButton = 43, kInfoDoneButton = 46 };
 enum CardTag { kCardFirstButton = 152, kCardSecondButton = 155 };
 enum HelpTag { kHelpTitle = 9, kHelpPageTitle = 17, kHelpClose = 10 };
 
@@ -358,6 +359,24 @@ TEST_F(Guild, TheNoticesWrapAtTheirOwnWidthAlsoWhereTheLayoutDoesNotWrapThem) {
         EXPECT_LE(size.width, kNoticeWidth) << notice;
         EXPECT_GT(size.height, 2 * text->GetFontSize()) << notice << ": the notice takes several lines";
     }
+}
+
+TEST_F(Guild, AnotherGuildsNoticeWrapsAtItsOwnWidthAlsoWhereTheLayoutDoesNotWrapIt) {
+    constexpr float kNoticeWidth = 360;
+    Leave();
+    Tap(InRow(0, kJoinRowInfo));
+    auto* popup = g_pNPopUpMgr->GetPopUp<NUiGamePopUpGuildInfo>();
+    ASSERT_TRUE(popup);
+    NUiText* text = WidgetOf<NUiText>(kInfoNotice);
+    text->SetLineBreak(false);
+    stGuildListInfo guild{};
+    guild.strNotice =
+        "Raids at nine every evening, guild battle on the weekend, and stamina for everyone before you log off.";
+    popup->SetGuildInfo(guild);
+    ASSERT_THAT(text->GetText(), testing::StartsWith("Raids at nine"));
+    const engine::Size size = text->GetTextBoundingBox().size;
+    EXPECT_LE(size.width, kNoticeWidth);
+    EXPECT_GT(size.height, 2 * text->GetFontSize()) << "the notice takes several lines";
 }
 
 class GuildBattle : public test::BattleScenario {

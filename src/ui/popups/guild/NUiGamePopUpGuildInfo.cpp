@@ -50,7 +50,7 @@ void NUiGamePopUpGuildInfo::SetGuildInfo(const stGuildListInfo& guild) {
     m_nGuildID = guild.nGuildID;
     SetCaptions({{kTitle, kGuildInfo}, {kNoticeCaption, kNoticeWord}, {kJoinCaption, kJoin}, {kDoneCaption, kOk}});
     ShowGuildSummary(*this, kSummary, SummaryOf(guild));
-    SetText(FindText(kNotice), guild.strNotice);
+    ShowGuildNotice(FindText(kNotice), guild.strNotice);
     SetText(FindText(kRank), GuildRankText(guild.nRank));
 
     BindTap(kDoneButton, &NUiGamePopUpBase::Close);

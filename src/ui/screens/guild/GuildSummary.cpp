@@ -6,6 +6,7 @@
 #include "data/RewardTables.h"
 #include "state/NGuildInfo.h"
 #include "ui/toolkit/WidgetSetters.h"
+#include "ui/toolkit/widgets/NUiText.h"
 
 namespace {
 
@@ -19,6 +20,13 @@ int GuildExpPercent(float rate, ExpPercent scale) {
 
 std::string GuildLevelName(int level, const std::string& name) {
     return fmt::format("Lv.{} {}", level, name);
+}
+
+void ShowGuildNotice(NUiText* text, const std::string& notice) {
+    constexpr engine::Size kNoticeSize{360, 0};
+    SetText(text, notice);
+    // After the text, which gives a wrapping text its own width again.
+    if (text) text->SetDimensions(kNoticeSize);
 }
 
 std::string GuildRankText(int rank, RankSpacing spacing) {

@@ -138,8 +138,6 @@ constexpr int kFoundingPrice = 50'000;
 constexpr int kMaxTypedCharacters = 200;
 constexpr float kMarkerGap = 10;
 constexpr engine::Color3 kDisabledColor{120, 120, 120};
-// The notices wrap at this width and take the height of their lines, whatever their layout gives them.
-constexpr engine::Size kNoticeSize{360, 0};
 
 constexpr int kOutsideCaptions[kTabCount] = {kJoinTabName, kRankingTabName, kRequestsTabName, kMyGuildTabName};
 constexpr int kMemberCaptions[kTabCount] = {kMyGuildTabName, kRankingTabName, kSearchTabName, kManageTabName};
@@ -376,7 +374,8 @@ void NUiGameGuild::ReleaseGuild() {
 
 void NUiGameGuild::EditGuild() {
     const NGuildInfo& guild = *g_pNGuildInfo;
-    for (const int notice : {kMainNotice, kSearchNotice, kNoticeText}) ShowNotice(FindText(notice), guild.m_strNotice);
+    for (const int notice : {kMainNotice, kSearchNotice, kNoticeText})
+        ShowGuildNotice(FindText(notice), guild.m_strNotice);
     for (const stGuildSummaryTags& page : {kMainSummary, kSearchSummary, kManageSummary}) {
         SetFrame(Find(page.icon), guild.m_nMark);
     }
@@ -385,16 +384,10 @@ void NUiGameGuild::EditGuild() {
 
 // ---- Pages ----
 
-void NUiGameGuild::ShowNotice(NUiText* text, const std::string& notice) {
-    SetText(text, notice);
-    // After the text, which gives a wrapping text its own width again.
-    if (text) text->SetDimensions(kNoticeSize);
-}
-
 void NUiGameGuild::InitMain() {
     ShowGuildSummary(*this, kMainSummary, OwnGuildSummary());
     SetText(FindText(kMainRank), GuildRankText(g_pNGuildInfo->m_nRank));
-    ShowNotice(FindText(kMainNotice), g_pNGuildInfo->m_strNotice);
+    ShowGuildNotice(FindText(kMainNotice), g_pNGuildInfo->m_strNotice);
     Hide(Find(kMainLoginSortMarker));
     SortMembers(SortKey(GuildMemberSort::Level), false);
 }
@@ -402,14 +395,14 @@ void NUiGameGuild::InitMain() {
 void NUiGameGuild::InitSearch() {
     ShowGuildSummary(*this, kSearchSummary, OwnGuildSummary());
     SetText(FindText(kSearchRank), GuildRankText(g_pNGuildInfo->m_nRank));
-    ShowNotice(FindText(kSearchNotice), g_pNGuildInfo->m_strNotice);
+    ShowGuildNotice(FindText(kSearchNotice), g_pNGuildInfo->m_strNotice);
     Hide(Find(kSearchFoundPane));
 }
 
 void NUiGameGuild::InitManage() {
     ShowGuildSummary(*this, kManageSummary, OwnGuildSummary());
     SetText(FindText(kManageRank), GuildRankText(g_pNGuildInfo->m_nRank));
-    ShowNotice(m_NoticeText, g_pNGuildInfo->m_strNotice);
+    ShowGuildNotice(m_NoticeText, g_pNGuildInfo->m_strNotice);
     Show(Find(kAutoJoinMarker), g_pNGuildInfo->m_bAutoJoin);
     Show(Find(kRequestsMarker), m_eManageView == ManageView::Requests);
     Show(Find(kMembersMarker), m_eManageView == ManageView::Members);

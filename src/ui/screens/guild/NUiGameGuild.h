@@ -70,7 +70,6 @@ private:
     void ShowFoundGuild(const struct stFoundGuildTags& tags, const stGuildListInfo& guild);
     void SortMembers(int sortKey, bool managementList);
     void ShowMemberSortMarkers(int sortKey);
-    static void ShowNotice(NUiText* text, const std::string& notice);
 
     // ---- Buttons and text entry (NUiGameGuild_Actions.cpp) ----
 

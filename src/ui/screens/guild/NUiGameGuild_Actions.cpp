@@ -11,6 +11,7 @@
 #include "ui/lists/guild/NUiScrollGuildMemberInfo.h"
 #include "ui/lobby/NUiGameLobbyMgr.h"
 #include "ui/popups/guild/NUiGamePopUpGuildExplain.h"
+#include "ui/screens/guild/GuildSummary.h"
 #include "ui/screens/guild/NUiGameGuild.h"
 #include "ui/toolkit/CommonPopUps.h"
 #include "ui/toolkit/WidgetSetters.h"
@@ -140,7 +141,7 @@ void NUiGameGuild::editBoxReturn(engine::EditBox* box) {
     const int length = NHelper::GetUtf8Count(text);
     if (m_eEditMode == EditMode::Notice) {
         if (NHelper::GetIsProhibitWordChat(text)) return ShowMessage(kForbiddenWords);
-        ShowNotice(m_NoticeText, text);
+        ShowGuildNotice(m_NoticeText, text);
         return;
     }
     const bool joinSearch = m_eEditMode == EditMode::JoinSearchName;
