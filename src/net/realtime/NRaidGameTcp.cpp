@@ -340,11 +340,12 @@ void NRaidGameTcp::RecvResultAck(PacketBytes packet) {
 void NRaidGameTcp::RecvChangeHostAck(PacketBytes packet) {
     if (!ModeIs(eGAME_MODE::Raid)) return;
     const int uid = ReadRecord<stNumberMessage>(packet).nValue;
-    const stRaidPartyInfo* member = g_pNRaidInfo->GetRaidPartyInfoUID(uid);
-    if (!member) return;
     g_pNRaidInfo->SetChangeHost(uid);
-    const stHeroInfo& hero = member->HeroInfo;
-    g_pNChatInfo->AddRaidChangeHost(hero.GetNickName(), hero.nID, hero.nLevel, hero.nUID);
+    // Only a member known here can be named in the chat; the host changes all the same.
+    if (const stRaidPartyInfo* member = g_pNRaidInfo->GetRaidPartyInfoUID(uid)) {
+        const stHeroInfo& hero = member->HeroInfo;
+        g_pNChatInfo->AddRaidChangeHost(hero.GetNickName(), hero.nID, hero.nLevel, hero.nUID);
+    }
     NUiGameBattle* battle = screens::BattleInterface();
     if (!battle) return;
     battle->InitStatus();
