@@ -224,6 +224,7 @@ void NRaidGameTcp::RecvMapUserInfoAck(PacketBytes packet) {
     const auto room = ReadRecord<stRaidUserInfo>(packet);
     if (room.nResult != stRaidUserInfo::kOk) return;
     for (int i = 0; const stHeroInfo& hero : room.Listed()) {
+        // A slot without a user, as in the member list, is nobody.
         if (hero.nUID > 0) g_pNRaidInfo->AddRaidPartyInfo(MakeMember(hero, room.bReady[i] != 0, room.bHost[i] != 0));
         ++i;
     }
@@ -250,6 +251,7 @@ void NRaidGameTcp::RecvInHeroInfoAck(PacketBytes packet) {
 void NRaidGameTcp::RecvOutHeroInfoAck(PacketBytes packet) {
     const int uid = ReadRecord<stNumberMessage>(packet).nValue;
     const stRaidPartyInfo* member = g_pNRaidInfo->GetRaidPartyInfoUID(uid);
+    // The player leaves by the lobby button or a kick; another's word does not take their character.
     if (!member || IsOwn(uid)) return;
     const stHeroInfo hero = member->HeroInfo;
     g_pNChatInfo->AddRaidUserOutMsg(hero.GetNickName(), hero.nID, hero.nLevel, hero.nUID);
@@ -332,6 +334,7 @@ void NRaidGameTcp::RecvCharDie(PacketBytes packet) {
 void NRaidGameTcp::RecvResultAck(PacketBytes packet) {
     const auto result = ReadRecord<stRaidResultAck>(packet);
     g_pNRaidInfo->SetResultInfo(result.damages);
+    // A negative count would take cubes off the other in the sum that the web server pays.
     g_pNRaidInfo->m_nResultPoint1 = std::max<int>(result.nCube1, 0);
     g_pNRaidInfo->m_nResultPoint2 = std::max<int>(result.nCube2, 0);
     g_Http->SendResultRaidReq(g_pNRaidInfo->m_nResultPoint1 + g_pNRaidInfo->m_nResultPoint2, result.nWin == 1);

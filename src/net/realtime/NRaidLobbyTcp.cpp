@@ -253,6 +253,7 @@ void NRaidLobbyTcp::RecvCreateRoomAck(PacketBytes packet) {
 void NRaidLobbyTcp::RecvJoinRoomAck(PacketBytes packet) {
     EndWait();
     const auto answer = ReadRecord<stJoinRoomAck>(packet);
+    // An accepted join without a room to enter is refused as any other join the room cannot take.
     if (answer.nResult == stJoinRoomAck::kOk && answer.server.nRoomID >= 0) {
         EnterRoomServer(answer.server, false);
     } else {
@@ -282,6 +283,7 @@ void NRaidLobbyTcp::RecvRoomInfoAck(PacketBytes packet) {
 
 void NRaidLobbyTcp::RecvCreateRoomOtherAck(PacketBytes packet) {
     const auto made = ReadRecord<stRoomMadeAck>(packet);
+    // Number -1 marks an empty slot of the list, not a room.
     if (made.nRaidID != g_pNRaidInfo->m_nSelectRaidID || made.room.nRoomNumber < 0) return;
     g_pNRaidInfo->AddRoomInfo(ToRoom(made.room, made.nRaidID));
     RedrawShownList();

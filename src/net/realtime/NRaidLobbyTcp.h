@@ -16,10 +16,13 @@ public:
 
     void OnDisconnectFromServer() override;
 
+    // Requests that hold the busy indicator up until their answer send nothing on a closed link, where no answer comes.
+
     // The rooms of that raid; the boss raid screen pages them itself. Holds the busy indicator up until the answer.
     void SendGetRoomReq(int raidId);
     // From the settings and the raid state. Nothing is sent without a hero in the party's first slot.
     void SendCreateRoomReq();
+    // Nothing either without that hero, who would be the member that the room gets.
     void SendJoinRoomReq(int roomNumber, std::string_view password);
     void SendQuickJoinReq(int raidKind);
     void SendOutRoomReq();
