@@ -19,6 +19,7 @@ void NWebViewBase::SetOpenedUrl(const std::string& url) {
 }
 
 bool NWebViewBase::MarkClosed() {
+    // A page closed before it reported its URL lets the indicator go as well, or input would stay locked for good.
     if (m_strOpenedUrl.empty() && !m_bOpening) return false;
     SetOpenedUrl("");
     m_bJustClosed = true;
