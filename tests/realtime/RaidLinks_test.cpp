@@ -3,8 +3,10 @@
 #include <sys/socket.h>
 
 #include "battle/stage/NStage.h"
+#include "net/realtime/NChatTCP.h"
 #include "net/realtime/NRaidGameTcp.h"
 #include "net/realtime/wire/BattlePackets.h"
+#include "net/realtime/wire/ChatPackets.h"
 #include "net/realtime/wire/RaidGamePackets.h"
 #include "state/NMyInfo.h"
 #include "state/NRaidInfo.h"
@@ -38,6 +40,15 @@ public:
         for (int i = 0; i < 100; ++i) client.Update(0);
     }
 
+    // What the client has sent so far, as records of that kind.
+    template <class Record>
+    std::vector<Record> Received() {
+        std::vector<Record> records;
+        Record record;
+        while (recv(m_Peer.Get(), &record, sizeof record, MSG_DONTWAIT) == sizeof record) records.push_back(record);
+        return records;
+    }
+
 private:
     CDescriptor m_Listener;
     CDescriptor m_Peer;
@@ -66,6 +77,28 @@ TEST(RaidLinks, AHostChangeMovesTheBossToTheDeviceNamedEvenBeforeItsMemberIsKnow
         EXPECT_EQ(g_pNRaidInfo->m_bHost, change.playerHosts) << change.newHost;
         EXPECT_EQ(g_pNRaidInfo->m_vecRaidPartyInfo.front().bHost, change.playerHosts) << change.newHost;
         g_RaidGameTcp->DisConnect();
+    }
+}
+
+// Whatever the member list's result, the player then hears the room's chat.
+TEST(RaidLinks, TheMemberListJoinsTheRoomsChatWhateverItsResult) {
+    constexpr int kRoomId = 6;
+    for (const int result : {1, 0}) {
+        g_pNRaidInfo->Clear();
+        g_pNRaidInfo->m_nRoomID = kRoomId;
+        RaidServer raid;
+        RaidServer chat;
+        raid.Accept(*g_RaidGameTcp);
+        chat.Accept(*g_ChatTcp);
+
+        raid.Send(*g_RaidGameTcp, AsMessage(RaidGameMessage::MapUserListAck, stRaidUserInfo{.nResult = result}));
+
+        const std::vector<stChatNumber> sent = chat.Received<stChatNumber>();
+        ASSERT_EQ(sent.size(), 1u) << result;
+        EXPECT_EQ(sent[0].header.nType, static_cast<int>(ChatMessage::ChangeRaid)) << result;
+        EXPECT_EQ(sent[0].nValue, kRoomId + 1) << result;
+        g_RaidGameTcp->DisConnect();
+        g_ChatTcp->DisConnect();
     }
 }
 

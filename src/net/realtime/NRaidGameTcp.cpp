@@ -260,19 +260,21 @@ void NRaidGameTcp::RecvOutHeroInfoAck(PacketBytes packet) {
 
 void NRaidGameTcp::RecvMapUserListAck(PacketBytes packet) {
     const auto room = ReadRecord<stRaidUserInfo>(packet);
-    if (room.nResult != stRaidUserInfo::kOk) return;
-    for (int i = 0; const stHeroInfo& hero : room.Listed()) {
-        AddMember(hero, room.bReady[i] != 0, room.bHost[i] != 0);
-        ++i;
-    }
-    const std::vector<stRaidPartyInfo> known = g_pNRaidInfo->m_vecRaidPartyInfo;
-    for (const stRaidPartyInfo& member : known) {
-        const int uid = member.HeroInfo.nUID;
-        if (!IsOwn(uid) && !Contains(room.Listed(), uid, &stHeroInfo::nUID)) {
-            DismissPeer(uid);
-            g_pNRaidInfo->DelRaidPartyInfo(uid);
+    if (room.nResult == stRaidUserInfo::kOk) {
+        for (int i = 0; const stHeroInfo& hero : room.Listed()) {
+            AddMember(hero, room.bReady[i] != 0, room.bHost[i] != 0);
+            ++i;
+        }
+        const std::vector<stRaidPartyInfo> known = g_pNRaidInfo->m_vecRaidPartyInfo;
+        for (const stRaidPartyInfo& member : known) {
+            const int uid = member.HeroInfo.nUID;
+            if (!IsOwn(uid) && !Contains(room.Listed(), uid, &stHeroInfo::nUID)) {
+                DismissPeer(uid);
+                g_pNRaidInfo->DelRaidPartyInfo(uid);
+            }
         }
     }
+    // Only the members hang on the result: the player is on the map now, with the room's peers and chat.
     g_RaidUdp->OnPeerListArrived();
     RefreshParty();
     g_ChatTcp->SendChangeRaid(g_pNRaidInfo->m_nRoomID + 1);
