@@ -327,6 +327,30 @@ TEST_F(Dungeons, ADragOfAQuarterScreenTurnsTheChapterAndOneOfATenthSnapsBack) {
     EXPECT_EQ(screen->GetShownChapter(), 2);
 }
 
+// The stage buttons of the next chapter show before it is the chapter shown; they are its own, all locked here.
+TEST_F(Dungeons, AStageOfTheChapterTheMapGlidesToStartsNoBattleOfTheChapterItLeaves) {
+    LogIn();
+    OpenFromHub(LobbyScreen::SingleMode);
+    const auto* screen = screens::Switchboard().getUiGameSingleMode();
+    const float width = WidgetOf(kMap)->getContentSize().width;
+    RunSeconds(0.5f);
+    RunUntil([] { return g_pNIndicator->GetCount() == 0; });
+    ASSERT_EQ(screen->GetShownChapter(), 2);
+
+    Press(kMap);
+    for (int step = 0; step < 10; ++step) {
+        MoveBy({-width / 40, 0});
+        RunFrames(1);
+    }
+    Release();
+    RunFrames(4);
+    ASSERT_EQ(screen->GetShownChapter(), 2) << "the map is still on its way";
+    TryTap(2 * kPageStep + kStageButton);
+
+    EXPECT_FALSE(IsPopUpShown(PopUp::Ready)) << "3-1 is locked, and 2-1 was not tapped";
+    RunUntil([screen] { return screen->GetShownChapter() == 3; });
+}
+
 TEST_F(Dungeons, TheChaptersTitleStaysOnTheMapUntilThePlayerMovesOn) {
     LogIn();
     OpenFromHub(LobbyScreen::SingleMode);

@@ -213,7 +213,7 @@ void NUiGameSingleMode::InitMapItem() {
         for (int k = 0; k < kStageCount; ++k) {
             const int t = kFirstStageButton + kStageTagStep * k;
             stStageInfo& stage = page.m_Stages[k];
-            stage.m_BtnStage = widgets.BindTap(t, &NUiGameSingleMode::OnStageUp, k + 1);
+            stage.m_BtnStage = widgets.BindTap(t, &NUiGameSingleMode::OnStageUp, &page, k + 1);
             stage.m_PaneChar = widgets.Find(t - kCharPane);
             stage.m_PaneCharImg = widgets.Find(t - kPortrait);
             stage.m_PaneCharImgBg = widgets.Find(t - kPortraitBg);
@@ -429,7 +429,9 @@ void NUiGameSingleMode::OnSwapBG() {
     m_fDragDistance = 0;
 }
 
-void NUiGameSingleMode::OnStageUp(int stage) {
+void NUiGameSingleMode::OnStageUp(const stMapInfo* page, int stage) {
+    // A neighbour's page can be tapped while the map glides to it; its stages are not the shown chapter's.
+    if (page != m_Pages[kPageShown]) return;
     const int chapter = m_nShownChapter;
     if (!IsReachable(chapter, stage)) return;
     const int level = NHelper::GetAbleSingleModeLevel(chapter);

@@ -80,7 +80,7 @@ private:
     bool IsReachable(int chapter, int stage) const;
     void SetBackground(NUiPane* pane, int chapter, std::uint8_t opacity);
 
-    void OnStageUp(int stage);
+    void OnStageUp(const stMapInfo* page, int stage);
     void OnLeftUp();
     void OnRightUp();
     void MoveByArrow(int step);
