@@ -252,6 +252,7 @@ void NGameTCP::RecvAttackAck(PacketBytes packet) {
 }
 
 void NGameTCP::RecvGetResultAck(PacketBytes packet) {
+    // The wait ends in any scene, or an answer that comes after the battle would leave the touches locked.
     EndWait();
     const auto result = ReadRecord<stGetResultAck>(packet);
     if (screens::InBattle()) g_Http->SendBattleResultReq(result.nStones, result.nKills, result.nRoom);

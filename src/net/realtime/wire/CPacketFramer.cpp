@@ -11,6 +11,7 @@ std::optional<CPacketFramer::Packet> CPacketFramer::Next() {
     const auto header = ReadRecord<stTcpHeader>(m_Stream);
     const bool compressed = m_Format.bCompression && header.nType == m_Format.nCompressedType;
     const std::int64_t size = std::int64_t{header.nLength} + (compressed ? kHeaderSize : 0);
+    // The size is checked before waiting for the rest: a packet longer than the buffer would never complete.
     if (!IsAcceptable(header) || size < kHeaderSize || size > kMaxPacketSize) return DropEverything();
     if (m_nFill < size) return std::nullopt;
 
