@@ -377,6 +377,7 @@ void NUiGameRaid::UpdateList() {
     // A boss switch or a shorter list may leave the page past the end.
     m_nCurPage = std::clamp(m_nCurPage, 0, std::max(GetPageCount() - 1, 0));
     UpdatePage();
+    // Only the selected boss's rooms: after a switch, the last boss's stay held until the new list comes.
     std::vector<const stRaidRoomInfo*> rooms;
     for (int i = 0; const stRaidRoomInfo* room = g_pNRaidInfo->GetRoomInfoIdx(i); ++i) {
         if (room->nRaidID == m_nRaidID) rooms.push_back(room);

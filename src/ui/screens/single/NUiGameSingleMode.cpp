@@ -313,6 +313,7 @@ void NUiGameSingleMode::FillPage(stMapInfo& page) {
         }
         Show(stage.m_PaneLockImg, !IsReachable(c, k + 1));
 
+        // The server's count picks the motion, so it is kept to the three stars that the file has.
         const int stars = std::clamp(record->nStar[k], 0, 3);
         Show(stage.m_PaneStarAni, stars >= 1);
         if (stars >= 1) {
