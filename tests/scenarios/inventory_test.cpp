@@ -730,3 +730,12 @@ TEST_F(Inventory, AHeroWithoutItsPiecesCannotPressEvolve) {
     EXPECT_TRUE(IsShown(kEvolveButton));
     EXPECT_FALSE(WidgetOf(kEvolveButton)->isEnabled());
 }
+
+TEST_F(Inventory, AHugeStackChosenForSaleIsPricedAtMostAtWhatAnIntHolds) {
+    constexpr int kHealthPotion = 5001;
+    GiveItems({{.nID = kHealthPotion, .nCount = 200'000'000}});
+    OpenItems(5);
+    Tap(kSelectSell);
+    TapItem(SerialOf(kHealthPotion));
+    EXPECT_EQ(TextOf(kSellTotal), "2,147,483,647");
+}

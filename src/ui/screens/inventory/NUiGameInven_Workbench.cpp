@@ -1,7 +1,10 @@
 // The workbench: selling several items, enhancing with up to five materials, merging, over-enhancing with one, and
 // crafting a grade-5 item into its next form. The list picks the materials; the apply button checks what the device
 // can and opens the operation's popup, which asks the server.
+#include <algorithm>
 #include <array>
+#include <climits>
+#include <cstdint>
 
 #include "battle/stage/NStage.h"
 #include "core/Containers.h"
@@ -135,6 +138,12 @@ const TblItem* RowOf(const stItemInfo* item) {
 
 const stItemInfo* Material(int index) {
     return g_pNMyInfo->GetItemInfoSID(g_pNLobby->GetSelectItemSID(index));
+}
+
+// A stack's count comes from the server, so a price times it stops at what an int holds.
+int AddPrice(int total, int price, int count) {
+    return static_cast<int>(
+        std::clamp<std::int64_t>(std::int64_t{total} + std::int64_t{price} * count, INT_MIN, INT_MAX));
 }
 
 // Experience to the next level, by level.
@@ -296,8 +305,8 @@ void NUiGameInven::UpdateItemInfo_SelectCount_Price() {
         NUiHelper::SetEquipItemEnLevel(mini.m_UiPaneEnBg, nullptr, item->nPlus);
         const TblItem* row = RowOf(item);
         if (!row) continue;
-        if (state == SubState::Sell) total += row->sellPrice * item->nCount;
-        if (state == SubState::Enhance) total += row->materialGold;
+        if (state == SubState::Sell) total = AddPrice(total, row->sellPrice, item->nCount);
+        if (state == SubState::Enhance) total = AddPrice(total, row->materialGold, 1);
         NUiHelper::SetGradeIcon(mini.m_Grade, row->grade, row->gradeStep);
     }
     const int maximum = state == SubState::Enhance ? NLobby::kMaxEnhanceMaterials : kMaxSellMaterials;
