@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <climits>
 
 namespace {
 
@@ -27,6 +28,8 @@ TEST(EnhancePreview, RisesThroughLevelsAndStopsAtFive) {
         // Beyond +5 the rest is dropped.
         {3, 0, 10'000, 5, 0, 2.0f},
         {4, 249, 1, 5, 0, 1.0f},
+        // The server's experience may be as large as an int.
+        {2, INT_MAX, 200, 5, 0, 3.0f},
     };
     for (const auto& c : cases) {
         const stEnhancePreview preview = PreviewEnhance(c.level, c.exp, c.gain, kNeedExp);

@@ -1,4 +1,5 @@
 // The heroes and inventory screen, played by touch: equipment, the workbench, skills, and what it refuses.
+#include <climits>
 #include <functional>
 #include <vector>
 
@@ -738,4 +739,16 @@ TEST_F(Inventory, AHugeStackChosenForSaleIsPricedAtMostAtWhatAnIntHolds) {
     Tap(kSelectSell);
     TapItem(SerialOf(kHealthPotion));
     EXPECT_EQ(TextOf(kSellTotal), "2,147,483,647");
+}
+
+TEST_F(Inventory, AnItemWithAllTheExperienceAnIntHoldsPreviewsTheTopLevel) {
+    constexpr int kPreviewLevel = 230;
+    GiveItems({{.nID = kWornSword, .nPlus = 2, .nExp = INT_MAX, .nCount = 1}, {.nID = kRoyalRing, .nCount = 1}});
+    OpenItems();
+    TapItem(SerialOf(kWornSword, 2));
+    Tap(kEnhance);
+    Tap(334 + 3 * 2);
+    RunUntilIdle();
+    TapItem(SerialOf(kRoyalRing));
+    EXPECT_EQ(TextOf(kPreviewLevel), "Level +5");
 }

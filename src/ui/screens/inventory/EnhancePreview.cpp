@@ -1,5 +1,9 @@
 #include "ui/screens/inventory/EnhancePreview.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
 #include "core/NHelper.h"
 #include "core/SafeRate.h"
 
@@ -9,9 +13,13 @@ int EnhanceGain(std::span<const int> materialGrades, bool doubled) {
     return gain;
 }
 
+int AddEnhanceExp(int exp, int gain) {
+    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{exp} + gain, INT_MIN, INT_MAX));
+}
+
 stEnhancePreview PreviewEnhance(int level, int exp, int gain, std::span<const int> needExp) {
     const int highest = static_cast<int>(needExp.size());
-    stEnhancePreview preview{.level = level, .exp = exp + gain};
+    stEnhancePreview preview{.level = level, .exp = AddEnhanceExp(exp, gain)};
     if (level < 0 || level >= highest) return preview;
 
     int need = needExp[level];

@@ -14,6 +14,9 @@ struct stEnhancePreview {
 // The experience that materials of these grades give; a double-experience event counts each twice.
 int EnhanceGain(std::span<const int> materialGrades, bool doubled);
 
+// The item's experience with the gain; the server's experience is not bounded, so the sum stops at what an int holds.
+int AddEnhanceExp(int exp, int gain);
+
 // `needExp` holds, by level, the experience that takes an item from that level to the next; past its end an item
 // rises no more, and what would be left over is dropped.
 stEnhancePreview PreviewEnhance(int level, int exp, int gain, std::span<const int> needExp);

@@ -380,7 +380,7 @@ void NUiGameInven::UpdateEnhanceInfo(bool reset) {
         if (const TblItem* material = RowOf(Material(index))) grades.push_back(material->grade);
     }
     const int gain = EnhanceGain(grades, NHelper::GetIsEvent(GameEvent::DoubleEnhanceExp));
-    const int total = target->nExp + gain;
+    const int total = AddEnhanceExp(target->nExp, gain);
     const bool decreasing = total <= m_nEnPreviewExp;
     m_nEnPreviewExp = total;
 
