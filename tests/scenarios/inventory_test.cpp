@@ -692,6 +692,18 @@ TEST_F(Inventory, BuysFiveMoreSlotsAtThePriceOfHowManyThereAre) {
     EXPECT_EQ(TextOf(kSlotCount), FormatText("%d/%d", SizeOf(me.m_vecItemInfo), me.m_nItemMaxSlot + me.m_nVipItemSlot));
 }
 
+TEST_F(Inventory, TheSlotCountOfAServerThatGivesAllTheSlotsAnIntHoldsStopsThere) {
+    constexpr int kSlotCount = 606;
+    WithAccount([](server::Account& account) {
+        account.itemSlots = INT_MAX;
+        account.vipItemSlots = 10;
+    });
+    LogInAgain();
+    OpenFromHub(LobbyScreen::Inven);
+    OpenItems();
+    EXPECT_EQ(TextOf(kSlotCount), FormatText("%d/%d", SizeOf(g_pNMyInfo->m_vecItemInfo), INT_MAX));
+}
+
 TEST_F(Inventory, OpensOnTheTabThatTheHubAskedFor) {
     constexpr int kHubEquipmentButton = 217;
     Back();
