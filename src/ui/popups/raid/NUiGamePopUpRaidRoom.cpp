@@ -162,6 +162,7 @@ void NUiGamePopUpRaidRoom::OnMakeCheckPw() {
     Show(m_UiPanePwCheck, !m_bPassword);
     if (!m_bPassword) {
         m_strPassword.clear();
+        // An empty password field reads as it did when the popup opened.
         SetTextTable(m_UiTextMakePw, kNoPassword);
     }
 }
@@ -189,6 +190,7 @@ bool NUiGamePopUpRaidRoom::TakeText(engine::EditBox* box, const std::string& tex
     }
     editBoxTextChanged(box, "");
     if (box == m_UiEditMakePw.get()) {
+        // A refused password leaves the room open, and its field reads as at the start.
         m_bPassword = false;
         Show(m_UiPanePwCheck, true);
         SetTextTable(m_UiTextMakePw, kNoPassword);
@@ -214,6 +216,7 @@ void NUiGamePopUpRaidRoom::OnDoneUp() {
     SetUiVisible(false);
     switch (m_nType) {
         case kMakeRoom:
+            // A name typed and then cleared gets the default too, so that no room goes without one.
             g_pNRaidInfo->m_strRoomTitle = m_strTitle.empty() ? GameText(kDefaultTitle) : m_strTitle;
             g_pNRaidInfo->m_strRoomPassword = m_bPassword ? m_strPassword : std::string();
             return OpenPreparation(ReadyType::RaidCreateRoom);
