@@ -59,6 +59,7 @@ enum Tag {
     kFirstAttributeName = 699,
     kEvolveButton = 80,
     kHeroEnhanceButton = 94,
+    kLevelUpParticles = 183,
 };
 // In every item popup, and in the generic question.
 enum PopUpTag { kPopUpCancel = 11, kPopUpConfirm = 14, kQuestionYes = 15, kPopUpInfo = 17, kPopUpCost = 20 };
@@ -325,7 +326,13 @@ TEST_F(Inventory, EvolvesAndEnhancesAHeroThroughToTheCard) {
 
     Tap(kEvolveButton);
     ASSERT_TRUE(IsPopUpShown(ePOPUP_TYPE::AskUpgradeHero));
-    Tap(kQuestionYes);
+    // Pressed by hand, to see the flourish on its way.
+    Press(kQuestionYes);
+    RunFrames(1);
+    Release();
+    const NUiPane* sparks = WidgetOf(kLevelUpParticles);
+    ASSERT_TRUE(RunUntil([&] { return sparks->getChildrenCount() > 0; }));
+    EXPECT_EQ(sparks->getChildren().front()->getPosition(), GetSize(sparks).center()) << "they rise from its middle";
     ASSERT_TRUE(RunUntil([] { return IsPopUpShown(ePOPUP_TYPE::UpgradeResult); }))
         << "the card follows the grade-up's animation";
     EXPECT_EQ(hero().nGrade, grade + 1);

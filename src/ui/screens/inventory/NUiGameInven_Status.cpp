@@ -255,6 +255,7 @@ void NUiGameInven::PlayHeroGradeUp(int heroId) {
 void NUiGameInven::OnHeroGradeUpTrigger() {
     Show(m_UiPaneHeroUpPar);
     m_ParHeroUp = PlayParticles(m_UiPaneHeroUpPar, "PA_ui_HeroLevelUp1.spar");
+    SetPosition(m_ParHeroUp, GetSize(m_UiPaneHeroUpPar).center());
 }
 
 void NUiGameInven::OnHeroLevelUpEnd() {
