@@ -758,6 +758,9 @@ TEST_F(Inventory, AHugeStackChosenForSaleIsPricedAtMostAtWhatAnIntHolds) {
     Tap(kSelectSell);
     TapItem(SerialOf(kHealthPotion));
     EXPECT_EQ(TextOf(kSellTotal), "2,147,483,647");
+    Tap(kApply);
+    ASSERT_TRUE(IsPopUpShown(ePOPUP_TYPE::ItemSell));
+    EXPECT_EQ(TextOf(kPopUpCost), "2,147,483,647");
 }
 
 TEST_F(Inventory, AnItemWithAllTheExperienceAnIntHoldsPreviewsTheTopLevel) {

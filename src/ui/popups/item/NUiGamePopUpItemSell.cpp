@@ -1,5 +1,8 @@
 #include "ui/popups/item/NUiGamePopUpItemSell.h"
 
+#include <cstdint>
+
+#include "core/Saturate.h"
 #include "data/ItemTables.h"
 #include "net/web/NHttpConnector.h"
 #include "state/NMyInfo.h"
@@ -14,9 +17,10 @@ enum Text { kOk = 13, kSellTotal = 206, kSellTitle = 312, kAskSellOne = 313, kAs
 constexpr int kRowStep = 6;
 constexpr int kRowCount = 10;
 
-int PriceOf(const stItemInfo* item) {
+// A stack's count comes from the server, so the price of the stack stops at what an int holds.
+std::int64_t PriceOf(const stItemInfo* item) {
     const TblItem* row = item ? g_pNTblItem->GetRecord(item->nID) : nullptr;
-    return row ? row->sellPrice * item->nCount : 0;
+    return row ? std::int64_t{row->sellPrice} * item->nCount : 0;
 }
 
 }  // namespace
@@ -37,13 +41,13 @@ void NUiGamePopUpItemSell::CustomizeByType() {
             Show(row.Find(0), item != nullptr);
             if (!item) continue;
             ShowItemPicture(row, {.icon = 2, .grade = 5}, item);
-            total += PriceOf(item);
+            total = SaturatedInt(total + PriceOf(item));
         }
         SetTextTable(FindText(kItemPopUpInfo), kAskSellMany, std::to_string(count));
     } else {
         const stItemInfo* item = g_pNMyInfo->GetItemSelectInfo();
         if (!item || !g_pNTblItem->GetRecord(item->nID)) return;
-        total = PriceOf(item);
+        total = SaturatedInt(PriceOf(item));
         ShowItemPicture(*this, {.icon = 24, .levelBackground = 28, .level = 29, .grade = 27}, item);
         SetTextTable(FindText(kItemPopUpInfo), kAskSellOne);
     }

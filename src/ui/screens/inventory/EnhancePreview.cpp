@@ -1,11 +1,10 @@
 #include "ui/screens/inventory/EnhancePreview.h"
 
-#include <algorithm>
-#include <climits>
 #include <cstdint>
 
 #include "core/NHelper.h"
 #include "core/SafeRate.h"
+#include "core/Saturate.h"
 
 int EnhanceGain(std::span<const int> materialGrades, bool doubled) {
     int gain = 0;
@@ -14,7 +13,7 @@ int EnhanceGain(std::span<const int> materialGrades, bool doubled) {
 }
 
 int AddEnhanceExp(int exp, int gain) {
-    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{exp} + gain, INT_MIN, INT_MAX));
+    return SaturatedInt(std::int64_t{exp} + gain);
 }
 
 stEnhancePreview PreviewEnhance(int level, int exp, int gain, std::span<const int> needExp) {

@@ -1,12 +1,11 @@
 // Equipping and unequipping the selected hero, the worn item beside the one chosen in the list, the two potion quick
 // slots, using items, and the size of the inventory.
-#include <algorithm>
-#include <climits>
 #include <cstdint>
 
 #include "core/Containers.h"
 #include "core/NHelper.h"
 #include "core/NLobby.h"
+#include "core/Saturate.h"
 #include "core/ToInt.h"
 #include "data/HeroTables.h"
 #include "data/ItemTables.h"
@@ -558,8 +557,7 @@ void NUiGameInven::UpdateItemSlotCount() {
     const NMyInfo& me = *g_pNMyInfo;
     const int held = SizeOf(me.m_vecItemInfo);
     // Both come from the server, so their sum stops at what an int holds.
-    const int maximum = static_cast<int>(
-        std::clamp<std::int64_t>(std::int64_t{me.m_nItemMaxSlot} + me.m_nVipItemSlot, INT_MIN, INT_MAX));
+    const int maximum = SaturatedInt(std::int64_t{me.m_nItemMaxSlot} + me.m_nVipItemSlot);
     SetText(m_UiTextItemSlot, FormatText("%d/%d", held, maximum));
     SetFontColor(m_UiTextItemSlot, held < maximum ? kWhite : kRed);
 }

@@ -1,9 +1,7 @@
 // The workbench: selling several items, enhancing with up to five materials, merging, over-enhancing with one, and
 // crafting a grade-5 item into its next form. The list picks the materials; the apply button checks what the device
 // can and opens the operation's popup, which asks the server.
-#include <algorithm>
 #include <array>
-#include <climits>
 #include <cstdint>
 
 #include "battle/stage/NStage.h"
@@ -11,6 +9,7 @@
 #include "core/NHelper.h"
 #include "core/NLobby.h"
 #include "core/SafeRate.h"
+#include "core/Saturate.h"
 #include "core/ToInt.h"
 #include "data/ItemTables.h"
 #include "engine/actions/Actions.h"
@@ -142,8 +141,7 @@ const stItemInfo* Material(int index) {
 
 // A stack's count comes from the server, so a price times it stops at what an int holds.
 int AddPrice(int total, int price, int count) {
-    return static_cast<int>(
-        std::clamp<std::int64_t>(std::int64_t{total} + std::int64_t{price} * count, INT_MIN, INT_MAX));
+    return SaturatedInt(std::int64_t{total} + std::int64_t{price} * count);
 }
 
 // Experience to the next level, by level.
