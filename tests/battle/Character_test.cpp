@@ -4,6 +4,7 @@
 #include "battle/objects/stCharWithDist.h"
 #include "core/NGameConfig.h"
 #include "tests/battle/FightFixture.h"
+#include "ui/toolkit/animation/NVrCallback.h"
 
 namespace {
 
@@ -80,6 +81,20 @@ TEST_F(Character, AHeldAttackKeyRunsThroughTheChainAndAPauseRestartsIt) {
     RunUntil([&] { return hero->IsStand(); });
     hero->SetGoAttack(true);
     EXPECT_EQ(hero->GetCurSkillID(), 11);
+}
+
+// Every trigger of an action serves the held keys; only the cancel trigger lets them cut the attack short.
+TEST_F(Character, EveryTriggerServesTheHeldKeys) {
+    NObject_Character* hero = Leader();
+    ASSERT_TRUE(hero->FireAttack(false));
+    hero->SetGoLeft(true);
+    hero->SetDir(Facing::Right, false);
+
+    hero->OnVrAniTrigger(stVrEvent{.value = 0});
+    EXPECT_EQ(hero->GetDir(), Facing::Left);
+    EXPECT_EQ(hero->GetMotState(), MotionState::Attack);
+    hero->OnVrAniTrigger(stVrEvent{.value = 10000});
+    EXPECT_TRUE(hero->IsRun());
 }
 
 TEST_F(Character, ASkillNeedsItsReducedCostAndItsCoolDown) {

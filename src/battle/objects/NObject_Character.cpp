@@ -245,8 +245,7 @@ void NObject_Character::OnVrAniLoop(const stVrEvent&) {
 }
 
 void NObject_Character::OnVrAniTrigger(const stVrEvent& event) {
-    if (event.value != kCancelTrigger) return;
-    m_bCancelAble = true;
+    if (event.value == kCancelTrigger) m_bCancelAble = true;
     if (m_bGoAttack) {
         FireAttack(false);
     } else if (m_bGoJump) {
