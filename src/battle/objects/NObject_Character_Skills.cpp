@@ -132,6 +132,7 @@ int NObject_Character::GetSpCost(const TblSkill& skill) const {
 
 bool NObject_Character::FireSkill(int skillId) {
     const TblSkill* skill = g_pNTblSkill->GetRecord(skillId);
+    // A skill without an action of its own is refused before it could cut a running attack short.
     if (!skill || skill->actionId <= 0 || !GetMoveControlAble() || !GetAttackControlAble()) return false;
     if (IsAfterDelay() || GetSkillCooltime(skillId) > 0 || GetSpCost(*skill) > GetCurSp()) return false;
     if ((IsJumping() && !skill->airUsable) || m_eMotState > MotionState::Attack) return false;
