@@ -85,6 +85,8 @@ enum EventShopTag {
     kOfferLock = 30,
 };
 
+enum HubTag { kHubBackBar = 243 };
+
 enum VipTag { kVipPageTitle = 53, kVipRight = 63, kVipBuy = 31, kVipCharge = 5 };
 
 constexpr int ShopTab(int tab) {
@@ -394,6 +396,27 @@ TEST_F(Shops, EveryRotatingShopSellsMarksSoldOutAndRefreshesForGems) {
         EXPECT_TRUE(IsShown(InSlot(kOffer, kOfferBuy)));
         EXPECT_EQ(TextOf(InSlot(kOffer, kOfferName)), offers.GetRecordOrder(0)->name);
     }
+}
+
+// One finger on a tab, a second on the way back: the shop goes while its list fades over to the other shop.
+TEST_F(Shops, ATabTakenOnTheWayOutOfTheRotatingShopsLetsTheTouchesGo) {
+    constexpr int kSoulStoneTab = kEventTab + static_cast<int>(ShopKind::SoulStone) * 3;
+    OpenFromHub(LobbyScreen::EventShop);
+    Press(kSoulStoneTab);
+    TapWithSecondFinger(kHubBackBar);
+    Release();
+    RunUntilIdle();
+    RunSeconds(1);
+    EXPECT_EQ(CurrentScreen(), LobbyScreen::Hub);
+    EXPECT_FALSE(IsBusy());
+    EXPECT_TRUE(IsInputEnabled());
+
+    // The shop comes back with its list in full.
+    OpenFromHub(LobbyScreen::EventShop);
+    RunUntil([] { return !IsBusy(); });
+    ASSERT_TRUE(IsShown(InSlot(kOffer, kOfferName)));
+    EXPECT_EQ(screens::Switchboard().getUiGameEventShop()->getScrollShop()->getUiScroll()->getOpacity(),
+              engine::kOpaque);
 }
 
 TEST_F(Shops, AnOfferBeyondTheShopsOwnCurrencySaysSoAndSendsNothing) {

@@ -23,6 +23,7 @@ namespace test {
 namespace {
 
 constexpr int kFingerId = 0;
+constexpr int kSecondFingerId = 1;
 // Above the scroll view's threshold, and fast enough that a button gives the touch up to the view.
 constexpr float kDragStep = 20;
 
@@ -168,6 +169,14 @@ void GameTest::MoveBy(Vec2 offset) {
 
 void GameTest::Release() {
     TheDirector().getInput().touch(TouchPhase::Ended, kFingerId, m_Finger);
+}
+
+void GameTest::TapWithSecondFinger(const Target& target, Caller caller) {
+    const NUiPane* widget = RequireShown(target, caller);
+    if (!widget) return;
+    const Vec2 point = MiddleOf(*widget);
+    TheDirector().getInput().touch(TouchPhase::Began, kSecondFingerId, point);
+    TheDirector().getInput().touch(TouchPhase::Ended, kSecondFingerId, point);
 }
 
 void GameTest::TapAt(Vec2 point) {

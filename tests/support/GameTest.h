@@ -97,6 +97,8 @@ protected:
     void PressAt(engine::Vec2 point);
     void MoveBy(engine::Vec2 offset);
     void Release();
+    // A second finger, down and up at once on the widget, while the first may still rest; no frames are run.
+    void TapWithSecondFinger(const Target& target, Caller caller = Caller::current());
 
     // ---- Looking. A missing widget fails the test. ----
 

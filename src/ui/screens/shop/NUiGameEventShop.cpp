@@ -83,6 +83,13 @@ void NUiGameEventShop::OnCompleteClose() {
     if (m_ScrollShop) m_ScrollShop->SetVisibleTip(NUiScrollEvShopInfo::kNoTip);
 }
 
+// A tab taken as the screen goes, by a second finger on the way out, fades the list on after the screen has left the
+// stage, where actions stand still. The fade goes on when the screen comes back, without holding the touches again.
+void NUiGameEventShop::onExit() {
+    m_Busy.Lower();
+    NUiGame::onExit();
+}
+
 void NUiGameEventShop::OnMenuUp(int tab) {
     SetSubUiType(tab);
     SetSelectMenu(tab);

@@ -34,6 +34,7 @@ public:
 protected:
     void OnCompleteOpen() override;
     void OnCompleteClose() override;
+    void onExit() override;
 
 private:
     void OnMenuUp(int tab);
