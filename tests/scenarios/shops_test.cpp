@@ -398,25 +398,42 @@ TEST_F(Shops, EveryRotatingShopSellsMarksSoldOutAndRefreshesForGems) {
     }
 }
 
-// One finger on a tab, a second on the way back: the shop goes while its list fades over to the other shop.
-TEST_F(Shops, ATabTakenOnTheWayOutOfTheRotatingShopsLetsTheTouchesGo) {
-    constexpr int kSoulStoneTab = kEventTab + static_cast<int>(ShopKind::SoulStone) * 3;
-    OpenFromHub(LobbyScreen::EventShop);
-    Press(kSoulStoneTab);
-    TapWithSecondFinger(kHubBackBar);
-    Release();
-    RunUntilIdle();
-    RunSeconds(1);
-    EXPECT_EQ(CurrentScreen(), LobbyScreen::Hub);
-    EXPECT_FALSE(IsBusy());
-    EXPECT_TRUE(IsInputEnabled());
+// One finger on a tab or a draw, a second on the way back: the screen goes while the list fades over to the other
+// shop, or while the draw's chest opens.
+TEST_F(Shops, WhatATouchStartsAsTheScreenGoesLetsTheTouchesGo) {
+    struct Case {
+        LobbyScreen screen;
+        int button;
+        // Shown in full after the same touch, once the screen is back.
+        int shown;
+    };
+    constexpr Case kCases[] = {
+        {LobbyScreen::EventShop, kEventTab + static_cast<int>(ShopKind::SoulStone) * 3, InSlot(kOffer, kOfferName)},
+        {LobbyScreen::Gotcha, kCashSingle, kSingleReward},
+    };
+    for (const Case& row : kCases) {
+        SCOPED_TRACE(static_cast<int>(row.screen));
+        OpenFromHub(row.screen);
+        Press(row.button);
+        TapWithSecondFinger(kHubBackBar);
+        Release();
+        RunUntilIdle();
+        RunSeconds(1);
+        EXPECT_EQ(CurrentScreen(), LobbyScreen::Hub);
+        EXPECT_FALSE(IsBusy());
+        EXPECT_TRUE(IsInputEnabled());
 
-    // The shop comes back with its list in full.
-    OpenFromHub(LobbyScreen::EventShop);
-    RunUntil([] { return !IsBusy(); });
-    ASSERT_TRUE(IsShown(InSlot(kOffer, kOfferName)));
-    EXPECT_EQ(screens::Switchboard().getUiGameEventShop()->getScrollShop()->getUiScroll()->getOpacity(),
-              engine::kOpaque);
+        OpenFromHub(row.screen);
+        Tap(row.button);
+        RunUntil([] { return !IsBusy(); });
+        RunSeconds(1);
+        ASSERT_TRUE(IsShown(row.shown));
+        for (const engine::Node* node = WidgetOf(row.shown); node != screens::Switchboard().GetUiGame(row.screen);
+             node = node->getParent()) {
+            EXPECT_EQ(node->getOpacity(), engine::kOpaque) << "tag " << node->getTag();
+        }
+        Back();
+    }
 }
 
 TEST_F(Shops, AnOfferBeyondTheShopsOwnCurrencySaysSoAndSendsNothing) {

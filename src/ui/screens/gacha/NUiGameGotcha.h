@@ -17,6 +17,7 @@ public:
 
     bool Init(engine::Node* parent) override;
     void SetUiVisible(bool show, engine::Node* parent = nullptr) override;
+    void onExit() override;
     void SetSelectMenu(int menu);
     int GetSelectMenu() const { return m_Tabs.GetSelected(); }
     // The free draws and their countdowns, every frame while the screen shows.

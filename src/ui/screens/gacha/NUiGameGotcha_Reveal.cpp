@@ -32,6 +32,13 @@ void NUiGameGotcha::UpdateResult(bool cash, int soulStoneGain) {
     UpdateNew();
 }
 
+// A draw sent as the screen goes, by a second finger on the way out, opens its chest after the screen has left the
+// stage, where the chest stands still. It goes on when the screen comes back, without holding the touches again.
+void NUiGameGotcha::onExit() {
+    m_Busy.Lower();
+    NUiGame::onExit();
+}
+
 void NUiGameGotcha::PlayDraw(stUiGotchaEquip* chest) {
     // A reveal that is still running keeps its chest; the new result shows in its place.
     RestoreChest();
