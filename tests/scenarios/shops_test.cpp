@@ -255,6 +255,24 @@ TEST_F(Shops, AProductIsBoughtForGemsAndAStoreProductHasNoPurchase) {
     EXPECT_FALSE(IsShown(InRow(1, kSecondSlot)));
 }
 
+TEST_F(Shops, AProductPricedInACurrencyThatTheGameDoesNotKnowHasNoPurchase) {
+    OpenFromHub(LobbyScreen::Shop);
+    constexpr int kUnknownPriceType = 3;
+    Receive(
+        Id::GetShopList,
+        JsonBuilder().Append(
+            "LIST",
+            {{"nID", 901}, {"szName", "Odd Gold"}, {"eType", 0}, {"ePriceType", kUnknownPriceType}, {"nPrice", 10}}));
+    Tap(ShopTab(kGoldGoods));
+    ASSERT_EQ(TextOf(InSlot(kFirstSlot, kSlotName)), "Odd Gold");
+    TakeRequests();
+
+    TryTap(InSlot(kFirstSlot, kSlotBuy));
+    EXPECT_FALSE(IsPopUpShown(PopUp::AskBuyShopItem)) << "it is not sold for gold";
+    EXPECT_FALSE(IsPopUpShown(PopUp::AskGoShop));
+    EXPECT_THAT(TakeRequests(), Not(Contains(Id::BuyShopItem)));
+}
+
 TEST_F(Shops, AnItemsTipOpensAndClosesAgain) {
     OpenFromHub(LobbyScreen::Shop);
     Tap(ShopTab(kItems));

@@ -272,10 +272,10 @@ void NUiScrollShopInfo::OnSlotBtnUp(NUiPane* sender) {
     if (!sender || !m_pUiGame) return;
     const int id = GetBtnID(dynamic_cast<NUiButton*>(sender));
     const TblShop* product = id > 0 ? g_pNTblShop->GetRecord(id) : nullptr;
-    // Store goods are sold only through the app store, which this game does not reach.
-    if (!product || product->priceType == PriceType::Store) return;
+    const bool cash = product && product->priceType == PriceType::Cash;
+    // Only gems and gold buy here: store goods are sold through the app store, which this game does not reach.
+    if (!cash && (!product || product->priceType != PriceType::Gold)) return;
 
-    const bool cash = product->priceType == PriceType::Cash;
     const int balance = cash ? g_pNMyInfo->m_nCash : g_pNMyInfo->m_nMoney;
     if (balance < product->price) {
         cash ? ShowNotEnoughCash() : ShowNotEnoughGold();
