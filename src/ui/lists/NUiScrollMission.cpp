@@ -98,6 +98,7 @@ void ShowAction(const stMissionItem& row, MissionState state, bool event) {
         Show(row.m_UiResizePaneNotGetBtnImg, event && inProgress);
         Show(row.m_UiResizePaneShortCutBtnImg, !event && inProgress);
     }
+    // A state that the game does not know is greyed out, rather than keeping the look of the row's last mission.
     const bool live = state == MissionState::RewardReady || (inProgress && !event);
     SetFontColor(row.m_UiPaneGetText, live ? kLit : kDim);
     SetTouchEnabled(row.m_UiBtnGet, live);

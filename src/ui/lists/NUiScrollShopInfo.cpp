@@ -187,6 +187,7 @@ void NUiScrollShopInfo::SetSlotInfo(stUiShopItemSlot& slot, int k) {
         SetFontName(slot.m_UiTextPriceReal, NHelper::GetPriceFont());
         SetText(slot.m_UiTextPriceReal, NHelper::GetCommaStringShopByTblShop(product));
     } else {
+        // A price type of no known currency shows the gold icon, rather than that of the slot's last product.
         SetFrame(slot.m_UiPanePriceIcon, product->priceType == PriceType::Cash ? kCashFrame : kGoldFrame);
         SetCommaNumber(slot.m_UiTextPriceCash, product->price);
     }
