@@ -161,6 +161,25 @@ TEST_F(RaidBosses, AHealParticleBendsByTheWholeDistancesAndAScatterOfTheirSign) 
     }
 }
 
+// The host's later decisions depend on every draw: the roll for the nearest or the farthest player is drawn unless the
+// aggro target is there, also when nobody is left to fight.
+TEST_F(RaidBosses, TheBossRollsForNearOrFarUnlessItsAggroTargetIsThere) {
+    Doctor* doctor = Make<Doctor>(kDoctorHero);
+    ASSERT_NE(doctor, nullptr);
+    int draws = 0;
+    SetRandomSource([&] { return ++draws, 0; });
+    stBossBands bands;
+
+    EXPECT_EQ(doctor->GetAgroChar(bands, Boss::kAgroRange), nullptr);
+    EXPECT_EQ(draws, 1) << "with nobody there";
+
+    NObject_Character* player = Leader(1300);
+    doctor->GetDamage(kOwnUid, 1);
+    draws = 0;
+    EXPECT_EQ(doctor->GetAgroChar(bands, Boss::kAgroRange), player);
+    EXPECT_EQ(draws, 0) << "with the aggro target there";
+}
+
 TEST_F(RaidBosses, TheBarrageFliesOnWhenTheNextPhaseComesInTheSameFrame) {
     Doctor* doctor = Make<Doctor>(kDoctorHero);
     Leader(600);

@@ -131,7 +131,6 @@ NObject_Character* NObject_Character_Boss::GetAgroChar(stBossBands& bands, float
     for (NObject_Character* candidate : candidates) {
         if (agroUid != -1 && candidate->GetUID() == agroUid) return candidate;
     }
-    if (candidates.empty()) return nullptr;
 
     const bool nearest = RandomBelow(1000) <= 499;
     NObject_Character* chosen = nullptr;
