@@ -4,6 +4,7 @@
 #include "battle/effects/NObject_Effect.h"
 #include "state/NRaidInfo.h"
 #include "tests/battle/FightFixture.h"
+#include "ui/toolkit/animation/NVrCallback.h"
 
 namespace {
 
@@ -178,6 +179,29 @@ TEST_F(RaidBosses, TheBossRollsForNearOrFarUnlessItsAggroTargetIsThere) {
     draws = 0;
     EXPECT_EQ(doctor->GetAgroChar(bands, Boss::kAgroRange), player);
     EXPECT_EQ(draws, 0) << "with the aggro target there";
+}
+
+// Only the frame that sends the next missile or meteor ends there; between two the idle host thinks.
+TEST_F(RaidBosses, AnIdleHostThinksWhileItsBarrageOrItsMeteorsFall) {
+    g_pNRaidInfo->m_bHost = true;
+    g_pNStage->SetGameState(eGAME_STATE::Fighting);
+    Leader(1300);
+    struct Case {
+        Boss* boss;
+        int shower;
+    };
+    const Case kCases[] = {{Make<Doctor>(kDoctorHero), Doctor::kBarrage},
+                           {Make<Golem>(kGolemHero), Golem::kFinalAttack}};
+    for (const auto& [boss, shower] : kCases) {
+        ASSERT_NE(boss, nullptr);
+        boss->SetBossPhaseStateFromServer(shower, -1);
+        boss->OnVrAniTrigger({});
+        boss->SetBossPhaseStateFromServer(Boss::kPhaseIdle, -1);
+        ASSERT_FALSE(boss->IsWaitingForServer());
+
+        boss->Update(kFrame);
+        EXPECT_TRUE(boss->IsWaitingForServer()) << "after phase " << shower;
+    }
 }
 
 TEST_F(RaidBosses, TheBarrageFliesOnWhenTheNextPhaseComesInTheSameFrame) {

@@ -271,13 +271,13 @@ void NObject_Char_Boss_Doctor::Update(float dt) {
     NObject_Character_Boss::Update(dt);
     if (IsDie() || !IsLive() || g_pNStage->GetGameState() <= eGAME_STATE::Start) return;
     if (UpdatePhaseTimers(dt)) return;
+    // The boss goes on thinking while its barrage falls; only a frame that fires a missile ends there.
     if (m_fBarrageTime > 0) {
         m_fBarrageTime -= dt;
         if (m_fBarrageTime <= 0) {
             m_fBarrageTime = 0;
-            CreateSpecialMissileHost();
+            return CreateSpecialMissileHost();
         }
-        return;
     }
     if (IsHost() && IsThinkOver()) UpdatePhase();
 }

@@ -276,13 +276,13 @@ void NObject_Char_Boss_Golem::Update(float dt) {
     }
     if (IsDie() || !IsLive() || g_pNStage->GetGameState() <= eGAME_STATE::Start) return;
     if (UpdatePhaseTimers(dt)) return;
+    // The boss goes on thinking while its meteors fall; only a frame that sends one ends there.
     if (m_fMeteorTime > 0) {
         m_fMeteorTime -= dt;
         if (m_fMeteorTime <= 0) {
             m_fMeteorTime = 0;
-            CreateSpecialMissileHost();
+            return CreateSpecialMissileHost();
         }
-        return;
     }
     if (IsHost() && IsThinkOver()) UpdatePhase();
 }
