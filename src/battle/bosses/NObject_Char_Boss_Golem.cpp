@@ -392,6 +392,7 @@ void NObject_Char_Boss_Golem::PlayHealEffects(const NObject_Character& from) {
 }
 
 void NObject_Char_Boss_Golem::HealHpFromSpecial(int heal, int hp) {
+    // A peer's heal below 1 would only take HP away before the HP that it sends is set.
     if (heal > 0) ProcHealHp(heal);
     if (GetCurHp() != hp) SetCurHp(std::clamp(hp, 0, GetMaxHp()));
 }

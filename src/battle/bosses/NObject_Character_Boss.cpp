@@ -204,6 +204,7 @@ void NObject_Character_Boss::SetCurHp(int hp) {
     const int previous = GetCurHp();
     NObject_Character::SetCurHp(hp);
     if (GetCurHp() < 1) {
+        // Only the fall below 1 HP sends the death; an HP set again while the boss lies dying sends nothing more.
         if (previous >= 1) SendPhaseReq(kPhaseDeath);
     } else if (CrossedHpThreshold(previous)) {
         m_bSpecial = true;
@@ -232,6 +233,7 @@ engine::Vec2 NObject_Character_Boss::GetSpecialMissileOffset(int index) const {
     const stRaidPartyInfo* member = g_pNRaidInfo->GetRaidPartyInfoIdx(index);
     const NObject_Character* character = member ? g_pNCharMgr->GetFindUIDChar(member->HeroInfo.nUID) : nullptr;
     engine::Vec2 aim;
+    // A member who has fallen is out of the battle as well.
     if (character && !member->bOut && character->IsLive() && !character->IsDie()) {
         aim = {character->getPositionX(), character->GetGroundY()};
     } else {
