@@ -290,6 +290,7 @@ void NObject_Char_Boss_Doctor::MoveProc(float dt) {
 // ---- The guided missile and the barrage ----
 
 void NObject_Char_Boss_Doctor::CreateGuideTargetFromServer(int uid) {
+    // A player's uid is above 0; the peer's uid must not name the boss itself, whose uid is negative.
     NObject_Character* target = uid > 0 ? g_pNCharMgr->GetFindUIDChar(uid) : nullptr;
     if (!target) return;
     m_nGuideUID = uid;

@@ -306,6 +306,7 @@ void NObject_Char_Boss_Golem::CheckSpecialTarget() {
 
 void NObject_Char_Boss_Golem::CheckSpecialTargetFromServer(int uid) {
     if (m_nHeldUID != 0 || m_nPhaseState == kHold) return;
+    // A player's uid is above 0; the peer's uid must not name the boss itself, whose uid is negative.
     const engine::Retained<NObject_Character> player = uid > 0 ? g_pNCharMgr->GetFindUIDChar(uid) : nullptr;
     if (!player) return SetBossPhaseState(kPhaseIdle);
 
@@ -338,6 +339,7 @@ void NObject_Char_Boss_Golem::RestoreSpecialTarget(bool drain) {
 
 void NObject_Char_Boss_Golem::RestoreSpecialTargetFromServer(int uid, bool drain) {
     m_nHeldUID = 0;
+    // A player's uid is above 0; the peer's uid must not name the boss itself, whose uid is negative.
     const engine::Retained<NObject_Character> player = uid > 0 ? g_pNCharMgr->GetFindUIDChar(uid) : nullptr;
     if (!player) return;
     if (player->IsMainPlayer()) g_pNStage->GetCamera().SetMoveType(NCamera::eCAMERA_MOVE_TYPE::FollowPlayer);
