@@ -36,6 +36,7 @@ void NCamera::Init(eCAMERA_MOVE_TYPE type, Vec2 position, Size viewSize, float f
     m_Position = position;
     m_ViewRect = {position - viewSize.center(), viewSize};
     m_fFollowSpeed = followSpeed;
+    // The last battle's chase must not carry over into the next one.
     m_fSpeedFactor = 1;
     m_fEaseTime = 0;
     m_fBaseScale = m_fScale = 1;

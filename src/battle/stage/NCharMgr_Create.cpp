@@ -64,6 +64,7 @@ public:
     }
 
 private:
+    // Every empty place is negative, not only the first, or the empty places would count as heroes of class 0.
     NTblPartyBuff::Places m_HeroIDs = NTblPartyBuff::kEmptyPlaces;
     NTblPartyBuff::Places m_Classes = NTblPartyBuff::kEmptyPlaces;
     NTblPartyBuff::Places m_Grades = NTblPartyBuff::kEmptyPlaces;

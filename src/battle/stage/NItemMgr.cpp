@@ -41,6 +41,7 @@ std::string_view NItemMgr::GetItemFileName(eDROP_ITEM_TYPE type) {
 }
 
 bool NItemMgr::Init() {
+    // Parsed once before the fight, so that the first coin of a kill does not stall a frame.
     for (const eDROP_ITEM_TYPE type : {eDROP_ITEM_TYPE::Gold, eDROP_ITEM_TYPE::Box}) {
         const std::string fileName(GetItemFileName(type));
         g_pNStage->AddPreLoadNani(fileName, NVrAniAction::preLoadVrANi(fileName).get());

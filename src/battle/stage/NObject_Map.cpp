@@ -21,6 +21,7 @@ using engine::Vec2;
 namespace {
 
 constexpr Vec2 kMovesAlong{1, 1};
+// The tile's size comes from the file: a tiny one must not make sprites without end.
 constexpr float kMaxTilesInLine = 256;
 constexpr engine::Color4F kDebugRed{1, 0, 0, 1};
 

@@ -82,6 +82,7 @@ int Distance(eREWARD_TYPE from, eREWARD_TYPE to) {
     return static_cast<int>(to) - static_cast<int>(from);
 }
 
+// Pictures without a scale of their own show at 1.0, so that a recycled row does not keep the last reward's.
 void ShowPicture(NUiPane* icon, const std::string& sheet, int frame, float scale = 1.0f) {
     SetFrame(icon, sheet, frame);
     SetScale(icon, scale);
