@@ -51,6 +51,7 @@ bool NUiGameLobbyMgr::Init() {
         Clear();
         return false;
     }
+    // A screen that cannot be built is only left out; clearing the lobby for it would leave the player nothing to tap.
     CreateUiGame(ScreenOfBattle(g_pNStage->GetGameMode()), GetScreenParent());
     return true;
 }
@@ -81,6 +82,7 @@ bool NUiGameLobbyMgr::CreateUiGame(eLOBBY_UI_TYPE type, engine::Node* parent) {
     const engine::Retained<NUiGame> screen = traits->create();
     m_UiGames[type] = screen;
     if (!screen->Init(parent)) {
+        // Dropped whatever its type: a half-built screen must neither be shown later nor take the lobby down with it.
         screen->removeFromParent();
         DropUiGame(type);
         return false;
