@@ -341,6 +341,11 @@ TEST_F(Colosseum, OneWindowAloneFightsTheServersMonstersAndFinishesTheMatch) {
 
     LeaveMatch();
     Screenshot("colosseum_result");
+
+    // The field's result names no zone; the log holds the one the player entered.
+    g_Http->SendGetColloseumLogReq();
+    RunUntilIdle();
+    EXPECT_THAT(TextsInRows(kLogRoom), ElementsAre("Zone 2", "Zone 2", "Zone 1"));
 }
 
 // Alone against the server's monsters: each one felled is a kill, both come back once both have fallen, and the result
@@ -503,7 +508,7 @@ namespace {
 class InvasionLog : public test::Scenario {};
 
 TEST_F(InvasionLog, DefencesShowTheGoldLostAndAnswerWithARevenge) {
-    enum Tag { kGold = 24, kReMatch = 16 };
+    enum Tag { kReMatch = 16, kState = 22, kGold = 24 };
     LogIn();
     g_pNMyInfo->ClearInvadeLogInfo();
     for (int i = 0; i < 5; ++i) {
@@ -522,6 +527,7 @@ TEST_F(InvasionLog, DefencesShowTheGoldLostAndAnswerWithARevenge) {
     Screenshot("invasion_log");
     // Four rows fit in the view.
     EXPECT_THAT(TextsInRows(kGold), testing::ElementsAreArray({"1,500", "1,500", "0", "-1,500"}));
+    EXPECT_THAT(TextsInRows(kState), testing::ElementsAreArray({"Victory", "Defeat", "Defended", "Raided"}));
     for (int row = 0; row < 4; ++row) EXPECT_EQ(IsShown(kReMatch + row * kRowTagStep), row >= 2) << row;
 
     TakeRequests();

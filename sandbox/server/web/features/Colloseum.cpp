@@ -33,6 +33,13 @@ struct ScoreLog {
     std::vector<Entry> entries;
 };
 
+// The field does not say which zone it was; the player can only have entered the one for their level.
+int ZoneOf(const Account& account) {
+    const auto zone = std::ranges::find_if(
+        kZones, [&](const stColloseumInfo& zone) { return account.level >= zone.nMin && account.level <= zone.nMax; });
+    return zone == std::end(kZones) ? std::rbegin(kZones)->nID : zone->nID;
+}
+
 JsonBuilder GetBattleZone(Account&, const JsonView&) {
     return JsonBuilder().SetList("LIST", kZones, [](const stColloseumInfo& zone) {
         return JsonBuilder{{"nID", zone.nID}, {"nMin", zone.nMin}, {"nMax", zone.nMax}};
@@ -90,7 +97,7 @@ JsonBuilder RecordScore(Account& account, const JsonView& request) {
         account.golemStones += stones;
         account.golemStonesToday += stones;
         auto& log = account.Part<ScoreLog>().entries;
-        log.insert(log.begin(), {request.Int("Room"), kills, Now()});
+        log.insert(log.begin(), {ZoneOf(account), kills, Now()});
         return JsonBuilder{{"KillCount", kills},
                            {"ToTalKill", account.kills},
                            {"CurStone", stones},
