@@ -194,7 +194,7 @@ TEST_F(Chat, TwoWindowsTalkInTheChannelAndTheGuildAndAgainAfterTheServerDies) {
     EXPECT_EQ(FindLine(kPeerGuild)->eType, ChatType::Guild);
     RunUntilIdle();
     EXPECT_EQ(NewestShown(kMessage), kPeerGuild);
-    EXPECT_EQ(NewestShown(kLabel), "[Guild]");
+    EXPECT_EQ(NewestShown(kLabel), "[Guild] ");
     Screenshot("chat_two_windows");
 
     g_pNChatInfo->SendChatMsg(kReply, ChatType::Normal);
