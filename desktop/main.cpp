@@ -95,7 +95,7 @@ void Run(const desktop::Options& options) {
     engine::FileUtils::instance().addSearchPath(resources);
     const std::unique_ptr<server::StandIns> servers = StartServers(options, resources);
 
-    const auto window = engine::Make<engine::Window>("Game", options.windowSize);
+    const auto window = engine::Make<engine::Window>("Emberfall", options.windowSize);
     engine::Director::instance().setView(window);
 
     // The device is reported before the settings are loaded, so that a language the player chose prevails.
