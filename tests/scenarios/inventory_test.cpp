@@ -774,3 +774,24 @@ TEST_F(Inventory, AnItemWithAllTheExperienceAnIntHoldsPreviewsTheTopLevel) {
     TapItem(SerialOf(kRoyalRing));
     EXPECT_EQ(TextOf(kPreviewLevel), "Level +5");
 }
+
+// Cancelling the workbench gives the hero page its title back; the worn item left open leaves Evolve free.
+TEST_F(Inventory, TheHeroPageComesBackWholeFromTheWorkbenchAndTheWornItem) {
+    g_pNMyInfo->SetSelectHeroNID(kAldric);
+    OpenItems();
+    const std::string title = TextOf(kTitle);
+    TapItem(SerialOf(kWornSword));
+    Tap(kEnhance);
+    ASSERT_EQ(State(), SubState::Enhance);
+    EXPECT_EQ(TextOf(kTitle), "Enhance");
+    Tap(kSellOrCancel);
+    ASSERT_EQ(State(), SubState::Items);
+    EXPECT_EQ(TextOf(kTitle), title);
+
+    Tap(kWeaponSlot);
+    Tap(kHeroTab);
+    EXPECT_TRUE(IsShown(kLeftItemPanel));
+    Screenshot("inventory_worn_item_on_hero_page");
+    Tap(kHeroEnhanceButton);
+    EXPECT_TRUE(IsPopUpShown(ePOPUP_TYPE::HeroEnhance));
+}

@@ -168,6 +168,7 @@ void NUiGameInven::SetSubUiType(int type) {
         UpdateItemInfo_SelectCount_Price();
     }
     if (GetSubState() == SubState::Enhance) CheckItemEnOkText();
+    const bool leftWorkbench = GetSubState() >= SubState::Enhance && type < ToInt(SubState::Enhance);
 
     NUiGame::SetSubUiType(type);
     switch (GetSubState()) {
@@ -193,6 +194,8 @@ void NUiGameInven::SetSubUiType(int type) {
         case SubState::Skill: break;
     }
     ShowLayouts();
+    // The workbench wrote its own name over the hero's; the hero page comes back with the hero's.
+    if (leftWorkbench) UpdateStatusInfo(false);
     UpdateItemInfo();
     UpdateLeftItemInfo();
     SetVisibleEquipSelectUi(false);
