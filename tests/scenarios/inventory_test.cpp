@@ -371,6 +371,23 @@ TEST_F(Inventory, TheHeroEnhancePopupShowsAStepOnlyWhereTheChartHasOne) {
     }
 }
 
+// The list shows a hero of whom only pieces are held at the power that the summoned hero then has.
+TEST_F(Inventory, AHeroSummonedFromPiecesKeepsThePowerThatTheListShowed) {
+    constexpr int kDorian = 9;
+    Tap(kHeroTab);
+    Tap(Screen().GetHeroUiBtn(kDorian));
+    ASSERT_FALSE(g_pNMyInfo->GetCharInfoNID(kDorian)->IsOwned());
+    const int shown = NHelper::GetBattlePower(kDorian, g_pNMyInfo->GetCharInfoNID(kDorian)->nLevel);
+
+    Tap(kEvolveButton);
+    Tap(kQuestionYes);
+    ASSERT_TRUE(RunUntil([] { return IsPopUpShown(ePOPUP_TYPE::UpgradeResult); }));
+    CloseCard("Evolve", "inventory_summon_card");
+    const stCharInfo& summoned = *g_pNMyInfo->GetCharInfoNID(kDorian);
+    ASSERT_TRUE(summoned.IsOwned());
+    EXPECT_EQ(NHelper::GetBattlePower(summoned), shown);
+}
+
 TEST_F(Inventory, AHeroEvolvedWhileAnotherClassIsListedStillGetsItsCard) {
     constexpr int kMageTab = 260 + 3 * 5;
     g_pNMyInfo->SetSelectHeroNID(kAldric);

@@ -56,7 +56,8 @@ JsonBuilder UpgradeHero(Account& account, const JsonView& request) {
     if (!account.Charge(eREWARD_TYPE::Gold, NHelper::GetCharUpgradePrice(hero->nGrade))) return Result(kUpgradeUnpaid);
 
     hero->nPiece -= NHelper::GetCharMaxPieceCount(hero->nGrade);
-    ++hero->nGrade;
+    // A summoned hero arrives at the grade that the list showed its power at.
+    hero->nGrade = hero->IsOwned() ? hero->nGrade + 1 : MakeHero(account.realm, hero->nID).nGrade;
     return Ok({{"HID", hero->nID}, {"nGrade", hero->nGrade}, {"nPiece", hero->nPiece}, {"Gold", account.gold}});
 }
 
