@@ -13,6 +13,7 @@
 #include "core/BuildSettings.h"
 #include "core/NApplication.h"
 #include "core/NGameConfig.h"
+#include "desktop/FriendPhoto.h"
 #include "desktop/JavaPart.h"
 #include "desktop/Options.h"
 #include "engine/base/MainThread.h"
@@ -61,17 +62,17 @@ std::vector<desktop::JavaPart::Friend> MakeFacebookFriends(server::StandIns& ser
     struct Sample {
         const char* nickname;
         const char* socialId;
-        engine::Color4 color;
+        engine::Color3 color;
     };
-    constexpr Sample kSamples[] = {{"Ivy", "desktop-fb-ivy", {60, 170, 90, 255}},
-                                   {"Oak", "desktop-fb-oak", {170, 110, 50, 255}},
-                                   {"Wren", "desktop-fb-wren", {70, 110, 200, 255}}};
+    constexpr Sample kSamples[] = {{"Ivy", "desktop-fb-ivy", {60, 170, 90}},
+                                   {"Oak", "desktop-fb-oak", {170, 110, 50}},
+                                   {"Wren", "desktop-fb-wren", {70, 110, 200}}};
     constexpr int kPhotoSize = 64;
     std::vector<desktop::JavaPart::Friend> friends;
     for (const Sample& sample : kSamples) {
         const std::string name = std::string(sample.socialId) + ".png";
         const std::filesystem::path file = std::filesystem::path(folder) / name;
-        if (!engine::Image(kPhotoSize, kPhotoSize, sample.color).savePng(file.string())) continue;
+        if (!desktop::PaintFriendPhoto(sample.color, kPhotoSize).savePng(file.string())) continue;
         std::ifstream in(file, std::ios::binary);
         std::string bytes{std::istreambuf_iterator<char>(in), {}};
         std::filesystem::remove(file);

@@ -5,6 +5,7 @@
 
 #include "core/NGameConfig.h"
 #include "data/GameText.h"
+#include "desktop/FriendPhoto.h"
 #include "desktop/JavaPart.h"
 #include "engine/render/Image.h"
 #include "platform/NNative.h"
@@ -274,17 +275,17 @@ TEST_F(Social, TheInviteLadderMarksTheStepsEarned) {
 }
 
 // A picture as a photo host sends it.
-std::string PhotoBytes(engine::Color4 color) {
+std::string PhotoBytes(engine::Color3 color) {
     const std::string path = (std::filesystem::temp_directory_path() / "social_test_photo.png").string();
-    engine::Image(8, 8, color).savePng(path);
+    desktop::PaintFriendPhoto(color, 64).savePng(path);
     std::ifstream file(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), {}};
 }
 
 TEST_F(Social, AFacebookLogInListsTheFriendsWithPhotosDownloadedOnce) {
     desktop::JavaPart java;
-    const std::string ivy = Web().Publish("/photos/ivy.png", PhotoBytes({40, 160, 80, 255}));
-    const std::string oak = Web().Publish("/photos/oak.png", PhotoBytes({160, 90, 40, 255}));
+    const std::string ivy = Web().Publish("/photos/ivy.png", PhotoBytes({40, 160, 80}));
+    const std::string oak = Web().Publish("/photos/oak.png", PhotoBytes({160, 90, 40}));
     java.facebookFriends = {{"Ivy", "fb-ivy", ivy}, {"Oak", "fb-oak", oak}};
     LogIn();
     OpenFriends();
