@@ -251,7 +251,7 @@ TEST_F(Slots, TipsAndPackagesAreWordedFromTheCharts) {
     package.contents[2] = {Item, 5201, 1};
     NUiHelper::SetNormalPackageItemInfo(body, &package);
     EXPECT_THAT(body->GetText(),
-                testing::MatchesRegex("\nLyra Hero Pieces x 30 pcs\nGold Charm x 1 pcs\n[0-9]+d of Gold Bonus"));
+                testing::MatchesRegex("\nLyra Hero Pieces x 30\nGold Charm x 1\n[0-9]+d of Gold Bonus"));
 }
 
 TEST_F(Slots, AnEquipmentSlotShowsEitherACountOrStars) {
