@@ -36,12 +36,12 @@ struct Product {
 
 // The game finds a tab's products by counting on from the first, so those of one type stay together.
 constexpr Product kProducts[] = {
-    {1, "100 Gems", {Type::Cash, 100}, Store, 1'100, 0, 0, 100},
-    {2, "500 Gems", {Type::Cash, 500}, Store, 5'500, 1, 50, 500},
-    {3, "1,000 Gems", {Type::Cash, 1'000}, Store, 11'000, 2, 150, 1'000},
-    {11, "10,000 Gold", {Type::Gold, 10'000}, Cash, 50, 3},
-    {12, "50,000 Gold", {Type::Gold, 50'000}, Cash, 250, 4, 5'000},
-    {13, "100,000 Gold", {Type::Gold, 100'000}, Cash, 500, 5, 15'000},
+    {1, "100 Gems", {Type::Cash, 100}, Store, 1'100, 1, 0, 100},
+    {2, "500 Gems", {Type::Cash, 500}, Store, 5'500, 2, 50, 500},
+    {3, "1,000 Gems", {Type::Cash, 1'000}, Store, 11'000, 3, 150, 1'000},
+    {11, "10,000 Gold", {Type::Gold, 10'000}, Cash, 50, 4},
+    {12, "50,000 Gold", {Type::Gold, 50'000}, Cash, 250, 5, 5'000},
+    {13, "100,000 Gold", {Type::Gold, 100'000}, Cash, 500, 6, 15'000},
     {21, "Health Potions", {Type::Item, 10, item::kHealthPotion}, Gold, 1'000},
     {22, "Mana Potions", {Type::Item, 10, item::kManaPotion}, Gold, 1'000},
     {23, "EXP Potions", {Type::Item, 10, item::kExpPotion}, Cash, 20},
@@ -49,8 +49,8 @@ constexpr Product kProducts[] = {
     {25, "Gold Charm", {Type::Item, 1, item::kGoldCharm}, Cash, 60},
     {26, "EXP Charm", {Type::Item, 1, item::kExpCharm}, Cash, 60},
     {27, "Hearty Stew", {Type::Item, 1, item::kStew}, Cash, 15},
-    {31, "8-Hour Shield", {Type::CityShield, 8 * kHour}, Cash, 20, 6},
-    {32, "1-Day Shield", {Type::CityShield, kDay}, Cash, 50, 7},
+    {31, "8-Hour Shield", {Type::CityShield, 8 * kHour}, Cash, 20, 7},
+    {32, "1-Day Shield", {Type::CityShield, kDay}, Cash, 50, 8},
 };
 
 using Contents = std::array<Goods, std::tuple_size_v<decltype(TblPackage::contents)>>;
