@@ -378,6 +378,7 @@ TEST_F(Inventory, AHeroSummonedFromPiecesKeepsThePowerThatTheListShowed) {
     Tap(Screen().GetHeroUiBtn(kDorian));
     ASSERT_FALSE(g_pNMyInfo->GetCharInfoNID(kDorian)->IsOwned());
     const int shown = NHelper::GetBattlePower(kDorian, g_pNMyInfo->GetCharInfoNID(kDorian)->nLevel);
+    Screenshot("inventory_pieces_only");
 
     Tap(kEvolveButton);
     Tap(kQuestionYes);
