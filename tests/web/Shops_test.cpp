@@ -58,8 +58,7 @@ TEST_F(Shops, ThePurchaseMessageNamesTheBonus) {
                                  .Append("LIST", {{"nID", 2}, {"szName", "Repeated"}}));
     EXPECT_EQ(g_pNTblShop->GetCount(), 2);
 
-    const std::pair<int, const char*> purchases[] = {
-        {1, "Gems + 0"}, {1, "Gems"}, {2, "100%s + 5"}, {2, "100%s + 5"}};
+    const std::pair<int, const char*> purchases[] = {{1, "Gems + 0"}, {1, "Gems"}, {2, "100%s + 5"}, {2, "100%s + 5"}};
     for (const auto& [productId, goods] : purchases) {
         Receive(Id::BuyShopItem, {{"Result", 1}, {"nID", productId}});
         EXPECT_EQ(TakeMessage(), GameText(kBought, goods));
