@@ -82,7 +82,8 @@ public:
     static int GetConvertWeekDayCtoS(int day);
     static int GetConvertWeekDayStoC(int day);
     static int GetGradeIconIdx(int grade, int gradeStep);
-    static int GetCityIconMotFromLevel(int level, bool special);
+    // A city that has just grown into a new icon shows it with its level-up effect when `levelUp` is set.
+    static int GetCityIconMotFromLevel(int level, bool levelUp);
     static int GetCityBackMotFromState(CityState state, bool alternate);
     static int GetHeroEnhanceShadowMot(int enhanceLevel);
 

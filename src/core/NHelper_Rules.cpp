@@ -222,11 +222,11 @@ int NHelper::GetGradeIconIdx(int grade, int gradeStep) {
     return kIconsPerGrade * grade + AtOr(kIconOfStep, gradeStep, 0);
 }
 
-int NHelper::GetCityIconMotFromLevel(int level, bool special) {
+int NHelper::GetCityIconMotFromLevel(int level, bool levelUp) {
     constexpr int kLevelsPerIcon = 3;
-    constexpr int kSpecialMotions = 10;
+    constexpr int kLevelUpMotions = 10;
     const bool justGrown = level > 1 && level % kLevelsPerIcon == 1;
-    return (level - 1) / kLevelsPerIcon + (special && justGrown ? kSpecialMotions : 0);
+    return (level - 1) / kLevelsPerIcon + (levelUp && justGrown ? kLevelUpMotions : 0);
 }
 
 int NHelper::GetCityBackMotFromState(CityState state, bool alternate) {

@@ -1,4 +1,4 @@
-// The kind of an item, as the item chart gives it.
+// An item's type, as the item chart gives it (`TblItem::kind`).
 #pragma once
 
 #include <cstdint>

@@ -19,8 +19,10 @@ enum class ConsumableKind { Potion = 0, Bonus = 1, Stamina = 2, HeroMaterial = 3
 struct TblItem {
     int itemId = 0;
     int nameId = 0;
+    // What the game's rules call the item's type: the equipment slot, or a consumable or a wing.
     ItemKind kind = ItemKind::Weapon;
-    // Of a weapon its TblHero::weaponKind, of an armour its TblHero::armorKind. With `kind` it names the icon sheet.
+    // What the rules call the item's kind, within its type. Of a weapon its TblHero::weaponKind, of an armour its
+    // TblHero::armorKind. With `kind` it names the icon sheet.
     int subKind = 0;
     StatType statType = StatType::MaxHp;
     // At level 0. For StatType::GoldBonus and StatType::ExpBonus it is a TblBonus id.

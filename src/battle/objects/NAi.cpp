@@ -94,7 +94,7 @@ void NAi::setTargetObj(NObject* target) {
     m_pTarget = target;
 }
 
-bool NAi::IsEnemy(const NObject_Character& other) const {
+bool NAi::IsFightableFoe(const NObject_Character& other) const {
     return other.GetTeam() != m_pCharacter->GetTeam() && other.IsLive() && !other.IsDie() && other.GetEverIsInArea();
 }
 
@@ -181,14 +181,15 @@ bool NAi::IsAbleCondition(const stAiCondition& condition) {
     const auto& everybody = g_pNCharMgr->GetCharList();
 
     const auto anyEnemy = [&](auto test) {
-        return std::ranges::any_of(everybody, [&](Char* other) { return IsEnemy(*other) && test(*other); });
+        return std::ranges::any_of(everybody, [&](Char* other) { return IsFightableFoe(*other) && test(*other); });
     };
     const auto inRange = [&](const Char& enemy) {
         return std::abs(enemy.getPositionX() - m_pCharacter->getPositionX()) <= value / 2;
     };
     const auto enemiesInView = [&] {
         const engine::Rect view = g_pNStage->GetCamera().GetViewRect();
-        return CountIf(everybody, [&](Char* other) { return IsEnemy(*other) && view.contains(other->getPosition()); });
+        return CountIf(everybody,
+                       [&](Char* other) { return IsFightableFoe(*other) && view.contains(other->getPosition()); });
     };
 
     switch (condition.type) {

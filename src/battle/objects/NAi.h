@@ -55,8 +55,8 @@ public:
 private:
     static constexpr int kNoLastAction = -1;
 
-    // Somebody of the other team who can be fought by now.
-    bool IsEnemy(const NObject_Character& other) const;
+    // Somebody of the other team than this character's who can be fought by now.
+    bool IsFightableFoe(const NObject_Character& other) const;
     static bool IsWorthAttacking(const NObject_Character& character);
 
     bool MayDecide() const;

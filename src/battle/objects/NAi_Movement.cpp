@@ -87,7 +87,7 @@ NObject_Character* NAi::FindNearestEnemy() const {
     NObject_Character* nearest = nullptr;
     float range = SearchRange(*m_pCharacter);
     for (NObject_Character* other : g_pNCharMgr->GetCharList()) {
-        if (!IsEnemy(*other)) continue;
+        if (!IsFightableFoe(*other)) continue;
         const float distance = DistanceX(*other, *m_pCharacter);
         if (distance >= range || !IsWorthAttacking(*other)) continue;
         nearest = other;

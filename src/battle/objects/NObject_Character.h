@@ -74,6 +74,7 @@ public:
     int GetUID() const { return m_nUID; }
     bool IsRealPlayer() const { return m_nUID > 0; }
     Team GetTeam() const { return m_eTeam; }
+    // On the monsters' side, whoever asks; `NAi::IsFightableFoe` is the other team as seen by one character.
     bool IsEnemy() const { return m_eTeam == Team::Enemy; }
     bool IsMainPlayer() const;
 

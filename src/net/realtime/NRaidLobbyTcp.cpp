@@ -121,7 +121,7 @@ void NRaidLobbyTcp::OnDisconnectFromServer() {
 void NRaidLobbyTcp::SendGetRoomReq(int raidId) {
     if (!IsConnected()) return;
     BeginWait();
-    SendCrypt(AsMessage(Message::GetRoomReq, stGetRoomReq{.nPage = raidId, .nUID = g_pNMyInfo->m_nUID}));
+    SendCrypt(AsMessage(Message::GetRoomReq, stGetRoomReq{.nRaidID = raidId, .nUID = g_pNMyInfo->m_nUID}));
 }
 
 void NRaidLobbyTcp::SendCreateRoomReq() {

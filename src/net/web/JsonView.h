@@ -30,8 +30,8 @@ public:
     // True for 1 only.
     bool Flag(std::string_view key, bool fallback = false) const { return Int(key, fallback) == 1; }
     std::string Text(std::string_view key, std::string_view fallback = "0") const;
-    // Whole seconds, as the countdowns keep them.
-    float Seconds(std::string_view key) const { return static_cast<float>(Int(key)); }
+    // As `Int` reads it, so a fraction is dropped; the countdowns run on from the whole seconds.
+    float WholeSeconds(std::string_view key) const { return static_cast<float>(Int(key)); }
     // A position that the server counts from 1, counted from 0; -1 for none. There is no upper bound.
     int Index(std::string_view key) const { return Int(key) > 0 ? Int(key) - 1 : -1; }
     // Not checked against the enumerators.

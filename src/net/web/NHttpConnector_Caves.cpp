@@ -60,7 +60,7 @@ stCaveInfo ReadCave(const JsonView& row) {
             .bOpen = row.Flag("bOpen"),
             .bRun = row.Flag("bRun"),
             .nHID = ReadTeam(row),
-            .fCaveEndSec = row.Seconds("CaveEndSec"),
+            .fCaveEndSec = row.WholeSeconds("CaveEndSec"),
             .strGameKey = row.Text("GameKey")};
 }
 

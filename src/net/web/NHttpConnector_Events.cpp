@@ -76,7 +76,7 @@ void StoreEvent(GameEvent id, const JsonView& row, const JsonView& reply) {
     NMyInfo& me = *g_pNMyInfo;
     // The treasure hunt has a button of its own, and is not listed with the others.
     if (id == GameEvent::TreasureHunt) {
-        me.m_fTreasureHuntSec = row.Seconds("nSec");
+        me.m_fTreasureHuntSec = row.WholeSeconds("nSec");
         me.m_bTreasureHunt = true;
         return;
     }

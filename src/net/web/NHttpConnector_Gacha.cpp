@@ -44,12 +44,12 @@ bool IsFree(FreeGacha draw) {
 }
 
 void StoreGoldCountdowns(const JsonView& reply) {
-    g_pNMyInfo->m_fGotchaFreeTime[FreeGacha::GoldSingle] = reply.Seconds("nTimeGold");
-    g_pNMyInfo->m_fGotchaFreeTime[FreeGacha::GoldTen] = reply.Seconds("nTimeGold10");
+    g_pNMyInfo->m_fGotchaFreeTime[FreeGacha::GoldSingle] = reply.WholeSeconds("nTimeGold");
+    g_pNMyInfo->m_fGotchaFreeTime[FreeGacha::GoldTen] = reply.WholeSeconds("nTimeGold10");
 }
 
 void StoreCashCountdown(const JsonView& reply) {
-    g_pNMyInfo->m_fGotchaFreeTime[FreeGacha::CashSingle] = reply.Seconds("nTimeCash");
+    g_pNMyInfo->m_fGotchaFreeTime[FreeGacha::CashSingle] = reply.WholeSeconds("nTimeCash");
 }
 
 void StoreDrawnItem(const JsonView& row) {

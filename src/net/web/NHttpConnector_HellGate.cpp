@@ -41,7 +41,7 @@ bool StoreProgress(const JsonView& reply, HellGateLevel level) {
     if (result == kInfoLevelTooLow) RefuseForLevel(kHellGate, kOpeningLevel);
     if (result != kResultOk) return false;
     g_pNMyInfo->SetHellGateBattleFloorID(reply.Int("nID"), level);
-    g_pNMyInfo->m_fHellGateTime = reply.Seconds("UpdateDate");
+    g_pNMyInfo->m_fHellGateTime = reply.WholeSeconds("UpdateDate");
     return true;
 }
 

@@ -209,7 +209,7 @@ void NHttpConnector::RecvGetUserBonusAck(const JsonView& reply) {
         g_pNMyInfo->AddPackageInfo({.nID = row.Int("nID"),
                                     .eType = row.Enum<PackageBonus>("eType"),
                                     .nValue = row.Int("nVal"),
-                                    .fEndSec = row.Seconds("EndSec")});
+                                    .fEndSec = row.WholeSeconds("EndSec")});
     }
     if (NUiGameLobby* hub = screens::Switchboard().getUiGameLobby()) hub->SetPackageBonus();
 }

@@ -23,7 +23,7 @@ constexpr int kNotPaid = -1;
 
 stMailInfo ReadMail(const JsonView& row, MailKind mailbox) {
     stMailInfo mail{.nIndex = row.Int("i"),
-                    .fEndSec = row.Seconds("EndSec"),
+                    .fEndSec = row.WholeSeconds("EndSec"),
                     .eItemType = row.Enum<eREWARD_TYPE>("ItemType"),
                     .nItemCount = row.Int("ItemCount"),
                     .nFromUID = row.Int("from_nID"),

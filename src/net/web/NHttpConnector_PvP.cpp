@@ -78,7 +78,7 @@ void SaveTeam(const Ladder& ladder, const JsonView& reply) {
 void StoreRanking(const Ladder& ladder, const JsonView& reply) {
     const PvPLadder state = ladder.State();
     state.myRank = ReadPlayer<stPvPRankInfo>(reply);
-    state.waitSec = reply.Seconds("WaitSec");
+    state.waitSec = reply.WholeSeconds("WaitSec");
     state.ranking.clear();
     for (const JsonView& row : reply.List("LIST")) state.ranking.push_back(ReadPlayer<stPvPRankInfo>(row));
     screens::OpenAwaited(ladder.screenType);
@@ -118,7 +118,7 @@ void StartFight(const Ladder& ladder, const JsonView& reply) {
 }
 
 void FinishFight(const Ladder& ladder, const JsonView& reply) {
-    ladder.State().waitSec = reply.Seconds("WaitSec");
+    ladder.State().waitSec = reply.WholeSeconds("WaitSec");
     switch (reply.Result()) {
         case kResultOk: ShowDuelResult(true); break;
         case kResultLost: ShowDuelResult(false); break;

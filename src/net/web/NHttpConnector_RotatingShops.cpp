@@ -95,7 +95,7 @@ void ReleaseTouch(const NUiGameEventShop& screen) {
 
 // False for a reply without offers, which leaves the shop empty.
 bool StoreOffers(const RotatingShop& shop, const JsonView& reply) {
-    g_pNMyInfo->m_fEventShopRemainSec[shop.kind] = reply.Seconds("ShopEndSec");
+    g_pNMyInfo->m_fEventShopRemainSec[shop.kind] = reply.WholeSeconds("ShopEndSec");
     g_pNMyInfo->m_nEventShopRefreshPrice[shop.kind] = reply.Int("RefreshPrice");
 
     RotatingShopTable& offers = GetRotatingShopTable(shop.kind);

@@ -69,7 +69,7 @@ bool AnnounceLostCity(const JsonView& reply) {
 
 void EmptyTreasury(stCityInfo& city, const JsonView& row) {
     city.nTax = 0;
-    city.fTaxRecvSec = row.Seconds("TaxRecvSec");
+    city.fTaxRecvSec = row.WholeSeconds("TaxRecvSec");
 }
 
 void CollectTax(const JsonView& reply) {
@@ -109,7 +109,7 @@ void GrowCity(const JsonView& reply) {
     const bool levelUp = reply.Int("nLevel") > city->nLevel;
     city->nLevel = reply.Int("nLevel");
     city->nExp = reply.Int("nExp");
-    city->fTaxRecvSec = reply.Seconds("TaxRecvSec");
+    city->fTaxRecvSec = reply.WholeSeconds("TaxRecvSec");
     city->nTax = reply.Int("nTax");
 
     NUiGameWorldMap* map = WorldMap();
@@ -194,7 +194,7 @@ void NHttpConnector::SendUpdateTaxReq(int cityId) {
 void NHttpConnector::RecvUpdateTaxAck(const JsonView& reply) {
     if (stCityInfo* city = g_pNMyInfo->GetCityInfo(reply.Int("nID"))) {
         city->nTax = reply.Int("nTax");
-        city->fTaxRecvSec = reply.Seconds("TaxRecvSec");
+        city->fTaxRecvSec = reply.WholeSeconds("TaxRecvSec");
         city->bTaxRequest = false;
         if (NUiGameWorldMap* map = WorldMap()) {
             map->UpdateCityEventIcon(city->nID);

@@ -104,8 +104,8 @@ void StoreClearedCity(stCityInfo& city, const JsonView& reply) {
     city.nTUID = reply.Int("TUID");
     city.nTCID = reply.Int("TCID");
     city.strTNick = reply.Text("TNick", "");
-    city.fTaxRecvSec = reply.Seconds("TaxRecvSec");
-    city.fEventTimeSec = reply.Seconds("EventTimeSec");
+    city.fTaxRecvSec = reply.WholeSeconds("TaxRecvSec");
+    city.fEventTimeSec = reply.WholeSeconds("EventTimeSec");
     city.nCount = reply.Int("nCount");
     g_pNMyInfo->m_nCityMaxBattleCount = reply.Int("nMaxCount");
     if (city.nID == kMilestoneCity) AdvanceEventMission(MissionSubType::ConquerCity15);

@@ -99,8 +99,8 @@ stCityInfo ReadCity(const JsonView& row) {
                     .nTax = row.Int("nTax"),
                     .nTUID = row.Int("TUID"),
                     .nTCID = row.Int("TCID"),
-                    .fTaxRecvSec = row.Seconds("TaxRecvSec"),
-                    .fEventTimeSec = row.Seconds("EventTimeSec"),
+                    .fTaxRecvSec = row.WholeSeconds("TaxRecvSec"),
+                    .fEventTimeSec = row.WholeSeconds("EventTimeSec"),
                     .strTNick = row.Text("TNick", ""),
                     .nTNation = row.Int("TNation"),
                     .nCount = row.Int("nCount")};

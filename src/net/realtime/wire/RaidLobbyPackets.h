@@ -57,7 +57,8 @@ static_assert(sizeof(stRoomInfo) == 140);
 
 struct stGetRoomReq {
     stTcpHeader header;
-    std::int32_t nPage = 1;
+    // The boss raid whose rooms are asked for, from 1; the server sends every room of it at once.
+    std::int32_t nRaidID = 1;
     std::int32_t nUID = 0;
 };
 static_assert(sizeof(stGetRoomReq) == 24);

@@ -65,18 +65,18 @@ enum Text {
     kRewards = 87,
     kRankSuffix = 88,
     kOpponents = 89,
-    kDefenceTeamTab = 60,
     kRules = 91,
     kFight = 92,
-    kTickets = 96,
+    kRenewedOverTime = 96,
     kWait = 227,
     kMyRank = 343,
     kShopCaption = 93,
     kRefreshCaption = 94,
+    // Also the caption of the defence tab.
     kChange = 60,
     kRuleCaption = 97,
     kDefenceTeam = 90,
-    kTicketsCaption = 99,
+    kDailyEntries = 99,
     kUnrankedText = 725,
     kAskReset = 769,
     kNoTicketsText = 770,
@@ -145,7 +145,7 @@ bool NUiGamePvPBase::Init(engine::Node* parent) {
     m_LeftTabs.Add(*this, kFirstLeftTab, kRanking);
     m_LeftTabs.Add(*this, kFirstLeftTab + kTabTagStep, kRewards);
     m_LeftTabs.BindTaps(*this, &NUiGamePvPBase::SetSelectLeftMenu);
-    constexpr int kRightCaptions[] = {kOpponents, kDefenceTeamTab, kRules};
+    constexpr int kRightCaptions[] = {kOpponents, kChange, kRules};
     for (int tab = 0; tab < SizeOf(kRightCaptions); ++tab) {
         m_RightTabs.Add(*this, kFirstRightTab + tab * kTabTagStep, kRightCaptions[tab]);
     }
@@ -186,8 +186,8 @@ bool NUiGamePvPBase::Init(engine::Node* parent) {
                  {400, kChange},
                  {281, kRuleCaption},
                  {290, kDefenceTeam},
-                 {385, kTicketsCaption},
-                 {kTicketCaption, kTickets},
+                 {385, kDailyEntries},
+                 {kTicketCaption, kRenewedOverTime},
                  {kNoTickets, kNoTicketsText}});
     InitRule();
     m_ScrollRank = CreateList<NUiScrollPvPRank>(*this, {kRankView, kRankPoolCount}, m_Kind.rankType);

@@ -47,21 +47,21 @@ enum Tag {
     kListLevelUp = 329,
 };
 enum Text {
-    kWorldMap = 20,
+    kEventShop = 20,
     kEvolve = 38,
     kExperience = 39,
     kPieces = 40,
     kEnhance = 58,
-    kGuild = 93,
+    kArenaShop = 93,
     kTooFewPieces = 303,
     kAskEvolve = 304,
-    kRaid = 348,
-    kShop = 380,
-    kGacha = 1022,
+    kColosseumShop = 348,
+    kGemDraw = 380,
+    kGuildShop = 1022,
     kGoAndWin = 1127,
-    kWonIn = 1801,
-    kFoundIn = 1806,
-    kOnlyFoundIn = 1807,
+    kWinOnceThere = 1801,
+    kAlsoFrom = 1806,
+    kFoundIn = 1807,
 };
 enum Motion { kDim = 0, kLit = 1 };
 enum LevelUpMotion { kStatusLevelUp = 0, kListLevelUpMotion = 1 };
@@ -79,7 +79,7 @@ constexpr engine::Color3 kNotReady{129, 109, 89};
 constexpr int kMaxHeroEnhance = 10;
 // Bit 0: won in a world-map city. Then, by bit, the other places.
 constexpr int kFromCities = 1 << 0;
-constexpr int kOtherSources[] = {kWorldMap, kGuild, kGacha, kRaid, kShop};
+constexpr int kOtherSources[] = {kEventShop, kArenaShop, kGuildShop, kColosseumShop, kGemDraw};
 
 // The hero with the item selected in the list in place of what it wears there, or null when that item would not go
 // on the hero.
@@ -295,7 +295,7 @@ void NUiGameInven::OnWorldMapUp() {
         sources += GameText(kOtherSources[bit - 1]);
     }
     if (!(row->sourceMask & kFromCities)) {
-        if (!sources.empty()) g_pNPopUpMgr->AddPopUp(ePOPUP_TYPE::Message, GameText(kOnlyFoundIn, sources));
+        if (!sources.empty()) g_pNPopUpMgr->AddPopUp(ePOPUP_TYPE::Message, GameText(kFoundIn, sources));
         return;
     }
     for (const stCityInfo& city : g_pNMyInfo->m_vecCityInfo) {
@@ -305,11 +305,11 @@ void NUiGameInven::OnWorldMapUp() {
         const std::string mapName = MapName(map->mapId);
         const std::string heroName = HeroName(hero->nID);
         if (mapName.empty() || heroName.empty()) return;
-        std::string text = sources.empty() ? std::string() : GameText(kFoundIn, sources) + "\n\n";
+        std::string text = sources.empty() ? std::string() : GameText(kAlsoFrom, sources) + "\n\n";
         if (city.nState == CityState::Owned || city.nState == CityState::Taken) {
             g_pNPopUpMgr->AddPopUp(ePOPUP_TYPE::AskGoWorldMap, text + GameText(kGoAndWin, mapName, heroName));
         } else {
-            g_pNPopUpMgr->AddPopUp(ePOPUP_TYPE::Message, text + GameText(kWonIn, mapName, heroName));
+            g_pNPopUpMgr->AddPopUp(ePOPUP_TYPE::Message, text + GameText(kWinOnceThere, mapName, heroName));
         }
         return;
     }
