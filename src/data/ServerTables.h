@@ -7,8 +7,8 @@
 #include "data/RewardTables.h"
 #include "data/ShopTables.h"
 
-// Each clears the table, adds a row for every element of a reply's "LIST", in order, and marks the table loaded.
-// A row whose id is negative or repeated is left out, except among the social rewards.
+// Each clears the table, adds a row for each element of a reply's "LIST", in order, and marks the table loaded.
+// All but the social rewards leave out a row whose id is negative or has come before.
 void FillTable(NTblChart<TblHellGate>& table, const Json::Value& list);
 void FillTable(NTblShop& table, const Json::Value& list);
 void FillTable(NTblPackage& table, const Json::Value& list);

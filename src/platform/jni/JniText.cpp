@@ -17,7 +17,7 @@ bool IsSurrogate(char32_t unit, char32_t kind) {
     return (unit & ~kSurrogateMask) == kind;
 }
 
-// Of a text that is not UTF-8, only the ASCII characters are kept.
+// Of a text that is not UTF-8, the ASCII characters are kept and every other byte becomes U+FFFD.
 std::u32string Decode(std::string_view text) {
     if (std::optional<std::u32string> characters = engine::DecodeUtf8(text)) return std::move(*characters);
     std::u32string characters;

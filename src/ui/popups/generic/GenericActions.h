@@ -1,4 +1,5 @@
-// The actions of the generic popup's buttons that take more than one request; GenericPopUps.cpp assigns them.
+// The actions of the generic popup's buttons that are more than one request sent with the popup's numbers. The
+// table of GenericPopUps.cpp assigns them to the popup types.
 #pragma once
 
 #include "ui/popups/generic/GenericPopUps.h"
