@@ -10,8 +10,9 @@ struct stBossPhase {
     static constexpr int kNoAction = -1;
 
     int phase = 0;
-    MotionState motion = MotionState::None;  // None leaves it as it is
-    bool forced = true;
+    // None leaves it as it is. It is stored as it stands: the boss's own SetMotState would store any of these too, so
+    // whether a phase forces it makes no difference.
+    MotionState motion = MotionState::None;
     int action = kNoAction;  // an index in the boss's action file
     Move move = Move::None;
     int slot = 0;  // of the attack or skill

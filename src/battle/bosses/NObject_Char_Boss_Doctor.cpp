@@ -32,7 +32,7 @@ constexpr stBossPhase kPhases[] = {
     {.phase = Doctor::kChargeBroken, .motion = MotionState::Stand, .action = 8},
     {.phase = Doctor::kDown, .motion = MotionState::Stand, .action = 9},
     {.phase = Doctor::kGetUp, .motion = MotionState::Stand, .action = 11},
-    {.phase = Doctor::kFinalAttack, .motion = MotionState::Stand, .forced = false, .move = Move::Skill, .slot = 1},
+    {.phase = Doctor::kFinalAttack, .motion = MotionState::Stand, .move = Move::Skill, .slot = 1},
     {.phase = Doctor::kPhaseDeath, .motion = MotionState::Die, .action = 12},
 };
 

@@ -34,7 +34,7 @@ constexpr stBossPhase kPhases[] = {
     {.phase = Golem::kDown, .motion = MotionState::Stand},
     {.phase = Golem::kGetUp, .motion = MotionState::Stand, .action = 9},
     {.phase = Golem::kWindUp, .motion = MotionState::Stand, .action = 13},
-    {.phase = Golem::kFinalAttack, .motion = MotionState::Stand, .forced = false, .move = Move::Skill, .slot = 2},
+    {.phase = Golem::kFinalAttack, .motion = MotionState::Stand, .move = Move::Skill, .slot = 2},
     {.phase = Golem::kPhaseDeath, .motion = MotionState::Die, .action = 10},
     {.phase = Golem::kRest, .motion = MotionState::Victory, .action = 11},
 };

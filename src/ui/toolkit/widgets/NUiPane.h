@@ -87,7 +87,8 @@ public:
     bool getFlipX() const;
     void setFlipY(bool flipped);
     bool getFlipY() const;
-    // Plays frames of the sheet once as a flip-book; `kNoFrame` means the sheet's first or last.
+    // Plays frames of the sheet once as a flip-book; `kNoFrame` means the sheet's first or last. No screen plays one
+    // yet: it is the widgets' way to run NFrameAniAction.
     void SetAniPlay(bool play, std::function<void()> onEnd = {}, int first = kNoFrame, int last = kNoFrame);
     // Stretches a downloaded picture over the widget.
     void OnPhotoLoadEnd(engine::Texture* photo);
