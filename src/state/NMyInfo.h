@@ -408,6 +408,8 @@ public:
 
     // Reports progress to the server; the counts here change with its reply.
     void AddMissionCountSubType(MissionSubType subType, int amount);
+    // Reports one step of the event mission of that sub type, unless it is finished or missing.
+    void AdvanceEventMission(MissionSubType subType);
     // Reports the event missions that the account already satisfies.
     void CheckEventMission(MissionTrigger trigger);
 

@@ -43,23 +43,18 @@ bool Advances(const stMissionInfo& mission, MissionSubType subType) {
            (mission.eState != MissionState::RewardReady && mission.eState != MissionState::Rewarded);
 }
 
-void ReportEventMission(NMyInfo& player, MissionSubType subType) {
-    const stMissionInfo* mission = player.GetMissionInfoSubType(subType, MissionList::Event);
-    if (mission && mission->IsUnfinished()) player.AddMissionCountSubType(subType, 1);
-}
-
 // Reports the first `reached` of the steps from `first` to `last`.
 void ReportSteps(NMyInfo& player, MissionSubType first, MissionSubType last, int reached) {
     const int steps = std::min(reached, ToInt(last) - ToInt(first) + 1);
     for (int step = 0; step < steps; ++step) {
-        ReportEventMission(player, static_cast<MissionSubType>(ToInt(first) + step));
+        player.AdvanceEventMission(static_cast<MissionSubType>(ToInt(first) + step));
     }
 }
 
 void ReportLevel(NMyInfo& player) {
     const int level = player.m_nUserLevel;
     ReportSteps(player, MissionSubType::FirstLevelStep, MissionSubType::LastLevelStep, level / kLevelsPerStep);
-    if (level >= kMissionLevel) ReportEventMission(player, MissionSubType::ReachLevel10);
+    if (level >= kMissionLevel) player.AdvanceEventMission(MissionSubType::ReachLevel10);
 }
 
 void ReportVipLevel(NMyInfo& player) {
@@ -67,18 +62,18 @@ void ReportVipLevel(NMyInfo& player) {
 }
 
 void ReportMilestones(NMyInfo& player) {
-    if (player.m_nVipDay > 0) ReportEventMission(player, MissionSubType::VipPackage);
+    if (player.m_nVipDay > 0) player.AdvanceEventMission(MissionSubType::VipPackage);
     // Nobody reaches the lobby without a nickname.
-    ReportEventMission(player, MissionSubType::NickName);
+    player.AdvanceEventMission(MissionSubType::NickName);
 
     const stCityInfo* city = player.GetCityInfo(kMissionCity);
     if (city && (city->nState == CityState::Owned || city->nState == CityState::Taken)) {
-        ReportEventMission(player, MissionSubType::ConquerCity15);
+        player.AdvanceEventMission(MissionSubType::ConquerCity15);
     }
     const stSingleModeInfo* chapter = player.GetSingleModeInfoNID(kMissionChapter);
-    if (chapter && chapter->nStar.back() > 0) ReportEventMission(player, MissionSubType::ClearFirstChapter);
+    if (chapter && chapter->nStar.back() > 0) player.AdvanceEventMission(MissionSubType::ClearFirstChapter);
     if (player.GetHellGateBattleFloorID(HellGateLevel::Normal) > kMissionFloor) {
-        ReportEventMission(player, MissionSubType::PassHellGateFloor20);
+        player.AdvanceEventMission(MissionSubType::PassHellGateFloor20);
     }
 }
 
@@ -149,6 +144,11 @@ void NMyInfo::SetMissionInfoFromServer(int missionId, int count, MissionState st
 
 void NMyInfo::SortMissionInfo(MissionList list) {
     for (auto& missions : Covered(m_vecMissionInfo, list)) std::ranges::sort(missions, &NSort::CompMissionSort);
+}
+
+void NMyInfo::AdvanceEventMission(MissionSubType subType) {
+    const stMissionInfo* mission = GetMissionInfoSubType(subType, MissionList::Event);
+    if (mission && mission->IsUnfinished()) AddMissionCountSubType(subType, 1);
 }
 
 void NMyInfo::AddMissionCountSubType(MissionSubType subType, int amount) {

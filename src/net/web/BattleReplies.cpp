@@ -181,8 +181,3 @@ void RefuseStaleKey(std::string_view message, ResultFace face) {
     }
     ShowMessage(std::string(message));
 }
-
-void AdvanceEventMission(MissionSubType subType) {
-    const stMissionInfo* mission = g_pNMyInfo->GetMissionInfoSubType(subType, MissionList::Event);
-    if (mission && mission->IsUnfinished()) g_pNMyInfo->AddMissionCountSubType(subType, 1);
-}

@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "core/enums/eLOBBY_UI_TYPE.h"
-#include "data/MissionKinds.h"
 #include "net/web/JsonBuilder.h"
 #include "state/records/BattleResult.h"
 
@@ -68,5 +67,3 @@ enum class ResultFace { Stage, Duel };
 // The server holds no battle under the key that it was sent, so nothing was paid. The message says so; in the battle
 // a lost fight's result follows, since its buttons are the only way back to the lobby.
 void RefuseStaleKey(std::string_view message, ResultFace face);
-// For a milestone that the battle reached, unless it has been reached before.
-void AdvanceEventMission(MissionSubType subType);

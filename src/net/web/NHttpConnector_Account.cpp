@@ -260,7 +260,7 @@ void NHttpConnector::SendSetNickNameReq(std::string_view nickName) {
 void NHttpConnector::RecvSetNickNameAck(const JsonView& reply) {
     if (reply.Result() == kResultOk) {
         SendGetUserInfoReq();
-        AdvanceEventMission(MissionSubType::NickName);
+        g_pNMyInfo->AdvanceEventMission(MissionSubType::NickName);
     } else if (reply.Result() == kAlreadyTaken) {
         if (NUiGameTitle* title = TitleScreen()) title->SetNickResultText(kNickNameTaken);
     }

@@ -157,7 +157,7 @@ void NHttpConnector::SendHellResultReq(bool cleared) {
 
 void NHttpConnector::RecvHellResultAck(const JsonView& reply) {
     if (FinishFloor(reply) && reply.Int("NewHellID") > kMilestoneFloor) {
-        AdvanceEventMission(MissionSubType::PassHellGateFloor20);
+        g_pNMyInfo->AdvanceEventMission(MissionSubType::PassHellGateFloor20);
     }
 }
 

@@ -73,7 +73,7 @@ void WinStage(const JsonView& reply) {
     me.SetMoney(reply.Int("Gold"), false);
 
     const auto finale = FindStage(kFirstChapter, kSingleStageCount);
-    if (finale && finale->stars > 0) AdvanceEventMission(MissionSubType::ClearFirstChapter);
+    if (finale && finale->stars > 0) g_pNMyInfo->AdvanceEventMission(MissionSubType::ClearFirstChapter);
 }
 
 }  // namespace

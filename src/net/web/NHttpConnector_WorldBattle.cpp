@@ -108,7 +108,7 @@ void StoreClearedCity(stCityInfo& city, const JsonView& reply) {
     city.fEventTimeSec = reply.WholeSeconds("EventTimeSec");
     city.nCount = reply.Int("nCount");
     g_pNMyInfo->m_nCityMaxBattleCount = reply.Int("nMaxCount");
-    if (city.nID == kMilestoneCity) AdvanceEventMission(MissionSubType::ConquerCity15);
+    if (city.nID == kMilestoneCity) g_pNMyInfo->AdvanceEventMission(MissionSubType::ConquerCity15);
 }
 
 void WinStage(const JsonView& reply) {

@@ -6,11 +6,9 @@
 #include "battle/objects/NObject_Character.h"
 #include "battle/stage/NCharMgr.h"
 #include "battle/stage/NStage.h"
-#include "core/NLobby.h"
-#include "net/web/NHttpConnector.h"
 #include "state/NGuildInfo.h"
 #include "state/NMyInfo.h"
-#include "ui/toolkit/NUiGamePopUpMgr.h"
+#include "ui/popups/battle/LeaveBattle.h"
 #include "ui/toolkit/NUiHelper.h"
 #include "ui/toolkit/WidgetSetters.h"
 #include "ui/toolkit/widgets/NUiProgressBar.h"
@@ -207,11 +205,9 @@ void NUiGamePopUpDamage::OnTitleTrigger() {
 
 void NUiGamePopUpDamage::OnCloseUp() {
     switch (g_pNStage->GetGameMode()) {
-        case eGAME_MODE::GuildBattle: g_pNLobby->SetShowType(eLOBBY_SHOW_TYPE::GuildBattle); break;
-        case eGAME_MODE::Arena: g_pNLobby->SetShowType(eLOBBY_SHOW_TYPE::Arena); break;
-        case eGAME_MODE::DayPvP: g_pNLobby->SetShowType(eLOBBY_SHOW_TYPE::DayPvP); break;
-        default: break;
+        case eGAME_MODE::GuildBattle: LeaveBattleFor(eLOBBY_SHOW_TYPE::GuildBattle); break;
+        case eGAME_MODE::Arena: LeaveBattleFor(eLOBBY_SHOW_TYPE::Arena); break;
+        case eGAME_MODE::DayPvP: LeaveBattleFor(eLOBBY_SHOW_TYPE::DayPvP); break;
+        default: LeaveBattle(); break;
     }
-    g_pNPopUpMgr->AddPopUp(ePOPUP_TYPE::Indigator);
-    g_Http->SendGameToLobbyPacket();
 }

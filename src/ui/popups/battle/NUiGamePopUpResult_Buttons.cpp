@@ -11,6 +11,7 @@
 #include "state/NMyInfo.h"
 #include "state/Screens.h"
 #include "ui/lobby/NUiGameLobbyMgr.h"
+#include "ui/popups/battle/LeaveBattle.h"
 #include "ui/popups/battle/NUiGamePopUpReady.h"
 #include "ui/popups/battle/NUiGamePopUpResult.h"
 #include "ui/toolkit/CommonPopUps.h"
@@ -79,17 +80,6 @@ stButtonLooks ChooseButtons(bool win, bool lastSingleStage) {
 
 void OpenPreparation(ReadyType type) {
     if (auto* ready = g_pNPopUpMgr->AddPopUp<NUiGamePopUpReady>()) ready->SetReadyType(type);
-}
-
-// The lobby scene follows once its lists have been fetched again.
-void LeaveBattle() {
-    g_pNPopUpMgr->AddPopUp(ePOPUP_TYPE::Indigator);
-    g_Http->SendGameToLobbyPacket();
-}
-
-void LeaveBattleFor(eLOBBY_SHOW_TYPE screen) {
-    g_pNLobby->SetShowType(screen);
-    LeaveBattle();
 }
 
 }  // namespace

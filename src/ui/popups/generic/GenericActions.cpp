@@ -5,7 +5,6 @@
 #include "core/NGameConfig.h"
 #include "core/NHelper.h"
 #include "core/NIndicator.h"
-#include "core/NLobby.h"
 #include "core/enums/eLOBBY_SHOW_TYPE.h"
 #include "core/scenes/NTitleScene.h"
 #include "net/realtime/NChatTCP.h"
@@ -25,6 +24,7 @@
 #include "ui/lobby/NUiGameLobbyMgr.h"
 #include "ui/lobby/NUiGameWorldMap.h"
 #include "ui/popups/battle/BattleStart.h"
+#include "ui/popups/battle/LeaveBattle.h"
 #include "ui/popups/battle/NUiGamePopUpReady.h"
 #include "ui/screens/shop/NUiGameShop.h"
 #include "ui/toolkit/CommonPopUps.h"
@@ -65,12 +65,6 @@ void CloseCharInfo() {
 void SetAutoStage(bool repeat) {
     g_pNStage->SetAutoStage(repeat);
     if (auto* ready = g_pNPopUpMgr->GetPopUp<NUiGamePopUpReady>()) ready->UpdateAutoStageBtn();
-}
-
-void LeaveBattleFor(eLOBBY_SHOW_TYPE screen) {
-    g_pNLobby->SetShowType(screen);
-    g_pNPopUpMgr->AddPopUp(ePOPUP_TYPE::Indigator);
-    g_Http->SendGameToLobbyPacket();
 }
 
 }  // namespace

@@ -4,13 +4,11 @@
 #include "battle/stage/NCharMgr.h"
 #include "battle/stage/NStage.h"
 #include "core/NHelper.h"
-#include "core/NLobby.h"
-#include "core/enums/eLOBBY_SHOW_TYPE.h"
 #include "data/GameText.h"
 #include "engine/actions/Actions.h"
 #include "net/realtime/NRaidGameTcp.h"
-#include "net/web/NHttpConnector.h"
 #include "state/NRaidInfo.h"
+#include "ui/popups/battle/LeaveBattle.h"
 #include "ui/toolkit/NUiGamePopUpMgr.h"
 #include "ui/toolkit/NUiHelper.h"
 #include "ui/toolkit/SlotWidgets.h"
@@ -136,7 +134,5 @@ void NUiGamePopUpRaidResult::OnGetLobbyBtnUp() {
     // The back key leads here too; the room is left once.
     if (std::exchange(m_bLeaving, true)) return;
     NRaidGameTcp::LeaveRoom();
-    g_pNLobby->SetShowType(eLOBBY_SHOW_TYPE::Raid);
-    g_pNPopUpMgr->AddPopUp(ePOPUP_TYPE::Indigator);
-    g_Http->SendGameToLobbyPacket();
+    LeaveBattleFor(eLOBBY_SHOW_TYPE::Raid);
 }
