@@ -60,6 +60,7 @@ void NLobby::ShowDeepLinkUi() {
     } else if (const auto* screen = FindBy(kScreenLinks, &Link<Screen>::name, link)) {
         m_pLobbyMgr->SetLobbyUiVisible(screen->target);
     } else if (const auto* shop = FindBy(kEventShopLinks, &Link<ShopKind>::name, link)) {
+        // With the way back set, or the shop's back button would lead nowhere.
         m_pLobbyMgr->ShowEventShop(shop->target, Screen::Hub);
     } else if (link == "Flag") {
         g_pNPopUpMgr->AddPopUp(ePOPUP_TYPE::Flag);

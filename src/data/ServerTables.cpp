@@ -103,7 +103,8 @@ void Fill(NTblChart<Row>& table, const Json::Value& list, ReadRow readRow) {
     table.SetLoaded();
 }
 
-// The same without the rows whose key is negative or has come before.
+// The same without the rows whose key is negative or has come before. A plain fill would keep them, yet no lookup by
+// id could reach them: the list by order would then offer what the game cannot find again.
 template <class Row, class ReadRow>
 void FillDistinct(NTblChart<Row>& table, const Json::Value& list, ReadRow readRow) {
     table.Clear();

@@ -24,6 +24,8 @@ enum class SkillArea {
 
 enum class SkillTargetMode { Plain = 0, WithBonusTargets = 1 };
 
+// The columns are typed as the battle reads them: `afterDelay` and the knock-back are floats, and `mayMove` and the
+// missile's speeds are read, whatever a plain list of the chart's integers and unread columns would suggest.
 struct TblSkill {
     int skillId = 0;
     int nameId = 0;
@@ -104,6 +106,7 @@ enum class BuffKind {
     Stat = 100,
 };
 
+// `statSlot`, `value` and `timed` are read from bytes that only the battle gives a meaning to.
 struct TblBuff {
     int buffId = 0;
     BuffKind buffKind = BuffKind::FirstWeaponBlock;

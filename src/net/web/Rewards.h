@@ -44,6 +44,8 @@ inline constexpr RewardPolicy kMailRewards{.revealsTickets = true,
                                            .withPieces = SoulStoneRule::Report,
                                            .withHeroTicket = SoulStoneRule::Report,
                                            .alone = SoulStoneRule::Store};
+// These two follow their own replies where the general reward rules differ: a single-mode reward leaves the soul
+// stones of a whole hero alone and raises them only, and a hell result reports them with a whole hero too.
 inline constexpr RewardPolicy kSingleModeRewards{.grantsEveryType = false,
                                                  .revealsTickets = true,
                                                  .withHeroTicket = SoulStoneRule::AnnounceGain,

@@ -287,6 +287,7 @@ void NUiGameLobby::SetLobbyChatMsg(const std::string& label, const std::string& 
     if (message.empty()) return Hide(m_UiPaneChat);
 
     m_fChatSecondsLeft = kChatSeconds;
+    // Hidden or not: a fade left running on a hidden ticker would take the new line away at once.
     m_UiPaneChat->stopActionByTag(kChatFadeAction);
     m_UiPaneChat->setOpacity(engine::kOpaque);
     m_UiPaneChat->setVisible(true);

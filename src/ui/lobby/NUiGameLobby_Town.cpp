@@ -339,6 +339,7 @@ void NUiGameLobby::ScrollIntoView(const NUiPane* button) {
     auto* view = FindIfPresent<NUiScrollView>(kTownView);
     if (!button || !view) return;
     const float overhang = button->getWorldBoundingBox().maxX() - engine::Director::instance().getVisibleRect().maxX();
+    // From where the town stands: the overhang alone would be the offset only for a town scrolled to its start.
     if (overhang > 0) view->setContentOffset({view->getContentOffset().x - overhang, 0});
 }
 

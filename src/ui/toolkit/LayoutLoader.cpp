@@ -26,6 +26,7 @@ void LoadWidgetList(engine::Node& parent, FileMem& file, int version) {
         engine::Report(engine::Diagnostic::Kind::BadData, "layout nested too deeply");
         file.Skip(file.Remaining());
     }
+    // A short file ends the list: read on, its count would make empty widgets out of nothing.
     for (int i = 0; i < count && file.Remaining() > 0; ++i) {
         // A code that is unknown at this level has no record: the next byte is the next element's code.
         const auto type = file.Get<eUI_WIDGET_TYPE>();
