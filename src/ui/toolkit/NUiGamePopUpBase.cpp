@@ -1,22 +1,13 @@
 #include "ui/toolkit/NUiGamePopUpBase.h"
 
-#include "battle/stage/NStage.h"
 #include "core/NLobby.h"
 #include "data/GameText.h"
-#include "ui/popups/battle/NUiGamePopUpDamage.h"
-#include "ui/popups/battle/NUiGamePopUpResult.h"
-#include "ui/popups/raid/NUiGamePopUpRaidResult.h"
-#include "ui/popups/reward/NUiGamePopUpGotchaResult.h"
-#include "ui/popups/script/NScript.h"
-#include "ui/popups/script/NUiGamePopUpOpening.h"
-#include "ui/popups/script/NUiGamePopUpScript.h"
 #include "ui/toolkit/NUiGamePopUpMgr.h"
 #include "ui/toolkit/PopUpTraits.h"
 #include "ui/toolkit/PopUpTutorials.h"
 
 namespace {
 
-enum Text { kQuitTitle = 243, kQuitQuestion = 244 };
 enum TitleString { kLeaveTitle = 2, kLeaveQuestion = 3 };
 
 NUiGame::eUI_OPEN_TYPE ChooseOpenType(ePOPUP_TYPE type) {
@@ -30,26 +21,6 @@ void AskToLeave() {
         g_pNPopUpMgr->ClosePopUp(ePOPUP_TYPE::AskQuit);
     } else if (!g_pNPopUpMgr->GetPopUp(ePOPUP_TYPE::AskQuitAtTitle)) {
         g_pNPopUpMgr->AddPopUp(ePOPUP_TYPE::AskQuitAtTitle, TitleText(kLeaveTitle), TitleText(kLeaveQuestion));
-    }
-}
-
-// A story can be skipped; the only way out of a tutorial is to quit.
-bool SkipScript(NUiGamePopUpScript* dialogue) {
-    if (g_pNScript->GetTutorialID() < NScript::kFirstStoryId) {
-        g_pNPopUpMgr->AddPopUp(ePOPUP_TYPE::AskQuit, kQuitTitle, kQuitQuestion);
-        return false;
-    }
-    if (dialogue) dialogue->OnSkipUp();
-    return true;
-}
-
-void LeaveResult(NUiGamePopUpResult* result) {
-    if (!result || !result->IsRevealFinished() || g_pNScript->GetIsPlayScript()) return;
-    const eGAME_MODE mode = g_pNStage->GetGameMode();
-    if (mode == eGAME_MODE::World || mode == eGAME_MODE::Invade) {
-        result->OnGetWorldBtnUp();
-    } else {
-        result->OnGetLobbyBtnUp();
     }
 }
 
@@ -100,24 +71,7 @@ void NUiGamePopUpBase::OnCompleteClose() {
 }
 
 bool NUiGamePopUpBase::IsBackKeyClose() {
-    switch (GetPopUpTraits(m_ePopUpType).backKey) {
-        case eBACK_KEY_RULE::Close: return true;
-        case eBACK_KEY_RULE::Blocking: AskToLeave(); return false;
-        case eBACK_KEY_RULE::CloseAfterReveal: {
-            const auto* draws = dynamic_cast<NUiGamePopUpGotchaResult*>(this);
-            return !draws || !draws->IsRevealing();
-        }
-        case eBACK_KEY_RULE::SkipScript: return SkipScript(dynamic_cast<NUiGamePopUpScript*>(this));
-        case eBACK_KEY_RULE::LeaveResult: LeaveResult(dynamic_cast<NUiGamePopUpResult*>(this)); return false;
-        case eBACK_KEY_RULE::LeaveDamageRanking:
-            if (auto* ranking = dynamic_cast<NUiGamePopUpDamage*>(this)) ranking->OnCloseUp();
-            return false;
-        case eBACK_KEY_RULE::SkipOpening:
-            if (auto* opening = dynamic_cast<NUiGamePopUpOpening*>(this)) opening->OnSkipUp();
-            return true;
-        case eBACK_KEY_RULE::LeaveRaidResult:
-            if (auto* result = dynamic_cast<NUiGamePopUpRaidResult*>(this)) result->OnGetLobbyBtnUp();
-            return false;
-    }
-    return true;
+    if (GetPopUpTraits(m_ePopUpType).backKey == eBACK_KEY_RULE::Close) return true;
+    AskToLeave();
+    return false;
 }

@@ -1,5 +1,5 @@
-// The base of every dialog. The manager creates it, and its row in PopUpTraits.cpp gives it its layout, its open
-// animation and its answer to the back key, so a subclass starts at `CustomizeByType`.
+// The base of every dialog. The manager creates it, and its row in the table of popup types (PopUpTraits.h) gives it
+// its layout, its open animation and its answer to the back key, so a subclass starts at `CustomizeByType`.
 //
 // A subclass that serves one type names it, for `NUiGamePopUpMgr::AddPopUp<T>` and `GetPopUp<T>`:
 //
@@ -28,8 +28,9 @@ public:
     // The manager removes the popup once it has closed.
     void Close() { SetUiVisible(false); }
     void Clear() override;
-    // Does what the back key means to this type. True when the popup is then to be closed.
-    bool IsBackKeyClose();
+    // Does what the back key means to this popup. True when it is then to be closed. By default the row's rule decides;
+    // a popup whose back key does more, or waits for something, answers it itself.
+    virtual bool IsBackKeyClose();
 
     // Called by the manager: the texts whenever the popup is asked for, then, for a new one, the refresh.
     virtual void SetTitleText(const std::optional<std::string>& title) {}

@@ -1,20 +1,14 @@
-// All that differs from one popup type to another before its own class takes over.
+// All that differs from one popup type to another before its own class takes over. The table itself lies beside the
+// popups that it creates, in ui/popups/PopUpTraits.cpp.
 #pragma once
 
 #include "ui/toolkit/NUiGamePopUpBase.h"
 
+// What the back key does to a popup that does not answer it itself (`NUiGamePopUpBase::IsBackKeyClose`).
 enum class eBACK_KEY_RULE {
     Close,
     // The popup stays, and the player is asked whether to leave the game.
     Blocking,
-    CloseAfterReveal,
-    SkipScript,
-    LeaveResult,
-    SkipOpening,
-    // The popup's only way out, to the raid lobby, is taken.
-    LeaveRaidResult,
-    // The damage ranking's close button is the only way out of an ended battle.
-    LeaveDamageRanking,
 };
 
 struct stPopUpTraits {

@@ -203,6 +203,11 @@ void NUiGamePopUpDamage::OnTitleTrigger() {
     m_Title.FadeInText();
 }
 
+bool NUiGamePopUpDamage::IsBackKeyClose() {
+    OnCloseUp();
+    return false;
+}
+
 void NUiGamePopUpDamage::OnCloseUp() {
     switch (g_pNStage->GetGameMode()) {
         case eGAME_MODE::GuildBattle: LeaveBattleFor(eLOBBY_SHOW_TYPE::GuildBattle); break;

@@ -27,6 +27,7 @@ public:
     void PlayTitleAni(bool win, int value);
     // Back to the mode's screen in the lobby; the back key does the same, for there is no other way out.
     void OnCloseUp();
+    bool IsBackKeyClose() override;
 
     const std::vector<stDamageInfo>& GetMyPartyRows() const { return m_MyParty; }
     const std::vector<stDamageInfo>& GetEnemyPartyRows() const { return m_EnemyParty; }

@@ -31,9 +31,10 @@ public:
     // Whether the reveal has reached its last step, at which everything is shown.
     bool IsRevealFinished() const { return m_eStep == Step::Over; }
 
-    // These two are also the back key's.
+    // These two are also the back key's, once the reveal is over and no script plays.
     void OnGetWorldBtnUp();
     void OnGetLobbyBtnUp();
+    bool IsBackKeyClose() override;
 
 private:
     static constexpr int kHeroSlotCount = 5;

@@ -14,6 +14,7 @@
 #include "ui/popups/battle/LeaveBattle.h"
 #include "ui/popups/battle/NUiGamePopUpReady.h"
 #include "ui/popups/battle/NUiGamePopUpResult.h"
+#include "ui/popups/script/NScript.h"
 #include "ui/toolkit/CommonPopUps.h"
 #include "ui/toolkit/WidgetSetters.h"
 
@@ -124,6 +125,17 @@ void NUiGamePopUpResult::OnGetRetryBtnUp() {
         case eGAME_MODE::SingleMode: PrepareNextSingleStage(); break;
         default: break;
     }
+}
+
+bool NUiGamePopUpResult::IsBackKeyClose() {
+    if (!IsRevealFinished() || g_pNScript->GetIsPlayScript()) return false;
+    const eGAME_MODE mode = g_pNStage->GetGameMode();
+    if (mode == eGAME_MODE::World || mode == eGAME_MODE::Invade) {
+        OnGetWorldBtnUp();
+    } else {
+        OnGetLobbyBtnUp();
+    }
+    return false;
 }
 
 void NUiGamePopUpResult::OnGetLobbyBtnUp() {

@@ -130,6 +130,11 @@ void NUiGamePopUpRaidResult::OnTitleTrigger() {
     m_Title.FadeInText();
 }
 
+bool NUiGamePopUpRaidResult::IsBackKeyClose() {
+    OnGetLobbyBtnUp();
+    return false;
+}
+
 void NUiGamePopUpRaidResult::OnGetLobbyBtnUp() {
     // The back key leads here too; the room is left once.
     if (std::exchange(m_bLeaving, true)) return;

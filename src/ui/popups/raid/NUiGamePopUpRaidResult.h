@@ -15,6 +15,8 @@ public:
     bool IsWin() const { return m_bWin; }
     int GetShownRowCount() const { return m_nShownRows; }
     void OnGetLobbyBtnUp();
+    // The popup's only way out, to the raid lobby, is taken.
+    bool IsBackKeyClose() override;
 
 private:
     void CustomizeByType() override;

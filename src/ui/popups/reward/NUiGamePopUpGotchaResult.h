@@ -15,6 +15,7 @@ public:
     // Lays out the lobby's gacha results, of a draw for gems or for gold, and starts to open them.
     void SetType(bool cash);
     bool IsRevealing() const { return m_Busy.IsRaised(); }
+    bool IsBackKeyClose() override { return !IsRevealing(); }
 
     void SetUiVisible(bool show, engine::Node* parent = nullptr) override;
 

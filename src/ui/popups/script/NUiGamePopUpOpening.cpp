@@ -105,6 +105,11 @@ void NUiGamePopUpOpening::OnSkipUp() {
     Close();
 }
 
+bool NUiGamePopUpOpening::IsBackKeyClose() {
+    OnSkipUp();
+    return true;
+}
+
 void NUiGamePopUpOpening::OnCompleteClose() {
     NUiGamePopUpBase::OnCompleteClose();
     const bool seenBefore = g_pNGameConfig->GetSeeOpening();

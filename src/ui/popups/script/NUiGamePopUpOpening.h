@@ -10,6 +10,7 @@ public:
 
     void SetUiVisible(bool show, engine::Node* parent = nullptr) override;
     void OnSkipUp();
+    bool IsBackKeyClose() override;
 
 private:
     enum class PlayState { NotStarted, Playing, SceneEnded };

@@ -48,6 +48,7 @@ constexpr int kCharName = 14;
 constexpr int kEmotionPane = 15;
 constexpr int kCharSlotStep = 4;
 constexpr int kChoiceTagStep = 1000;
+enum Text { kQuitTitle = 243, kQuitQuestion = 244 };
 
 // The script goes on until the player has got where the step points; the screen that opens resumes it.
 constexpr int kPausingKinds[] = {2,  4,  7,  8,  10, 15, 16, 27, 36, 37, 38, 39, 40,
@@ -404,6 +405,15 @@ void NUiGamePopUpScript::OnUiBtnUp() {
 
 void NUiGamePopUpScript::OnSkipUp() {
     g_pNScript->SkipScript();
+}
+
+bool NUiGamePopUpScript::IsBackKeyClose() {
+    if (g_pNScript->GetTutorialID() < NScript::kFirstStoryId) {
+        g_pNPopUpMgr->AddPopUp(ePOPUP_TYPE::AskQuit, kQuitTitle, kQuitQuestion);
+        return false;
+    }
+    OnSkipUp();
+    return true;
 }
 
 void NUiGamePopUpScript::OnVrAniEnd(int slot) {

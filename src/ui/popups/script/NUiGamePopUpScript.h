@@ -30,6 +30,8 @@ public:
     ~NUiGamePopUpScript() override;
 
     void SetUiVisible(bool show, engine::Node* parent = nullptr) override;
+    // A story can be skipped; the only way out of a tutorial is to quit.
+    bool IsBackKeyClose() override;
     void Update(float dt) override;
     void onEnter() override;
     void onExit() override;

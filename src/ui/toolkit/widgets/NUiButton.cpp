@@ -7,7 +7,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteBatch.h"
-#include "ui/popups/script/NScript.h"
+#include "ui/toolkit/PopUpTutorials.h"
 #include "ui/toolkit/sprites/NSpriteTexture.h"
 
 using engine::Retained;
@@ -192,7 +192,7 @@ void NUiButton::OnTouchDownTimer(float) {
 
 // A tutorial points at one button of a list, which must then not scroll away under the finger.
 NUiPane* NUiButton::GetGuardingScrollView() const {
-    return IsInsideScrollView() && !g_pNScript->GetIsPlayScript() ? GetIsScrollViewParne() : nullptr;
+    return IsInsideScrollView() && !IsScriptPlaying() ? GetIsScrollViewParne() : nullptr;
 }
 
 bool NUiButton::TouchBegan(Touch* touch, engine::TouchEvent&) {

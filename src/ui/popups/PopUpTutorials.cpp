@@ -73,6 +73,10 @@ void OnReadyOpened(ReadyType type) {
 
 }  // namespace
 
+bool IsScriptPlaying() {
+    return g_pNScript->GetIsPlayScript();
+}
+
 void AdvanceTutorialOnOpen(const NUiGamePopUpBase& popUp) {
     if (const auto* ready = dynamic_cast<const NUiGamePopUpReady*>(&popUp)) return OnReadyOpened(ready->GetReadyType());
     if (const auto* defenders = dynamic_cast<const NUiGamePopUpDefender*>(&popUp)) {
