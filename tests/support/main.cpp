@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <utility>
 
 // The graphics and sound drivers and the Java machine keep allocations until the process ends.
 extern "C" const char* __lsan_default_suppressions() {
@@ -21,10 +25,40 @@ extern "C" const char* __ubsan_default_options() {
     return "print_stacktrace=1";
 }
 
+namespace {
+
+// The game's state is global, so the tests of one process would see what the ones before them left: a run of many
+// would fail where each alone passes. Only the chosen tests are known here, once the filter has been applied.
+class OneTestAProcess : public testing::EmptyTestEventListener {
+public:
+    explicit OneTestAProcess(std::filesystem::path program) : m_Program(std::move(program)) {}
+
+    void OnTestProgramStart(const testing::UnitTest& tests) override {
+        const int count = tests.test_to_run_count();
+        if (count <= 1) return;
+        // The programs lie in <build>/bin, and each is labelled with its name after the prefix.
+        const std::string name = m_Program.filename().string();
+        const std::string label = name.substr(name.find('_') + 1);
+        std::filesystem::path build = m_Program.parent_path().parent_path();
+        if (build.empty()) build = "..";
+        std::cerr << name << ": " << count << " tests asked for, but each needs a process of its own: run them with "
+                  << "ctest --test-dir " << build.string() << " -L " << label << " -j3 (or -R a pattern), or "
+                  << "name one test with --gtest_filter\n";
+        std::exit(EXIT_FAILURE);
+    }
+
+private:
+    std::filesystem::path m_Program;
+};
+
+}  // namespace
+
 int main(int argc, char** argv) {
     // No test needs a display or a sound card.
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     testing::InitGoogleMock(&argc, argv);
+    // The listeners own what they are given.
+    testing::UnitTest::GetInstance()->listeners().Append(new OneTestAProcess(argv[0]));
     return RUN_ALL_TESTS();
 }
