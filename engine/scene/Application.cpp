@@ -60,6 +60,12 @@ bool Application::run() {
     return true;
 }
 
+void Application::setWindowFocused(bool focused) {
+    if (focused == m_windowFocused) return;
+    m_windowFocused = focused;
+    didChangeWindowFocus(focused);
+}
+
 void Application::setInBackground(bool inBackground) {
     if (inBackground == m_inBackground) return;
     m_inBackground = inBackground;

@@ -1,4 +1,4 @@
-// What a program derives from to be launched by the engine and told about the background.
+// What a program derives from to be launched by the engine and told about the background and the window's focus.
 #pragma once
 
 namespace engine {
@@ -19,13 +19,16 @@ public:
 
     // For the view. Only a change is passed on.
     void setInBackground(bool inBackground);
+    void setWindowFocused(bool focused);
 
     virtual bool didFinishLaunching() = 0;
     virtual void didEnterBackground() {}
     virtual void willEnterForeground() {}
+    virtual void didChangeWindowFocus(bool focused) {}
 
 private:
     bool m_inBackground = false;
+    bool m_windowFocused = true;
 };
 
 }  // namespace engine

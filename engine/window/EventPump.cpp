@@ -34,8 +34,14 @@ void SetInBackground(bool inBackground) {
     if (Application* application = Application::current()) application->setInBackground(inBackground);
 }
 
+void SetWindowFocused(bool focused) {
+    if (Application* application = Application::current()) application->setWindowFocused(focused);
+}
+
 void OnWindowEvent(const SDL_WindowEvent& event, Vec2 scale) {
-    if (event.event == SDL_WINDOWEVENT_MINIMIZED) {
+    if (event.event == SDL_WINDOWEVENT_FOCUS_GAINED || event.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+        SetWindowFocused(event.event == SDL_WINDOWEVENT_FOCUS_GAINED);
+    } else if (event.event == SDL_WINDOWEVENT_MINIMIZED) {
         // The button's release will go to some other window.
         SDL_Point mouse;
         SDL_GetMouseState(&mouse.x, &mouse.y);

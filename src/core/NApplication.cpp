@@ -64,3 +64,7 @@ void NApplication::willEnterForeground() {
     g_pNStage->OnWillEnterForeGround();
     AdjustBridge::Resume();
 }
+
+void NApplication::didChangeWindowFocus(bool focused) {
+    g_pNStage->OnWindowFocusChanged(focused);
+}

@@ -1,4 +1,4 @@
-// The game as the engine sees it: launched once, then told of every trip to the background.
+// The game as the engine sees it: launched once, then told of every trip to the background and of the window's focus.
 #pragma once
 
 #include "engine/scene/Application.h"
@@ -11,4 +11,5 @@ public:
     bool didFinishLaunching() override;
     void didEnterBackground() override;
     void willEnterForeground() override;
+    void didChangeWindowFocus(bool focused) override;
 };

@@ -2,9 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include "battle/stage/NStage.h"
 #include "core/BuildFlavour.h"
 #include "core/BuildSettings.h"
 #include "core/NHelper.h"
+#include "engine/io/Audio.h"
 #include "tests/support/DeviceTest.h"
 #include "tests/support/Paths.h"
 
@@ -62,6 +64,20 @@ TEST_F(Launch, FramesAndAttributionPauseInTheBackground) {
     m_Application.setInBackground(false);
     EXPECT_TRUE(m_Director.isAnimating());
     EXPECT_EQ(m_Java.CallsOf("AdjustResume").size(), 1u);
+}
+
+TEST_F(Launch, MusicLostWithTheWindowsFocusWaitsForItsReturn) {
+    LaunchOn({1136, 640});
+    engine::Audio& audio = engine::Audio::instance();
+    g_pNStage->PlayBackGroundMusic("Lobby_BGM.mp3", true);
+    ASSERT_TRUE(audio.isMusicPlaying());
+
+    m_Application.setWindowFocused(false);
+    m_Application.setInBackground(true);
+    m_Application.setInBackground(false);
+    EXPECT_FALSE(audio.isMusicPlaying());
+    m_Application.setWindowFocused(true);
+    EXPECT_TRUE(audio.isMusicPlaying());
 }
 
 TEST(BuildFlavour, ALanguageOrRegionFromADamagedFileFallsBack) {

@@ -169,10 +169,13 @@ TEST_F(Frames, AnApplicationRunsUntilItEndsAndHearsOnlyChanges) {
         bool didFinishLaunching() override { return true; }
         void didEnterBackground() override { ++changes; }
         void willEnterForeground() override { ++changes; }
+        void didChangeWindowFocus(bool) override { ++changes; }
         int changes = 0;
     } app;
     for (const bool inBackground : {false, true, true, false}) Application::current()->setInBackground(inBackground);
     EXPECT_EQ(app.changes, 2);
+    for (const bool focused : {true, false, false, true}) Application::current()->setWindowFocused(focused);
+    EXPECT_EQ(app.changes, 4);
 
     director.replaceScene(MakeScene("game"));
     RunOnMainThread([&] { director.end(); });

@@ -182,6 +182,7 @@ public:
     // With the day that the server reports after a return from the background.
     void OnWillEnterForeGroundOnServer(int day);
     void SetServerDay(int day) { m_nServerDay = day; }
+    // The application passes on the window's focus; music that stopped without it comes back with it.
     void OnWindowFocusChanged(bool focused);
     void OnGameExit();
 
