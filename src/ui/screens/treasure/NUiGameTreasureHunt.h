@@ -38,8 +38,8 @@ public:
     void SetItem();
     void UpdateTreasureInfo();
     void SetItemRewardInfo(int id, eREWARD_TYPE type, int count);
-    // Starts the reveal that ends on the won `tile`, and sees to it that the busy indicator falls, also when a tile
-    // that the board cannot show starts none.
+    // Starts the reveal that ends on the won `tile`, even one that the board holds as taken, and sees to it that the
+    // busy indicator falls. A tile outside the board starts none.
     void AddSelecrID(int tile);
 
     // The tiles of the running or last reveal, the won one last.
