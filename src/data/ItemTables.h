@@ -19,7 +19,7 @@ enum class ConsumableKind { Potion = 0, Bonus = 1, Stamina = 2, HeroMaterial = 3
 struct TblItem {
     int itemId = 0;
     int nameId = 0;
-    // What the game's rules call the item's type: the equipment slot, or a consumable or a wing.
+    // What the game's rules call the item's type: weapon, accessory, jewel, consumable, armour or wing.
     ItemKind kind = ItemKind::Weapon;
     // What the rules call the item's kind, within its type. Of a weapon its TblHero::weaponKind, of an armour its
     // TblHero::armorKind. With `kind` it names the icon sheet.

@@ -44,8 +44,8 @@ inline constexpr RewardPolicy kMailRewards{.revealsTickets = true,
                                            .withPieces = SoulStoneRule::Report,
                                            .withHeroTicket = SoulStoneRule::Report,
                                            .alone = SoulStoneRule::Store};
-// These two follow their own replies where the general reward rules differ: a single-mode reward leaves the soul
-// stones of a whole hero alone and raises them only, and a hell result reports them with a whole hero too.
+// These two follow their own replies where the general reward rules differ: a single-mode reward leaves a whole hero's
+// soul stones alone and takes those of pieces only when they grew; a hell result notes them with a whole hero too.
 inline constexpr RewardPolicy kSingleModeRewards{.grantsEveryType = false,
                                                  .revealsTickets = true,
                                                  .withHeroTicket = SoulStoneRule::AnnounceGain,

@@ -1,5 +1,5 @@
-// The actions of the generic popup's buttons that are more than one request sent with the popup's numbers. The
-// table of GenericPopUps.cpp assigns them to the popup types.
+// The actions of the generic popup's buttons that do more than send one request with the popup's numbers. The table
+// of GenericPopUps.cpp assigns them to the popup types.
 #pragma once
 
 #include "ui/popups/generic/GenericPopUps.h"
