@@ -484,6 +484,11 @@ TEST_F(Inventory, ShowsWhichSetsTheHeroesCompleteAndPicksAHeroFromOne) {
     EXPECT_EQ(std::vector<bool>({applied(0), applied(1), applied(2), applied(3)}),
               std::vector<bool>({true, false, true, true}));
     EXPECT_EQ(TextsInRows(kFirstSetRequirement), std::vector<std::string>{"These heroes, each at 4+ stars"});
+    // Old Friends asks for two heroes: its last two places are locked, with no grade to meet.
+    constexpr int kPlaceGrade = 775 + 7;
+    EXPECT_EQ(std::vector<bool>({IsShown(kPlaceGrade), IsShown(kPlaceGrade + 9), IsShown(kPlaceGrade + 18),
+                                 IsShown(kPlaceGrade + 27)}),
+              std::vector<bool>({true, true, false, false}));
 
     // A place of a set of classes names no hero; one of a set of heroes picks that hero.
     Tap(test::InRow(2, kSecondPlace));

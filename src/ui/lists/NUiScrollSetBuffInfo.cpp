@@ -144,8 +144,9 @@ void NUiScrollSetBuffInfo::SetItemInfo(stUiSetBuffInfo& row, int index) {
         const bool qualified = IsQualified(set, value);
         // An empty place has no portrait to load.
         NUiHelper::SetCharImg(slot.m_UiPaneCharImg, std::max(value, 0), slot.m_UiPaneCharImgBg, set.needGrade);
-        Show(slot.m_Grade.m_UiPaneImg, value >= 0);
+        // After the icon, which shows itself for any grade: an empty place has no grade to meet.
         NUiHelper::SetGradeIcon(slot.m_Grade, set.needGrade, 0);
+        Show(slot.m_Grade.m_UiPaneImg, value >= 0);
         Show(slot.m_UiPaneLock, value < 1);
         if (value >= 0 && !qualified) complete = false;
 
