@@ -259,6 +259,18 @@ TEST_F(Results, ASweepOpensItsRunsInTurnAndEndsOnTheBonus) {
     EXPECT_FALSE(IsPopUpShown(PopUp::SweepResult));
 }
 
+TEST_F(Results, ASweepOpensItsRunsEvenWhenTheItemListComesWithoutItems) {
+    LogIn();
+    g_pNStage->SetMapID(kCity);
+    Web().ReplaceReply(Id::GetItemList, {{"Result", 1}});
+    g_Http->SendSweepStartReq(kCity, 1);
+    RunUntil([] { return IsPopUpShown(PopUp::SweepResult); });
+    RunSeconds(0.5f);
+    RunUntil([] { return !IsBusy(); });
+    EXPECT_TRUE(WidgetOf(InRun(0, kRunPane))->isVisible());
+    EXPECT_TRUE(WidgetOf(InRun(1, kRunPane))->isVisible());
+}
+
 TEST_F(Results, AnExpeditionShowsItsTimeLeftAndThenItsFinds) {
     constexpr int kEightHourCave = 3;
     LogIn();

@@ -102,13 +102,14 @@ void NHttpConnector::SendGetItemListReq() {
 }
 
 void NHttpConnector::RecvGetItemListAck(const JsonView& reply) {
-    if (!reply.Has("LIST")) return;
-    NMyInfo& me = *g_pNMyInfo;
-    me.ClearItemInfo();
-    for (const JsonView& row : reply.List("LIST")) me.AddItemInfo(ReadItemWithOptions(row));
-    me.SortItem(me.m_nItemSortType);
+    if (reply.Has("LIST")) {
+        NMyInfo& me = *g_pNMyInfo;
+        me.ClearItemInfo();
+        for (const JsonView& row : reply.List("LIST")) me.AddItemInfo(ReadItemWithOptions(row));
+        me.SortItem(me.m_nItemSortType);
+    }
 
-    // A sweep's results wait for the items that it has won.
+    // A sweep's results wait for the items that it has won, and are shown even when the list did not come.
     const auto* sweep = g_pNPopUpMgr->GetPopUp<NUiGamePopUpSweepResult>();
     if (NUiScrollSweep* list = sweep ? sweep->getUiScrollSweep() : nullptr) list->OnShowOpenAction();
 }
