@@ -90,6 +90,7 @@ void OnSlotBtnGuildMercenart(int ownerUid) {
     if (!mercenary) return;
     g_pNMyInfo->m_nCharInfoPopUpType = HeroCardKind::OtherPlayer;
     if (auto* card = g_pNPopUpMgr->AddPopUp<NUiGamePopUpCharInfo>()) {
+        // The owner first: the card's buttons depend on whether the owner is a friend.
         card->SetOwner(ownerUid, mercenary->strNick);
         card->SetType(HeroCardKind::OtherPlayer);
         card->SetCharInfo(&mercenary->CharInfo, nullptr);

@@ -46,6 +46,7 @@ void ShowExp(const stUiCharSlot& slot, const stCharInfo& hero) {
         SetRate(slot.m_UiBarPiece, 1);
         return;
     }
+    // As on the hero card, a level without a chart row needs 100: a need of 1 would read thousands of percent.
     ShowHeroExp(slot.m_UiBarPiece, slot.m_UiTextPiece, hero);
 }
 

@@ -22,6 +22,7 @@ int GetPartyLimit(eGAME_MODE mode) {
         case eGAME_MODE::HellGate:
         case eGAME_MODE::HellGateHell: return LimitOf(GetSelectedHellFloor(), &TblHellGate::heroCount);
         case eGAME_MODE::SingleMode: return LimitOf(NStage::GetSingleModeRow());
+        // The week's own party size, so that a tap never fills more places than the preparation shows.
         case eGAME_MODE::WeekBattle: return LimitOf(g_pNTblWeekBattle->GetRecord(g_pNMyInfo->m_nWeekBattleNID));
         default: return kPartySize;
     }
