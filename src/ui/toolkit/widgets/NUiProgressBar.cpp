@@ -148,6 +148,7 @@ void NUiProgressBar::SetAutoRate(float from, float to, float seconds, bool wrapA
 }
 
 void NUiProgressBar::UpdateBarAutoRate(float dt) {
+    // Every bar stops on its target, never a frame past it, whatever its type.
     const float next = m_fAutoValue + m_fAutoSpeed * dt;
     const bool underWay = m_fAutoSpeed > 0 ? next < m_fAutoTarget : m_fAutoSpeed < 0 && next > m_fAutoTarget;
     m_fAutoValue = underWay ? next : m_fAutoTarget;
@@ -188,6 +189,7 @@ void NUiProgressBar::SetbShowChangeBar(bool show, eCHANGE_BAR_COLOR color) {
     m_eChangeBarColor = color;
     if (show) return schedule(&NUiProgressBar::ChangeBarProc);
     unschedule(&NUiProgressBar::ChangeBarProc);
+    // A trail that no longer fades would stay for good.
     m_ChangeBars.clear();
 }
 
@@ -216,6 +218,7 @@ void NUiProgressBar::ChangeBarProc(float) {
 
 void NUiProgressBar::visit(engine::Renderer& renderer, const engine::Transform& parentToWorld) {
     NUiPane::visit(renderer, parentToWorld);
+    // A hidden bar hides its trail too.
     if (isVisible()) DrawChangeBar(renderer, parentToWorld);
 }
 

@@ -51,6 +51,7 @@ Color3 ReadColor(FileMem& file) {
 
 }  // namespace
 
+// The design size starts at the label's own size, so a text set before any size is not shrunk to nothing.
 NUiText::NUiText() : NUiPane(eUI_WIDGET_TYPE::Text), m_TextLabel(CreateLabel()), m_nFontSize(kDefaultFontSize) {
     addChild(m_TextLabel);
 }
