@@ -180,6 +180,7 @@ void NUiGameBattle::ShowLeader(const stMember& member) {
     SetText(m_UiTextName, FormatText("%s %s", NHelper::GetLevelText(member.level), name));
     if (!member.raid) return;
     SetFrame(m_UiPaneHost, member.raid->bHost ? kHostFrame : kReadyFrame);
+    // A member who leaves redraws the party after the start too; the host keeps the mark that OffReadyUi gave it.
     Show(m_UiPaneHost, member.raid->bHost || (member.raid->bReady && IsRaidWaiting()));
 }
 
@@ -228,6 +229,7 @@ void NUiGameBattle::SetHp(int hp, int maxHp, int key, HpState state) {
     if (!slot) return;
 
     SetRate(slot->m_UiBarHp, SafeRate(hp, maxHp));
+    // A member already marked dead stays grey and still: its HP state no longer blinks the button.
     if (hp < 1) {
         MarkDead(slot->m_UiBtn, slot->m_UiPaneDie);
     } else if (state != slot->m_eHpState) {
