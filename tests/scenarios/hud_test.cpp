@@ -33,6 +33,7 @@ enum Tag {
     kMapBar = 133,
     kDivider = 144,
     kTime = 145,
+    kBossPane = 146,
     kBossBar = 148,
     kBossText = 150,
     kPause = 155,
@@ -486,3 +487,18 @@ TEST_F(Effects, OnlyTheThreeHighestEnhanceLevelsSparkle) {
 }
 
 }  // namespace
+
+TEST_F(Hud, ABossThatFallsWhileItsBarSlidesInGivesTheMapItsPlaceBack) {
+    Enter(Mode::World, {kAldric});
+    Tap(kAuto);
+    SwitchInterfaceTo(Mode::Colloseum);
+    // While the map slides out, and while the bar slides in.
+    for (float secondsAlive : {0.2f, 1.0f}) {
+        Ui().OnBossMonsterRezen();
+        RunSeconds(secondsAlive);
+        Ui().OnBossMonsterDie();
+        RunSeconds(2);
+        EXPECT_EQ(WidgetOf(kBossPane)->getPositionY(), 100) << secondsAlive;
+        EXPECT_EQ(WidgetOf(kMapPane)->getPositionY(), 14) << secondsAlive;
+    }
+}

@@ -36,6 +36,12 @@ void SlideTo(NUiPane* pane, float y, float delay, SlideAction tag) {
     pane->runAction(After(delay, MoveTo(kSlideSeconds, {pane->getPositionX(), y})), tag);
 }
 
+// A boss can fall while its bar still slides in, and its going out must not wait behind that.
+void SlideOver(NUiPane* pane, float y, float delay, SlideAction tag) {
+    if (pane) pane->stopActionByTag(tag);
+    SlideTo(pane, y, delay, tag);
+}
+
 }  // namespace
 
 void NUiGameBattle::BindSignals() {
@@ -126,8 +132,8 @@ void NUiGameBattle::OnBossMonsterRezen() {
 
 void NUiGameBattle::OnBossMonsterDie() {
     if (!m_UiPaneBoss) SetColloseumMode();
-    SlideTo(m_UiPaneBoss, kOffScreenY, 0, kBossSlide);
-    SlideTo(m_UiPaneMap, kMapShownY, kSlideInDelay, kMapSlide);
+    SlideOver(m_UiPaneBoss, kOffScreenY, 0, kBossSlide);
+    SlideOver(m_UiPaneMap, kMapShownY, kSlideInDelay, kMapSlide);
 }
 
 void NUiGameBattle::WeekBattleStartProc() {
