@@ -113,6 +113,7 @@ void TakeOwnPlace() {
     NGuildInfo& guild = *g_pNGuildInfo;
     const stGuildMemberInfo* me = guild.GetMyGuildMemberInfoID(g_pNMyInfo->m_nUID);
     guild.m_bGuild = true;
+    // The list decides both ways: a master who was replaced meanwhile is one no longer.
     guild.m_bGuildMaster = me && me->bMaster;
     if (guild.m_bGuildMaster) g_Http->SendGetGuildMgrRequestListReq();
     RefreshGuildScreen(&NUiGameGuild::JoinGuild);

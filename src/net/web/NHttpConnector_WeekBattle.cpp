@@ -32,6 +32,7 @@ void WinBattle(const JsonView& reply) {
 
     ShowResult(true);
     me.m_nWeekBattleCount = reply.Int("nCount");
+    // "SoulStone" is the new total, so it is stored once, not added up for each entry that paid pieces.
     if (paidPieces && reply.Int("SoulStone") > 0) me.SetSoulStoneCount(reply.Int("SoulStone"), true);
 }
 

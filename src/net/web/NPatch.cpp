@@ -66,6 +66,7 @@ void NPatch::AddFileList(int version, std::string name) {
 }
 
 void NPatch::OnCompleteDownListFile() {
+    // A list that comes late, when every version is in, must not finish the patch a second time.
     if (m_nCurrentVersion >= m_nTargetVersion) return;
     if (m_nFilesTotal <= 0) {
         for (const auto& [version, names] : m_mapFileList) m_nFilesTotal += SizeOf(names);
@@ -131,6 +132,7 @@ void NPatch::OnDownComplete(const std::string& name) {
         ShowErrorPopup();
         return;
     }
+    // Counted only once unpacked, so that the retry fetches the same archive and the progress counts it once.
     ++m_nFileIndex;
     ++m_nFilesDone;
     OnUnZipComplete();
