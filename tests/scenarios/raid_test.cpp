@@ -249,6 +249,18 @@ protected:
         return FindBoss<Boss>();
     }
 
+    // A room of the player's own against the Golem, as far as the boss's first idle moment of the fight.
+    NObject_Char_Boss_Golem* FightGolemAlone(const std::string& title) {
+        OpenRaidLobby();
+        MakeRoom(title, "");
+        StartRaid();
+        auto* golem = WaitForBoss<NObject_Char_Boss_Golem>();
+        if (!golem) return nullptr;
+        WaitForBattle();
+        WaitForPhase(*golem, NObject_Character_Boss::kPhaseIdle);
+        return golem;
+    }
+
     // The rooms of that raid again, once one is there. The indicator holds every touch until the list has come.
     void ShowRoomList(int raidId = kGolemRaid) {
         g_RaidLobbyTcp->SendGetRoomReq(raidId);
@@ -407,13 +419,8 @@ TEST_F(Raid, APlayerAloneBeatsTheGolemAndGoesBackToTheRaidLobby) {
 // The crush heals the Golem by ten times what it costs the player, so it must cost little: a player alone, whom nobody
 // frees from the hand, would otherwise see each crush give back more than their blows take away until the next one.
 TEST_F(Raid, TheGolemsCrushCostsAPlayerAloneLittleAndHealsItLittle) {
-    OpenRaidLobby();
-    MakeRoom("Alone", "");
-    StartRaid();
-    auto* golem = WaitForBoss<NObject_Char_Boss_Golem>();
+    auto* golem = FightGolemAlone("Alone");
     ASSERT_NE(golem, nullptr);
-    WaitForBattle();
-    WaitForPhase(*golem, NObject_Character_Boss::kPhaseIdle);
     NObject_Character* player = g_pNCharMgr->getMainPlayer();
     // Worn down already, so that the heal has room.
     golem->SetCurHp(golem->GetMaxHp() * 3 / 5);
@@ -433,13 +440,8 @@ TEST_F(Raid, TheGolemsCrushCostsAPlayerAloneLittleAndHealsItLittle) {
 }
 
 TEST_F(Raid, AStunBreaksTheGolemsGripAndThePlayerLandsWhereTheyWere) {
-    OpenRaidLobby();
-    MakeRoom("Grip", "");
-    StartRaid();
-    auto* golem = WaitForBoss<NObject_Char_Boss_Golem>();
+    auto* golem = FightGolemAlone("Grip");
     ASSERT_NE(golem, nullptr);
-    WaitForBattle();
-    WaitForPhase(*golem, NObject_Character_Boss::kPhaseIdle);
     NObject_Character* player = g_pNCharMgr->getMainPlayer();
     const engine::Vec2 before = player->getPosition();
     engine::Node* ground = player->getParent();
@@ -579,13 +581,8 @@ TEST_F(Raid, AQuickJoinEntersAnOpenRoomWhateverPasswordThePlayerLastUsed) {
 }
 
 TEST_F(Raid, TheGolemsTimeRunsOutAndTheRaidEndsInTheResult) {
-    OpenRaidLobby();
-    MakeRoom("Late", "");
-    StartRaid();
-    auto* golem = WaitForBoss<NObject_Char_Boss_Golem>();
+    auto* golem = FightGolemAlone("Late");
     ASSERT_NE(golem, nullptr);
-    WaitForBattle();
-    WaitForPhase(*golem, NObject_Character_Boss::kPhaseIdle);
 
     // Worn down already, so that the first meteor ends it.
     NObject_Character* player = g_pNCharMgr->getMainPlayer();
