@@ -107,13 +107,14 @@ TEST_F(ActionSequence, EveryFieldOfAKeyEventArrivesAndACutFileIsHarmless) {
     }
 }
 
-TEST_F(ActionSequence, AMoveRunsOnceAndTakesItsFramesAtTheBaseRate) {
+TEST_F(ActionSequence, AMoveRunsOnceAndTakesItsFramesAtTheAnimationRate) {
     const auto player = Load("{id: 1, motion: 0, events: [{frame: 0, move: [30, 0], frames: 15}]}");
+    // Fifteen frames at 1/60 second: a quarter of a second.
     engine::Director::instance().setFrameInterval(1.0f / 60);
     player->PlayAction(1);
     player->PlayAction(1);
     RunFrames(5);
-    EXPECT_THAT(m_Owner->getPosition(), IsNearPoint(10, 0));
+    EXPECT_THAT(m_Owner->getPosition(), IsNearPoint(20, 0));
     RunFor(1);
     EXPECT_THAT(m_Owner->getPosition(), IsNearPoint(30, 0));
 }

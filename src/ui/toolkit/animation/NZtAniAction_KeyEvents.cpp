@@ -15,8 +15,9 @@ namespace {
 
 constexpr int kMoveTagsPerFrame = 1000;
 
+// Frames of the action, so at the running scene's animation rate.
 float ToSeconds(int frames) {
-    return static_cast<float>(frames) * engine::Director::instance().getBaseFrameTime();
+    return static_cast<float>(frames) * engine::Director::instance().getFrameInterval();
 }
 
 engine::act::Timed Eased(const engine::act::Timed& action, float ease) {
