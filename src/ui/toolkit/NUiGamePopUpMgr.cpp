@@ -78,6 +78,7 @@ NUiGamePopUpBase* NUiGamePopUpMgr::CreatePopUp(ePOPUP_TYPE type) {
     return popUp;
 }
 
+// A closing popup and its replacement share the tag; callers mean the replacement, so it wins over the older one.
 NUiGamePopUpBase* NUiGamePopUpMgr::GetPopUp(ePOPUP_TYPE type) const {
     NUiGamePopUpBase* closing = nullptr;
     for (engine::Node* child : getChildren()) {

@@ -159,6 +159,7 @@ void NAniLayer::Tint(engine::Color4 color, const Node* owner) {
     m_pSprite->setOpacity(Multiplied(color.a, tint.a));
 }
 
+// With the last key's fallback, so that a layer past its last key, which keeps that key's look, fades with the rest.
 void NAniLayer::UpdateSyncColorAlpha(const NVrAniAction& player, int frame) {
     const NAniKeyData* key = GetKeyData(frame, true);
     if (m_pSprite && key) Tint(key->color, player.GetOwner());

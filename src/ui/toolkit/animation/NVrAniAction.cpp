@@ -53,6 +53,7 @@ void NVrAniAction::PlayMotionByAction(int index, Node* node) {
     FireSignalEvents();
 }
 
+// A player loaded on one node and first started on another takes its sprites along, as a running one does.
 void NVrAniAction::RunOn(Node& node) {
     if (getTarget() == &node) return;
     const bool movesOver = GetOwner() != &node;
