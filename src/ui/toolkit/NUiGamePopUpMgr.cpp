@@ -27,6 +27,7 @@ NUiGamePopUpMgr::~NUiGamePopUpMgr() {
     Clear();
 }
 
+// Sized to what the design resolution shows, in which the popups lay out, rather than to the device's pixels.
 bool NUiGamePopUpMgr::Init() {
     setContentSize(engine::Director::instance().getVisibleSize());
     onEnter();

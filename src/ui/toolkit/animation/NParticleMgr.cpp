@@ -84,6 +84,7 @@ engine::ParticleConfig ReadConfig(FileMem& file, int version) {
     engine::ParticleConfig config;
     config.totalParticles = file.Get<std::int32_t>();
     config.life = ReadVaried<float>(file);
+    // A life of 0 gives a rate of 0, not one without end.
     config.emissionRate = SafeRate(config.totalParticles, config.life.base);
     for (auto* value : {&config.startWidth, &config.endWidth, &config.startHeight, &config.endHeight, &config.angle}) {
         *value = ReadVaried<std::int16_t>(file);
