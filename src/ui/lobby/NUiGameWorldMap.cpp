@@ -215,6 +215,7 @@ void NUiGameWorldMap::OnOffInvadeSearch() {
     // The lessons of the world map point at the player's own cities, whose buttons another player's map disables.
     if (!HasInvadeTarget()) g_pNLobby->CheckTutorialWorldMap();
 
+    // A last city that has no record opens no panel, but still spends the flag and parts the clouds.
     if (!g_pNScript->GetIsPlayScript() && std::exchange(m_bOpenPanelOnArrival, false)) OpenArrivalPanel();
     PartClouds();
 }
