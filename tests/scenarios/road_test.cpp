@@ -333,6 +333,18 @@ TEST_F(Road, ThePanelStaysOnTheScreenAndShowsTheFaceOfEachState) {
     EXPECT_EQ(g_pNMyInfo->m_nPopular, heartsLeft);
 }
 
+// The server may name a city that the list no longer holds; the panel that offered it closes all the same.
+TEST_F(Road, ACityTakenWhileItGrewClosesItsPanel) {
+    LogIn();
+    OpenMap();
+    TapCity(kOwnCity);
+    Web().ReplaceReply(Id::AddCityExp, {{"Result", -3}, {"nID", 999}, {"nState", 4}, {"TNick", "Raider"}});
+    Tap(OnMap(kGrowButton));
+    WaitUntilFree();
+    EXPECT_TRUE(IsPopUpShown(PopUp::Message));
+    EXPECT_FALSE(Map()->GetCityInfoVisible());
+}
+
 TEST_F(Road, ADragThatStartsOnACityHoldsTheMapStill) {
     LogIn();
     OpenMap();

@@ -51,11 +51,11 @@ void HandOverCity(stCityInfo& city, const JsonView& row) {
     city.strTNick = row.Text("TNick", "");
 }
 
-// The player acted on a city that an invader has taken meanwhile. False for a city that is not listed.
-bool AnnounceLostCity(const JsonView& reply) {
+// The player acted on a city that an invader has taken meanwhile.
+void AnnounceLostCity(const JsonView& reply) {
     ShowMessage(GameText(kCityTakenBy, reply.Text("TNick", "")));
     stCityInfo* city = g_pNMyInfo->GetCityInfo(reply.Int("nID"));
-    if (!city) return false;
+    if (!city) return;
 
     HandOverCity(*city, reply);
     if (NUiGameWorldMap* map = VisibleWorldMap()) {
@@ -64,7 +64,6 @@ bool AnnounceLostCity(const JsonView& reply) {
         map->UpdateTaxAllBtn();
         map->UpdateMyCityCount();
     }
-    return true;
 }
 
 void EmptyTreasury(stCityInfo& city, const JsonView& row) {
@@ -215,7 +214,8 @@ void NHttpConnector::RecvAddCityExpAck(const JsonView& reply) {
         case kExpNoHearts: ShowMessage(kNotEnoughHearts); break;
         case kExpMaxLevel: ShowMessage(kCityAtMaxLevel); break;
         case kExpCityTaken:
-            if (!AnnounceLostCity(reply)) break;
+            // The panel offered a city that is no longer the player's, whether or not the list still holds it.
+            AnnounceLostCity(reply);
             if (NUiGameWorldMap* map = VisibleWorldMap()) map->SetCityInfoVisible(false, NUiGameWorldMap::kNoCity);
             break;
     }
