@@ -427,6 +427,24 @@ TEST_F(Road, SearchesShowOtherMapsAndEveryWayBackRestoresTheOwnView) {
     EXPECT_THAT(TakeRequests(), Not(Contains(Id::SearchInvad)));
 }
 
+// The own cities' tax keeps being refreshed while the map shows another player's.
+TEST_F(Road, TaxThatFallsDueDuringASearchWaitsForTheOwnMap) {
+    LogIn();
+    OpenMap();
+    g_pNMyInfo->SetCityShieldSec(0);
+    Search();
+    stCityInfo& own = *g_pNMyInfo->GetCityInfo(kOwnCity);
+    own.nTax = 0;
+    own.fTaxRecvSec = -6;
+    Web().ReplaceReply(Id::UpdateTax, {{"nID", kOwnCity}, {"nTax", 50}, {"TaxRecvSec", 100}});
+    WaitUntilFree();
+    ASSERT_EQ(own.nTax, 50);
+    EXPECT_FALSE(WidgetOf(OfCity(kOwnCity, kCityBubble))->isVisible());
+
+    GoBack();
+    EXPECT_TRUE(WidgetOf(OfCity(kOwnCity, kCityBubble))->isVisible());
+}
+
 TEST_F(Road, ALastCityOutsideTheChartsOrderSkipsTheArrivalOnAWideScreen) {
     LogIn(Preset::Veteran, test::kWideScreen);
     g_pNGameConfig->SetLastBattleCity(kSpecialCity);

@@ -204,6 +204,8 @@ void NUiGameWorldMap::UpdateCityIcon(int mapId, bool levelUp) {
 }
 
 void NUiGameWorldMap::UpdateCityEventIcon(int mapId) {
+    // Another player's cities show none: the player's own tax would be offered on them. They return with the own map.
+    if (HasInvadeTarget()) return;
     for (stUiCity& city : m_vecCity) {
         if (mapId != kAllCities && mapId != city.m_nMapID) continue;
         const stCityInfo* info = g_pNMyInfo->GetCityInfo(city.m_nMapID);
