@@ -39,6 +39,7 @@ enum HellTag {
     kResetTime = 30
 };
 enum MessageTag { kMessageText = 11 };
+enum HubTag { kHubBackBar = 243 };
 enum SingleTag {
     kStageButton = 32,
     kStageStars = 21,
@@ -140,6 +141,29 @@ TEST_F(Dungeons, ACaveIsOpenedSearchedAndFinishedEarlyForGems) {
     Tap(kCaveDone);
     EXPECT_TRUE(IsShown(InRow(1, kRowButton)));
     EXPECT_FALSE(IsShown(InRow(1, kSearchPlate)));
+}
+
+// One finger asks to open a cave while a second leaves the screen: the question stays over the hub, and the cave
+// opens behind it where its lock cannot be seen breaking.
+TEST_F(Dungeons, ACaveOpenedAfterItsScreenWentLetsTheTouchesGo) {
+    LogIn();
+    OpenFromHub(LobbyScreen::Cave);
+    Press(InRow(1, kPriceButton));
+    TapWithSecondFinger(kHubBackBar);
+    Release();
+    RunUntilIdle();
+    ASSERT_EQ(CurrentScreen(), LobbyScreen::Hub);
+    ASSERT_TRUE(IsPopUpShown(PopUp::AskBuyCave));
+
+    Tap(kConfirmOk);
+    RunUntilIdle();
+    RunSeconds(2);
+    EXPECT_TRUE(Cave(2).bOpen);
+    EXPECT_EQ(g_pNIndicator->GetCount(), 0);
+    EXPECT_TRUE(IsInputEnabled());
+
+    OpenFromHub(LobbyScreen::Cave);
+    EXPECT_FALSE(IsShown(InRow(1, kLock)));
 }
 
 TEST_F(Dungeons, ACaveRunsOutOnTheOpenScreenAndIsCollected) {

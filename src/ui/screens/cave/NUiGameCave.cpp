@@ -298,8 +298,9 @@ void NUiGameCave::PlayCaveOpenAni(int caveId) {
         stUiCaveItem& row = m_CaveItems[i];
         if (row.m_nCaveID != caveId) continue;
         Hide(row.m_UiPaneLock);
-        if (!row.m_UiPaneOpenAni) return;
-        // Without the animation there is nothing to wait for, so the indicator is not raised.
+        // Without the animation, or off the stage where it would never run to its end, there is nothing to wait for,
+        // so the indicator is not raised: the lock is simply gone when the screen comes back.
+        if (!row.m_UiPaneOpenAni || !isRunning()) return;
         const bool loaded =
             row.m_AniOpen.Load(row.m_UiPaneOpenAni, "unlock.nani", {.onEnd = [this, i] { OnPlayCaveAniEnd(i); }});
         if (!loaded || !row.m_AniOpen.GetPlayer()->GetMotion(kOpenMotion)) return;
@@ -308,6 +309,15 @@ void NUiGameCave::PlayCaveOpenAni(int caveId) {
         row.m_AniOpen.Play(kOpenMotion);
         return;
     }
+}
+
+// A lock that is still breaking when the screen goes never ends its animation; the screen lets the touches go.
+void NUiGameCave::onExit() {
+    if (m_OpenAniBusy.IsRaised()) {
+        for (stUiCaveItem& row : m_CaveItems) Hide(row.m_UiPaneOpenAni);
+    }
+    m_OpenAniBusy.Lower();
+    NUiGame::onExit();
 }
 
 void NUiGameCave::OnPlayCaveAniEnd(int row) {

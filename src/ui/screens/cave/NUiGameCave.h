@@ -27,6 +27,7 @@ public:
 
     bool Init(engine::Node* parent) override;
     void SetUiVisible(bool show, engine::Node* parent = nullptr) override;
+    void onExit() override;
     void UpdateCaveOnlyTime();
     // The cave for which a party is being chosen.
     int GetSelectCaveID() const { return m_nSelectCaveID; }
