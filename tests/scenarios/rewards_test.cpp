@@ -29,6 +29,7 @@ using PopUp = ePOPUP_TYPE;
 
 enum MessageTag { kMessage = 11, kConfirm = 15 };
 enum RevealTag { kRevealDone = 9 };
+enum HubTag { kHubBackBar = 243 };
 enum MailTag {
     kPresentsDot = 10,
     kStaminaTab = 12,
@@ -475,3 +476,27 @@ TEST_F(Rewards, TheDayPackageCanBeHiddenUntilTomorrow) {
 }
 
 }  // namespace
+
+// One finger on the draw, a second on the way back: the question stays over the hub, and the reveal that its reply
+// starts off the stage waits, without holding the touches, for the screen to come back.
+TEST_F(Rewards, ADrawConfirmedAfterItsScreenWentLetsTheTouchesGoAndIsRevealedOnReturn) {
+    LogIn();
+    OpenFromHub(LobbyScreen::TreasureHunt);
+    Press(kDrawButton);
+    TapWithSecondFinger(kHubBackBar);
+    Release();
+    RunUntilIdle();
+    ASSERT_EQ(CurrentScreen(), LobbyScreen::Hub);
+    ASSERT_TRUE(IsPopUpShown(PopUp::AskTreasureHuntReward));
+
+    Tap(kConfirm);
+    RunUntilIdle();
+    RunSeconds(5);
+    EXPECT_EQ(g_pNIndicator->GetCount(), 0);
+    EXPECT_TRUE(IsInputEnabled());
+
+    OpenFromHub(LobbyScreen::TreasureHunt);
+    EXPECT_TRUE(RunUntil([] { return IsPopUpShown(PopUp::ClassPieceOpen); }));
+    EXPECT_EQ(g_pNMyInfo->GetTreasureBuyCount(), 1);
+    EXPECT_EQ(g_pNIndicator->GetCount(), 0);
+}
