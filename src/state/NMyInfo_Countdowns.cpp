@@ -65,6 +65,7 @@ void NMyInfo::UpdateStaminaTime(float dt) {
 bool NMyInfo::UpdateCaveSearchTime(float dt) {
     bool ended = false;
     for (stCaveInfo& cave : m_vecCaveInfo) {
+        // Landing on exactly 0 ends a search too; a countdown at 0 is not lowered again, so it would never report.
         if (cave.bRun && CountDown(cave.fCaveEndSec, dt)) ended = true;
     }
     return ended;

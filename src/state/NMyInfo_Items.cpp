@@ -74,6 +74,7 @@ bool CanWear(const stCharInfo& hero, const stItemInfo& item, EquipSlot slot) {
     const TblHero* heroRow = g_pNTblHero->GetRecord(hero.nID);
     const TblItem* row = RowOf(item);
     if (!heroRow || !row || row->kind == ItemKind::Consumable) return false;
+    // Kinds and slots are numbered apart (armour is kind 4 but slot 3), so the kind is matched through its slot.
     if (NHelper::GetItemTypeToEquipSlot(row->kind) != slot) return false;
     return row->kind != ItemKind::Weapon || row->subKind == heroRow->weaponKind;
 }

@@ -9,7 +9,7 @@
 struct stRaidPartyInfo {
     stHeroInfo HeroInfo;  // its nUID is the member
     bool bHost = false;
-    bool bReady = false;        // pressed ready in the room
+    bool bReady = false;        // pressed ready; a new host is ready, and stays so after handing on
     bool bBattleReady = false;  // has spawned the monsters
     bool bOut = false;          // left after the start
 };
