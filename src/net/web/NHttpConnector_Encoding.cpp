@@ -24,6 +24,7 @@ void NHttpConnector::SetJsonString(NJson::Value& object, std::string_view key, s
 
 int NHttpConnector::GetJsonInt(const NJson::Value& object, std::string_view key, std::string_view defaultText) {
     using Limits = std::numeric_limits<int>;
+    // Where atoi would be undefined, a number too large for an int reads as the nearest one.
     const long long number = std::strtoll(GetJsonString(object, key, defaultText).c_str(), nullptr, 10);
     return static_cast<int>(std::clamp<long long>(number, Limits::min(), Limits::max()));
 }
@@ -41,6 +42,7 @@ std::string NHttpConnector::GetJsonString(const NJson::Value& object, std::strin
 std::string NHttpConnector::Encrypt(std::string_view text) {
     const std::string& key = GetBuildSettings().webScrambleKey;
     std::string scrambled(text.substr(0, text.find('\0')));
+    // A build without a key sends the text as it is, rather than dividing by its length of 0.
     if (key.empty()) return scrambled;
     for (std::size_t i = 0; i < scrambled.size(); ++i) {
         const char keyByte = key[i % key.size()];
