@@ -59,23 +59,24 @@ struct BuildSettings {
     std::string helpDeskPage = "http://127.0.0.1/helpdesk?form=";
     std::string helpDeskGameCode = "sample";
 
-    // The names under the first sixteen roles of the credits, one a line.
-    std::array<std::string, 16> creditNames = {"The founders",
-                                               "Our advisors",
-                                               "The technology team",
-                                               "The client team",
-                                               "The programmers",
-                                               "The art team",
-                                               "The artists",
-                                               "The design team",
-                                               "The board",
-                                               "The business team",
-                                               "The project office",
-                                               "The press office",
-                                               "The testers\n\nThe operators",
-                                               "The engine team",
-                                               "The service team",
-                                               "Our families\nOur friends"};
+    // The names under the first sixteen roles of the credits, one a line; an empty line parts two groups. By default
+    // the team of the sample game.
+    std::array<std::string, 16> creditNames = {"Mara Quill",
+                                               "Tobias Renn",
+                                               "Ines Halvard",
+                                               "Dario Voss",
+                                               "Lena Mirov\nKai Ashdown\nPia Sorel",
+                                               "Yusuf Calder",
+                                               "Noor Elling\nBram Tessier",
+                                               "Sena Okafor",
+                                               "Arthur Penhale",
+                                               "Greta Lindqvist",
+                                               "Oren Blake",
+                                               "Talia Moreau",
+                                               "Jonas Vey\nRiya Castell\n\nEmil Strand",
+                                               "Hana Kessel",
+                                               "Milo Fairbanks",
+                                               "The players of the open test\nOur families and friends"};
 
     stLocalisedSetting supportMailbox = {"support-ko@localhost", "support@localhost"};
     std::string japaneseSupportMailbox = "support-ja@localhost";
