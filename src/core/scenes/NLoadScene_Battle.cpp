@@ -86,6 +86,7 @@ std::optional<PartyMember> GetPartyMember(int slot) {
 Vec2 PickLeaderPosition() {
     Vec2 position = NZoneMgr::kStartPos;
     if (ModeIs(eGAME_MODE::Colloseum)) {
+        // A map too narrow for both margins puts the player at the left one.
         const int lastX = static_cast<int>(g_pNMapMgr->getContentSize().width) - kColloseumRightMargin;
         position.x = static_cast<float>(kColloseumLeftMargin + RandomBelow(lastX - kColloseumLeftMargin + 1));
     }

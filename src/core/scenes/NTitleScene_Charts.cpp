@@ -12,6 +12,7 @@ namespace {
 
 constexpr int kNoMap = 0;
 
+// A protected chart refused by its check value is as unusable as a missing one, and is reported alike.
 bool Load(const ChartFile& chart) {
     const std::string file = chart.FileName(GetLanguageExtendName(g_pNGameConfig->GetLanguage()));
     return chart.table->LoadTbl(file) == ChartLoadResult::Loaded;
@@ -22,6 +23,7 @@ bool Load(const ChartFile& chart) {
 void NTitleScene::SetClearDataByTitle() {
     g_pNMyInfo->Clear();
     g_pNChatInfo->Clear();
+    // The last account's chat lines must not show to the next one.
     g_pNChatInfo->ClearChannelChat();
     g_pNStage->SetMapID(kNoMap);
     for (const ChartFile& chart : AllCharts()) {
