@@ -107,6 +107,7 @@ void NStage::OnWillEnterForeGroundOnServer(int day) {
         } else {
             g_pNPopUpMgr->AddPopUp(ePOPUP_TYPE::ReturnToTitle, kNoticeTitle, kNewDay);
         }
+        // Only the lobby catches up, so only the lobby counts again from now.
         m_nBackGroundTick = now;
     }
     m_nServerDay = day;
