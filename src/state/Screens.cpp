@@ -27,6 +27,7 @@ bool IsAwaited(eLOBBY_UI_TYPE type) {
 bool OpenAwaited(eLOBBY_UI_TYPE type) {
     if (!IsAwaited(type)) return false;
     Switchboard().InitUiGame(type);
+    // Showing a screen that could not be built would only ask the server for its data again.
     if (Switchboard().HasUiGame(type)) Switchboard().SetLobbyUiVisible(type);
     Switchboard().SetPendingUiType(eLOBBY_UI_TYPE::None);
     return true;

@@ -98,6 +98,7 @@ void NHttpConnector::RecvRecvMailPresentAck(const JsonView& reply) {
         const int index = entry.Int("index");
         if (index == kNotPaid) continue;
         paidSoulStones |= ApplyReward(entry, entry.Enum<eREWARD_TYPE>("ItemType"), kMailRewards).paidSoulStones;
+        // A paid present leaves its own box, whichever box the screen shows.
         me.DeleteMailInfo(index, MailKind::Present);
     }
     AnnounceReceipt("Receive Mail Present");
@@ -118,6 +119,7 @@ void NHttpConnector::SendRecvMailGiftStaminaReq(int mailIndex) {
 void NHttpConnector::RecvRecvMailGiftStaminaAck(const JsonView& reply) {
     for (const JsonView& entry : reply.List("LIST")) {
         if (entry.Enum<eREWARD_TYPE>("ItemType") == eREWARD_TYPE::Stamina) StoreStaminaAndLimit(entry);
+        // A paid gift leaves its own box, whichever box the screen shows and whether or not the screen exists.
         g_pNMyInfo->DeleteMailInfo(entry.Int("index"), MailKind::Stamina);
     }
     AnnounceReceipt("Receive Mail Stamina");

@@ -188,6 +188,7 @@ void ResetSingleModeCount(Data) {
 }
 
 void ResetPvPCount(Data data) {
+    // The day PvP's own request, so that a day-PvP refresh does not buy back the arena's entries.
     if (data.number == static_cast<int>(PvPKind::DayPvP)) {
         g_Http->SendResetDayPvPCountReq();
     } else {
