@@ -140,7 +140,7 @@ TEST_F(RaidBosses, APlayerStruckInTheGolemsHandGetsOverItOnceDropped) {
     RunUntil([&] { return player->GetMotState() != MotionState::Hit; }, 3);
 }
 
-TEST_F(RaidBosses, AHealParticleBendsByTheWholeDistancesAndAScatterOfTheirSign) {
+TEST_F(RaidBosses, AHealParticleBendsByTheWholeDistancesAndAScatterThatIsNeverNegative) {
     struct Case {
         engine::Vec2 to;
         engine::Vec2 bend;

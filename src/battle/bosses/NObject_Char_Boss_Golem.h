@@ -54,8 +54,9 @@ public:
     void CreateSpecialMissileHost();
     void CreateSpecialMissileFromServer(engine::Vec2 offset);
 
-    // The bend of a heal particle's flight from the player's centre to the boss's, by two draws. Its scatter keeps the
-    // sign of the distances: a boss to the player's left or below bends the other way.
+    // The bend of a heal particle's flight from the player's centre to the boss's, by two draws. The bend follows the
+    // sign of the distances, so a boss to the player's left or below bends it the other way; the scatter on top is a
+    // draw's remainder and never negative.
     static engine::Vec2 HealControlPoint(engine::Vec2 from, engine::Vec2 to);
 
 private:
