@@ -346,6 +346,7 @@ void NUiGameInven::OnApllyEquip() {
     if (hero->nLevel < row->needLevel) return ShowMessage(kLevelTooLow);
 
     const EquipSlot slot = NHelper::GetItemTypeToEquipSlot(row->kind);
+    // A type that no slot takes has nowhere to be worn, so nothing is asked of the server.
     if (slot == EquipSlot::None) return;
     if (hero->EquipItem[slot].nID >= 1) {
         AskToConfirm(ePOPUP_TYPE::AskEquipItem, kNoticeTitle, kAskSwap, hero->nID, item->nSID);
