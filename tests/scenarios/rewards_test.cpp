@@ -210,6 +210,31 @@ TEST_F(Rewards, ADrawOfATileThatTheBoardHoldsAsTakenIsStillRevealedAndShown) {
     EXPECT_EQ(g_pNIndicator->GetCount(), 0);
 }
 
+// The draw raised the indicator however the board looked when it was confirmed; the reveal lowers it all the same.
+TEST_F(Rewards, ADrawPaidAfterTheBoardFilledUpStillGivesTheInputBack) {
+    LogIn();
+    OpenFromHub(LobbyScreen::TreasureHunt);
+    Tap(kDrawButton);
+    ASSERT_TRUE(IsPopUpShown(PopUp::AskTreasureHuntReward));
+    // A board that came in meanwhile shows every tile as taken.
+    JsonBuilder board{{"nCount", 0}};
+    for (int cell = 1; cell <= kTiles; ++cell) {
+        board.Append("LIST", {{"nID", cell}, {"nItemType", 0}, {"nItemID", 0}, {"nItemCount", 100}, {"bHave", 1}});
+    }
+    Receive(Id::GetTreasureHuntInfo, board);
+    Web().ReplaceReply(Id::GetTreasureHuntReward, {{"Result", 1},
+                                                   {"ID", 3},
+                                                   {"FreeCount", 0},
+                                                   {"NewCash", g_pNMyInfo->m_nCash},
+                                                   {"nItemType", 0},
+                                                   {"nItemID", 0},
+                                                   {"nItemCount", 5}});
+    Tap(kConfirm);
+    RunUntil([] { return IsPopUpShown(PopUp::ClassPieceOpen) && !TreasureHunt()->IsRevealing(); }, kPatience);
+    RunUntilIdle();
+    EXPECT_EQ(g_pNIndicator->GetCount(), 0);
+}
+
 TEST_F(Rewards, APresentsWordsComeFromItsMessageAndAnyOtherMessageTellsTheReward) {
     enum { kRefresh = 3 };
     LogIn();

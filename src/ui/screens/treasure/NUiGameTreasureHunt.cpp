@@ -215,12 +215,11 @@ void NUiGameTreasureHunt::SetItemRewardInfo(int id, eREWARD_TYPE type, int count
 }
 
 void NUiGameTreasureHunt::AddSelecrID(int won) {
-    // The draw's confirmation raised one level when the board was not full; this screen holds it from here on.
-    const bool raisedByDraw = g_pNMyInfo->GetTreasureBuyCount() < kTileCount;
+    // The draw's confirmation raised one level, whatever the board shows by now; this screen holds it from here on.
     // A draw confirmed from the question that stayed over the hub after the screen went reveals off the stage, where
     // its steps stand still until the screen comes back: there is nothing to hold the touches for.
     if (isRunning()) m_Busy.Raise();
-    if (raisedByDraw) g_pNIndicator->StopIndicator();
+    g_pNIndicator->StopIndicator();
 
     m_vecSelectID.clear();
     m_nStep = 0;
