@@ -67,6 +67,7 @@ void WinStage(const JsonView& reply) {
     result.nAddGold = reply.Int("AddGold");
     if (const auto stage = FindStage(me.m_nSingleModeChapter, me.m_nSingleModeStage)) {
         stage->stars = std::max(stage->stars, result.nStar);
+        // A play that the server let through on a count of 0 leaves 0, not a negative count on the screen.
         stage->playsLeft = std::max(stage->playsLeft, 1) - 1;
     }
     ShowResult(true, result);

@@ -52,6 +52,7 @@ void ShowDrawRefusal(const JsonView& reply) {
 // The screen lowers the indicator when its reveal has ended.
 void RevealDraw(const JsonView& reply) {
     NUiGameTreasureHunt* screen = screens::Switchboard().getUiGameTreasureHunt();
+    // Without the screen no reveal will lower it.
     if (!screen) return g_pNIndicator->StopIndicator();
     screen->SetItemRewardInfo(reply.Int("nItemID"), reply.Enum<eREWARD_TYPE>("nItemType"), reply.Int("nItemCount"));
     screen->AddSelecrID(reply.Index("ID"));
@@ -92,6 +93,7 @@ void NHttpConnector::SendRefreshTreasureHuntReq() {
 }
 
 void NHttpConnector::RecvRefreshTreasureHuntAck(const JsonView& reply) {
+    // A refused reset leaves the server's board as it was, so this one stays too; only a new board replaces it.
     switch (reply.Enum<ResetResult>("Result")) {
         case ResetResult::Ok: AcceptReset(reply); break;
         case ResetResult::NoCash: ShowNotEnoughCash(kScreen); break;

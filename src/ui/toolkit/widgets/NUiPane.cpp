@@ -104,6 +104,7 @@ void NUiPane::SetDisableIdx(int frame) {
 }
 
 void NUiPane::setEnabled(bool enabled) {
+    // Without a frame to show, the widget keeps its size, as it does for a frame that the sheet lacks.
     if (enabled != isEnabled()) ShowFrame(enabled ? m_nSprIdx : m_nDisableIdx);
     Control::setEnabled(enabled);
 }

@@ -236,6 +236,7 @@ void NUiScrollView::setZoomScaleInDuration(float scale, float seconds) {
 
 void NUiScrollView::ZoomAboutCenter(float scale) {
     if (!m_pContainer || scale == m_pContainer->getScale()) return;
+    // All in the view's own space, where the container moves, so that the point stays put on a scaled view too.
     const Vec2 center = m_fTouchLength != 0 ? m_TouchPoint : getContentSize().center();
     const Vec2 pinned = m_pContainer->getNodeToParentTransform().inverse().apply(center);
     m_pContainer->setScale(Clamp(scale, m_fMinZoom, m_fMaxZoom));

@@ -94,6 +94,7 @@ bool NUiScrollView::TouchMoved(Touch* touch, engine::TouchEvent&) {
     if (!CanScroll() || !IsTracked(touch)) return false;
     if (m_Touches.size() == 1 && m_bDragging) return Drag();
 
+    // Two fingers that landed on one point give no length to scale from; the zoom waits for a new pinch.
     const bool pinching = m_bPinchZoom && m_Touches.size() == 2 && !m_bDragging && m_fTouchLength > 0;
     if (pinching) setZoomScale(getZoomScale() * GetPinchLength() / m_fTouchLength);
     return true;
@@ -135,6 +136,7 @@ bool NUiScrollView::TouchEnded(Touch* touch, engine::TouchEvent&) {
 }
 
 void NUiScrollView::TouchCancelled(Touch* touch, engine::TouchEvent&) {
+    // Also on a hidden view: a cancelled touch will not come back to be released.
     Untrack(touch);
     if (m_Touches.empty()) ClearTouchObject();
 }
@@ -142,7 +144,7 @@ void NUiScrollView::TouchCancelled(Touch* touch, engine::TouchEvent&) {
 void NUiScrollView::OnMoveByDivideDist(Vec2 drag) {
     if (!ScrollsX()) return;
     const float target = (drag.x > 0 ? -kPageBias : kPageBias) * m_fPageWidth - getContentOffset().x;
-    // Pages start on whole points.
+    // Pages start on whole points, at least one apart, so that a narrow page cannot hold the search still.
     const float pageStep = std::max(1.0f, std::trunc(m_fPageWidth));
     float nearestPage = 0;
     float nearestDistance = m_fPageWidth;
