@@ -60,6 +60,7 @@ int NHelper::GetItemEnExp(int grade) {
     return AtOr(kMaterialExp, grade, 1);
 }
 
+// Asked as the workbench asks it: the chart's row is keyed by the grade + 1, its column is the level.
 int NHelper::GetItemLevelNeedExp(int grade, int level) {
     const TblItemExp* row = grade < INT_MAX ? g_pNTblItemExp->GetRecord(grade + 1) : nullptr;
     return row ? AtOr(row->needExp, level, INT_MAX) : INT_MAX;
