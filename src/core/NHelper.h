@@ -46,8 +46,8 @@ public:
     static int GetCharUpgradePrice(int grade);
     // The experience that an item gives when it is fed to another.
     static int GetItemEnExp(int grade);
-    // INT_MAX where the item cannot rise further.
-    static int GetItemLevelNeedExp(int grade, int level);
+    // What takes an item of the grade from the level to the next; INT_MAX where it cannot rise further.
+    static int GetItemLevelNeedExp(int level, int grade);
     // One cash for every ten minutes begun.
     static int GetCaveNowEndPrice(float remainingSeconds);
     // A consumable keeps its number, so callers leave consumables out first. A kind that no slot takes (the chart's

@@ -60,10 +60,9 @@ int NHelper::GetItemEnExp(int grade) {
     return AtOr(kMaterialExp, grade, 1);
 }
 
-// Asked as the workbench asks it: the chart's row is keyed by the grade + 1, its column is the level.
-int NHelper::GetItemLevelNeedExp(int grade, int level) {
-    const TblItemExp* row = grade < INT_MAX ? g_pNTblItemExp->GetRecord(grade + 1) : nullptr;
-    return row ? AtOr(row->needExp, level, INT_MAX) : INT_MAX;
+int NHelper::GetItemLevelNeedExp(int level, int grade) {
+    const TblItemExp* row = level < INT_MAX ? g_pNTblItemExp->GetRecord(level + 1) : nullptr;
+    return row ? AtOr(row->needExp, grade, INT_MAX) : INT_MAX;
 }
 
 int NHelper::GetCaveNowEndPrice(float remainingSeconds) {

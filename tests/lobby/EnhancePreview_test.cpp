@@ -6,6 +6,8 @@
 #include <array>
 #include <climits>
 
+#include "tests/support/SampleCharts.h"
+
 namespace {
 
 // The experience from levels 0 to 4 of a grade-0 item in the sample chart.
@@ -46,6 +48,17 @@ TEST(EnhancePreview, AnItemAtTheHighestLevelOrAZeroNeedStaysPut) {
     const stEnhancePreview preview = PreviewEnhance(0, 0, 0, kBroken);
     EXPECT_EQ(preview.level, 5);
     EXPECT_FLOAT_EQ(preview.progress, 5.0f);
+}
+
+// The chart has a row for each level reached and a column for each grade.
+TEST(EnhancePreview, TheNeedOfEachLevelComesFromThatLevelsRowInTheGradesColumn) {
+    test::SetRows(g_pNTblItemExp, {{.level = 1, .needExp = {10, 11, 12, 13, 14}},
+                                   {.level = 2, .needExp = {20, 21, 22, 23, 24}},
+                                   {.level = 3, .needExp = {30, 31, 32, 33, 34}},
+                                   {.level = 5, .needExp = {50, 51, 52, 53, 54}}});
+    EXPECT_EQ(EnhanceNeedExp(0), (std::array{10, 20, 30, INT_MAX, 50}));
+    EXPECT_EQ(EnhanceNeedExp(3), (std::array{13, 23, 33, INT_MAX, 53}));
+    EXPECT_EQ(EnhanceNeedExp(5), (std::array{INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX}));
 }
 
 TEST(EnhancePreview, EachMaterialGivesItsGradesExperienceTwiceInAnEvent) {

@@ -92,8 +92,8 @@ void RaiseLevel(Realm& realm, const Target& target) {
 }
 
 int ExpToNextLevel(const Charts& charts, const Target& target) {
-    const TblItemExp* row = charts.itemExp.GetRecord(target.row->grade + 1);
-    return row ? AtOr(row->needExp, target.item->nPlus, INT_MAX) : INT_MAX;
+    const TblItemExp* row = charts.itemExp.GetRecord(target.item->nPlus + 1);
+    return row ? AtOr(row->needExp, target.row->grade, INT_MAX) : INT_MAX;
 }
 
 void AddExp(Realm& realm, const Target& target, int exp) {

@@ -12,6 +12,12 @@ int EnhanceGain(std::span<const int> materialGrades, bool doubled) {
     return gain;
 }
 
+std::array<int, kHighestEnhance> EnhanceNeedExp(int grade) {
+    std::array<int, kHighestEnhance> need{};
+    for (int level = 0; level < kHighestEnhance; ++level) need[level] = NHelper::GetItemLevelNeedExp(level, grade);
+    return need;
+}
+
 int AddEnhanceExp(int exp, int gain) {
     return SaturatedInt(std::int64_t{exp} + gain);
 }

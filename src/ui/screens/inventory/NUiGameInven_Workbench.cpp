@@ -144,13 +144,6 @@ int AddPrice(int total, int price, int count) {
     return SaturatedInt(std::int64_t{total} + std::int64_t{price} * count);
 }
 
-// Experience to the next level, by level.
-std::array<int, kHighestEnhance> NeedExp(int grade) {
-    std::array<int, kHighestEnhance> need{};
-    for (int level = 0; level < kHighestEnhance; ++level) need[level] = NHelper::GetItemLevelNeedExp(grade, level);
-    return need;
-}
-
 // The name of a grade's variant; a chart's variant beyond the three has none.
 std::string VariantName(int variant) {
     return variant >= 1 && variant <= kVariantCount ? GameText(kFirstVariantName + variant - 1) : std::string();
@@ -382,7 +375,7 @@ void NUiGameInven::UpdateEnhanceInfo(bool reset) {
     const bool decreasing = total <= m_nEnPreviewExp;
     m_nEnPreviewExp = total;
 
-    const std::array<int, kHighestEnhance> needExp = NeedExp(row->grade);
+    const std::array<int, kHighestEnhance> needExp = EnhanceNeedExp(row->grade);
     float start = m_UiBarEn ? m_UiBarEn->GetRate() : 0;
     if (reset) {
         // The server's level is not bounded: below 0 the bar is empty, at the top it is full.
