@@ -36,6 +36,7 @@ constexpr CharacterRange kNameCharacters[] = {
     {0xF900, 0xFAFF},                                                // CJK compatibility ideographs
 };
 
+// Text that is not valid UTF-8 fails, so that no broken name or number is let through.
 bool ConsistsOf(std::string_view text, std::span<const CharacterRange> ranges) {
     const std::optional<std::u32string> characters = engine::DecodeUtf8(text);
     return characters && std::ranges::all_of(*characters, [&](char32_t c) {
@@ -53,6 +54,7 @@ std::string Lowered(std::string_view text) {
     return lowered;
 }
 
+// The whole text is searched, however long it is.
 bool HoldsWordOf(const WordTable& words, std::string_view text) {
     const std::string lowered = Lowered(text);
     for (const TextRow& word : words) {

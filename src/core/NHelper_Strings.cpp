@@ -29,6 +29,8 @@ int NHelper::GetUtf8Count(std::string_view text) {
     return characters;
 }
 
+// A character is as long as its lead byte announces, four bytes included, so that no cut splits one; a stray byte
+// counts as one character.
 std::string NHelper::GetCutString(std::string_view text, int characters) {
     std::size_t end = 0;
     for (int left = std::max(characters, 1); left > 0 && end < text.size(); --left) {
