@@ -60,6 +60,7 @@ int NHelper::GetItemEnExp(int grade) {
     return AtOr(kMaterialExp, grade, 1);
 }
 
+// The chart holds a row for each level, keyed by the level + 1, with one value for each grade from 0 to 4.
 int NHelper::GetItemLevelNeedExp(int level, int grade) {
     const TblItemExp* row = level < INT_MAX ? g_pNTblItemExp->GetRecord(level + 1) : nullptr;
     return row ? AtOr(row->needExp, grade, INT_MAX) : INT_MAX;
