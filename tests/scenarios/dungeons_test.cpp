@@ -148,10 +148,7 @@ TEST_F(Dungeons, ACaveIsOpenedSearchedAndFinishedEarlyForGems) {
 TEST_F(Dungeons, ACaveOpenedAfterItsScreenWentLetsTheTouchesGo) {
     LogIn();
     OpenFromHub(LobbyScreen::Cave);
-    Press(InRow(1, kPriceButton));
-    TapWithSecondFinger(kHubBackBar);
-    Release();
-    RunUntilIdle();
+    TapAsASecondFingerTaps(InRow(1, kPriceButton), kHubBackBar);
     ASSERT_EQ(CurrentScreen(), LobbyScreen::Hub);
     ASSERT_TRUE(IsPopUpShown(PopUp::AskBuyCave));
 

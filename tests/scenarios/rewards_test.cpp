@@ -507,10 +507,7 @@ TEST_F(Rewards, TheDayPackageCanBeHiddenUntilTomorrow) {
 TEST_F(Rewards, ADrawConfirmedAfterItsScreenWentLetsTheTouchesGoAndIsRevealedOnReturn) {
     LogIn();
     OpenFromHub(LobbyScreen::TreasureHunt);
-    Press(kDrawButton);
-    TapWithSecondFinger(kHubBackBar);
-    Release();
-    RunUntilIdle();
+    TapAsASecondFingerTaps(kDrawButton, kHubBackBar);
     ASSERT_EQ(CurrentScreen(), LobbyScreen::Hub);
     ASSERT_TRUE(IsPopUpShown(PopUp::AskTreasureHuntReward));
 

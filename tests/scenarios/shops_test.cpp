@@ -432,10 +432,7 @@ TEST_F(Shops, WhatATouchStartsAsTheScreenGoesLetsTheTouchesGo) {
     for (const Case& row : kCases) {
         SCOPED_TRACE(static_cast<int>(row.screen));
         OpenFromHub(row.screen);
-        Press(row.button);
-        TapWithSecondFinger(kHubBackBar);
-        Release();
-        RunUntilIdle();
+        TapAsASecondFingerTaps(row.button, kHubBackBar);
         RunSeconds(1);
         EXPECT_EQ(CurrentScreen(), LobbyScreen::Hub);
         EXPECT_FALSE(IsBusy());

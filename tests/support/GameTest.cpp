@@ -179,6 +179,13 @@ void GameTest::TapWithSecondFinger(const Target& target, Caller caller) {
     TheDirector().getInput().touch(TouchPhase::Ended, kSecondFingerId, point);
 }
 
+void GameTest::TapAsASecondFingerTaps(const Target& target, const Target& away, Caller caller) {
+    Press(target, caller);
+    TapWithSecondFinger(away, caller);
+    Release();
+    RunUntilIdle();
+}
+
 void GameTest::TapAt(Vec2 point) {
     PressAt(point);
     RunOneFrame();

@@ -99,6 +99,9 @@ protected:
     void Release();
     // A second finger, down and up at once on the widget, while the first may still rest; no frames are run.
     void TapWithSecondFinger(const Target& target, Caller caller = Caller::current());
+    // One finger on the widget, a second that taps `away` meanwhile, then the first lifts; frames run until all is
+    // still.
+    void TapAsASecondFingerTaps(const Target& target, const Target& away, Caller caller = Caller::current());
 
     // ---- Looking. A missing widget fails the test. ----
 
