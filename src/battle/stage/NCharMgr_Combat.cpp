@@ -182,6 +182,7 @@ void NCharMgr::CreateTargetSkillEffectByUdp(const udpSetTargetEffect_t* packet) 
     const std::string fileName = packet->fileName.Get();
     if (!caster || !target || !IsBareFileName(fileName)) return;
     const auto type = static_cast<eACTION_EVENT_TYPE>(packet->nEventType);
+    // The offset moves only this picture, whose depth comes from the target: a wild one just puts it out of sight.
     PutEffectOn(*target, *caster, MakeTargetKey(type, fileName, packet->nMotionIndex, {packet->fX, packet->fY}));
 }
 

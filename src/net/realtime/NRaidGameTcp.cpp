@@ -222,6 +222,7 @@ void NRaidGameTcp::RemoveMember(int uid) {
 
 void NRaidGameTcp::RecvMapUserInfoAck(PacketBytes packet) {
     const auto room = ReadRecord<stRaidUserInfo>(packet);
+    // A refused entry holds no wait and binds nothing; the next create or join drops this link first.
     if (room.nResult != stRaidUserInfo::kOk) return;
     for (int i = 0; const stHeroInfo& hero : room.Listed()) {
         // A slot without a user, as in the member list, is nobody.
