@@ -300,6 +300,7 @@ void NRaidGameTcp::RecvStartMobRegenAck(PacketBytes packet) {
 
 void NRaidGameTcp::RecvStartMobRegenEndAck(PacketBytes packet) {
     stRaidPartyInfo* member = g_pNRaidInfo->GetRaidPartyInfoUID(ReadRecord<stNumberMessage>(packet).nValue);
+    // A repeated word must not ask for the battle, and so for its start on the web server, a second time.
     if (!member || member->bBattleReady) return;
     member->bBattleReady = true;
     if (g_pNRaidInfo->m_bHost && g_pNRaidInfo->GetIsAllPartyBattleReady()) SendStartBattleReq();
