@@ -2,14 +2,19 @@
 #include <arpa/inet.h>
 #include <sys/socket.h>
 
+#include "battle/effects/NObject_Effect_Atk.h"
 #include "battle/stage/NStage.h"
 #include "net/realtime/NChatTCP.h"
 #include "net/realtime/NRaidGameTcp.h"
+#include "net/realtime/NRaidUDP.h"
 #include "net/realtime/wire/BattlePackets.h"
 #include "net/realtime/wire/ChatPackets.h"
+#include "net/realtime/wire/RaidDatagrams.h"
 #include "net/realtime/wire/RaidGamePackets.h"
+#include "sandbox/server/realtime/Link.h"
 #include "state/NMyInfo.h"
 #include "state/NRaidInfo.h"
+#include "tests/battle/FightFixture.h"
 
 namespace {
 
@@ -100,6 +105,84 @@ TEST(RaidLinks, TheMemberListJoinsTheRoomsChatWhateverItsResult) {
         g_RaidGameTcp->DisConnect();
         g_ChatTcp->DisConnect();
     }
+}
+
+// The host's datagrams, sent plain from a loopback socket as the raid battle server relays them.
+class RaidDatagrams : public test::FightTest {
+protected:
+    static constexpr int kHostUID = 50;
+
+    void SetUp() override {
+        FightTest::SetUp();
+        g_pNStage->SetGameMode(eGAME_MODE::Raid);
+        const int localPort = server::PortOf(server::BindLoopback(SOCK_DGRAM));
+        g_RaidUdp->SetServer("127.0.0.1", server::PortOf(m_Relay));
+        ASSERT_TRUE(g_RaidUdp->Init(localPort));
+        m_nLocalPort = g_RaidUdp->GetLocalPort();
+        g_RaidUdp->OnPeerListArrived();
+    }
+
+    void TearDown() override {
+        g_RaidUdp->Disconnect();
+        g_pNRaidInfo->Clear();
+        FightTest::TearDown();
+    }
+
+    template <class Record>
+    void Relay(RaidDatagram type, int sequence, Record record) const {
+        const int size = sizeof record;
+        record.header = {sequence, ToInt(type), size, HeaderCheck(sequence, ToInt(type), size), kHostUID};
+        const sockaddr_in game = {AF_INET, htons(static_cast<std::uint16_t>(m_nLocalPort)), {htonl(INADDR_LOOPBACK)}};
+        sendto(m_Relay.Get(), &record, sizeof record, 0, reinterpret_cast<const sockaddr*>(&game), sizeof game);
+    }
+
+    // A sync that changes the host's HP: once it shows, every datagram relayed before it has been dealt with.
+    void RelayMarkAndWait(int sequence, NObject_Character& host) {
+        const auto hp = static_cast<std::uint16_t>(host.GetCurHp() - 1);
+        Relay(RaidDatagram::Sync, sequence,
+              udpSync_t{.fX = host.getPositionX(), .fY = kGround, .fGroundY = kGround, .nHp = hp});
+        // The endpoint receives on a thread of its own, so game time cannot bound this wait; the test's time-out does.
+        while (host.GetCurHp() != hp && !HasFailure()) RunFrames(1);
+    }
+
+private:
+    CDescriptor m_Relay = server::BindLoopback(SOCK_DGRAM);
+    int m_nLocalPort = 0;
+};
+
+// Datagrams may come twice: the end of the Doctor's missile must burst once.
+TEST_F(RaidDatagrams, AMissileReportThatComesTwiceEndsTheMissileOnce) {
+    NObject_Character* target = Leader();
+    NObject_Character* host = Ally(300, kDummy, kHostUID);
+    g_pNRaidInfo->AddRaidPartyInfo({.HeroInfo = {.nUID = kOwnUid}});
+    g_pNRaidInfo->AddRaidPartyInfo({.HeroInfo = {.nUID = kHostUID}, .bHost = true});
+
+    stActionKeyData key;
+    key.moveType = eEFFECT_MOVE_TYPE::Guided;
+    key.fileName = "coin_gold.nani";
+    key.skillId = kSureBlow;
+    key.endEvents = {{"coin_gold.nani", 0, eACTION_END_TYPE::Ended, {}}};
+    const engine::Retained<NObject_Effect_Atk> missile =
+        g_pNEffectMgr->CreateEffectByAction(key.eventType, host, &key, host->GetCollisionAni(), nullptr);
+    missile->SetAttachObject(target);
+    missile->SetAtkType(AttackType::Missile);
+    const auto bursts = [] {
+        return CountIf(g_pNEffectMgr->GetEffects(),
+                       [](const NObject_Effect* effect) { return effect->GetEffectType() == EffectType::None; });
+    };
+    ASSERT_EQ(bursts(), 0);
+
+    ruDrGuideMissile_t end;
+    end.nTargetUID = kOwnUid;
+    end.fX = 480;
+    end.fY = kGround;
+    end.bEnded = 1;
+    Relay(RaidDatagram::DrGuideMissile, 1, end);
+    Relay(RaidDatagram::DrGuideMissile, 1, end);
+    RelayMarkAndWait(2, *host);
+
+    EXPECT_FALSE(missile->IsLive());
+    EXPECT_EQ(bursts(), 1);
 }
 
 }  // namespace

@@ -102,6 +102,8 @@ void NRaidUDP::RecvUdpHealSp(PacketBytes datagram) {
 
 void NRaidUDP::RecvUdpDrGuideMissile(PacketBytes datagram) {
     const auto report = ReadRecord<ruDrGuideMissile_t>(datagram);
+    // As every report of a peer: a copy that comes twice must not end the missile twice.
+    if (!FindSender(report.header)) return;
     NObject_Effect* missile = g_pNEffectMgr->GetGuideMiisleEffect(report.nTargetUID);
     if (!missile) {
         g_pNEffectMgr->DelEffectType(EffectType::Skull, nullptr);
