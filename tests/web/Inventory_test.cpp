@@ -107,6 +107,14 @@ TEST_F(Inventory, EquippingNamesTheKindAndUnequippingTheSlot) {
     ExpectServerAgrees();
 }
 
+TEST_F(Inventory, AKindThatNoSlotTakesIsWornNowhereEvenWhenItsLowByteNamesOne) {
+    const auto heroBefore = server::WriteHero(Hero(kKnight)).Object();
+    for (const int kind : {6, 255, 256 + ToInt(ItemKind::Armor), 256 + ToInt(ItemKind::Wing), -252}) {
+        Receive(Id::EquipItem, {{"Result", 1}, {"HeroID", kKnight}, {"eMainType", kind}, {"ItemID", kWornSword}});
+        EXPECT_EQ(server::WriteHero(Hero(kKnight)).Object(), heroBefore) << kind;
+    }
+}
+
 TEST_F(Inventory, ASaleTakesThePickedItemsOrElseTheSelectedStack) {
     const int gold = me.m_nMoney;
     g_pNLobby->SetSelectItemSID(Item(kManaPotion).nSID);

@@ -1,5 +1,6 @@
 // The inventory: its list and size, what heroes wear, the potion slots, selling, and the bonuses that items grant.
 #include <array>
+#include <cstdint>
 #include <utility>
 
 #include "battle/stage/NStage.h"
@@ -45,7 +46,10 @@ constexpr std::array kBonusItemSteps = {"Use Yellow Potion", "Use Green Potion"}
 void AcceptEquip(const JsonView& reply) {
     stItemInfo worn = ReadItemWithOptions(reply, "ItemID");
     const int serial = std::exchange(worn.nSID, 0);
-    const EquipSlot slot = NHelper::GetItemTypeToEquipSlot(reply.Enum<ItemKind>("eMainType"));
+    // A kind is a chart byte; a larger number names no kind, not the one that its low byte would.
+    const int kind = reply.Int("eMainType");
+    const EquipSlot slot =
+        kind >= 0 && kind <= UINT8_MAX ? NHelper::GetItemTypeToEquipSlot(static_cast<ItemKind>(kind)) : EquipSlot::None;
     g_pNMyInfo->SetEquipItem(reply.Int("HeroID"), slot, worn);
     g_pNMyInfo->DeleteItemInfo(serial);
 
