@@ -92,6 +92,7 @@ void ChartTable::BuildIndex() {
 void ChartTable::Clear() {
     m_Entries.clear();
     FreeRows();
+    // A server's table comes back with other rows, so nothing counted of the old ones may stay.
     ResetCaches();
     m_nRowCount = 0;
     m_bLoaded = false;
