@@ -172,8 +172,9 @@ TEST_F(Shops, EachEquipmentButtonDrawsItsOwnSlotTypeAndABadOneRevealsNothing) {
     CloseMessages();
 
     Tap(kItemTab);
-    // A slot type from the server that no button has locks nothing and shows nothing.
-    for (const int slotType : {-1, 3, 7}) {
+    // A slot type from the server that no button has locks nothing and shows nothing, also one whose low byte names a
+    // button.
+    for (const int slotType : {-1, 3, 7, 256}) {
         Web().ReplaceReply(Id::ItemGotcha, {{"Result", 1}, {"SlotType", slotType}, {"Cash", 100}});
         Tap(kWeaponDraw);
         EXPECT_FALSE(IsBusy()) << slotType;

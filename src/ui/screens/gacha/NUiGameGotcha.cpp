@@ -1,5 +1,6 @@
 #include "ui/screens/gacha/NUiGameGotcha.h"
 
+#include <cstdint>
 #include <optional>
 
 #include "core/NHelper.h"
@@ -275,8 +276,9 @@ void NUiGameGotcha::OnWingUp(bool rare) {
 
 void NUiGameGotcha::UpdateItemResult(int slotType) {
     // The server's slot type picks a button; one without a button, or out of range, reveals nothing.
+    if (slotType < 0 || slotType > UINT8_MAX) return;
     const stEquipDraw* draw = FindBy(kEquipDraws, &stEquipDraw::kind, static_cast<ItemKind>(slotType));
-    if (slotType < 0 || !draw) return;
+    if (!draw) return;
     PlayDraw(&m_Equips[draw - std::begin(kEquipDraws)]);
 }
 
