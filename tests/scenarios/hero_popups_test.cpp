@@ -253,3 +253,19 @@ TEST_F(Avatar, IsPickedFromAClassAndStaysOpenUntilTheServerAgrees) {
 }
 
 }  // namespace
+
+TEST_F(HeroCard, TheExpPercentOfAnyExpTheServerSends) {
+    constexpr int kLevelWithoutRow = 9999;
+    stCharInfo hero = HeroOfGrade(kLyra, 1);
+    hero.nLevel = kLevelWithoutRow;
+    const struct {
+        int exp;
+        const char* text;
+    } cases[] = {{50, "50%"}, {INT_MAX, "2147483648%"}, {INT_MIN, "-2147483648%"}};
+    for (const auto& [exp, text] : cases) {
+        hero.nExp = exp;
+        Open(HeroCardKind::OtherPlayer, kStranger, hero);
+        EXPECT_EQ(TextOf(kExp), text) << exp;
+        Back();
+    }
+}

@@ -1,3 +1,5 @@
+#include <cstdint>
+
 #include "core/NHelper.h"
 #include "core/SafeRate.h"
 #include "data/HeroTables.h"
@@ -35,7 +37,7 @@ void TintPortrait(const stUiCharSlot& slot, Color3 color) {
 }
 
 void ShowRate(const stUiCharSlot& slot, float rate) {
-    SetText(slot.m_UiTextPiece, FormatText("%d%%", static_cast<int>(rate * 100)));
+    SetText(slot.m_UiTextPiece, FormatText("%d%%", static_cast<std::int64_t>(rate * 100)));
     SetRate(slot.m_UiBarPiece, rate);
 }
 

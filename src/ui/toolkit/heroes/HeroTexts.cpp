@@ -1,5 +1,7 @@
 #include "ui/toolkit/heroes/HeroTexts.h"
 
+#include <cstdint>
+
 #include "core/NHelper.h"
 #include "core/SafeRate.h"
 #include "data/HeroTables.h"
@@ -31,7 +33,8 @@ void ShowHeroExp(NUiProgressBar* bar, NUiText* percent, const stCharInfo& hero) 
     const TblLevel* level = g_pNTblLevel->GetRecord(hero.nLevel);
     const float rate = SafeRate(hero.nExp, level ? level->needExp : kExpOfUnknownLevel);
     SetRate(bar, rate);
-    SetText(percent, FormatText("%d%%", static_cast<int>(rate * 100)));
+    // The server's exp can be far past the need; truncated to 32 bits its percent would wrap.
+    SetText(percent, FormatText("%d%%", static_cast<std::int64_t>(rate * 100)));
 }
 
 void ShowHeroPieces(NUiProgressBar* bar, NUiText* count, const stCharInfo& hero) {
