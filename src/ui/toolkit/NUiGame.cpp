@@ -15,6 +15,7 @@ bool NUiGame::Init(engine::Node* parent) {
 
 bool NUiGame::Load(const std::string& fileName) {
     std::optional<FileMem> file = FileMem::Open(fileName);
+    // An empty file gives no data, as a missing one does: the screen keeps what it had and its caller gives up.
     if (!file || file->Length() == 0) return false;
     m_strLayoutName = fileName;
     removeAllChildren();
