@@ -523,3 +523,27 @@ TEST_F(PvP, AWeekBattleIsWonAndLeadsBackToTheWeekBattle) {
 }
 
 }  // namespace
+
+TEST_F(PvP, TheWeekBattleShowsTheCountsWhenReopenedOnItsOwnDayOrOnADayWithoutATab) {
+    constexpr int kTab = 2;
+    LogIn();
+    OpenFromHub(LobbyScreen::WeekBattle);
+    auto* screen = static_cast<NUiGameWeekBattle*>(screens::Switchboard().GetUiGame(LobbyScreen::WeekBattle));
+    NMyInfo& me = *g_pNMyInfo;
+    const struct {
+        int serverDay;
+        int tab;
+    } cases[] = {{NHelper::GetConvertWeekDayCtoS(kTab), kTab}, {9, kTab}};
+    for (const auto& [serverDay, tab] : cases) {
+        SCOPED_TRACE(serverDay);
+        Tap(kFirstDayTab + kTab * kDayTabStep);
+        Back();
+        RunUntilIdle();
+        me.m_nServerWeek = serverDay;
+        --me.m_nWeekBattleCount;
+        OpenFromHub(LobbyScreen::WeekBattle);
+        EXPECT_EQ(screen->GetSelectMenu(), tab);
+        EXPECT_EQ(TextOf(kPlayCount), fmt::format("Plays left {}/{}", me.m_nWeekBattleCount, me.m_nWeekBattleMaxCount));
+        EXPECT_TRUE(IsShown(kItemPane));
+    }
+}

@@ -43,9 +43,10 @@ bool NUiGameWeekBattle::Init(engine::Node* parent) {
 void NUiGameWeekBattle::SetUiVisible(bool show, engine::Node* parent) {
     if (show && !isVisible()) {
         // Opening again on another day starts on that day. The server's day is asked for every hour, and the battles
-        // that it enables are those of the tab opened here.
-        m_Tabs.ForgetSelection();
+        // that it enables are those of the tab opened here. On the same day, or on a day without a tab, the tab stays
+        // and the list and counts are shown afresh.
         SetSelectMenu(NHelper::GetConvertWeekDayStoC(g_pNMyInfo->m_nServerWeek));
+        UpdateItemInfo();
     }
     NUiGame::SetUiVisible(show, parent);
 }
