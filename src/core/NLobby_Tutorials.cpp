@@ -76,6 +76,7 @@ void NLobby::CheckTutorialLobby() {
 void NLobby::CheckTutorialWorldMap() {
     if (!IsDone(kFirstBattle)) return;
     const stCityInfo* city = g_pNMyInfo->GetCityInfo(kFirstCity);
+    // The first city still open and held by nobody: the first battle there was not won, so the way back is shown.
     if (city && city->nState == CityState::Open && city->nTUID <= 0) {
         g_pNScript->PlayScriptTutorial(kRetryFirstCity);
     } else if (!IsDone(kWorldMapTour)) {
