@@ -1,8 +1,13 @@
 // The hub and the small popups around it, played by touch.
+#include <filesystem>
+#include <fstream>
+
+#include "core/NHelper.h"
 #include "platform/NWebView.h"
 #include "state/NGuildInfo.h"
 #include "state/NMyInfo.h"
 #include "state/Screens.h"
+#include "tests/support/Paths.h"
 #include "tests/support/Scenario.h"
 #include "ui/lobby/NUiGameLobby.h"
 #include "ui/lobby/NUiGameLobbyMgr.h"
@@ -192,6 +197,30 @@ TEST_F(Hub, IndicatorsFollowTheAccount) {
         g_pNMyInfo->m_bTreasureHunt = hunt;
         TheHub().SetEventInfo();
         EXPECT_EQ(PlaceOf(kEventLoginButton) != PlaceOf(kTreasureButton), hunt);
+    }
+}
+
+// A patched layout may keep the first sparkle's pane hidden; the offer's sparkle shows only without VIP days.
+TEST_F(Hub, TheVipSparklesShowWhereTheLayoutAndTheVipDaysSay) {
+    enum { kVipSparkle = 300, kVipOfferSparkle = 303 };
+    LogIn();
+    std::ifstream packed(test::ResourceDir() / "gui_lobby.ngui", std::ios::binary);
+    std::string layout{std::istreambuf_iterator<char>(packed), {}};
+    // A plain pane's record: its kind, its tag and then its visible flag.
+    const std::string::size_type sparkle = layout.find(std::string("\0\x2c\x01\0\0", 5));
+    ASSERT_NE(sparkle, std::string::npos);
+    layout[sparkle + 5] = 0;
+    std::filesystem::create_directories(NHelper::GetResFilePath());
+    std::ofstream(std::filesystem::path(NHelper::GetResFilePath()) / "gui_lobby.ngui", std::ios::binary) << layout;
+    engine::FileUtils::instance().purgeCachedPaths();
+
+    for (const int days : {0, 12}) {
+        SCOPED_TRACE(days);
+        g_pNMyInfo->m_nVipDay = days;
+        Rebuild();
+        EXPECT_FALSE(IsShown(On(kVipSparkle)));
+        EXPECT_FALSE(WidgetOf(On(kVipSparkle))->getChildren().empty());
+        EXPECT_EQ(IsShown(On(kVipOfferSparkle)), days == 0);
     }
 }
 

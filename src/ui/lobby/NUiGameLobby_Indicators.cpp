@@ -77,11 +77,11 @@ NUiPane* FindRedDot(const WidgetScope& widgets, int tag) {
     return widgets.Find(tag);
 }
 
-void AddVipSparkle(NUiPane* pane) {
-    if (NParticle* sparkle = PlayParticles(pane, "PA_VIP_ICON.spar")) {
-        sparkle->setPosition(pane->getContentSize().center());
-        pane->setVisible(true);
-    }
+// Whether the pane got its sparkle; the pane keeps the visibility that it has.
+bool AddVipSparkle(NUiPane* pane) {
+    NParticle* sparkle = PlayParticles(pane, "PA_VIP_ICON.spar");
+    if (sparkle) sparkle->setPosition(pane->getContentSize().center());
+    return sparkle != nullptr;
 }
 
 // A balloon that is opened closes again by itself.
@@ -246,7 +246,7 @@ void NUiGameLobby::InitVip() {
     AddVipSparkle(Find(kVipSparkle));
     if (g_pNMyInfo->m_nVipDay <= 0) {
         m_PaneVipPar = Find(kVipOfferSparkle);
-        AddVipSparkle(m_PaneVipPar);
+        if (AddVipSparkle(m_PaneVipPar)) m_PaneVipPar->setVisible(true);
     }
     m_ResizeVipBg = Find<NUiResizePane>(kVipBalloonBack);
     m_TextVipInfo = FindText(kVipText);
