@@ -310,6 +310,7 @@ bool NUiGameTreasureHunt::IsOpen(int tile) const {
     return cell && !cell->bHave;
 }
 
+// A board without a hidden tile is full even when the server sent fewer than sixteen: nothing is left to draw.
 bool NUiGameTreasureHunt::IsFull() const {
     return GetOpenTiles().empty();
 }
