@@ -450,3 +450,15 @@ TEST_F(Dungeons, AChapterMissionIsPaidFromItsPopup) {
 }
 
 }  // namespace
+
+TEST_F(Dungeons, AChaptersStarTotalStopsWhereTheServersStarsRunPastWhatTheCountHolds) {
+    LogIn();
+    stSingleModeInfo* chapter = g_pNMyInfo->GetSingleModeInfoNID(2);
+    chapter->nStar[0] = chapter->nStar[1] = INT_MAX;
+    OpenFromHub(LobbyScreen::SingleMode);
+    ASSERT_EQ(screens::Switchboard().getUiGameSingleMode()->GetShownChapter(), 2);
+    const std::string bar = TextOf(kPageStep + kBarText);
+    const std::string::size_type slash = bar.find('/');
+    ASSERT_NE(slash, std::string::npos) << bar;
+    EXPECT_EQ(bar.substr(0, slash), bar.substr(slash + 1)) << "the whole goal is reached";
+}

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numeric>
 
 #include "battle/stage/NStage.h"
 #include "core/Containers.h"
 #include "core/NHelper.h"
 #include "core/SafeRate.h"
+#include "core/Saturate.h"
 #include "data/GameText.h"
 #include "data/MissionTables.h"
 #include "data/ModeTables.h"
@@ -95,8 +97,9 @@ std::string ChapterSheet(int chapter) {
     return FormatText("singlemode_%d.nspr", chapter);
 }
 
+// The stars are the server's, so they are summed wide and the total stops at what an int holds.
 int StarTotal(const stSingleModeInfo& chapter) {
-    return std::accumulate(chapter.nStar.begin(), chapter.nStar.end(), 0);
+    return SaturatedInt(std::accumulate(chapter.nStar.begin(), chapter.nStar.end(), std::int64_t{0}));
 }
 
 }  // namespace
