@@ -196,12 +196,22 @@ int NHelper::GetResultBonusAniID(ResultBonus bonus) {
     return hasPackage ? sources->packageAnimation : kNoAnimation;
 }
 
+namespace {
+
+// The sum is taken in double precision, from a base and a percent held as floats.
+double RandomSum(float base, int lowPercent, int highPercent) {
+    const double wide = base;
+    return wide + wide * (static_cast<float>(RandomBetween(lowPercent, highPercent)) / 100.0);
+}
+
+}  // namespace
+
 int NHelper::GetRandomSum(int base, int lowPercent, int highPercent) {
-    return static_cast<int>(GetRandomSum(static_cast<float>(base), lowPercent, highPercent));
+    return static_cast<int>(RandomSum(static_cast<float>(base), lowPercent, highPercent));
 }
 
 float NHelper::GetRandomSum(float base, int lowPercent, int highPercent) {
-    return base + base * (static_cast<float>(RandomBetween(lowPercent, highPercent)) / 100.0f);
+    return static_cast<float>(RandomSum(base, lowPercent, highPercent));
 }
 
 float NHelper::GetRangeRandom(float low, float high) {

@@ -107,6 +107,11 @@ TEST_F(Rules, ThresholdsFallOnTheRightSide) {
 
     SetRandomSource([] { return 25; });
     EXPECT_EQ(NHelper::GetRandomSum(200, -10, 10), 188);
+    // Summed in double precision: 288089 less 9 % is 262160.99, which single precision would round up to 262161.
+    SetRandomSource([] { return 1; });
+    EXPECT_EQ(NHelper::GetRandomSum(288089, -10, 10), 262160);
+    SetRandomSource([] { return 18; });
+    EXPECT_EQ(NHelper::GetRandomSum(1.0f, 0, 20), 1.18f) << "single precision gives the float above it";
 }
 
 TEST_F(Rules, EachKindOfEquipmentHasItsSlotAndAKindThatNoSlotTakesHasNone) {
