@@ -28,6 +28,7 @@ protected:
     enum Tag {
         kTitle = 10,
         kFigure = 12,
+        kBattlePower = 64,
         kExp = 73,
         kPieces = 78,
         kCritical = 97,
@@ -129,6 +130,21 @@ TEST_F(HeroCard, AStrangerIsAskedForFriendship) {
     EXPECT_THAT(TextOf(kQuestion), HasSubstr(stranger.nickName));
     Tap(kYes);
     EXPECT_EQ(LastRequest(Id::RequestAddFriend).Int("TOUID"), stranger.uid);
+}
+
+TEST_F(HeroCard, AFriendsHeroCountsNoSkillsEvenWhenTheReplyNamesSome) {
+    constexpr int kAxeSkill = 1101;
+    Web().ReplaceReply(
+        Id::GetFriendInfo,
+        {{"UID", kStranger}, {"Nick", "Wren"}, {"nID", kBrom}, {"nGrade", 1}, {"nLevel", 12}, {"Skill1", kAxeSkill}});
+    g_Http->SendGetFriendInfoReq(kStranger);
+    RunUntilIdle();
+
+    stCharInfo hero{.nID = kBrom, .nGrade = 1, .nLevel = 12};
+    const int power = NHelper::GetBattlePower(hero);
+    EXPECT_EQ(TextOf(kBattlePower), "Power " + std::to_string(power));
+    hero.SkillInfo[0].nSkillID = kAxeSkill;
+    EXPECT_NE(NHelper::GetBattlePower(hero), power) << "the skill would count";
 }
 
 class Defenders : public test::Scenario {

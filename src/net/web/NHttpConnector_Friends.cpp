@@ -252,7 +252,9 @@ void NHttpConnector::RecvGetFriendInfoAck(const JsonView& reply) {
     auto* card = g_pNPopUpMgr->AddPopUp<NUiGamePopUpCharInfo>();
     if (!card) return;
 
-    const stCharInfo hero = ReadHero(reply);
+    stCharInfo hero = ReadHero(reply);
+    // This reply carries no skills: a friend's card counts none, whatever the server adds.
+    hero.SkillInfo = {};
     NUiGamePopUpCharInfo::Potions potions;
     for (int i = 0; i < kPotionSlotCount; ++i) {
         potions[i] = {.nID = reply.Int(Key("PID", i + 1)), .nCount = reply.Int(Key("nCount", i + 1))};
