@@ -196,6 +196,7 @@ void NHttpConnector::RecvGetInvadeLogAck(const JsonView& reply) {
     if (!reply.Has("ATTACK") || !reply.Has("DEFENSE") || (attacks.empty() && defences.empty())) return;
 
     auto* popup = g_pNPopUpMgr->AddPopUp<NUiGamePopUpInvadeLog>();
+    // The log is stored even when its popup could not open: it is the server's latest, and nothing else keeps it.
     g_pNMyInfo->ClearInvadeLogInfo();
     AddLogEntries(attacks, InvadeLogType::Attack);
     AddLogEntries(defences, InvadeLogType::Defense);
