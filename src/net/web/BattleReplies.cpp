@@ -55,7 +55,8 @@ void RevealResult(bool won, const stBattleResult& result, std::span<const HeroRe
 JsonBuilder WriteBattleReport(JsonBuilder members) {
     members.Set("GameKey", g_Http->m_strGameKey);
     for (int slot = 0; slot < kPotionSlotCount; ++slot) {
-        // The player state still holds the count from before the battle.
+        // The player state still holds the count from before the battle and the stage what is left, so the server
+        // is told how many were drunk.
         const stItemInfo* owned = g_pNMyInfo->GetItemSlotInfo(slot);
         const NStage::stItemSlotInfo* left = g_pNStage->GetItemSlotInfoIdx(slot);
         if (owned && left && left->nID > 0) members.Set(Key("nCount", slot + 1), owned->nCount - left->nCount);
