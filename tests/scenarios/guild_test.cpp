@@ -2,12 +2,16 @@
 // joining another, and the guild battle.
 #include <fmt/format.h>
 
+#include <climits>
+
 #include "battle/stage/NStage.h"
 #include "data/GameText.h"
+#include "data/RewardTables.h"
 #include "sandbox/server/model/Guilds.h"
 #include "state/NGuildInfo.h"
 #include "state/NMyInfo.h"
 #include "tests/support/BattleScenario.h"
+#include "tests/support/SampleCharts.h"
 #include "ui/popups/battle/NUiGamePopUpReady.h"
 #include "ui/popups/guild/NUiGamePopUpGuildExplain.h"
 #include "ui/popups/guild/NUiGamePopUpGuildInfo.h"
@@ -324,6 +328,18 @@ TEST_F(Guild, TheGuildsOwnPageAndItsBattleRecordEachRoundTheExperienceTheirOwnWa
     EXPECT_EQ(TextOf(kMainExp), "70%");
     Tap(kBattleButton);
     EXPECT_EQ(TextOf(kRecordExp), "69%");
+}
+
+// A level that needs less than a hundred, and the most experience that the server can send: the percent runs past what
+// a count of 32 bits holds, and is written whole.
+TEST_F(Guild, TheExperiencePercentIsWrittenWholeHoweverFarItRunsPastTheLevel) {
+    test::SetRows(g_pNTblGuild, {{.guildLevel = 5, .needExp = 1}});
+    WithAccount([](server::Account& account) { server::GuildOf(account)->exp = INT_MAX; });
+    Ask(&Http::SendGetMyGuildInfoReq);
+    ASSERT_EQ(TextOf(kMainLevelName), "Lv.5 Wayfarers");
+    EXPECT_EQ(TextOf(kMainExp), "214748364800%");
+    Tap(kBattleButton);
+    EXPECT_EQ(TextOf(kRecordExp), "214748364800%");
 }
 
 // The guild's own page and another guild's card put a space between the rank and its word; the battle record does not.

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cstdint>
+
 #include "core/SafeRate.h"
 #include "data/RewardTables.h"
 #include "state/NGuildInfo.h"
@@ -12,8 +14,10 @@ namespace {
 
 enum Text { kRankUnit = 88 };
 
-int GuildExpPercent(float rate, ExpPercent scale) {
-    return scale == ExpPercent::Double ? static_cast<int>(rate * 100.0) : static_cast<int>(rate * 100.0f);
+// The server's experience can be far past the need; truncated to 32 bits its percent would wrap.
+std::int64_t GuildExpPercent(float rate, ExpPercent scale) {
+    return scale == ExpPercent::Double ? static_cast<std::int64_t>(rate * 100.0)
+                                       : static_cast<std::int64_t>(rate * 100.0f);
 }
 
 }  // namespace
