@@ -228,6 +228,27 @@ TEST_F(Guild, NameSearchRefusesTooShortAndSendsThePromptAsItStands) {
     EXPECT_TRUE(IsPopUpShown(PopUp::Message));
 }
 
+TEST_F(Guild, FoundingTakesTheNameAsTypedButNeverThePrompt) {
+    Leave();
+    Tap(kCreateButton);
+    Tap(kNameButton);
+    Type("A");
+    DismissMessage();
+    TakeRequests();
+    Tap(kFoundButton);
+    EXPECT_TRUE(IsPopUpShown(PopUp::Message));
+    EXPECT_THAT(TakeRequests(), testing::Not(testing::Contains(Id::CreateGuild)));
+    DismissMessage();
+
+    // A player who leaves the keyboard without its return key still founds the guild that the box shows.
+    Tap(kNameButton);
+    TypeUnconfirmed("Ironhold");
+    Tap(kFoundButton);
+    DismissMessage();
+    ASSERT_TRUE(g_pNGuildInfo->m_bGuild);
+    EXPECT_EQ(g_pNGuildInfo->m_strName, "Ironhold");
+}
+
 TEST_F(Guild, StaminaGoesOnceToEachOtherMemberAndJoiningIsRefusedInsideAGuild) {
     const auto& members = g_pNGuildInfo->m_vecMyGuildMemberInfo;
     const auto mine = std::ranges::find(members, g_pNMyInfo->m_nUID, &stGuildMemberInfo::nUID);

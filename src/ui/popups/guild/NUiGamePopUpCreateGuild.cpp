@@ -95,6 +95,7 @@ void NUiGamePopUpCreateGuild::OnSetGuildNameUp() {
 }
 
 void NUiGamePopUpCreateGuild::editBoxTextChanged(engine::EditBox*, const std::string& text) {
+    m_strGuildName = text;
     if (text.empty()) {
         SetTextTable(m_TextGuildName, kTypeName);
     } else {

@@ -34,6 +34,6 @@ private:
     bool m_bAutoJoin = true;
     engine::Retained<engine::EditBox> m_UiEditBox;
     engine::Retained<NUiText> m_TextGuildName;
-    // The name as accepted on return; the name text may show the prompt instead.
+    // The name as typed, until the return key refuses it; the name text may show the prompt instead.
     std::string m_strGuildName;
 };
