@@ -46,6 +46,7 @@ void PotionSlots::Fill() const {
 
 void PotionSlots::ShowSelects(bool show) const {
     using namespace engine::act;
+    // Each row on its own, so that a row without its button leaves the other to change.
     for (const stUiEquipSelect& select : m_Selects) {
         if (!select.m_UiBtn || IsVisible(select.m_UiBtn) == show) continue;
         Show({select.m_UiBtn.get(), select.m_UiPaneArrow.get()}, show);

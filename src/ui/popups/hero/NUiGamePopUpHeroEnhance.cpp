@@ -193,6 +193,7 @@ void NUiGamePopUpHeroEnhance::PlayOverAni(bool success) {
 
 void NUiGamePopUpHeroEnhance::OnAniEnd() {
     m_Busy.Lower();
+    // The spent effect goes, so that the popup shows the next step clear of it.
     Hide(Find(kEffect));
     auto* card = g_pNPopUpMgr->AddPopUp<NUiGamePopUpUpgradeResult>();
     const stCharInfo* hero = g_pNMyInfo->GetCharSelectInfo();

@@ -62,5 +62,6 @@ void PlayUpgradeEffect(const WidgetScope& scope, int animationTag, int particleT
     if (NParticle* particles = PlayParticles(particlePane, "PA_ui_itemlvup3.spar", true)) {
         particles->setPosition(particlePane->getAnchorPointInPoints());
     }
+    // Without its effect the card comes at once, and input is not left locked.
     if (!animation.HasMotion(kUpgradeMotion)) onEnd.RunFun({});
 }
