@@ -41,6 +41,7 @@ enum ScreenTag {
     kRankNick = 30,
     kRankKills = 32,
     kRewardRank = 51,
+    kInfoTab = 61,
     kRulesTab = 64,
     kRulePane = 102,
     kInfoPane = 84,
@@ -236,6 +237,9 @@ TEST_F(Colosseum, TheTabsShowTheRankingTheRewardsAndTheRules) {
     Tap(kRulesTab);
     EXPECT_TRUE(IsShown(kRulePane));
     EXPECT_FALSE(IsShown(kInfoPane));
+    // The chosen right tab stands taller than the other, in the inventory look.
+    EXPECT_EQ(WidgetOf(kRulesTab)->getContentSize().height, 52);
+    EXPECT_EQ(WidgetOf(kInfoTab)->getContentSize().height, 42);
     Screenshot("colosseum_rules");
 }
 

@@ -547,3 +547,18 @@ TEST_F(PvP, TheWeekBattleShowsTheCountsWhenReopenedOnItsOwnDayOrOnADayWithoutATa
         EXPECT_TRUE(IsShown(kItemPane));
     }
 }
+
+// The right tabs take the inventory look's heights: the chosen one stands taller than the others.
+TEST_F(PvP, TheChosenRightTabStandsTallerThanTheOthers) {
+    constexpr float kChosenHeight = 52;
+    constexpr float kRestingHeight = 42;
+    LogIn();
+    OpenLadder(eLOBBY_UI_TYPE::Arena);
+    for (const int chosen : {kOpponentsTab, kDefenceTab}) {
+        Tap(chosen);
+        for (const int tab : {kOpponentsTab, kDefenceTab, kRulesTab}) {
+            EXPECT_EQ(WidgetOf(tab)->getContentSize().height, tab == chosen ? kChosenHeight : kRestingHeight)
+                << "tab " << tab << " with " << chosen << " chosen";
+        }
+    }
+}

@@ -91,7 +91,7 @@ private:
     stMoveUi m_LeftPanel;
     stMoveUi m_RightPanel;
     TabBar m_LeftTabs{eTAB_STYLE::Status};
-    TabBar m_RightTabs{eTAB_STYLE::InvenFixedHeight};
+    TabBar m_RightTabs{eTAB_STYLE::Inven};
     std::array<stUiPvPEnemyInfo, kPvPEnemyCount> m_Enemies;
     DefenderSlots m_Defenders;
 

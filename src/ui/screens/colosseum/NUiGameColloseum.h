@@ -45,7 +45,7 @@ private:
     stMoveUi m_LeftPanel;
     stMoveUi m_RightPanel;
     TabBar m_LeftTabs{eTAB_STYLE::Status};
-    TabBar m_RightTabs{eTAB_STYLE::InvenFixedHeight};
+    TabBar m_RightTabs{eTAB_STYLE::Inven};
 
     engine::Retained<NUiPane> m_UiPaneLeftRank;
     engine::Retained<NUiPane> m_UiPaneReward;
