@@ -238,6 +238,7 @@ void NUiGameFriend::SetSubUiType(int page) {
             UpdateAgreeCount();
             break;
         case kSocialPage:
+            // As on the game friends' page, sorted before the rows are filled.
             g_pNMyInfo->SortFriendInfo();
             if (m_ScrollFBFriend) m_ScrollFBFriend->UpdateList();
             break;

@@ -236,6 +236,7 @@ void NUiGameGuildBattle::InitReward() {
 
     const int count = g_pNTblGuildPvPReward->GetCount();
     const float rowHeight = GetSize(row).height;
+    // A table shorter than the view still starts at its top edge.
     const float length = std::max(count * rowHeight, view->getContentSize().height);
     view->setContainerSize({GetSize(Find(kRewardContainer)).width, length}, false);
     SetPositionY(row, length - rowHeight);

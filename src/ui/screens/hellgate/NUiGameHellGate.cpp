@@ -167,6 +167,7 @@ bool NUiGameHellGate::Init(engine::Node* parent) {
 
 void NUiGameHellGate::SetUiVisible(bool show, engine::Node* parent) {
     if (!show) {
+        // A screen that is not showing has no panels to slide away.
         if (!isVisible()) return NUiGame::SetUiVisible(false, parent);
         PlayUiClose(eUI_OPEN_TYPE::Left, m_LeftPanel.m_BasePos, m_LeftPanel.m_UiPane);
         PlayUiClose(eUI_OPEN_TYPE::Right, m_RightPanel.m_BasePos, m_RightPanel.m_UiPane);
