@@ -164,6 +164,7 @@ NUiButton* NUiGameCave::GetCaveBtn(int row) const {
 
 void NUiGameCave::UpdateCaveInfo(bool keepScroll) {
     const int area = m_Areas.GetSelected();
+    // No area is chosen before the screen first shows, and showing it chooses one and fills the rows.
     if (area == TabBar::kNone) return;
     SetTextTable(m_UiTextTip, kAreaTip, area + 1);
     const int count = g_pNTblCave->GetCaveCount(area);
