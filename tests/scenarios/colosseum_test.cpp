@@ -54,7 +54,7 @@ enum ScreenTag {
 };
 enum LogTag { kLogRoom = 14, kLogKills = 16 };
 enum ResultTag { kResultKills = 91 };
-enum ReadyTag { kSortButton = 24, kGoBattleButton = 106 };
+enum ReadyTag { kSortButton = 24, kGoBattleButton = 106, kFirstMember = 114 };
 enum SortTag { kKeyButton = 5, kKeyCaption = 6, kKeyMarker = 7 };
 enum SelectPvPTag { kArenaButton = 17, kDayPvPButton = 34, kDayPvPLocked = 38, kDayPvPLockNote = 39 };
 enum MessageTag { kMessageText = 11, kMessageRightButton = 15 };
@@ -502,6 +502,31 @@ TEST_F(Colosseum, ALinkLostInEachWaitLeavesInputLive) {
     EXPECT_EQ(g_pNIndicator->GetCount(), 0);
     Tap(kMessageRightButton);
     RunUntilScene(eSCENE_TYPE::Lobby);
+}
+
+// The client makes a lost link again by itself, and when the party has no hero to send by then, the new link stays up
+// in the lobby with no match asked for. A start after that still reaches the match.
+TEST_F(Colosseum, AStartWhileALinkMadeAgainStaysUpStillReachesTheMatch) {
+    OpenColosseum();
+    Tap(kZoneButton + kRowTagStep);
+    Tap(kBattleButton);
+    Tap(g_pNPopUpMgr->GetPopUp<NUiGamePopUpReady>()->GetHeroUiBtn(kFighter));
+    // The hero's record breaks the link on its way.
+    m_Servers.Field().DropAtRandom(1, 0);
+    Tap(kGoBattleButton);
+    RunUntilHeard([] { return g_Tcp->IsReConnectPending(); });
+    m_Servers.Field().DropAtRandom(0, 0);
+    EXPECT_EQ(g_pNIndicator->GetCount(), 0);
+    Tap(kFirstMember);
+    RunUntilHeard([] { return g_Tcp->IsLoggedIn(); });
+    RunUntilIdle();
+    ASSERT_TRUE(g_Tcp->IsConnected());
+
+    Tap(g_pNPopUpMgr->GetPopUp<NUiGamePopUpReady>()->GetHeroUiBtn(kFighter));
+    Tap(kGoBattleButton);
+    RunUntilHeard([] { return g_GameUdp->IsStarted(); });
+    RunUntilScene(eSCENE_TYPE::Battle);
+    EXPECT_EQ(g_pNIndicator->GetCount(), 0);
 }
 
 }  // namespace

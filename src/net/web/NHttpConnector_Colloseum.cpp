@@ -126,6 +126,9 @@ void NHttpConnector::SendGetGameServerInfoReq() {
 }
 
 void NHttpConnector::RecvGetGameServerInfoAck(const JsonView& reply) {
+    // A link still up from an earlier attempt would neither reach the server just named nor be acknowledged again, and
+    // the acknowledgement is what asks for the match and so ends the wait.
+    if (g_Tcp->IsConnected()) g_Tcp->DisConnect();
     ConnectToServerAndWait(*g_Tcp, reply);
 }
 
