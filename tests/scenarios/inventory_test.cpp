@@ -818,3 +818,34 @@ TEST_F(Inventory, TheHeroPageComesBackWholeFromTheWorkbenchAndTheWornItem) {
     Tap(kHeroEnhanceButton);
     EXPECT_TRUE(IsPopUpShown(ePOPUP_TYPE::HeroEnhance));
 }
+
+// An option's value comes from the server; the sheet's sums and differences stop at what an int holds.
+TEST_F(Inventory, TheStatSheetOfAnOptionAsLargeAsAnIntStopsThere) {
+    constexpr int kRegenLine = 114 + 3 * 2;
+    constexpr int kRegenOption = 9004;
+    struct Case {
+        int optionValue;
+        bool compareSword;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {INT_MAX, false, "2147483647(4s)"},
+        {INT_MIN, true, "(+2147483647)"},
+    };
+    g_pNMyInfo->SetSelectHeroNID(kAldric);
+    OpenItems();
+    Tap(kStatsButton);
+    TblItemEnOption option{};
+    option.optionId = kRegenOption;
+    option.statType = StatType::HpRegen;
+    g_pNTblItemEnOption->AddTable(option);
+    stItemInfo& worn = g_pNMyInfo->GetCharInfoNID(kAldric)->EquipItem[EquipSlot::Weapon];
+    for (const Case& item : cases) {
+        SCOPED_TRACE(item.optionValue);
+        worn.nOption[0] = kRegenOption;
+        worn.nOptionValue[0] = item.optionValue;
+        g_pNLobby->SetSelectItemSID(item.compareSword ? SerialOf(kRoyalSword) : NLobby::kNoSelection);
+        Screen().UpdateStatus();
+        EXPECT_THAT(TextOf(kRegenLine), HasSubstr(item.shown));
+    }
+}

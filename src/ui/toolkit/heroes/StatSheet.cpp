@@ -1,8 +1,10 @@
 #include "ui/toolkit/heroes/StatSheet.h"
 
+#include <cstdint>
 #include <cstdlib>
 
 #include "core/NHelper.h"
+#include "core/Saturate.h"
 #include "data/HeroTables.h"
 #include "engine/actions/Actions.h"
 #include "state/records/HeroRecords.h"
@@ -17,26 +19,30 @@ enum ActionTag { kRiseAction = 458, kSinkAction = 479 };
 constexpr int kLineTagStep = 3;
 constexpr float kSlideSeconds = 0.25f;
 
-// Empty when there is none.
-std::string DifferenceText(StatType stat, int difference) {
+// Empty when there is none. The option values come from the server, so the difference is taken in 64 bits.
+std::string DifferenceText(StatType stat, std::int64_t difference) {
     if (difference == 0) return {};
     const bool inTenths = stat == StatType::Critical || stat == StatType::Dodge || stat == StatType::CoolTimeReduction;
-    const int size = std::abs(difference);
+    const int size = SaturatedInt(std::abs(difference));
     const std::string amount = inTenths ? FormatText("%0.1f", size / 10.0f) : std::to_string(size);
     return GameText(difference > 0 ? kGain : kLoss, amount);
 }
 
 }  // namespace
 
-// The full status has only those base values that count towards a hero's rank.
+// The full status has only those base values that count towards a hero's rank. Like the full status, the sums stop
+// at what an int holds.
 StatusBlock GetShownStatus(const stCharInfo& hero) {
     StatusBlock status = NHelper::GetFullStatus(hero);
     if (const TblHero* row = g_pNTblHero->GetRecord(hero.nID)) {
-        status[StatType::HpRegen] += row->baseHpRegen;
-        status[StatType::SpRegen] += row->baseSpRegen;
-        status[StatType::Critical] += row->baseCritical;
-        status[StatType::Dodge] += row->baseDodge;
-        status[StatType::MoveSpeed] += row->moveSpeed;
+        const auto add = [&status](StatType stat, int base) {
+            status[stat] = SaturatedInt(std::int64_t{status[stat]} + base);
+        };
+        add(StatType::HpRegen, row->baseHpRegen);
+        add(StatType::SpRegen, row->baseSpRegen);
+        add(StatType::Critical, row->baseCritical);
+        add(StatType::Dodge, row->baseDodge);
+        add(StatType::MoveSpeed, row->moveSpeed);
     }
     return status;
 }
@@ -61,8 +67,8 @@ void StatSheet::ShowHero(const stCharInfo& hero, const stCharInfo* compared) con
     const StatusBlock other = compared ? GetShownStatus(*compared) : status;
     for (int line = 0; line < kLineCount; ++line) {
         const auto stat = static_cast<StatType>(line);
-        SetText(m_UiTextValues[line],
-                NHelper::GetStatusValeString(status[stat], stat) + DifferenceText(stat, other[stat] - status[stat]));
+        SetText(m_UiTextValues[line], NHelper::GetStatusValeString(status[stat], stat) +
+                                          DifferenceText(stat, std::int64_t{other[stat]} - status[stat]));
     }
 }
 
