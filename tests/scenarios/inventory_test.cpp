@@ -849,3 +849,24 @@ TEST_F(Inventory, TheStatSheetOfAnOptionAsLargeAsAnIntStopsThere) {
         EXPECT_THAT(TextOf(kRegenLine), HasSubstr(item.shown));
     }
 }
+
+// An attribute's buff line says how long the buff lasts.
+TEST_F(Inventory, AnAttributeTellsHowLongItsBuffLasts) {
+    constexpr int kFirstAttributeBuff = 709;
+    constexpr int kLongBuff = 901, kLongAttribute = 90001;
+    stCharInfo* hero = g_pNMyInfo->GetCharSelectInfo();
+    TblSkillAttr attribute = *g_pNTblSkillAttr->GetRecord(hero->SkillInfo[0].nAttrID);
+    TblBuff buff = *g_pNTblBuff->GetRecord(attribute.buffId);
+    buff.buffId = kLongBuff;
+    buff.value = 40;
+    buff.duration = 7;
+    g_pNTblBuff->AddTable(buff);
+    attribute.attrId = kLongAttribute;
+    attribute.buffId = kLongBuff;
+    g_pNTblSkillAttr->AddTable(attribute);
+    hero->SkillInfo[0].nAttrID = kLongAttribute;
+    Tap(kSkillsTab);
+    Tap(kAttributesTab);
+    Screen().UpdateSkillInfo();
+    EXPECT_EQ(TextOf(kFirstAttributeBuff), "Lasts 7s");
+}

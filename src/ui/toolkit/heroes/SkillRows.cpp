@@ -50,7 +50,7 @@ enum Text {
     kTargets = 84,
     kAtMaximum = 292,
     kAttrChance = 667,
-    kBuffAmount = 668,
+    kBuffLasts = 668,
     kNeedsLevel = 690,
 };
 
@@ -146,9 +146,10 @@ void SkillRows::ShowHero(const stCharInfo& hero) {
         SetText(attr.m_Info.m_UiTextInfo, GameText(attrRow->descStringId));
         SetText(attr.m_Info.m_UiTextValue, FormatText("{color;236;208;149;%s} %0.1f%%", GameText(kAttrChance),
                                                       static_cast<float>(attrRow->chance) / 10));
+        // The buff's line tells how long it lasts.
         if (const TblBuff* buff = attrRow->buffId >= 0 ? g_pNTblBuff->GetRecord(attrRow->buffId) : nullptr) {
-            SetText(attr.m_Info.m_UiTextTargetCn,
-                    FormatText("{color;236;208;149;%s} %d%s", GameText(kBuffAmount), buff->value, GameText(kSeconds)));
+            SetText(attr.m_Info.m_UiTextTargetCn, FormatText("{color;236;208;149;%s} %d%s", GameText(kBuffLasts),
+                                                             buff->duration, GameText(kSeconds)));
         }
     }
 }
