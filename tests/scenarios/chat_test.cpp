@@ -147,7 +147,7 @@ TEST_F(Chat, TheTabsSwitchBetweenChannelAndGuildAndTheRaidTabOnlyOpensInARaid) {
     EXPECT_EQ(TextOf(kMessageText), "That channel cannot be entered.");
     Back();
     Tap(kNormalButton);
-    Type("3");
+    Type(" +3");
     RunUntilHeard([] { return g_pNChatInfo->GetSelectChannel() == 3; });
     RunUntilIdle();
     EXPECT_EQ(TextOf(kTitle), "Channel 3");

@@ -1,5 +1,6 @@
 #include "ui/popups/chat/NUiGamePopUpChat.h"
 
+#include <cctype>
 #include <charconv>
 
 #include "battle/stage/NStage.h"
@@ -47,12 +48,14 @@ constexpr const char* kChatPlaceholder = "Input Msg";
 constexpr engine::Color3 kSelectedTab{255, 255, 255};
 constexpr engine::Color3 kOtherTab{166, 166, 166};
 
-// Like atoi: the digits at the start, and 0 for none.
+// Like atoi: blanks, a sign and the digits at the start, and 0 for none.
 int ReadChannel(const std::string& text) {
     int channel = 0;
     const char* start = text.data();
-    while (start != text.data() + text.size() && *start == ' ') ++start;
-    std::from_chars(start, text.data() + text.size(), channel);
+    const char* const end = text.data() + text.size();
+    while (start != end && std::isspace(static_cast<unsigned char>(*start))) ++start;
+    if (end - start > 1 && *start == '+' && std::isdigit(static_cast<unsigned char>(start[1]))) ++start;
+    std::from_chars(start, end, channel);
     return channel;
 }
 
