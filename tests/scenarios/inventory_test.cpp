@@ -850,6 +850,26 @@ TEST_F(Inventory, TheStatSheetOfAnOptionAsLargeAsAnIntStopsThere) {
     }
 }
 
+// The hero enhance popup adds the next step's gain to what the hero has, which an option from the server can make as
+// large as an int.
+TEST_F(Inventory, TheHeroEnhanceStepOfAStatAsLargeAsAnIntStopsThere) {
+    constexpr int kMaxHpOption = 9005;
+    constexpr int kNextMaxHp = 19 + 3;
+    TblItemEnOption option{};
+    option.optionId = kMaxHpOption;
+    option.statType = StatType::MaxHp;
+    g_pNTblItemEnOption->AddTable(option);
+    stItemInfo& worn = g_pNMyInfo->GetCharInfoNID(kAldric)->EquipItem[EquipSlot::Weapon];
+    worn.nOption[0] = kMaxHpOption;
+    worn.nOptionValue[0] = INT_MAX;
+    g_pNMyInfo->SetSelectHeroNID(kAldric);
+    Tap(kHeroTab);
+    ChooseHeroAgain();
+    Tap(kHeroEnhanceButton);
+    ASSERT_TRUE(IsPopUpShown(ePOPUP_TYPE::HeroEnhance));
+    EXPECT_EQ(TextOf(kNextMaxHp), "2147483647");
+}
+
 // An attribute's buff line says how long the buff lasts.
 TEST_F(Inventory, AnAttributeTellsHowLongItsBuffLasts) {
     constexpr int kFirstAttributeBuff = 709;

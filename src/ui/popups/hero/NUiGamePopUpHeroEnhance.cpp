@@ -1,9 +1,11 @@
 #include "ui/popups/hero/NUiGamePopUpHeroEnhance.h"
 
+#include <cstdint>
 #include <optional>
 
 #include "battle/stage/NStage.h"
 #include "core/NHelper.h"
+#include "core/Saturate.h"
 #include "data/GameText.h"
 #include "data/HeroTables.h"
 #include "net/web/NHttpConnector.h"
@@ -154,7 +156,8 @@ void NUiGamePopUpHeroEnhance::ShowStats(const stCharInfo& hero, const TblHeroEnL
         const StatType stat = kLineStats[line];
         SetText(widgets.FindText(kStatName), NHelper::GetStatusName(stat));
         SetText(widgets.FindText(kCurrentValue), std::to_string(status[stat]));
-        SetText(widgets.FindText(kNextValue), std::to_string(status[stat] + Increment(next, line)));
+        SetText(widgets.FindText(kNextValue),
+                std::to_string(SaturatedInt(std::int64_t{status[stat]} + Increment(next, line))));
     }
 }
 
