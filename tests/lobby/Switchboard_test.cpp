@@ -12,6 +12,8 @@
 #include "ui/lobby/NUiGameLobby.h"
 #include "ui/lobby/NUiGameLobbyMgr.h"
 #include "ui/lobby/NUiGameWorldMap.h"
+#include "ui/screens/inventory/NUiGameInven.h"
+#include "ui/toolkit/CommonPopUps.h"
 
 namespace {
 
@@ -115,6 +117,23 @@ TEST_F(Lobby, AScreenThatTheMissionsOpenedLeadsBackToThem) {
         EXPECT_EQ(CurrentScreen() == LobbyScreen::Hub, !fromMissions);
     }
     EXPECT_EQ(Switchboard().m_eMissionReturnType, LobbyScreen::None);
+}
+
+TEST_F(Lobby, AFirstVisitToTheInventoryForRoomOpensOnTheItemsAndLeadsBack) {
+    enum { kConfirm = 15 };
+    OpenFromHub(LobbyScreen::Cave);
+    ASSERT_FALSE(Switchboard().HasUiGame(LobbyScreen::Inven));
+    OfferInventory(LobbyScreen::Cave, NUiGameLobbyMgr::kNoMenu);
+    RunUntilIdle();
+    Tap(kConfirm);
+    RunUntilIdle();
+
+    ASSERT_EQ(CurrentScreen(), LobbyScreen::Inven);
+    EXPECT_EQ(Switchboard().getUiGameInven()->GetSubState(), NUiGameInven::eSUB_STATE::Items);
+    Back();
+    RunUntilIdle();
+    EXPECT_EQ(CurrentScreen(), LobbyScreen::Cave);
+    EXPECT_EQ(Switchboard().m_eInvenReturnType, LobbyScreen::None);
 }
 
 TEST_F(Lobby, ANumberThatIsNoScreenChangesNothing) {

@@ -1,5 +1,7 @@
 #include "ui/screens/inventory/NUiGameInven.h"
 
+#include <utility>
+
 #include "battle/effects/NEffectMgr.h"
 #include "battle/objects/NObject_Character.h"
 #include "core/Containers.h"
@@ -319,6 +321,7 @@ void NUiGameInven::SetUiVisible(bool show, engine::Node* parent) {
         return;
     }
 
+    m_bShown = true;
     NUiGame::SetUiVisible(true, parent);
     m_Panels.Open(*this);
     UpdateStatusInfo(false);
@@ -350,6 +353,8 @@ void NUiGameInven::CheckItemNew() {
 
 void NUiGameInven::OnCompleteClose() {
     NUiGame::OnCompleteClose();
+    // A first visit is built, and hidden, after the screen that sent the player here has said where to lead back to.
+    if (!std::exchange(m_bShown, false)) return;
     NUiGameLobbyMgr& switchboard = screens::Switchboard();
     switchboard.m_eInvenReturnType = eLOBBY_UI_TYPE::None;
     switchboard.m_nInvenReturnValue = NUiGameLobbyMgr::kNoMenu;

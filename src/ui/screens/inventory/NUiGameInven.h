@@ -234,6 +234,8 @@ private:
 
     // The panels and layouts.
     TwoPanelSlide m_Panels;
+    // Shown since it last finished closing. The hide at the end of Init closes a screen that nobody has seen.
+    bool m_bShown = false;
     engine::Retained<NUiPane> m_UiPaneRightHeroLayout;
     engine::Retained<NUiPane> m_UiPaneRightItemLayout;
     engine::Retained<NUiPane> m_UiPaneRightSkillLayout;
