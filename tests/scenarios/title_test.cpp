@@ -6,6 +6,7 @@
 #include "core/NGameConfig.h"
 #include "core/NHelper.h"
 #include "core/NIndicator.h"
+#include "core/ToInt.h"
 #include "core/scenes/NTitleScene.h"
 #include "data/GameText.h"
 #include "data/TextTables.h"
@@ -15,6 +16,7 @@
 #include "tests/support/Zip.h"
 #include "ui/lobby/NUiGamePatch.h"
 #include "ui/lobby/NUiGameTitle.h"
+#include "ui/toolkit/NLabel.h"
 #include "ui/toolkit/NUiGamePopUpMgr.h"
 
 namespace {
@@ -252,6 +254,25 @@ TEST_F(Title, AChosenLanguageIsSavedAndStartsOver) {
 
     EXPECT_TRUE(InLobby());
     EXPECT_EQ(static_cast<int>(g_pNGameConfig->GetLanguage()), 12);
+}
+
+TEST_F(Title, TheTextsSetAfterALanguageIsChosenAreInItsFont) {
+    enum { kServerTitle = 50, kPatchTip = 23, kPatchPercent = 30 };
+    StartWithoutAnswer();
+    OpenPane(Pane::Language);
+    Web().Drop(Id::LoginInfo);
+    Tap(test::InRow(ToInt(eLANGUAGE_TYPE::Japanese), kLanguageButton));
+    Tap(kLanguageDone);
+    g_pNPopUpMgr->Clear();
+
+    OpenPane(Pane::Server);
+    Patch()->SetVisibleProgress(true);
+    Patch()->SetPatchProgress(3, 10);
+    const test::Target texts[] = {kServerTitle, {Patch(), kPatchTip}, {Patch(), kPatchPercent}, {Patch(), kPatchStep}};
+    for (const test::Target& text : texts) {
+        EXPECT_EQ(WidgetOf<NUiText>(text)->getTextLabel()->getFontFile(),
+                  NHelper::GetFontName(eLANGUAGE_TYPE::Japanese));
+    }
 }
 
 TEST_F(Title, AChosenServerIsSavedAndAskedAnew) {

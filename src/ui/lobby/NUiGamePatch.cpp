@@ -4,6 +4,7 @@
 
 #include "core/Containers.h"
 #include "core/NGameConfig.h"
+#include "core/NHelper.h"
 #include "core/Random.h"
 #include "core/SafeRate.h"
 #include "ui/toolkit/WidgetSetters.h"
@@ -52,7 +53,8 @@ bool NUiGamePatch::Init(engine::Node* parent) {
     const eLANGUAGE_TYPE language = g_pNGameConfig->GetLanguage();
     Hide(Find(kProgressGroup));
     SetFrame(Find(kArtwork), ArtworkOf(language));
-    SetText(FindText(kCaption), TitleText(language == eLANGUAGE_TYPE::Japanese ? kJapaneseGameCaption : kGameCaption));
+    SetTextInLanguage(FindText(kCaption),
+                      TitleText(language == eLANGUAGE_TYPE::Japanese ? kJapaneseGameCaption : kGameCaption));
     m_UiTextPacket = FindText(kPacketText);
     SetUiVisible(false, parent);
     return true;
@@ -66,17 +68,19 @@ void NUiGamePatch::SetVisibleProgress(bool show) {
     m_UiBarPatch = Find<NUiProgressBar>(kBar);
     if (m_UiBarPatch) {
         m_UiBarPatch->SetRate(0);
-        m_UiBarPatch->SetUiTextRate(FindText(kPercentText));
+        NUiText* percent = FindText(kPercentText);
+        m_UiBarPatch->SetUiTextRate(percent);
+        SetFontName(percent, NHelper::GetFontName());
     }
-    SetText(FindText(kTip), TitleText(RandomBetween(kFirstTip, kLastTip)));
+    SetTextInLanguage(FindText(kTip), TitleText(RandomBetween(kFirstTip, kLastTip)));
 }
 
 void NUiGamePatch::SetPatchProgress(int done, int total) {
     const float rate = SafeRate(done, total);
     SetRate(m_UiBarPatch, rate);
-    SetText(m_UiTextInfo, fmt::format("{} ({}/{})", TitleText(StepCaptionOf(rate)), done, total));
+    SetTextInLanguage(m_UiTextInfo, fmt::format("{} ({}/{})", TitleText(StepCaptionOf(rate)), done, total));
 }
 
 void NUiGamePatch::SetPacketProc(const std::string& stepName, int step, int steps) {
-    SetText(m_UiTextPacket, fmt::format("{}({}/{})", stepName, step, steps));
+    SetTextInLanguage(m_UiTextPacket, fmt::format("{}({}/{})", stepName, step, steps));
 }

@@ -150,19 +150,24 @@ void NUiGameTitle::SetOpenPane(eUI_TITLE_OPEN_STATE pane) {
     }
 }
 
+// The language pane can change the language under the texts of this screen.
+void NUiGameTitle::SetGameCaptions(std::initializer_list<stCaption> captions) const {
+    for (const stCaption& caption : captions) SetTextInLanguage(FindText(caption.tag), GameText(caption.stringId));
+}
+
 // For the panes that come before the game's own string table is loaded.
 void NUiGameTitle::SetTitleCaptions(std::initializer_list<stCaption> captions) const {
-    for (const stCaption& caption : captions) SetText(FindText(caption.tag), TitleText(caption.stringId));
+    for (const stCaption& caption : captions) SetTextInLanguage(FindText(caption.tag), TitleText(caption.stringId));
 }
 
 // ---- Nickname ----
 
 void NUiGameTitle::OpenNickNamePane() {
     Show(Find(kNickPane));
-    SetCaptions({{kNickTitle, kChooseNick},
-                 {kNickCreateCaption, kCreate},
-                 {kNickRule, kNickRules},
-                 {kNickMessage, kChooseNick}});
+    SetGameCaptions({{kNickTitle, kChooseNick},
+                     {kNickCreateCaption, kCreate},
+                     {kNickRule, kNickRules},
+                     {kNickMessage, kChooseNick}});
 }
 
 engine::Retained<engine::EditBox> NUiGameTitle::CreateEditBox() {
@@ -178,7 +183,7 @@ void NUiGameTitle::OnNickUp() {
 }
 
 void NUiGameTitle::editBoxTextChanged(engine::EditBox* box, const std::string& text) {
-    if (box == m_EditNick) SetText(FindText(kNickText), text);
+    if (box == m_EditNick) SetTextInLanguage(FindText(kNickText), text);
 }
 
 void NUiGameTitle::editBoxReturn(engine::EditBox* box) {
@@ -205,14 +210,14 @@ bool NUiGameTitle::CheckNickName(const std::string& name) {
 
 void NUiGameTitle::SetNickResultText(int stringId) {
     NUiText* message = FindText(kNickMessage);
-    SetTextTable(message, stringId);
+    SetTextInLanguage(message, GameText(stringId));
     SetFontColor(message, kRefusalColor);
 }
 
 // ---- Log-in ----
 
 void NUiGameTitle::OpenLoginPane() {
-    SetCaptions({{kGameCenterCaption, kGameCenterLogin}, {kGuestCaption, kGuestLogin}});
+    SetGameCaptions({{kGameCenterCaption, kGameCenterLogin}, {kGuestCaption, kGuestLogin}});
     Show(Find(kLoginPane));
 }
 
@@ -316,15 +321,15 @@ void NUiGameTitle::OpenTermsPane() {
     g_pNWebView->SetBackKeyCloses(false);
     WrapText(FindText(kServiceText));
     WrapText(FindText(kPrivacyText));
-    SetCaptions({{kTermsTitle, kTerms},
-                 {kServiceTitle, kTermsOfService},
-                 {kPrivacyTitle, kPrivacyPolicy},
-                 {kServiceToggle + kChoiceCaption, kAgree},
-                 {kPrivacyToggle + kChoiceCaption, kAgree},
-                 {kServiceText, kServiceTerms},
-                 {kPrivacyText, kPrivacyTerms},
-                 {kServicePageCaption, kReadAll},
-                 {kPrivacyPageCaption, kReadAll}});
+    SetGameCaptions({{kTermsTitle, kTerms},
+                     {kServiceTitle, kTermsOfService},
+                     {kPrivacyTitle, kPrivacyPolicy},
+                     {kServiceToggle + kChoiceCaption, kAgree},
+                     {kPrivacyToggle + kChoiceCaption, kAgree},
+                     {kServiceText, kServiceTerms},
+                     {kPrivacyText, kPrivacyTerms},
+                     {kServicePageCaption, kReadAll},
+                     {kPrivacyPageCaption, kReadAll}});
     BindTap(kServicePageButton, &NUiGameTitle::OnTermShowService);
     BindTap(kPrivacyPageButton, &NUiGameTitle::OnTermShowPrivacy);
     for (const int tag : {kServiceBackground, kPrivacyBackground}) {

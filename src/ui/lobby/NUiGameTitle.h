@@ -25,6 +25,7 @@ public:
     void OnCreateUp();
 
 private:
+    void SetGameCaptions(std::initializer_list<stCaption> captions) const;
     void SetTitleCaptions(std::initializer_list<stCaption> captions) const;
 
     void OpenNickNamePane();

@@ -1,5 +1,7 @@
 #include "ui/toolkit/WidgetSetters.h"
 
+#include "core/NHelper.h"
+
 using engine::Node;
 
 void Show(Node* node, bool shown) {
@@ -37,6 +39,12 @@ void SetTouchEnabled(NUiPane* widget, bool touchable) {
 
 void SetText(NUiText* widget, std::string_view text) {
     if (widget) widget->SetText(text);
+}
+
+void SetTextInLanguage(NUiText* widget, std::string_view text) {
+    if (!widget) return;
+    widget->SetFontName(NHelper::GetFontName());
+    widget->SetText(text);
 }
 
 void SetNumber(NUiText* widget, int number) {

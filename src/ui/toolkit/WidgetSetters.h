@@ -29,6 +29,8 @@ void SetEnabled(NUiPane* widget, bool enabled);
 void SetTouchEnabled(NUiPane* widget, bool touchable);
 
 void SetText(NUiText* widget, std::string_view text);
+// In the font of the language chosen now. A text otherwise keeps the font of the language it was made in.
+void SetTextInLanguage(NUiText* widget, std::string_view text);
 // A text of the string table, with its conversions filled when values are given.
 template <class... Values>
 void SetTextTable(NUiText* widget, int stringId, const Values&... values) {
