@@ -332,6 +332,7 @@ void NUiGameTitle::OpenTermsPane() {
                      {kPrivacyPageCaption, kReadAll}});
     BindTap(kServicePageButton, &NUiGameTitle::OnTermShowService);
     BindTap(kPrivacyPageButton, &NUiGameTitle::OnTermShowPrivacy);
+    // Drawn in screen space, so that a terms text longer than its box is cut at the box's edges.
     for (const int tag : {kServiceBackground, kPrivacyBackground}) {
         if (NUiPane* background = Find(tag)) background->SetClip(true);
     }
