@@ -134,6 +134,18 @@ TEST_F(Lobby, AFirstVisitToTheInventoryForRoomOpensOnTheItemsAndLeadsBack) {
     RunUntilIdle();
     EXPECT_EQ(CurrentScreen(), LobbyScreen::Cave);
     EXPECT_EQ(Switchboard().m_eInvenReturnType, LobbyScreen::None);
+
+    // A visit that the lobby ends, as on a return through the title, leads nowhere in the next stay.
+    OfferInventory(LobbyScreen::Cave, NUiGameLobbyMgr::kNoMenu);
+    RunUntilIdle();
+    Tap(kConfirm);
+    RunUntilIdle();
+    Switchboard().Clear();
+    Switchboard().Init();
+    OpenFromHub(LobbyScreen::Inven);
+    Back();
+    RunUntilIdle();
+    EXPECT_EQ(CurrentScreen(), LobbyScreen::Hub);
 }
 
 TEST_F(Lobby, ANumberThatIsNoScreenChangesNothing) {

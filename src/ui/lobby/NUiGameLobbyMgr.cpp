@@ -57,6 +57,11 @@ bool NUiGameLobbyMgr::Init() {
 }
 
 void NUiGameLobbyMgr::Clear() {
+    // An inventory still open ends its visit with the lobby, as its close would have: the next one leads elsewhere.
+    if (const NUiGame* inventory = GetUiGame(Type::Inven); inventory && inventory->getParent()) {
+        m_eInvenReturnType = Type::None;
+        m_nInvenReturnValue = kNoMenu;
+    }
     for (int type = 0; type < kLobbyUiTypeCount; ++type) DropUiGame(static_cast<Type>(type));
     m_Lobby.GetRootNode()->removeAllChildren();
 }
