@@ -134,18 +134,30 @@ TEST_F(Lobby, AFirstVisitToTheInventoryForRoomOpensOnTheItemsAndLeadsBack) {
     RunUntilIdle();
     EXPECT_EQ(CurrentScreen(), LobbyScreen::Cave);
     EXPECT_EQ(Switchboard().m_eInvenReturnType, LobbyScreen::None);
+}
 
-    // A visit that the lobby ends, as on a return through the title, leads nowhere in the next stay.
-    OfferInventory(LobbyScreen::Cave, NUiGameLobbyMgr::kNoMenu);
-    RunUntilIdle();
-    Tap(kConfirm);
-    RunUntilIdle();
-    Switchboard().Clear();
-    Switchboard().Init();
-    OpenFromHub(LobbyScreen::Inven);
-    Back();
-    RunUntilIdle();
-    EXPECT_EQ(CurrentScreen(), LobbyScreen::Hub);
+// As on a return through the title while the screen is open.
+TEST_F(Lobby, AVisitThatTheLobbyEndsLeadsNowhereInTheNextStay) {
+    enum { kConfirm = 15 };
+    const std::pair<LobbyScreen, void (*)()> cases[] = {
+        {LobbyScreen::Inven, [] { OfferInventory(LobbyScreen::Cave, NUiGameLobbyMgr::kNoMenu); }},
+        {LobbyScreen::Shop, [] { ShowNotEnoughCash(LobbyScreen::Cave); }},
+    };
+    for (const auto& [screen, offer] : cases) {
+        OpenFromHub(LobbyScreen::Cave);
+        offer();
+        RunUntilIdle();
+        Tap(kConfirm);
+        RunUntilIdle();
+        ASSERT_EQ(CurrentScreen(), screen);
+
+        Switchboard().Clear();
+        ASSERT_TRUE(Switchboard().Init());
+        OpenFromHub(screen);
+        Back();
+        RunUntilIdle();
+        EXPECT_EQ(CurrentScreen(), LobbyScreen::Hub) << ToInt(screen);
+    }
 }
 
 TEST_F(Lobby, ANumberThatIsNoScreenChangesNothing) {

@@ -57,11 +57,12 @@ bool NUiGameLobbyMgr::Init() {
 }
 
 void NUiGameLobbyMgr::Clear() {
-    // An inventory still open ends its visit with the lobby, as its close would have: the next one leads elsewhere.
+    // A shop or inventory still open ends its visit with the lobby, as its close would: the next visit leads elsewhere.
     if (const NUiGame* inventory = GetUiGame(Type::Inven); inventory && inventory->getParent()) {
         m_eInvenReturnType = Type::None;
         m_nInvenReturnValue = kNoMenu;
     }
+    if (const NUiGame* shop = GetUiGame(Type::Shop); shop && shop->getParent()) m_eShopReturnType = Type::None;
     for (int type = 0; type < kLobbyUiTypeCount; ++type) DropUiGame(static_cast<Type>(type));
     m_Lobby.GetRootNode()->removeAllChildren();
 }
