@@ -158,6 +158,20 @@ TEST_F(Lobby, AVisitThatTheLobbyEndsLeadsNowhereInTheNextStay) {
         RunUntilIdle();
         EXPECT_EQ(CurrentScreen(), LobbyScreen::Hub) << ToInt(screen);
     }
+
+    // The VIP screen, opened from the shop's tab, leads back to the shop only in that stay.
+    enum { kShopVipTab = 18 };
+    OpenFromHub(LobbyScreen::Shop);
+    Tap(kShopVipTab);
+    RunUntilIdle();
+    ASSERT_EQ(CurrentScreen(), LobbyScreen::VipLevel);
+    Switchboard().Clear();
+    ASSERT_TRUE(Switchboard().Init());
+    Switchboard().SetLobbyUiVisible(LobbyScreen::VipLevel);
+    RunUntilIdle();
+    Back();
+    RunUntilIdle();
+    EXPECT_EQ(CurrentScreen(), LobbyScreen::Hub);
 }
 
 TEST_F(Lobby, ANumberThatIsNoScreenChangesNothing) {

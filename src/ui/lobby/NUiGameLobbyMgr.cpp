@@ -57,12 +57,14 @@ bool NUiGameLobbyMgr::Init() {
 }
 
 void NUiGameLobbyMgr::Clear() {
-    // A shop or inventory still open ends its visit with the lobby, as its close would: the next visit leads elsewhere.
-    if (const NUiGame* inventory = GetUiGame(Type::Inven); inventory && inventory->getParent()) {
+    // A screen still open ends its visit with the lobby, as its close would: the next visit leads elsewhere.
+    const auto open = [this](Type type) { return HasUiGame(type) && GetUiGame(type)->getParent(); };
+    if (open(Type::Inven)) {
         m_eInvenReturnType = Type::None;
         m_nInvenReturnValue = kNoMenu;
     }
-    if (const NUiGame* shop = GetUiGame(Type::Shop); shop && shop->getParent()) m_eShopReturnType = Type::None;
+    if (open(Type::Shop)) m_eShopReturnType = Type::None;
+    if (open(Type::VipLevel)) m_bVipFromShop = false;
     for (int type = 0; type < kLobbyUiTypeCount; ++type) DropUiGame(static_cast<Type>(type));
     m_Lobby.GetRootNode()->removeAllChildren();
 }
