@@ -4,6 +4,7 @@
 #include "core/NHelper.h"
 #include "core/Random.h"
 #include "core/SafeRate.h"
+#include "core/Saturate.h"
 #include "data/HeroTables.h"
 #include "data/ItemTables.h"
 #include "data/ModeTables.h"
@@ -230,7 +231,8 @@ int NHelper::GetConvertWeekDayStoC(int day) {
 int NHelper::GetGradeIconIdx(int grade, int gradeStep) {
     constexpr int kIconsPerGrade = 3;
     constexpr std::array kIconOfStep = {2, 0, 1, 2};
-    return kIconsPerGrade * grade + AtOr(kIconOfStep, gradeStep, 0);
+    // A peer's hero brings its own grade: the frame stops at what an int holds, and a sheet has no such frame.
+    return SaturatedInt(std::int64_t{kIconsPerGrade} * grade + AtOr(kIconOfStep, gradeStep, 0));
 }
 
 int NHelper::GetCityIconMotFromLevel(int level, bool levelUp) {

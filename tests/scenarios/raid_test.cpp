@@ -1,5 +1,6 @@
 // The boss raid, played by touch against the stand-in raid lobby and raid battle servers: the room list, a room with
 // a password, the room phase, both bosses, the result and the way back.
+#include <climits>
 #include <deque>
 #include <set>
 
@@ -104,10 +105,11 @@ public:
         std::deque<std::vector<std::uint8_t>> m_Packets;
     };
 
-    explicit OtherMember(int lobbyPort) : m_Lobby(lobbyPort, GetBuildSettings().packetCipher.raidLobbyKey) {}
+    explicit OtherMember(int lobbyPort, int grade = 3)
+        : m_Lobby(lobbyPort, GetBuildSettings().packetCipher.raidLobbyKey), m_nGrade(grade) {}
 
-    static stHeroInfo Hero() {
-        stHeroInfo hero{.nUID = kOtherUID, .nID = kOtherHero, .nGrade = 3, .nLevel = 25};
+    stHeroInfo Hero() const {
+        stHeroInfo hero{.nUID = kOtherUID, .nID = kOtherHero, .nGrade = m_nGrade, .nLevel = 25};
         hero.SetNickName("Rival");
         return hero;
     }
@@ -159,6 +161,7 @@ private:
 
     Link m_Lobby;
     std::optional<Link> m_Battle;
+    int m_nGrade;
 };
 
 class Raid : public test::Scenario {
@@ -305,6 +308,18 @@ TEST_F(Raid, TheFirstVisitListsTheRoomsOfTheBossShown) {
     EXPECT_EQ(RaidScreen()->GetSelectBoss(), 0);
     EXPECT_TRUE(IsShown(kFirstRoom));
     EXPECT_EQ(TextOf(kFirstRoomTitle), "RivalRoom");
+}
+
+// The grade of a member comes from another player's device, and any number shows a member all the same.
+TEST_F(Raid, AMemberWithAGradeBeyondEveryIconIsListedInTheRoom) {
+    OtherMember other(m_Servers.RaidLobby().Port(), INT_MAX);
+    other.Create(kGolemRaid, "");
+    OpenRaidLobby();
+
+    Tap(kFirstRoom);
+    RunUntilHeard([this] { return IsShown(kMemberPage); });
+
+    EXPECT_EQ(TextOf(kFirstMemberName), "Rival");
 }
 
 TEST_F(Raid, ThePageStaysWithinTheRoomsAfterABossSwitchOrAShorterList) {
