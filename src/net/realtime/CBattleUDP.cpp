@@ -170,6 +170,7 @@ void CBattleUDP::RecvUdpSycn(PacketBytes datagram) {
     if (m_bPeerListArrived) {
         sender->SetCurHp(sync.nHp);
         sender->SetCurSp(sync.nSp);
+        // A motion beyond those the game has leaves the character in its own.
         if (state <= MotionState::Appear) sender->SetMotState(state, true);
     }
     sender->SetDir(ToFacing(sync.nDir), false);

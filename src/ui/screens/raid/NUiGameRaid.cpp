@@ -415,6 +415,7 @@ void NUiGameRaid::OnRoomSelectUp(int row) {
     const int roomId = m_RoomRows[row].m_nRoomID;
     if (roomId < 0) return;
     m_nPickedRoom = roomId;
+    // The mark shows which room the start button would join.
     for (const stUiRoomList& line : m_RoomRows) Show(line.m_UiPaneSelect, line.m_nRoomID == roomId);
     g_RaidLobbyTcp->SendRoomInfoReq(roomId);
 }

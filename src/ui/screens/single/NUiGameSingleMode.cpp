@@ -364,6 +364,7 @@ void NUiGameSingleMode::OnScrollEnd() {
         const float d = m_fDragDistance;
         const bool counts = std::abs(d) + m_fWidth / 3 >= m_fWidth * 0.5f;
         const int target = m_nShownChapter + (d > 0 ? -1 : 1);
+        // The map neither bounces nor runs past its eight chapters, but a drag is never taken beyond them.
         if (counts && d != 0 && target >= 1 && target <= kChapterCount) {
             SetOpacity(m_Backgrounds[kPageShown], 0);
             SetOpacity(m_Backgrounds[d > 0 ? kPageBehind : kPageAhead], engine::kOpaque);
