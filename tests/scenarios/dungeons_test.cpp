@@ -372,6 +372,31 @@ TEST_F(Dungeons, AStageOfTheChapterTheMapGlidesToStartsNoBattleOfTheChapterItLea
     RunUntil([screen] { return screen->GetShownChapter() == 3; });
 }
 
+// The same holds for the mission button of the chapter coming into view: it would show the missions of the one left.
+TEST_F(Dungeons, TheMissionButtonOfTheChapterTheMapGlidesToOpensNoMissionsOfTheChapterItLeaves) {
+    LogIn();
+    OpenFromHub(LobbyScreen::SingleMode);
+    const auto* screen = screens::Switchboard().getUiGameSingleMode();
+    const float width = WidgetOf(kMap)->getContentSize().width;
+    RunSeconds(0.5f);
+    RunUntil([] { return g_pNIndicator->GetCount() == 0; });
+    ASSERT_EQ(screen->GetShownChapter(), 2);
+
+    Press(kMap);
+    for (int step = 0; step < 30; ++step) {
+        MoveBy({-width / 40, 0});
+        RunFrames(1);
+    }
+    Release();
+    const int nextMissions = 2 * kPageStep + kRewardButton;
+    RunUntil([this, nextMissions] { return IsShown(nextMissions); });
+    ASSERT_EQ(screen->GetShownChapter(), 2) << "the map is still on its way";
+    TryTap(nextMissions);
+
+    EXPECT_FALSE(IsPopUpShown(PopUp::SingleMisson));
+    RunUntil([screen] { return screen->GetShownChapter() == 3; });
+}
+
 TEST_F(Dungeons, TheChaptersTitleStaysOnTheMapUntilThePlayerMovesOn) {
     LogIn();
     OpenFromHub(LobbyScreen::SingleMode);

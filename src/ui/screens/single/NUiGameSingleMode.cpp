@@ -207,7 +207,7 @@ void NUiGameSingleMode::InitMapItem() {
         page.m_TextBar = widgets.FindText(kBarText);
         page.m_TextBtn = widgets.FindText(kButtonText);
         page.m_Bar = widgets.Find<NUiProgressBar>(kBar);
-        page.m_BtnReward = widgets.BindTap(kRewardButton, &NUiGameSingleMode::OnGetRewardUp);
+        page.m_BtnReward = widgets.BindTap(kRewardButton, &NUiGameSingleMode::OnGetRewardUp, &page);
         page.m_BtnBottomInfo = widgets.BindTap(kInfoButton, &NUiGameSingleMode::OnInfoUp);
         page.m_PaneGetOff = widgets.Find(kGetOff);
         page.m_PaneGetOn = widgets.Find(kGetOn);
@@ -453,7 +453,9 @@ void NUiGameSingleMode::OnInfoUp() {
     if (auto* popup = g_pNPopUpMgr->AddPopUp<NUiGamePopUpGuildExplain>()) popup->SetInfo(kExplainKind, kExplainPages);
 }
 
-void NUiGameSingleMode::OnGetRewardUp() {
+void NUiGameSingleMode::OnGetRewardUp(const stMapInfo* page) {
+    // As with its stages, a neighbour's button would show the missions of the chapter that the map is leaving.
+    if (page != m_Pages[kPageShown]) return;
     auto* popup = g_pNPopUpMgr->AddPopUp<NUiGamePopUpSingleMisson>();
     if (!popup) return;
     popup->SetChapter(m_nShownChapter);

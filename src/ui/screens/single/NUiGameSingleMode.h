@@ -89,7 +89,7 @@ private:
     void OnScrollTouchEnd();
     void OnSwapBG();
     void OnInfoUp();
-    void OnGetRewardUp();
+    void OnGetRewardUp(const stMapInfo* page);
 
     void PlayStageTitle();
     void OnTitleTrigger(int value);
