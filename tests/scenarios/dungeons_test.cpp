@@ -11,6 +11,7 @@
 #include "ui/screens/hellgate/NUiGameHellGate.h"
 #include "ui/screens/single/NUiGameSingleMode.h"
 #include "ui/toolkit/NUiGamePopUpMgr.h"
+#include "ui/toolkit/widgets/NUiScrollView.h"
 
 namespace {
 
@@ -52,6 +53,7 @@ enum SingleTag {
     kMap = 5,
     kChapterTitle = 199,
     kLeftArrow = 200,
+    kRightArrow = 201,
 };
 enum MissionTag { kMissionTitle = 15, kMissionCount = 23, kClaimButton = 33, kClaimed = 36 };
 constexpr int kMissionRowStep = 10000;
@@ -395,6 +397,33 @@ TEST_F(Dungeons, TheMissionButtonOfTheChapterTheMapGlidesToOpensNoMissionsOfTheC
 
     EXPECT_FALSE(IsPopUpShown(PopUp::SingleMisson));
     RunUntil([screen] { return screen->GetShownChapter() == 3; });
+}
+
+// An arrow tapped while the map still glides back from a short drag turns the page to the next chapter's own place.
+TEST_F(Dungeons, AnArrowTappedWhileTheMapGlidesBringsTheChapterWholeIntoView) {
+    LogIn();
+    OpenFromHub(LobbyScreen::SingleMode);
+    const auto* screen = screens::Switchboard().getUiGameSingleMode();
+    const auto* map = WidgetOf<NUiScrollView>(kMap);
+    const float width = map->getContentSize().width;
+    RunSeconds(0.5f);
+    RunUntil([] { return g_pNIndicator->GetCount() == 0; });
+    ASSERT_EQ(screen->GetShownChapter(), 2);
+
+    Press(kMap);
+    for (int step = 0; step < 4; ++step) {
+        MoveBy({-width / 40, 0});
+        RunFrames(1);
+    }
+    Release();
+    RunFrames(2);
+    ASSERT_NE(map->getContentOffset().x, -width) << "the map is still on its way back";
+    Tap(kRightArrow);
+    RunSeconds(1);
+    RunUntil([] { return g_pNIndicator->GetCount() == 0; });
+
+    EXPECT_EQ(screen->GetShownChapter(), 3);
+    EXPECT_FLOAT_EQ(map->getContentOffset().x, -2 * width);
 }
 
 TEST_F(Dungeons, TheChaptersTitleStaysOnTheMapUntilThePlayerMovesOn) {

@@ -402,9 +402,11 @@ void NUiGameSingleMode::MoveByArrow(int step) {
     m_nMoveDirection = step > 0 ? kTowardsNext : kTowardsPrevious;
     m_bMoving = true;
     m_MoveBusy.Raise();
+    // To the chapter's own place, which is one width on from a map at rest; a map still gliding after a drag would
+    // otherwise come to rest beside its page.
     if (m_UiScrollMap) {
-        m_UiScrollMap->setContentOffsetInDuration({GetMapX() - static_cast<float>(step) * m_fWidth, 0}, kArrowSeconds,
-                                                  false);
+        m_UiScrollMap->setContentOffsetInDuration({-static_cast<float>(m_nShownChapter - 1) * m_fWidth, 0},
+                                                  kArrowSeconds, false);
     }
     NUiPane* target = m_Backgrounds[step > 0 ? kPageAhead : kPageBehind];
     if (m_Backgrounds[kPageShown]) m_Backgrounds[kPageShown]->runAction(FadeTo(kArrowSeconds, 0));
