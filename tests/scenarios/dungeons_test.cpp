@@ -99,6 +99,26 @@ protected:
     }
 
     static stCaveInfo& Cave(int caveId) { return *g_pNMyInfo->GetCaveInfoID(caveId); }
+
+    // The single-mode map at rest on the player's chapter, the second. Returns the width of a chapter.
+    float OpenSingleModeAtRest() {
+        LogIn();
+        OpenFromHub(LobbyScreen::SingleMode);
+        RunSeconds(0.5f);
+        RunUntil([] { return g_pNIndicator->GetCount() == 0; });
+        EXPECT_EQ(screens::Switchboard().getUiGameSingleMode()->GetShownChapter(), 2);
+        return WidgetOf(kMap)->getContentSize().width;
+    }
+
+    // Drags the map that many fortieths of a chapter towards the next one, frame by frame, and lets it go.
+    void DragMapTowardsNext(float width, int fortieths) {
+        Press(kMap);
+        for (int step = 0; step < fortieths; ++step) {
+            MoveBy({-width / 40, 0});
+            RunFrames(1);
+        }
+        Release();
+    }
 };
 
 TEST_F(Dungeons, ACaveIsOpenedSearchedAndFinishedEarlyForGems) {
@@ -352,20 +372,10 @@ TEST_F(Dungeons, ADragOfAQuarterScreenTurnsTheChapterAndOneOfATenthSnapsBack) {
 
 // The stage buttons of the next chapter show before it is the chapter shown; they are its own, all locked here.
 TEST_F(Dungeons, AStageOfTheChapterTheMapGlidesToStartsNoBattleOfTheChapterItLeaves) {
-    LogIn();
-    OpenFromHub(LobbyScreen::SingleMode);
+    const float width = OpenSingleModeAtRest();
     const auto* screen = screens::Switchboard().getUiGameSingleMode();
-    const float width = WidgetOf(kMap)->getContentSize().width;
-    RunSeconds(0.5f);
-    RunUntil([] { return g_pNIndicator->GetCount() == 0; });
-    ASSERT_EQ(screen->GetShownChapter(), 2);
 
-    Press(kMap);
-    for (int step = 0; step < 10; ++step) {
-        MoveBy({-width / 40, 0});
-        RunFrames(1);
-    }
-    Release();
+    DragMapTowardsNext(width, 10);
     RunFrames(4);
     ASSERT_EQ(screen->GetShownChapter(), 2) << "the map is still on its way";
     TryTap(2 * kPageStep + kStageButton);
@@ -376,20 +386,10 @@ TEST_F(Dungeons, AStageOfTheChapterTheMapGlidesToStartsNoBattleOfTheChapterItLea
 
 // The same holds for the mission button of the chapter coming into view: it would show the missions of the one left.
 TEST_F(Dungeons, TheMissionButtonOfTheChapterTheMapGlidesToOpensNoMissionsOfTheChapterItLeaves) {
-    LogIn();
-    OpenFromHub(LobbyScreen::SingleMode);
+    const float width = OpenSingleModeAtRest();
     const auto* screen = screens::Switchboard().getUiGameSingleMode();
-    const float width = WidgetOf(kMap)->getContentSize().width;
-    RunSeconds(0.5f);
-    RunUntil([] { return g_pNIndicator->GetCount() == 0; });
-    ASSERT_EQ(screen->GetShownChapter(), 2);
 
-    Press(kMap);
-    for (int step = 0; step < 30; ++step) {
-        MoveBy({-width / 40, 0});
-        RunFrames(1);
-    }
-    Release();
+    DragMapTowardsNext(width, 30);
     const int nextMissions = 2 * kPageStep + kRewardButton;
     RunUntil([this, nextMissions] { return IsShown(nextMissions); });
     ASSERT_EQ(screen->GetShownChapter(), 2) << "the map is still on its way";
@@ -401,21 +401,11 @@ TEST_F(Dungeons, TheMissionButtonOfTheChapterTheMapGlidesToOpensNoMissionsOfTheC
 
 // An arrow tapped while the map still glides back from a short drag turns the page to the next chapter's own place.
 TEST_F(Dungeons, AnArrowTappedWhileTheMapGlidesBringsTheChapterWholeIntoView) {
-    LogIn();
-    OpenFromHub(LobbyScreen::SingleMode);
+    const float width = OpenSingleModeAtRest();
     const auto* screen = screens::Switchboard().getUiGameSingleMode();
     const auto* map = WidgetOf<NUiScrollView>(kMap);
-    const float width = map->getContentSize().width;
-    RunSeconds(0.5f);
-    RunUntil([] { return g_pNIndicator->GetCount() == 0; });
-    ASSERT_EQ(screen->GetShownChapter(), 2);
 
-    Press(kMap);
-    for (int step = 0; step < 4; ++step) {
-        MoveBy({-width / 40, 0});
-        RunFrames(1);
-    }
-    Release();
+    DragMapTowardsNext(width, 4);
     RunFrames(2);
     ASSERT_NE(map->getContentOffset().x, -width) << "the map is still on its way back";
     Tap(kRightArrow);
