@@ -8,6 +8,8 @@
 #include "core/NLobby.h"
 #include "data/GameText.h"
 #include "data/MissionTables.h"
+#include "net/realtime/NChatTCP.h"
+#include "state/NChatInfo.h"
 #include "state/NMyInfo.h"
 #include "state/Screens.h"
 #include "tests/support/Scenario.h"
@@ -233,6 +235,47 @@ TEST_F(Rewards, ADrawPaidAfterTheBoardFilledUpStillGivesTheInputBack) {
     RunUntil([] { return IsPopUpShown(PopUp::ClassPieceOpen) && !TreasureHunt()->IsRevealing(); }, kPatience);
     RunUntilIdle();
     EXPECT_EQ(g_pNIndicator->GetCount(), 0);
+}
+
+// The news names the ticket of the tile only for an item that the ticket drew; the ticket paid as itself is none.
+TEST_F(Rewards, ARareItemFromATicketTileMakesNewsOnlyWhenTheDrawPaysTheItem) {
+    constexpr int kDragonAxe = 1005;
+    constexpr eREWARD_TYPE kTicket = eREWARD_TYPE::Grade5ItemTicket1;
+    LogIn();
+    g_ChatTcp->SendTcpServerInfo();
+    while (!g_ChatTcp->IsLoggedIn() && !HasFailure()) RunFrames(1);
+    JsonBuilder board{{"nCount", 2}};
+    for (int cell = 1; cell <= kTiles; ++cell) {
+        board.Append("LIST", {{"nID", cell}, {"nItemType", kTicket}, {"nItemID", 0}, {"nItemCount", 1}, {"bHave", 0}});
+    }
+    Receive(Id::GetTreasureHuntInfo, board);
+    OpenFromHub(LobbyScreen::TreasureHunt);
+
+    for (const auto& [tile, paid] : {std::pair{1, kTicket}, std::pair{2, eREWARD_TYPE::Item}}) {
+        Web().ReplaceReply(Id::GetTreasureHuntReward, {{"Result", 1},
+                                                       {"ID", tile},
+                                                       {"FreeCount", 1},
+                                                       {"NewCash", g_pNMyInfo->m_nCash},
+                                                       {"nItemType", paid},
+                                                       {"nItemID", kDragonAxe},
+                                                       {"nItemCount", 1},
+                                                       {"SID", 800000 + tile},
+                                                       {"nID", kDragonAxe},
+                                                       {"nCount", 1}});
+        EXPECT_EQ(Draw(), tile - 1);
+    }
+
+    // The server answers in order, so all the news is in once this line is.
+    g_pNChatInfo->SendChatMsg("done", ChatType::Normal);
+    std::vector<int> tickets;
+    for (int index = 0; !HasFailure(); RunFrames(1)) {
+        const stChatInfo* line = g_pNChatInfo->GetChannelChat(index);
+        if (!line) continue;
+        if (line->strMsg == "done") break;
+        if (line->eType == ChatType::TicketItem) tickets.push_back(index);
+        ++index;
+    }
+    EXPECT_EQ(tickets.size(), 1u);
 }
 
 TEST_F(Rewards, APresentsWordsComeFromItsMessageAndAnyOtherMessageTellsTheReward) {

@@ -288,8 +288,8 @@ void NUiGameTreasureHunt::OpenReward(int tile) {
         stTreasureHuntInfo* cell = g_pNMyInfo->GetTreasureHuntInfoIdx(tile);
         if (cell) {
             cell->bHave = true;
-            // A ticket's tile is announced as what that ticket drew.
-            if (cell->nItemType != m_eRewardType) popup->SetAnnouncementKind(cell->nItemType);
+            // The popup announces a rare item under the tile's reward type: a ticket's tile as what that ticket drew.
+            popup->SetAnnouncementKind(cell->nItemType);
         }
         popup->SetItem(m_nRewardID, m_eRewardType, m_nRewardCount);
     }
