@@ -94,6 +94,7 @@ void NUiGameGotcha::RevealResult() {
 
 void NUiGameGotcha::OnLastActionEnd() {
     m_Busy.Lower();
+    // Only beside a result on show: one that is missing, or was closed during its pop-in, has nothing to explain.
     if (IsVisible(m_Reward.m_UiPane)) OpenShopTip(m_UiPaneSingleTip);
     g_pNChatInfo->CheckGotchaResult();
     if (m_nSoulStoneGain > 0) ShowMessage(GameText(kSoulStonesGained, m_nSoulStoneGain));

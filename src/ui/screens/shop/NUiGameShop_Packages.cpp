@@ -253,6 +253,7 @@ void NUiGameShop::InitHeroPackageInfo(stUiSHopHeroPackageItem& entry, const TblP
         const TblPackage::Content& content = row.contents[j];
         const TblHero* hero = g_pNTblHero->GetRecord(content.id);
         if (!hero) break;
+        // A hero whose name the charts lack still shows, nameless, rather than what the template held.
         stUiShopHeroPackage& ui = entry.m_Heroes[j];
         ui.m_nHeroId = content.id;
         NUiHelper::SetCharImg(ui.m_UiPaneImg, content.id);
