@@ -410,6 +410,20 @@ TEST_F(Rewards, AStampThatCannotPlayStillLetsTheCalendarGo) {
     EXPECT_EQ(g_pNIndicator->GetCount(), 0);
 }
 
+// A card is a copy of the first, so the server's count of days is not taken as it comes.
+TEST_F(Rewards, TheCalendarBuildsAtMostAThousandCards) {
+    LogIn();
+    JsonBuilder reply;
+    for (int day = 1; day <= 1001; ++day) {
+        reply.Append("LIST", {{"nID", day}, {"eRewardType", 0}, {"nRewardCount", 100}, {"nRewardID", 0}});
+    }
+    Web().ReplaceReply(Id::Attendance, reply);
+    OpenFromHub(LobbyScreen::Attendance);
+    const auto* calendar = screens::Switchboard().getUiGameAttendance();
+    ASSERT_TRUE(calendar);
+    EXPECT_EQ(calendar->GetCardCount(), 1000);
+}
+
 TEST_F(Rewards, TheDaysFirstLogInStampsItsCardAndLeavingOffersTheVipPass) {
     enum CardTag { kCard = 21, kCheck = 31, kStamp = 32 };
     LogIn();
