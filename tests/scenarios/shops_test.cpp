@@ -330,6 +330,20 @@ TEST_F(Shops, AHeroOfAPackageIsShownUnderItsOwnNameAfterARaidPartnersCard) {
     EXPECT_EQ(titles[1], titles[0]);
 }
 
+// Each package is a copy of its template, so the server's count of packages is not taken as it comes.
+TEST_F(Shops, TheStripHoldsAtMostAThousandPackages) {
+    JsonBuilder packages;
+    for (int id = 1; id <= 1001; ++id) {
+        packages.Append("LIST", {{"nID", id}, {"ePackType", 0}, {"ePriceType", 1}, {"szName", "Pack"}, {"nPrice", 1}});
+    }
+    Receive(Id::GetPackageList, packages);
+    OpenFromHub(LobbyScreen::Shop);
+    const NUiPane* strip = WidgetOf(kPackageStrip);
+    const float width = WidgetOf(kNormalPackage)->getContentSize().width;
+    // The strip starts 5 in, each package overlaps the one before by 5, and 5 are left after the last.
+    EXPECT_FLOAT_EQ(dynamic_cast<const NUiScrollView*>(strip)->getContainerSize().width, 10 + 1000 * (width - 5));
+}
+
 TEST_F(Shops, ARunningVipPassStandsLastAndTellsItsDays) {
     WithAccount([](server::Account& account) { account.vipDays = 12; });
     LogInAgain();
