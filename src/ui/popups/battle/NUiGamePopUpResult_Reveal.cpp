@@ -46,6 +46,7 @@ constexpr float kDropStartScale = 0.1f;
 constexpr float kDropGrowSeconds = 0.3f;
 // The stars' animation has one motion that brings them in, and one at rest, for each count.
 constexpr int kMotionsPerStarCount = 2;
+// A stage gives three stars at most; a larger count from the server shows as three.
 constexpr int kMostStars = 3;
 
 bool IsDone(int tutorial) {
