@@ -160,6 +160,7 @@ void NObject_Character::ProcDamageedByPacket(int damage, int /*skillId*/, const 
     if (damage > 0 || !result.HasLanded()) ShowHitMark(result, position);
     if (!result.HasLanded()) return;
 
+    // The hit comes from another device: a push that is not a number is ignored with its flinch, and no damage heals.
     const engine::Vec2 knockBack(result.fPushX, result.fPushY);
     if (!knockBack.isZero() && std::isfinite(knockBack.length()) && !result.bNoReaction) {
         Flinch(result.bInterrupted);

@@ -30,6 +30,7 @@ bool IsKnownPeer(int uid) {
     return g_pNMyInfo->GetEnemyHeroInfoUID(uid) != nullptr;
 }
 
+// A peer's position that is not a number is not followed.
 bool IsFinite(engine::Vec2 position) {
     return std::isfinite(position.x) && std::isfinite(position.y);
 }

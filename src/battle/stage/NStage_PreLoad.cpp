@@ -41,6 +41,7 @@ bool NStage::GetNeedBackLoad() const {
 }
 
 void NStage::LoadBackSprite(const std::string& fileName, NSpriteTexture* sheet, int offset, int size) {
+    // The offset and size are read from the sheet's file, and no image lies before its start.
     if (!sheet || offset < 0 || size < 0) return;
     m_mapBackSprite[fileName] = sheet;
     const engine::TextureCache::FileRange image{static_cast<std::size_t>(offset), static_cast<std::size_t>(size)};
