@@ -17,6 +17,7 @@
 #include "ui/screens/shop/NUiGameShop.h"
 #include "ui/toolkit/NUiGamePopUpMgr.h"
 #include "ui/toolkit/WidgetSetters.h"
+#include "ui/toolkit/widgets/NUiButton.h"
 
 namespace {
 
@@ -266,6 +267,7 @@ TEST_F(Shops, AProductPricedInACurrencyThatTheGameDoesNotKnowHasNoPurchase) {
             {{"nID", 901}, {"szName", "Odd Gold"}, {"eType", 0}, {"ePriceType", kUnknownPriceType}, {"nPrice", 10}}));
     Tap(ShopTab(kGoldGoods));
     ASSERT_EQ(TextOf(InSlot(kFirstSlot, kSlotName)), "Odd Gold");
+    EXPECT_FALSE(WidgetOf<NUiButton>(InSlot(kFirstSlot, kSlotBuy))->isEnabled()) << "it looks out of reach";
     TakeRequests();
 
     TryTap(InSlot(kFirstSlot, kSlotBuy));

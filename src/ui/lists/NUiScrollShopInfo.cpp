@@ -76,6 +76,11 @@ bool IsStaminaItem(const TblItem& item) {
     return item.Is(ConsumableKind::Stamina);
 }
 
+// Store goods are sold through the app store, which this game does not reach, and no other currency buys here.
+bool IsSoldHere(const TblShop& product) {
+    return product.priceType == PriceType::Cash || product.priceType == PriceType::Gold;
+}
+
 bool WasBoughtBefore(int productId) {
     return Contains(g_pNMyInfo->m_vecBuyShopNID, productId);
 }
@@ -182,7 +187,7 @@ void NUiScrollShopInfo::SetSlotInfo(stUiShopItemSlot& slot, int k) {
     const bool isStore = product->priceType == PriceType::Store;
     Show(slot.m_UiPanePriceCash, !isStore);
     Show(slot.m_UiTextPriceReal, isStore);
-    SetPurchasable(slot.m_UiBtnBuy, !isStore);
+    SetPurchasable(slot.m_UiBtnBuy, IsSoldHere(*product));
     if (isStore) {
         SetFontName(slot.m_UiTextPriceReal, NHelper::GetPriceFont());
         SetText(slot.m_UiTextPriceReal, NHelper::GetCommaStringShopByTblShop(product));
@@ -273,9 +278,8 @@ void NUiScrollShopInfo::OnSlotBtnUp(NUiPane* sender) {
     if (!sender || !m_pUiGame) return;
     const int id = GetBtnID(dynamic_cast<NUiButton*>(sender));
     const TblShop* product = id > 0 ? g_pNTblShop->GetRecord(id) : nullptr;
-    const bool cash = product && product->priceType == PriceType::Cash;
-    // Only gems and gold buy here: store goods are sold through the app store, which this game does not reach.
-    if (!cash && (!product || product->priceType != PriceType::Gold)) return;
+    if (!product || !IsSoldHere(*product)) return;
+    const bool cash = product->priceType == PriceType::Cash;
 
     const int balance = cash ? g_pNMyInfo->m_nCash : g_pNMyInfo->m_nMoney;
     if (balance < product->price) {
