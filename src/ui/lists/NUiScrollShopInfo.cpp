@@ -160,7 +160,7 @@ void NUiScrollShopInfo::SetSlotInfo(stUiShopItemSlot& slot, int k) {
     const stTabRows rows = GetTabRows(tab);
     if (!m_pUiGame || rows.start < 0) return;
 
-    // A slot past the tab's products would still show, and sell, what it showed before.
+    // A slot past the tab's products shows none, rather than the next tab's first product or what it showed before.
     const int index = rows.start + k;
     const TblShop* product = k < rows.count ? g_pNTblShop->GetRecordOrder(index) : nullptr;
     Show(slot.m_UiPane, product != nullptr);
