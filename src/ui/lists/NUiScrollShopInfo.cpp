@@ -194,6 +194,7 @@ void NUiScrollShopInfo::SetSlotInfo(stUiShopItemSlot& slot, int k) {
     } else {
         // A price type of no known currency shows the gold icon, rather than that of the slot's last product.
         SetFrame(slot.m_UiPanePriceIcon, product->priceType == PriceType::Cash ? kCashFrame : kGoldFrame);
+        // In gems or gold, "nPrice"; the store price, "nPriceAND", is what the app store asks for store goods.
         SetCommaNumber(slot.m_UiTextPriceCash, product->price);
     }
 
