@@ -147,6 +147,7 @@ void NUiScrollSweep::OnShowOpenAction() {
     }
 
     NUiPane* main = m_Rows[m_nOpenStep].m_UiPaneMain;
+    // A row without the part that opens is passed over, so that the reveal still ends and input comes back.
     if (!main) {
         OnEndOpenAction();
         return;
