@@ -531,6 +531,41 @@ TEST_F(StoryFiles, AChoiceShowsAfterOtherButtonsAndTheTalkButtonBesideItPicksNon
     RunUntilIdle();
 }
 
+// A screen's lesson starts, and a step that led to the screen goes on, already on the screen's first opening.
+TEST_F(StoryFiles, AScreensFirstOpeningStartsItsLessonAndGoesOnWithTheStepThatLedThere) {
+    LogIn(Preset::Veteran);
+    Write("heroes.nscr", {{1, 0, R"({"MsgID":"-1","BTNS":[{"BtnType":"7","BtnNextID":"12"}]})"},
+                          {2, 0, Talk(16011)},
+                          {12, 0, Talk(16012)}});
+    g_pNScript->PlayScript("heroes.nscr", 1500);
+    WaitForStep(7);
+    Tap(Hub()->GetHeroBtn());
+    EXPECT_TRUE(RunUntil([] { return g_pNScript->GetScriptState() != NScript::eSCRIPT_STATE::Paused; }));
+    EXPECT_EQ(CurrentScreen(), LobbyScreen::Inven);
+    EXPECT_EQ(Message(), g_pNTblScript->GetString(16012));
+    g_pNScript->StopScript();
+    RunUntilIdle();
+
+    const struct {
+        LobbyScreen screen;
+        int tutorial;
+    } lessons[] = {{LobbyScreen::Inven, kPutOnItem},
+                   {LobbyScreen::Arena, 19},
+                   {LobbyScreen::DayPvP, 19},
+                   {LobbyScreen::Colloseum, 20}};
+    for (const auto& [screen, tutorial] : lessons) {
+        SCOPED_TRACE(static_cast<int>(screen));
+        LogIn(Preset::Veteran);
+        g_pNMyInfo->m_nUserLevel = 30;
+        Write(fmt::format("tutorial{:02}.nscr", tutorial), {{1, 0, Talk(16001)}});
+        std::erase(g_pNMyInfo->m_vecEventID, tutorial);
+        OpenFromHub(screen);
+        EXPECT_TRUE(RunUntil([tutorial] { return Plays(tutorial); }));
+        g_pNScript->StopScript();
+        RunUntilIdle();
+    }
+}
+
 // ---- Where each step of a lesson points ----
 
 // The places that a step can point into, each reached as a player gets there.

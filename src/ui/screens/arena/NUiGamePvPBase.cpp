@@ -142,6 +142,8 @@ bool NUiGamePvPBase::Init(engine::Node* parent) {
     if (!NUiGame::Init(parent) || !Load(m_Kind.layout)) return false;
     m_LeftPanel.Set(Find(kLeftPanel));
     m_RightPanel.Set(Find(kRightPanel));
+    // Hidden until the screen opens, so that its first opening slides them in and ends as every later one does.
+    Hide({m_LeftPanel.m_UiPane.get(), m_RightPanel.m_UiPane.get()});
     m_LeftTabs.Add(*this, kFirstLeftTab, kRanking);
     m_LeftTabs.Add(*this, kFirstLeftTab + kTabTagStep, kRewards);
     m_LeftTabs.BindTaps(*this, &NUiGamePvPBase::SetSelectLeftMenu);

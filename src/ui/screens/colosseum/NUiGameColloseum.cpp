@@ -95,6 +95,8 @@ bool NUiGameColloseum::Init(engine::Node* parent) {
     if (!NUiGame::Init(parent) || !Load("gui_colloseum.ngui")) return false;
     m_LeftPanel.Set(Find(kLeftPanel));
     m_RightPanel.Set(Find(kRightPanel));
+    // Hidden until the screen opens, so that its first opening slides them in and ends as every later one does.
+    Hide({m_LeftPanel.m_UiPane.get(), m_RightPanel.m_UiPane.get()});
     constexpr int kLeftCaptions[kLeftTabCount] = {kZones, kRanking, kRewards};
     for (int tab = 0; tab < kLeftTabCount; ++tab) {
         m_LeftTabs.Add(*this, kFirstLeftTab + tab * kTabTagStep, kLeftCaptions[tab]);
