@@ -197,6 +197,7 @@ void NScript::FireScript(const stScript* entry) {
 void NScript::OnTalk(const std::string& text) {
     auto* dialogue = g_pNPopUpMgr->GetPopUp<NUiGamePopUpScript>();
     if (!dialogue) dialogue = g_pNPopUpMgr->AddPopUp<NUiGamePopUpScript>();
+    // A talk that cannot be shown would hold the script for good, as an unknown entry would.
     if (!dialogue || !dialogue->CreateTalk(text)) m_eState = State::Advance;
 }
 

@@ -102,6 +102,7 @@ constexpr Target kTargets[] = {
      }},
     {3, Needs::LobbyScreen, Holder::WorldMap, ePOPUP_TYPE::None,
      [](NUiGame& map, int arg) -> NUiPane* {
+         // The map's touches cannot reach past the step's frame, so a city off the screen is brought onto it.
          As<NUiGameWorldMap>(map).CheckCityBtnPos(arg);
          return As<NUiGameWorldMap>(map).GetCityUiBtn(arg);
      }},
