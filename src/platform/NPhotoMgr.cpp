@@ -49,6 +49,7 @@ std::string NPhotoMgr::GetPhotoFile(const std::string& url) {
 
 void NPhotoMgr::SetPhotoImg(NUiPane* pane, std::int64_t uid, const std::string& url) {
     if (!pane) return;
+    // A pane shows one user at a time: whatever it waited for before must not land on it later.
     m_WaitingPanes.erase(pane);
     m_LoadingPanes.erase(pane);
     pane->SetTefoFile(kLobbySheet);

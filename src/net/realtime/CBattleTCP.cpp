@@ -37,6 +37,7 @@ void CBattleTCP::Clear() {
 
 void CBattleTCP::DisConnect() {
     CMyTCP::DisConnect();
+    // The players of a closed link are no one's to probe; the next match lists its own.
     m_vecArriveCheckUID.clear();
 }
 

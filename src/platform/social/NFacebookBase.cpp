@@ -31,6 +31,7 @@ void NFacebookBase::OnEvent(eSOCIAL_EVENT event) {
             GetUserInfo();
             break;
         case eSOCIAL_EVENT::SignedOut:
+            // A sign-out ends a sign-in that was still waiting, and its wait with it.
             ReleaseIndicator();
             RefreshCaptions(false);
             break;

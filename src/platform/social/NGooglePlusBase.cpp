@@ -18,6 +18,7 @@ void NGooglePlusBase::OnEvent(eSOCIAL_EVENT event) {
             Login();
             break;
         case eSOCIAL_EVENT::SignedOut:
+            // A sign-out ends a sign-in that was still waiting, and its wait with it.
             ReleaseIndicator();
             g_pNGameConfig->ClearGameAccount();
             g_pNStage->GoTitleScene();
