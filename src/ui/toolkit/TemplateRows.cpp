@@ -4,16 +4,11 @@
 
 #include "ui/toolkit/WidgetSetters.h"
 
-namespace {
-// A longer list is one for the recycling list engine, and a count that comes from a server can be anything.
-constexpr std::size_t kMaxRows = 1000;
-}  // namespace
-
 TemplateRows::TemplateRows(const WidgetScope& scope, int templateTag, int tagStep)
     : m_Scope(scope), m_Template(scope.Find(templateTag)), m_Origin(GetPosition(m_Template)), m_nTagStep(tagStep) {}
 
 void TemplateRows::SetCount(std::size_t count) {
-    m_nCount = static_cast<int>(std::min(count, kMaxRows));
+    m_nCount = static_cast<int>(std::min(count, std::size_t{WidgetScope::kMaxRows}));
     while (std::ssize(m_Rows) < std::max(m_nCount, 1)) {
         m_Rows.push_back(m_Scope.AddRow(m_Template, static_cast<int>(m_Rows.size()), m_nTagStep));
     }

@@ -88,6 +88,9 @@ public:
     void Unbind(NUiPane* widget, eCONTROL_EVENT events) const;
 
     static constexpr int kRowTagStep = 1000;
+    // The most copies of one template that a screen makes. A longer list is one for the recycling list engine, and a
+    // count that comes from a server can be anything.
+    static constexpr int kMaxRows = 1000;
 
 protected:
     // Depth first; `root` itself counts when it is a widget. Nothing below a negative tag is searched.

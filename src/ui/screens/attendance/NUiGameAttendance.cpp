@@ -52,8 +52,6 @@ enum Text {
 constexpr stUiRewardSlot::Tags kRewardTags{.pane = 23, .background = 24, .portrait = 26, .icon = 27};
 
 constexpr int kCardTagStep = 1000;
-// Each card is a copy of the first, and the server's count of days can be anything.
-constexpr int kMaxCards = 1000;
 constexpr float kColumnGap = 18;
 constexpr float kRowGap = 5;
 constexpr float kStampDelay = 2.0f;
@@ -119,7 +117,7 @@ void NUiGameAttendance::BindCard(stAttendanceItem& item, const WidgetScope& widg
 }
 
 void NUiGameAttendance::InitItem() {
-    const int days = std::min(g_pNMyInfo->GetAttendanceInfoCount(), kMaxCards);
+    const int days = std::min(g_pNMyInfo->GetAttendanceInfoCount(), kMaxRows);
     NUiPane* grid = Find(kGrid);
     float gridHeight = GetSize(grid).height;
     for (int day = 0; day < days; ++day) {

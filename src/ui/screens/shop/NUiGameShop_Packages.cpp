@@ -81,8 +81,6 @@ enum Text {
 constexpr float kStripStart = 5;
 constexpr float kStripOverlap = 5;
 constexpr float kStripWidth = 1045;
-// Each package is a copy of its template, and the server's list of packages can be of any length.
-constexpr int kMaxPackages = 1000;
 
 bool IsOnOffer(const TblPackage& row) {
     return row.purchaseLimit <= 0 || g_pNMyInfo->GetBuyPackageCount(row.packageId) < row.purchaseLimit ||
@@ -135,7 +133,7 @@ void NUiGameShop::InitPackage() {
         m_UiScrollPackage->setContainerSize({0, m_UiScrollPackage->getContainerSize().height}, false);
 
     for (const TblPackage& row : *g_pNTblPackage) {
-        if (SizeOf(m_vecPackage) >= kMaxPackages) break;
+        if (SizeOf(m_vecPackage) >= kMaxRows) break;
         if (!IsOnOffer(row)) continue;
         switch (row.packageType) {
             case PackageType::Hero: AddHeroPackage(row); break;
