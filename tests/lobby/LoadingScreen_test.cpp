@@ -11,6 +11,7 @@ namespace {
 using testing::ElementsAre;
 
 enum Tag { kPercent = 6, kTip = 12, kTitle = 20, kOwnLevel = 34, kEnemyName = 41, kEnemyLevel = 47 };
+constexpr int kEntryTagStep = 1000;
 
 class LoadingScreen : public test::GameTest {
 protected:
@@ -69,6 +70,14 @@ TEST_F(LoadingScreen, LinesUpBothGuilds) {
     EXPECT_EQ(TextOf(kEnemyName), "Night Owls");
     EXPECT_THAT(TextsInRows(kOwnLevel), ElementsAre("Lv. 11", "", "Lv. 13"));
     EXPECT_THAT(TextsInRows(kEnemyLevel), ElementsAre("Lv. 4", "Lv. 5", "Lv. 6", "Lv. 7", "Lv. 8"));
+}
+
+// Each entry is a copy of the first, so the server's list of enemy heroes is not taken as it comes.
+TEST_F(LoadingScreen, LinesUpAtMostAThousandEnemyHeroes) {
+    for (int entry = 0; entry < 1001; ++entry) g_pNMyInfo->AddEnemyHeroInfo({.nID = 4, .nLevel = 1});
+    const NUiGameLoad* screen = Open(eGAME_MODE::GuildBattle, NUiGameLoad::eLOAD_TYPE::GuildBattle);
+    EXPECT_NE(screen->GetFindTagUi(kEnemyLevel + 999 * kEntryTagStep), nullptr);
+    EXPECT_EQ(screen->GetFindTagUi(kEnemyLevel + 1000 * kEntryTagStep), nullptr);
 }
 
 }  // namespace

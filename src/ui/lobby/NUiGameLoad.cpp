@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "battle/stage/NStage.h"
 #include "state/NGuildInfo.h"
 #include "state/NMyInfo.h"
@@ -46,6 +48,8 @@ void ShowGuild(const WidgetScope& side, int mark, int level, const std::string& 
 std::vector<WidgetScope> AddLineUp(const WidgetScope& side, int count) {
     NUiPane* first = side.Find(kEntry);
     std::vector<WidgetScope> entries;
+    // Each entry is a copy of the first, and the enemy's line-up is as long as the server's list.
+    count = std::min(count, WidgetScope::kMaxRows);
     for (int i = 0; i < count; ++i) {
         entries.push_back(side.AddRow(first, i));
         SetPositionX(entries.back().GetRootPane(), GetPosition(first).x + static_cast<float>(i) * GetSize(first).width);
