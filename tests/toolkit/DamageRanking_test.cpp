@@ -173,6 +173,16 @@ TEST_F(DamageRanking, WithoutAnyDamageTheBarsShowTheirStartAtOnce) {
     EXPECT_EQ(TextOf(kFirstMyDamage), "0");
 }
 
+// Each row is a copy of the first, so a side with more heroes than a screen holds rows is not taken as it comes.
+TEST_F(DamageRanking, ASideShowsAtMostAThousandRows) {
+    // The sample game has portraits for only a few of these heroes.
+    ExpectMissing("missing file: head_");
+    for (int heroId = 1; heroId <= 1001; ++heroId) g_pNMyInfo->m_mapEnemyPartyDamage.Enter(heroId);
+    const NUiGamePopUpDamage* ranking = Open(eGAME_MODE::Arena, true, 0);
+    ASSERT_NE(ranking, nullptr);
+    EXPECT_EQ(ranking->GetEnemyPartyRows().size(), 1000u);
+}
+
 TEST_F(DamageRanking, WithoutEnemyRecordsTheirPlateIsHidden) {
     Fill(g_pNMyInfo->m_mapMyPartyDamage, {{1, 10}});
     Fill(g_pNMyInfo->m_mapEnemyPartyDamage, {{4, 10}});

@@ -100,6 +100,9 @@ void NUiGamePopUpDamage::CustomizeByType() {
 void NUiGamePopUpDamage::AddItem() {
     const auto addSide = [this](std::vector<stDamageInfo>& side, int count, int firstTag) {
         NUiPane* first = Find(firstTag);
+        // Each row is a copy of the first, and a side has a row for every hero that entered the battle, which for the
+        // enemy is every hero of the server's list.
+        count = std::min(count, kMaxRows);
         for (int index = 0; index < count; ++index) {
             // Copies go beside the first row; without a parent there is nowhere to put them.
             if (index > 0 && (!first || !first->getParent())) break;
