@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "battle/stage/NStage.h"
 #include "core/CMyTime.h"
 #include "net/web/NHttpConnector.h"
@@ -93,7 +95,9 @@ void NMyInfo::UpdateMailTime(float dt) {
         if (mayRemove)
             std::erase_if(*mails, [](const stMailInfo& mail) { return mail.bExpiring && mail.fEndSec <= 0; });
         for (stMailInfo& mail : *mails) {
-            if (mail.bExpiring) CountDown(mail.fEndSec, dt);
+            // Before the screen is built even a mail that came in overdue is lowered, and so shows 0.
+            if (!mail.bExpiring || (screen && mail.fEndSec <= 0)) continue;
+            mail.fEndSec = std::max(mail.fEndSec - dt, 0.0F);
         }
     }
 }

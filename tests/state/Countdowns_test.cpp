@@ -63,6 +63,7 @@ TEST_F(Countdowns, ATaxIsAskedForFiveSecondsLateAndOnlyOnceTheLastIsCollected) {
 TEST_F(Countdowns, ExpiredPackagesLeaveButMailWaitsForItsScreen) {
     for (const float seconds : {1.0F, 0.0F, 9.0F}) player.AddPackageInfo({.fEndSec = seconds});
     player.AddMailInfo({.fEndSec = 1, .bExpiring = true}, MailKind::Present);
+    player.AddMailInfo({.fEndSec = -30, .bExpiring = true}, MailKind::Present);
 
     for (int frame = 0; frame < 2; ++frame) {
         player.UpdatePackageItemTime(2);
@@ -70,7 +71,8 @@ TEST_F(Countdowns, ExpiredPackagesLeaveButMailWaitsForItsScreen) {
     }
 
     EXPECT_THAT(Column(player.m_vecPackageInfo, &stPackgeInfo::fEndSec), ElementsAre(5));
-    EXPECT_THAT(Column(player.m_vecPresentMail, &stMailInfo::fEndSec), ElementsAre(0));
+    // An overdue mail shows 0 too, not a negative time.
+    EXPECT_THAT(Column(player.m_vecPresentMail, &stMailInfo::fEndSec), ElementsAre(0, 0));
 }
 
 TEST_F(Countdowns, TheHourlyWorkIsDueAtOnceAndThenAMinutePastTheHour) {
