@@ -39,6 +39,7 @@ stCharInfo* HeroOf(stGuildMercenaryList* mercenary) {
 
 void NGuildInfo::Clear() {
     m_bGuild = false;
+    // Outside a guild the player masters none, and only a member list would lower the flag again.
     m_bGuildMaster = false;
     ClearRecommendGuildListInfo();
     ClearMyGuildMemberInfo();

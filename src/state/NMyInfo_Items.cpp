@@ -154,6 +154,7 @@ stItemInfo* NMyInfo::GetEquipItemInfo(int heroId, EquipSlot slot) {
 
 void NMyInfo::SetEquipItem(int heroId, EquipSlot slot, const stItemInfo& item) {
     stItemInfo* worn = GetEquipItemInfo(heroId, slot);
+    // An unknown hero or slot changes nothing worn, so there is nothing to redraw.
     if (!worn) return;
     *worn = item;
 
