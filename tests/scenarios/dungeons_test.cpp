@@ -390,8 +390,8 @@ TEST_F(Dungeons, TheMissionButtonOfTheChapterTheMapGlidesToOpensNoMissionsOfTheC
     const auto* screen = screens::Switchboard().getUiGameSingleMode();
 
     DragMapTowardsNext(width, 30);
-    const int nextMissions = 2 * kPageStep + kRewardButton;
-    RunUntil([this, nextMissions] { return IsShown(nextMissions); });
+    constexpr int nextMissions = 2 * kPageStep + kRewardButton;
+    RunUntil([this] { return IsShown(nextMissions); });
     ASSERT_EQ(screen->GetShownChapter(), 2) << "the map is still on its way";
     TryTap(nextMissions);
 
