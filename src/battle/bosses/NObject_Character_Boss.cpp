@@ -176,6 +176,8 @@ void NObject_Character_Boss::SendMove(engine::Vec2 goal) {
     g_RaidGameTcp->SendMobMove(GetHeroID(), ToInt(GetDir()), getPosition(), goal);
 }
 
+// Its phase, not its motion, says that it walks; a no-move buff or the party's wait for the boss holds it as it holds
+// every character.
 bool NObject_Character_Boss::CanWalk() const {
     return !IsDie() && !IsAfterDelay() && GetMoveControlAble() && !g_pNStage->IsGameOver();
 }
