@@ -553,7 +553,9 @@ TEST_F(StoryFiles, AScreensFirstOpeningStartsItsLessonAndGoesOnWithTheStepThatLe
                    {LobbyScreen::Arena, 19},
                    {LobbyScreen::DayPvP, 19},
                    {LobbyScreen::Colloseum, 20}};
-    for (const auto& [screen, tutorial] : lessons) {
+    for (const auto& lesson : lessons) {
+        const LobbyScreen screen = lesson.screen;
+        const int tutorial = lesson.tutorial;
         SCOPED_TRACE(static_cast<int>(screen));
         LogIn(Preset::Veteran);
         g_pNMyInfo->m_nUserLevel = 30;
