@@ -25,6 +25,24 @@ TEST_F(Pane, AlignsInAScaledParentAndFollowsItsSize) {
     EXPECT_THAT(child->getPosition(), IsNearPoint(275, 10));
 }
 
+// The halves of the centred rows and columns are taken in double precision; the edges stay in single.
+TEST_F(Pane, AlignsWithTheCentresTakenInDoublePrecision) {
+    NUiPane* parent = Add({30.1f, 17.3f, 333.3f, 200.3f});
+    NUiPane* child = Add({0, 0, 1.3f, 10.1f}, parent);
+    const Rect p = parent->getWorldBoundingBox();
+    const auto place = [](int step, float start, float length, float own) {
+        if (step == 0) return start;
+        return step == 1 ? static_cast<float>(start + length * 0.5 - own * 0.5) : start + length - own;
+    };
+    for (int kind = 1; kind <= 9; ++kind) {
+        const Size w = child->getWorldBoundingBox().size;
+        const Vec2 corner{place((kind - 1) % 3, p.minX(), p.size.width, w.width),
+                          place(2 - (kind - 1) / 3, p.minY(), p.size.height, w.height)};
+        child->SetUiAlign(static_cast<eUI_ALIGN>(kind));
+        EXPECT_EQ(child->getPosition(), parent->convertToNodeSpace(corner)) << kind;
+    }
+}
+
 TEST_F(Pane, FollowsTheScreenAndStaysPutWhenFittedAgain) {
     UseScreen({2272, 960});
     const std::pair<eUI_RESIZE, Size> kCases[] = {

@@ -75,15 +75,18 @@ void NUiPane::UpdateUiAlign() {
     const engine::Node* parent = getParent();
     if (!parent || m_eAlign < eUI_ALIGN::TopLeft || m_eAlign > eUI_ALIGN::BottomRight || IsFlattened(*parent)) return;
 
-    // How much of the spare room lies to the left of the widget, and below it.
     const int cell = ToInt(m_eAlign) - ToInt(eUI_ALIGN::TopLeft);
-    const double left = cell % kAlignGridSide * 0.5;
-    const double below = 1 - cell / kAlignGridSide * 0.5;
-
     const Rect room = parent->getWorldBoundingBox();
     const Size size = getWorldBoundingBox().size;
-    const Vec2 corner{room.minX() + (room.size.width - size.width) * left,
-                      room.minY() + (room.size.height - size.height) * below};
+    // The centred rows and columns halve in double precision; the edges stay in single, so that a widget lands where
+    // it always has on a scaled screen too.
+    const auto place = [](int step, float start, float length, float own) {
+        if (step == 0) return start;
+        if (step == 1) return static_cast<float>(start + length * 0.5 - own * 0.5);
+        return start + length - own;
+    };
+    const Vec2 corner{place(cell % kAlignGridSide, room.minX(), room.size.width, size.width),
+                      place(2 - cell / kAlignGridSide, room.minY(), room.size.height, size.height)};
     const Vec2 anchor{size.width * getAnchorPoint().x, size.height * getAnchorPoint().y};
     setPosition(parent->convertToNodeSpace(corner + anchor));
 }
