@@ -9,6 +9,7 @@
 #include "core/NGameConfig.h"
 #include "core/NIndicator.h"
 #include "data/WorldTables.h"
+#include "engine/io/Audio.h"
 #include "sandbox/server/model/Goods.h"
 #include "state/Screens.h"
 #include "tests/support/BattleScenario.h"
@@ -343,6 +344,21 @@ TEST_F(Road, ACityTakenWhileItGrewClosesItsPanel) {
     WaitUntilFree();
     EXPECT_TRUE(IsPopUpShown(PopUp::Message));
     EXPECT_FALSE(Map()->GetCityInfoVisible());
+}
+
+// The popularity is spent whichever city the server books the growth on, and the player hears it.
+TEST_F(Road, AGrowthBookedOnACityTheListLacksStillSounds) {
+    LogIn();
+    OpenMap();
+    TapCity(kOwnCity);
+    std::vector<std::string> played;
+    engine::Audio::instance().setPlayListener([&](const std::string& file) { played.push_back(file); });
+    Web().ReplaceReply(Id::AddCityExp, {{"Result", 1}, {"nID", 999}, {"Heart", 3}, {"nLevel", 2}});
+    Tap(OnMap(kGrowButton));
+    WaitUntilFree();
+    engine::Audio::instance().setPlayListener({});
+    EXPECT_EQ(g_pNMyInfo->m_nPopular, 3);
+    EXPECT_THAT(played, Contains("FX_Score.ogg"));
 }
 
 TEST_F(Road, ADragThatStartsOnACityHoldsTheMapStill) {

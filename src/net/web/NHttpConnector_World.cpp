@@ -100,22 +100,24 @@ std::vector<int> CollectEveryTax(const JsonView& reply) {
     return lostCityIds;
 }
 
+// The popularity is spent even when the list no longer holds the city, and the map still answers the tap.
 void GrowCity(const JsonView& reply) {
     g_pNMyInfo->SetPopular(reply.Int("Heart"));
-    stCityInfo* city = g_pNMyInfo->GetCityInfo(reply.Int("nID"));
-    if (!city) return;
-
-    const bool levelUp = reply.Int("nLevel") > city->nLevel;
-    city->nLevel = reply.Int("nLevel");
-    city->nExp = reply.Int("nExp");
-    city->fTaxRecvSec = reply.WholeSeconds("TaxRecvSec");
-    city->nTax = reply.Int("nTax");
+    const int cityId = reply.Int("nID");
+    bool levelUp = false;
+    if (stCityInfo* city = g_pNMyInfo->GetCityInfo(cityId)) {
+        levelUp = reply.Int("nLevel") > city->nLevel;
+        city->nLevel = reply.Int("nLevel");
+        city->nExp = reply.Int("nExp");
+        city->fTaxRecvSec = reply.WholeSeconds("TaxRecvSec");
+        city->nTax = reply.Int("nTax");
+    }
 
     NUiGameWorldMap* map = WorldMap();
     if (!map) return;
-    map->UpdateMyCityInfo(city->nID);
-    map->UpdateCityIcon(city->nID, levelUp);
-    map->UpdateCityEventIcon(city->nID);
+    map->UpdateMyCityInfo(cityId);
+    map->UpdateCityIcon(cityId, levelUp);
+    map->UpdateCityEventIcon(cityId);
     map->UpdateTaxAllBtn();
     g_pNStage->PlayEffectSound("FX_Score");
     if (levelUp) g_pNStage->PlayEffectSound("FX_Citylevel");
