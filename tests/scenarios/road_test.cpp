@@ -461,6 +461,26 @@ TEST_F(Road, TaxThatFallsDueDuringASearchWaitsForTheOwnMap) {
     EXPECT_TRUE(WidgetOf(OfCity(kOwnCity, kCityBubble))->isVisible());
 }
 
+// The panel that the arrival still owes (here because the last city was unknown when the map opened; as well when a
+// lesson played at its end) is one of the player's own cities, so it waits for the own map.
+TEST_F(Road, ThePanelOwedByTheArrivalWaitsForTheOwnMap) {
+    LogIn();
+    g_pNGameConfig->SetLastBattleCity(0);
+    OpenFromHub(LobbyScreen::WorldMap);
+    WaitUntilFree();
+    ASSERT_FALSE(Map()->GetCityInfoVisible());
+    g_pNGameConfig->SetLastBattleCity(kOwnCity);
+    g_pNStage->SetGameMode(eGAME_MODE::World);
+    g_pNMyInfo->SetCityShieldSec(0);
+
+    Search();
+    ASSERT_TRUE(IsShown(OnMap(kInvadeButton)));
+    EXPECT_FALSE(Map()->GetCityInfoVisible());
+
+    GoBack();
+    EXPECT_TRUE(Map()->GetCityInfoVisible());
+}
+
 TEST_F(Road, ALastCityOutsideTheChartsOrderSkipsTheArrivalOnAWideScreen) {
     LogIn(Preset::Veteran, test::kWideScreen);
     g_pNGameConfig->SetLastBattleCity(kSpecialCity);

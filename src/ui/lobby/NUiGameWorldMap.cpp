@@ -215,8 +215,11 @@ void NUiGameWorldMap::OnOffInvadeSearch() {
     // The lessons of the world map point at the player's own cities, whose buttons another player's map disables.
     if (!HasInvadeTarget()) g_pNLobby->CheckTutorialWorldMap();
 
-    // A last city that has no record opens no panel, but still spends the flag and parts the clouds.
-    if (!g_pNScript->GetIsPlayScript() && std::exchange(m_bOpenPanelOnArrival, false)) OpenArrivalPanel();
+    // A last city that has no record opens no panel, but still spends the flag and parts the clouds. The panel is of
+    // one of the player's own cities, so on another player's map it waits for the own map.
+    if (!HasInvadeTarget() && !g_pNScript->GetIsPlayScript() && std::exchange(m_bOpenPanelOnArrival, false)) {
+        OpenArrivalPanel();
+    }
     PartClouds();
 }
 
