@@ -187,6 +187,7 @@ bool NUiGameWorldMap::CanCoverMap() const {
 void NUiGameWorldMap::CoverMap(void (NUiGameWorldMap::*onCovered)()) {
     Show(m_UiPaneSearchLoad);
     m_UiPaneSearchLoad->setOpacity(0);
+    // A fade still under way would call its end in the middle of this one.
     m_UiPaneSearchLoad->stopAllActions();
     m_UiPaneSearchLoad->runAction(Sequence(FadeIn(kTransitionSeconds), Call(this, onCovered)));
     m_OverlayHold.Raise();

@@ -253,6 +253,7 @@ void NUiGameWorldMap::InitSweep() {
 }
 
 void NUiGameWorldMap::OnSweepUp() {
+    // A second tap leaves an open pane where it is rather than replaying its opening.
     if (!m_UiPaneSweep || m_UiPaneSweep->isVisible()) return;
 
     // On the side of the panel that has more room.
