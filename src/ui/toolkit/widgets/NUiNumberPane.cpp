@@ -134,7 +134,7 @@ std::vector<int> NUiNumberPane::ListSymbols() const {
     return frames;
 }
 
-// Sprite n has z order n, and so is the batch's n-th child.
+// Sprite n has z order n, and so is the batch's n-th child. A blank keeps its sprite, showing nothing, to stay so.
 engine::Sprite& NUiNumberPane::GetDigitSprite(std::size_t index, NSpriteTexture& sheet) {
     while (m_Digits->getChildren().size() <= index) {
         m_Digits->addChild(sheet.CreateSprite(kNoFrame), m_Digits->getChildrenCount());

@@ -214,6 +214,7 @@ void NUiText::SetLineBreak(bool wrap) {
 void NUiText::SetAutoScale(bool shrink) {
     if (shrink == m_bAutoScale) return;
     m_bAutoScale = shrink;
+    // Switching shrinking off must not shrink once more; the next text starts from the design size.
     if (shrink) UpdateAutoScale();
 }
 
@@ -255,6 +256,7 @@ void NUiText::SetFontSizeFromScale(int size) {
     if (size != GetFontSize()) ApplyFont(size);
 }
 
+// The label wraps afresh on every change of font, so its text need not be blanked, which would stop its typing.
 void NUiText::SetFontSizeFromScaleWithLienBreak(int size) {
     SetFontSizeFromScale(size);
     UpdateLineBreak();
