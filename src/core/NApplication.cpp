@@ -36,6 +36,7 @@ void NApplication::SetUpDisplay() {
     engine::Director& director = engine::Director::instance();
     director.setDesignResolution(kDesignSize, FitPolicyFor(director.getFrameSize()));
     director.setFrameInterval(kFrameTime);
+    // Kept for the engine; the action players time their frames by the running scene's frame interval instead.
     director.setBaseFrameTime(kFrameTime);
 }
 
