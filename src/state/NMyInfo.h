@@ -338,6 +338,8 @@ public:
 
     void ClearEnemyHeroList();
     // In the colosseum each player has one hero, and a second is ignored.
+    // At most `kMaxEnemyHeroes`; the rest of a longer list is left out.
+    static constexpr int kMaxEnemyHeroes = 1000;
     void AddEnemyHeroInfo(const stHeroInfo& hero);
     void DeleteEnemyHeroInfo(int uid);
     int GetEnemyHeroInfoCount() const;

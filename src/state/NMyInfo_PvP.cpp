@@ -178,6 +178,8 @@ void NMyInfo::ClearEnemyHeroList() {
 
 void NMyInfo::AddEnemyHeroInfo(const stHeroInfo& hero) {
     if (InColloseum() && GetEnemyHeroInfoUID(hero.nUID)) return;
+    // The server's list is not taken as it comes: each entry becomes a character of the battle.
+    if (GetEnemyHeroInfoCount() >= kMaxEnemyHeroes) return;
     m_vecEnemyHeroInfo.push_back(hero);
     ShowColloseumPlayers(GetEnemyHeroInfoCount());
 }

@@ -70,6 +70,13 @@ TEST_F(Teams, OnlyTheColosseumLimitsAnOpponentToOneHero) {
     EXPECT_EQ(player.GetEnemyHeroIdx(3), 2);
 }
 
+TEST_F(Teams, AnEnemyListOfTheServerIsTakenToAThousandHeroes) {
+    g_pNStage->SetGameMode(eGAME_MODE::GuildBattle);
+    for (int entry = 0; entry <= NMyInfo::kMaxEnemyHeroes; ++entry)
+        player.AddEnemyHeroInfo({.nUID = entry + 1, .nID = 1});
+    EXPECT_EQ(player.GetEnemyHeroInfoCount(), 1000);
+}
+
 TEST_F(Teams, DamageAddsUpForEnteredHeroesOnly) {
     player.AddMyPartyDamage(9);
     player.AddMyPartyDamage(4);
