@@ -251,6 +251,17 @@ TEST_F(Hud, ARaidsGuestGetsReadyAndBecomesTheHost) {
     EXPECT_FALSE(IsShown(kRaidChat));
 }
 
+TEST_F(Hud, ARaidsGuestLeadsItsOwnPanelWhereverTheRoomListsIt) {
+    Enter(Mode::World, {kAldric});
+    Tap(kAuto);
+    g_pNRaidInfo->AddRaidPartyInfo({MakeHero(kLyra, kOtherUid, "Robin"), true, true});
+    g_pNRaidInfo->AddRaidPartyInfo({MakeHero(kAldric, g_pNMyInfo->m_nUID, "Me"), false, false});
+    g_pNStage->SetGameState(eGAME_STATE::RaidWaiting);
+    SwitchInterfaceTo(Mode::Raid);
+    EXPECT_EQ(TextOf(kFirstMemberName), "Robin");
+    EXPECT_FALSE(IsShown(kLeaderMark));
+}
+
 TEST_F(Hud, ARaidsHostWaitsForEverybodyAndSetsOnlyDigitsAsPassword) {
     EnterRaidRoom(true);
     Tap(kReady);

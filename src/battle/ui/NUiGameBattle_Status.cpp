@@ -66,6 +66,18 @@ constexpr int kNobody = -1;
 constexpr float kDieMarkStartScale = 1.2f;
 constexpr float kDieMarkSeconds = 0.2f;
 
+// The room lists its members in any order, but the player always leads the panel; the others follow in the room's
+// order.
+const stRaidPartyInfo* GetRaidMember(int position) {
+    const int self = g_pNMyInfo->m_nUID;
+    if (position == kLeaderPosition) return g_pNRaidInfo->GetRaidPartyInfoUID(self);
+    int others = kLeaderPosition;
+    for (const stRaidPartyInfo& member : g_pNRaidInfo->m_vecRaidPartyInfo) {
+        if (member.HeroInfo.nUID != self && ++others == position) return &member;
+    }
+    return nullptr;
+}
+
 void ShowRaidMemberCard(int uid) {
     const stRaidPartyInfo* member = g_pNRaidInfo->GetRaidPartyInfoUID(uid);
     if (!member) return;
@@ -144,7 +156,7 @@ void NUiGameBattle::BindPartySlots() {
 
 NUiGameBattle::stMember NUiGameBattle::FindMember(int position) {
     if (ModeIs(eGAME_MODE::Raid)) {
-        const stRaidPartyInfo* member = g_pNRaidInfo->GetRaidPartyInfoIdx(position);
+        const stRaidPartyInfo* member = GetRaidMember(position);
         if (!member) return {};
         const stHeroInfo& hero = member->HeroInfo;
         return {hero.nID, hero.nGrade, hero.nLevel, hero.nUID, g_pNCharMgr->GetFindUIDChar(hero.nUID), member};
