@@ -35,6 +35,7 @@ enum HellTag {
     kHellDifficulty = 7,
     kFloorList = 12,
     kFloorButton = 15,
+    kFloorBackground = 16,
     kFloorTitle = 46,
     kReadyButton = 47,
     kResetTime = 30
@@ -291,6 +292,25 @@ TEST_F(Dungeons, OnlyTheFloorToFightCanBeReadiedForBattle) {
     Tap(kConfirmOk);
     EXPECT_FALSE(IsPopUpShown(PopUp::Ready));
     EXPECT_THAT(TakeRequests(), Not(Contains(Id::HellStart)));
+}
+
+TEST_F(Dungeons, ALockedFloorGreysItsBackgroundButNotWhatLiesOnIt) {
+    LogIn();
+    OpenFromHub(LobbyScreen::HellGate);
+    // Floor 4, behind the battle floor 3, is locked.
+    auto* background = dynamic_cast<NUiPane*>(WidgetOf(InRow(3, kFloorBackground)));
+    ASSERT_NE(background, nullptr);
+    const engine::Retained<NUiPane> mark = NUiPane::createNUi();
+    mark->setTag(999);
+    constexpr engine::Color3 kOwnColor{200, 40, 40};
+    mark->SetColorBase(kOwnColor, false);
+    background->addChild(mark);
+    screens::Switchboard().getUiGameHellGate()->ReUpdateHellGate();
+
+    EXPECT_EQ(background->getColor(), engine::Color3(100, 100, 100));
+    background->SetHighlightedColorRate(0);
+    EXPECT_EQ(background->getColor(), engine::Color3(100, 100, 100)) << "the tint is the background's resting colour";
+    EXPECT_EQ(mark->getColor(), kOwnColor) << "a widget on the background keeps its own resting colour";
 }
 
 TEST_F(Dungeons, TheTowersCountdownAsksForTheTowerWhileItsScreenShows) {

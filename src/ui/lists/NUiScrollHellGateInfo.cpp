@@ -56,7 +56,12 @@ void NUiScrollHellGateInfo::SetItemInfo(stUIHellGateItem& row, int index) {
     const int base = (floor->mapId - 1) * kFramesPerMap;
     const bool locked = state == HellFloorType::Locked;
     SetFrame(row.m_UiPaneBg, base + (state == HellFloorType::Cleared ? kClearedBackground : kOpenBackground));
-    SetRestingColor(row.m_UiPaneBg, locked ? kLockedTint : engine::kWhite);
+    // The tint rests on the background alone; what lies on it keeps its own colour after a highlight.
+    if (NUiPane* background = row.m_UiPaneBg.get()) {
+        const engine::Color3 tint = locked ? kLockedTint : engine::kWhite;
+        background->setColor(tint);
+        background->SetColorBase(tint, false);
+    }
 
     SetText(row.m_UiTextFloor, GameText(kFloorName, std::to_string(floor->floorId)));
     SetFontColor(row.m_UiTextFloor, state == HellFloorType::Current ? kBattleFloorText
