@@ -67,12 +67,16 @@ int NHelper::GetLevelAddStatus(int heroId, int grade, int level, int plus, Statu
     Add(status, StatType::MaxSp, levelsGained * hero->spPerLevel);
     Add(status, StatType::Attack, levelsGained * hero->attackPerLevel);
 
-    for (const TblHeroEnLevel& step : *g_pNTblHeroEnLevel) {
-        if (step.enLevel < 1 || step.enLevel > plus) continue;
-        for (int stat = 0; stat < SizeOf(step.addStatus); ++stat) {
-            Add(status, static_cast<StatType>(stat), step.addStatus[stat]);
+    // Rows are found by their key, whose width the chart decides: a one-byte key leaves the next byte to a column
+    // that nothing reads, so the row's own field may say otherwise. Such a key is at most two bytes wide.
+    constexpr int kHighestEnhanceKey = 0xFFFF;
+    for (int enLevel = 1; enLevel <= std::min(plus, kHighestEnhanceKey); ++enLevel) {
+        const TblHeroEnLevel* step = g_pNTblHeroEnLevel->GetRecord(enLevel);
+        if (!step) continue;
+        for (int stat = 0; stat < SizeOf(step->addStatus); ++stat) {
+            Add(status, static_cast<StatType>(stat), step->addStatus[stat]);
         }
-        Add(status, StatType::Defence, step.addDefence);
+        Add(status, StatType::Defence, step->addDefence);
     }
 
     for (const TblHero::GradeBonus& step : FirstSteps(hero->gradeBonus, grade < 0 ? hero->defaultGrade : grade)) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/NHelper.h"
 #include "data/ChartCatalogue.h"
 #include "data/HeroTables.h"
 #include "data/ItemTables.h"
@@ -10,6 +11,7 @@
 #include "data/chart/ChartFormat.h"
 #include "engine/io/FileUtils.h"
 #include "sandbox/pack/ChartEncoder.h"
+#include "tests/support/SampleCharts.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -201,6 +203,21 @@ TEST(ChartLayouts, PutTheFieldsOfTheWideRowsAtTheirOffsets) {
                                                              testing::Field(&ChartLayout::Field::offset, offset))))
             << name;
     }
+}
+
+TEST_F(ChartLoader, AnEnhanceLevelIsFoundByItsKeyWhateverWidthTheChartGivesIt) {
+    constexpr int kHero = 7;
+    test::SetRows(g_pNTblHero, {{.heroId = kHero}});
+    // A one-byte key, then a column that nothing reads in the rest of the field, then the costs and bonuses.
+    ByteWriter chart = Head({kByte, kWord, kWord, kInt, kWord, kWord, kWord, kWord, kWord, kWord, kWord}, 1);
+    chart.U8(1).U16(0x0101).U16(0).I32(0).U16(0).U16(40).U16(0).U16(0).U16(0).U16(0).U16(7);
+    ASSERT_EQ(Load(*g_pNTblHeroEnLevel, chart.Data()), Loaded);
+
+    StatusBlock status{};
+    NHelper::GetLevelAddStatus(kHero, 0, 1, 1, status);
+
+    EXPECT_EQ(status[StatType::MaxHp], 40);
+    EXPECT_EQ(status[StatType::Defence], 7);
 }
 
 }  // namespace
