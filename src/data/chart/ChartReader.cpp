@@ -34,6 +34,7 @@ bool ChartReader::ReadColumns() {
     return offset >= m_Layout.Width();
 }
 
+// A key that is text or wider than an int has no value, and a text cell cannot land in a number field or the reverse.
 bool ChartReader::ColumnsSuitRow() const {
     const Column& key = m_Columns.front();
     if (!key.fits || key.type.isText || key.type.width > WidthOf(FieldType::I32)) return false;
