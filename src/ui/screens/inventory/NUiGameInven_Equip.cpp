@@ -95,8 +95,8 @@ enum Text {
     kAskUseBonus = 1121,
     kFirstClass = 101,
     kFirstWeaponKind = 1201,
-    kLightArmour = 1301,
-    kHeavyArmour = 1302,
+    kHeavyArmour = 1301,
+    kLightArmour = 1302,
     kCraft = 1936,
     kExp = 39,
     kSweepTip1911 = 1911,
@@ -504,7 +504,7 @@ void NUiGameInven::UpdateItemLimitInfo() {
             text += FormatText(" %s[%s]", GameText(kFirstClass + heroClass), GameText(kFirstWeaponKind + row->subKind));
         }
     } else if (row->kind == ItemKind::Armor) {
-        text += FormatText(" %s[", GameText(row->subKind == 0 ? kLightArmour : kHeavyArmour));
+        text += FormatText(" %s[", GameText(row->subKind == 0 ? kHeavyArmour : kLightArmour));
         bool first = true;
         for (int heroClass = 0; heroClass < kHeroClassCount; ++heroClass) {
             if (!classAllowed(heroClass)) continue;
