@@ -116,6 +116,7 @@ std::optional<Growth> Grow(const stCharInfo& hero, unsigned gain, int maxLevel) 
     while (exp >= static_cast<unsigned>(row->needExp)) {
         if (level == maxLevel) {
             if (hero.nExp >= row->needExp) return std::nullopt;
+            // The bar stops full at the player's level; only the surplus is dropped.
             return Growth{level, row->needExp};
         }
         exp -= static_cast<unsigned>(row->needExp);
