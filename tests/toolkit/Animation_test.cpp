@@ -58,6 +58,15 @@ TEST_F(Animation, AKeyBlendsOverItsOwnLengthAndRunsOnUntilTheNextStarts) {
     }
 }
 
+// 100 + 101 x 0.9 = 190.9, tinted by 254 / 255: 190.15 keeps 190, where a blend cut short first would give 189.
+TEST_F(Animation, ABlendedColourIsCutToWholeOnlyAfterTheOwnersTint) {
+    Write("a.nani", AnimationFile({{0, 10, 0, 100}, {10, 1, 0, 201}}));
+    m_Owner->setColor({254, 254, 254});
+    const auto player = Play("a.nani");
+    RunFrames(9);
+    EXPECT_EQ(player->GetLayerSprite(0)->getColor().r, 190);
+}
+
 TEST_F(Animation, ASlowStepFiresEveryFrameAndKeepsTheRest) {
     Pack("a.animation.yaml", "{sheet: blocks, triggers: {0: 0, 1: 1, 2: 2, 3: 3, 4: 4}}");
     const auto player = Play("a.nani");

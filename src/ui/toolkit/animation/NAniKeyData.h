@@ -8,6 +8,11 @@
 
 enum class eANI_BLEND : std::int16_t { Normal = 0, Additive = 1, Multiply = 2 };
 
+// A key's colour on its own scale of 0 to 255, before it is cut to whole numbers.
+struct stAniColor {
+    float r, g, b, a;
+};
+
 struct NAniKeyData {
     static constexpr int kNoSheet = -1;
 
@@ -25,6 +30,9 @@ struct NAniKeyData {
     engine::Color4 color{engine::kWhite};
     eANI_BLEND blend = eANI_BLEND::Normal;
 
-    // This key with its position, scale, rotation and colour as they are at `frame` on the way to `next`.
+    // This key with its position, scale and rotation as they are at `frame` on the way to `next`.
     NAniKeyData BlendedTowards(const NAniKeyData& next, int frame) const;
+    // Its colour at `frame` on the way to `next`, or its own without one. Only the tint by the owner cuts it to whole
+    // numbers, so that it is cut once.
+    stAniColor ColorTowards(const NAniKeyData* next, int frame) const;
 };

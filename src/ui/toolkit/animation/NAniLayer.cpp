@@ -31,8 +31,10 @@ engine::Blend BlendOf(eANI_BLEND blend) {
     }
 }
 
-std::uint8_t Multiplied(int first, int second) {
-    return static_cast<std::uint8_t>(first * second / engine::kOpaque);
+// Cut to a whole number once, after the tint; a blend may overshoot the channel's range.
+std::uint8_t Tinted(float channel, int tint) {
+    const float tinted = channel * static_cast<float>(tint) / engine::kOpaque;
+    return static_cast<std::uint8_t>(std::clamp<float>(tinted, 0, engine::kOpaque));
 }
 
 const CSpriteData* FrameOf(const NSpriteTexture* sheet, int spriteFrame) {
@@ -110,10 +112,10 @@ void NAniLayer::UpdateKeyData(const NVrAniAction& player, int frame, eREDRAW red
     m_pSprite->setVisible(key->spriteFrame >= 0);
     if (key->spriteFrame < 0) return;
 
-    const NAniKeyData pose = key == &m_Keys.back() ? *key : key->BlendedTowards(*std::next(key), frame);
-    Place(pose, *owner, player.GetScaleFactor());
-    Tint(pose.color, owner);
-    m_pSprite->setBlend(BlendOf(pose.blend));
+    const NAniKeyData* next = key == &m_Keys.back() ? nullptr : &*std::next(key);
+    Place(next ? key->BlendedTowards(*next, frame) : *key, *owner, player.GetScaleFactor());
+    Tint(key->ColorTowards(next, frame), owner);
+    m_pSprite->setBlend(BlendOf(key->blend));
 }
 
 bool NAniLayer::ShowPicture(NSpriteTexture& sheet, int spriteFrame) {
@@ -153,16 +155,16 @@ void NAniLayer::Place(const NAniKeyData& key, const Node& owner, float scaleFact
     sprite.setRotation(mirrored ? -key.rotation : key.rotation);
 }
 
-void NAniLayer::Tint(engine::Color4 color, const Node* owner) {
+void NAniLayer::Tint(stAniColor color, const Node* owner) {
     const engine::Color4 tint = owner ? engine::Color4(owner->getColor(), owner->getOpacity()) : engine::kWhite;
-    m_pSprite->setColor({Multiplied(color.r, tint.r), Multiplied(color.g, tint.g), Multiplied(color.b, tint.b)});
-    m_pSprite->setOpacity(Multiplied(color.a, tint.a));
+    m_pSprite->setColor({Tinted(color.r, tint.r), Tinted(color.g, tint.g), Tinted(color.b, tint.b)});
+    m_pSprite->setOpacity(Tinted(color.a, tint.a));
 }
 
 // With the last key's fallback, so that a layer past its last key, which keeps that key's look, fades with the rest.
 void NAniLayer::UpdateSyncColorAlpha(const NVrAniAction& player, int frame) {
     const NAniKeyData* key = GetKeyData(frame, true);
-    if (m_pSprite && key) Tint(key->color, player.GetOwner());
+    if (m_pSprite && key) Tint(key->ColorTowards(nullptr, frame), player.GetOwner());
 }
 
 void NAniLayer::ChangeWeaponSprite(const NVrAniAction& player, int sheetIndex) {

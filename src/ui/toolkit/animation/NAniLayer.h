@@ -97,7 +97,7 @@ private:
     bool ShowPicture(NSpriteTexture& sheet, int spriteFrame);
     void SetSpriteFrame(int spriteFrame, bool force);
     void Place(const NAniKeyData& key, const engine::Node& owner, float scaleFactor);
-    void Tint(engine::Color4 color, const engine::Node* owner);
+    void Tint(stAniColor color, const engine::Node* owner);
     // Null unless the sprite shows a frame of a sheet that has finished loading.
     const CSpriteData* GetShownFrame() const;
     eCONTACT CollideTree(const NAniMotion& other, enCollisionCheckType kind, DestTest test) const;
