@@ -24,6 +24,7 @@ void NZtAniAction::PlayAction(int id) {
     if (!GetZtAction(id) || guard.IsTooDeep()) return;
     m_bDone = m_bHeld = false;
     m_nActionFrame = m_nRepeatCount = 0;
+    // An action that ended left its node, and a span of the motion shown last would not bring it back there.
     if (engine::Node* owner = GetOwner()) RunOn(*owner);
     PerformFrame();
 }
