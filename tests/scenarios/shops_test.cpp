@@ -468,6 +468,27 @@ TEST_F(Shops, WhatATouchStartsAsTheScreenGoesLetsTheTouchesGo) {
     }
 }
 
+// A draw sent as a second finger leaves the gacha, whose transfer is lost: the question to send it again stays over the
+// hub, and the chest of its answer opens off the stage, where it stands still until the screen is back.
+TEST_F(Shops, ADrawAnsweredAfterTheGachaWentLetsTheTouchesGoAndOpensOnReturn) {
+    OpenFromHub(LobbyScreen::Gotcha);
+    Web().Drop(Id::GotChaCash);
+    TapAsASecondFingerTaps(kCashSingle, kHubBackBar);
+    ASSERT_EQ(CurrentScreen(), LobbyScreen::Hub);
+    ASSERT_TRUE(IsPopUpShown(PopUp::ResendRequest));
+
+    Tap(kConfirm);
+    RunUntilIdle();
+    RunSeconds(2);
+    EXPECT_EQ(g_pNIndicator->GetCount(), 0);
+    EXPECT_TRUE(IsInputEnabled());
+
+    OpenFromHub(LobbyScreen::Gotcha);
+    RunUntil([] { return !IsBusy(); });
+    RunSeconds(1);
+    EXPECT_TRUE(IsShown(kSingleReward));
+}
+
 TEST_F(Shops, AnOfferBeyondTheShopsOwnCurrencySaysSoAndSendsNothing) {
     OpenFromHub(LobbyScreen::EventShop);
     Tap(kEventTab + static_cast<int>(ShopKind::PvP) * 3);

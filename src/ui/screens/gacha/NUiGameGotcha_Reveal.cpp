@@ -42,7 +42,9 @@ void NUiGameGotcha::onExit() {
 void NUiGameGotcha::PlayDraw(stUiGotchaEquip* chest) {
     // A reveal that is still running keeps its chest; the new result shows in its place.
     RestoreChest();
-    m_Busy.Raise();
+    // A draw answered after the screen went, from the question to send it again that stays over the hub, opens its
+    // chest off the stage, where it stands still until the screen comes back: there is nothing to hold the touches for.
+    if (isRunning()) m_Busy.Raise();
     m_pPlaying = chest;
     m_bAwaitTrigger = true;
     if (chest->m_UiPaneAni && chest->m_UiPaneBgAni && chest->m_AniItem) {
