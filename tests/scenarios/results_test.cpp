@@ -52,7 +52,7 @@ enum SweepTag {
 enum CaveTag { kCaveTitle = 10, kCaveHero = 14, kCaveBar = 50, kCallOff = 55, kCaveFind = 63, kCaveDone = 95 };
 enum RevealTag { kRevealDone = 9, kRevealTip = 14, kRevealStars = 25, kRevealCount = 26, kRevealName = 29 };
 enum BoardTag { kDrawAgain = 12, kCellReward = 22, kCellTip = 24, kCellButton = 36 };
-constexpr int kMessageText = 11;
+enum MessageTag { kMessageText = 11, kErrorConfirm = 15 };
 
 constexpr int kCity = 2;
 constexpr int kCityStamina = 5;
@@ -269,6 +269,21 @@ TEST_F(Results, ASweepOpensItsRunsEvenWhenTheItemListComesWithoutItems) {
     RunUntil([] { return !IsBusy(); });
     EXPECT_TRUE(WidgetOf(InRun(0, kRunPane))->isVisible());
     EXPECT_TRUE(WidgetOf(InRun(1, kRunPane))->isVisible());
+}
+
+TEST_F(Results, ASweepOpensItsRunsEvenWhenTheServerRefusesTheItemList) {
+    LogIn();
+    g_pNStage->SetMapID(kCity);
+    Web().ReplyWithError(Id::GetItemList, Id::Error);
+    g_Http->SendSweepStartReq(kCity, 1);
+    RunUntil([] { return IsPopUpShown(PopUp::SweepResult); });
+    RunSeconds(0.5f);
+    RunUntil([] { return !IsBusy(); });
+    Tap(kErrorConfirm);
+    EXPECT_TRUE(WidgetOf(InRun(0, kRunPane))->isVisible());
+    EXPECT_TRUE(WidgetOf(InRun(1, kRunPane))->isVisible());
+    Tap(kSweepClose);
+    EXPECT_FALSE(IsPopUpShown(PopUp::SweepResult));
 }
 
 TEST_F(Results, AnExpeditionShowsItsTimeLeftAndThenItsFinds) {

@@ -403,6 +403,8 @@ private:
 
     void onHttpRequestCompleted(enWEBProtocol requestId, const engine::HttpResponse& response);
     void OfferResend() const;
+    // A sweep's runs wait for the item list; they open when it comes, or when the server refuses it.
+    static void OpenSweepRuns();
     void RecvPhoto(const engine::HttpResponse& response);
 
     void StartChain(ChainMode mode, enWEBProtocol firstKey, std::span<const stChainRequest> requests);

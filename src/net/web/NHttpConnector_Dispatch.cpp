@@ -39,6 +39,8 @@ void NHttpConnector::onHttpRequestCompleted(enWEBProtocol requestId, const engin
         handled = parsing(reply->protocol, reply->result) && answersRequest;
         // The reply that the chain is waiting for will never come now.
         if (!answersRequest && m_mapPacketFunc.contains(requestId)) AbandonChain();
+        // Nor will the item list that a sweep's runs wait for; they open with the items the player had.
+        if (!answersRequest && requestId == enWEBProtocol::GetItemList) OpenSweepRuns();
     } else if (response.request.waitFlag) {
         m_vecFailedRequest.push_back(response.request);
         UpdateChainIndicator();

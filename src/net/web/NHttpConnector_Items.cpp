@@ -114,6 +114,10 @@ void NHttpConnector::RecvGetItemListAck(const JsonView& reply) {
     }
 
     // A sweep's results wait for the items that it has won, and are shown even when the list did not come.
+    OpenSweepRuns();
+}
+
+void NHttpConnector::OpenSweepRuns() {
     const auto* sweep = g_pNPopUpMgr->GetPopUp<NUiGamePopUpSweepResult>();
     if (NUiScrollSweep* list = sweep ? sweep->getUiScrollSweep() : nullptr) list->OnShowOpenAction();
 }
