@@ -86,7 +86,7 @@ enum EventShopTag {
     kOfferLock = 30,
 };
 
-enum HubTag { kHubBackBar = 243 };
+enum HubTag { kHubBackBar = 243, kHubVipOfferSparkle = 303, kHubVipButton = 305, kHubVipDays = 309 };
 
 enum VipTag { kVipPageTitle = 53, kVipRight = 63, kVipBuy = 31, kVipCharge = 5 };
 
@@ -344,6 +344,18 @@ TEST_F(Shops, TheStripHoldsAtMostAThousandPackages) {
     const float width = WidgetOf(kNormalPackage)->getContentSize().width;
     // The strip starts 5 in, each package overlaps the one before by 5, and 5 are left after the last.
     EXPECT_FLOAT_EQ(dynamic_cast<const NUiScrollView*>(strip)->getContainerSize().width, 10 + 1000 * (width - 5));
+}
+
+// Days that the account gains in the lobby, as from a bonus item, reach the hub's balloon.
+TEST_F(Shops, VipDaysGainedInTheLobbyShowInTheHubsBalloon) {
+    LogIn();
+    WithAccount([](server::Account& account) { account.vipDays = 12; });
+    g_Http->SendGetUserInfoReq();
+    RunUntil([] { return !IsBusy(); });
+    EXPECT_FALSE(IsShown(kHubVipOfferSparkle));
+    Tap(kHubVipButton);
+    EXPECT_EQ(TextOf(kHubVipDays), "VIP pass: 12 days left");
+    Screenshot("hub_vip_days");
 }
 
 TEST_F(Shops, ARunningVipPassStandsLastAndTellsItsDays) {

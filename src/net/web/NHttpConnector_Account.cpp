@@ -248,6 +248,8 @@ void NHttpConnector::RecvGetUserInfoAck(const JsonView& reply) {
         return;
     }
     StoreUserInfo(reply);
+    // A bonus item used in the lobby may have added VIP days; the hub's balloon tells the new count.
+    if (NUiGameLobby* hub = screens::LobbyHub()) hub->SetVipInfo();
     if (reply.Enum<eLANGUAGE_TYPE>("Lang") != g_pNGameConfig->GetLanguage()) SendSetLangReq();
     SendConnectReq(true);
     SendTitlePacket(enWEBProtocol::GetUserInfo);
