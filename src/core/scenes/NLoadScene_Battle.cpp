@@ -77,6 +77,7 @@ std::optional<PartyMember> GetPartyMember(int slot) {
         return mercenary ? std::optional(PartyMember{mercenary->CharInfo.nID, uid}) : std::nullopt;
     }
     if (ModeIs(eGAME_MODE::Raid)) {
+        // The player's own record is always member 0: it goes in before the room's list, which keeps it in place.
         const stRaidPartyInfo* member = g_pNRaidInfo->GetRaidPartyInfoIdx(slot);
         return member ? std::optional(PartyMember{member->HeroInfo.nID, member->HeroInfo.nUID}) : std::nullopt;
     }
