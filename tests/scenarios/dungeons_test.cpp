@@ -171,16 +171,9 @@ TEST_F(Dungeons, ACaveIsOpenedSearchedAndFinishedEarlyForGems) {
 TEST_F(Dungeons, ACaveOpenedAfterItsScreenWentLetsTheTouchesGo) {
     LogIn();
     OpenFromHub(LobbyScreen::Cave);
-    TapAsASecondFingerTaps(InRow(1, kPriceButton), kHubBackBar);
-    ASSERT_EQ(CurrentScreen(), LobbyScreen::Hub);
-    ASSERT_TRUE(IsPopUpShown(PopUp::AskBuyCave));
-
-    Tap(kConfirmOk);
-    RunUntilIdle();
-    RunSeconds(2);
+    ASSERT_TRUE(AnswerOverTheHubAsTheScreenGoes(InRow(1, kPriceButton), kHubBackBar, PopUp::AskBuyCave, kConfirmOk, 2));
     EXPECT_TRUE(Cave(2).bOpen);
-    EXPECT_EQ(g_pNIndicator->GetCount(), 0);
-    EXPECT_TRUE(IsInputEnabled());
+    EXPECT_TRUE(TouchesAreFree());
 
     OpenFromHub(LobbyScreen::Cave);
     EXPECT_FALSE(IsShown(InRow(1, kLock)));
@@ -307,9 +300,9 @@ TEST_F(Dungeons, ALockedFloorGreysItsBackgroundButNotWhatLiesOnIt) {
     background->addChild(mark);
     screens::Switchboard().getUiGameHellGate()->ReUpdateHellGate();
 
-    EXPECT_EQ(background->getColor(), engine::Color3(100, 100, 100));
+    EXPECT_EQ(background->getColor(), (engine::Color3{100, 100, 100}));
     background->SetHighlightedColorRate(0);
-    EXPECT_EQ(background->getColor(), engine::Color3(100, 100, 100)) << "the tint is the background's resting colour";
+    EXPECT_EQ(background->getColor(), (engine::Color3{100, 100, 100})) << "the tint is the background's resting colour";
     EXPECT_EQ(mark->getColor(), kOwnColor) << "a widget on the background keeps its own resting colour";
 }
 

@@ -1,4 +1,7 @@
 // The popups that reveal what was won: a battle's result, a sweep, an expedition, one reward and a gacha's board.
+#include <algorithm>
+#include <iterator>
+
 #include "battle/stage/NStage.h"
 #include "core/NIndicator.h"
 #include "core/NLobby.h"
@@ -346,16 +349,9 @@ TEST_F(Results, OneRewardIsRevealedAndOnlyARareItemOrManyPiecesMakeNews) {
         Tap(kRevealDone);
     }
 
-    // The server answers in order, so all the news is in once this line is.
-    g_pNChatInfo->SendChatMsg("done", ChatType::Normal);
     std::vector<ChatType> news;
-    for (int index = 0; !HasFailure(); RunFrames(1)) {
-        const stChatInfo* line = g_pNChatInfo->GetChannelChat(index);
-        if (!line) continue;
-        if (line->strMsg == "done") break;
-        if (line->eType == ChatType::TicketHero || line->eType == ChatType::TicketItem) news.push_back(line->eType);
-        ++index;
-    }
+    std::ranges::copy_if(ChatLinesSoFar(), std::back_inserter(news),
+                         [](ChatType type) { return type == ChatType::TicketHero || type == ChatType::TicketItem; });
     EXPECT_THAT(news, ElementsAre(ChatType::TicketHero, ChatType::TicketItem));
 }
 

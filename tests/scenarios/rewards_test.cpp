@@ -1,4 +1,5 @@
 // The rewards around the hub: the treasure hunt, the mailbox, the missions, the log-in calendar and stamina.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -265,17 +266,7 @@ TEST_F(Rewards, ARareItemFromATicketTileMakesNewsOnlyWhenTheDrawPaysTheItem) {
         EXPECT_EQ(Draw(), tile - 1);
     }
 
-    // The server answers in order, so all the news is in once this line is.
-    g_pNChatInfo->SendChatMsg("done", ChatType::Normal);
-    std::vector<int> tickets;
-    for (int index = 0; !HasFailure(); RunFrames(1)) {
-        const stChatInfo* line = g_pNChatInfo->GetChannelChat(index);
-        if (!line) continue;
-        if (line->strMsg == "done") break;
-        if (line->eType == ChatType::TicketItem) tickets.push_back(index);
-        ++index;
-    }
-    EXPECT_EQ(tickets.size(), 1u);
+    EXPECT_EQ(std::ranges::count(ChatLinesSoFar(), ChatType::TicketItem), 1);
 }
 
 TEST_F(Rewards, APresentsWordsComeFromItsMessageAndAnyOtherMessageTellsTheReward) {
@@ -564,15 +555,8 @@ TEST_F(Rewards, TheDayPackageCanBeHiddenUntilTomorrow) {
 TEST_F(Rewards, ADrawConfirmedAfterItsScreenWentLetsTheTouchesGoAndIsRevealedOnReturn) {
     LogIn();
     OpenFromHub(LobbyScreen::TreasureHunt);
-    TapAsASecondFingerTaps(kDrawButton, kHubBackBar);
-    ASSERT_EQ(CurrentScreen(), LobbyScreen::Hub);
-    ASSERT_TRUE(IsPopUpShown(PopUp::AskTreasureHuntReward));
-
-    Tap(kConfirm);
-    RunUntilIdle();
-    RunSeconds(5);
-    EXPECT_EQ(g_pNIndicator->GetCount(), 0);
-    EXPECT_TRUE(IsInputEnabled());
+    ASSERT_TRUE(AnswerOverTheHubAsTheScreenGoes(kDrawButton, kHubBackBar, PopUp::AskTreasureHuntReward, kConfirm, 5));
+    EXPECT_TRUE(TouchesAreFree());
 
     OpenFromHub(LobbyScreen::TreasureHunt);
     EXPECT_TRUE(RunUntil([] { return IsPopUpShown(PopUp::ClassPieceOpen); }));

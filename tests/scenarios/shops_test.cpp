@@ -485,15 +485,8 @@ TEST_F(Shops, WhatATouchStartsAsTheScreenGoesLetsTheTouchesGo) {
 TEST_F(Shops, ADrawAnsweredAfterTheGachaWentLetsTheTouchesGoAndOpensOnReturn) {
     OpenFromHub(LobbyScreen::Gotcha);
     Web().Drop(Id::GotChaCash);
-    TapAsASecondFingerTaps(kCashSingle, kHubBackBar);
-    ASSERT_EQ(CurrentScreen(), LobbyScreen::Hub);
-    ASSERT_TRUE(IsPopUpShown(PopUp::ResendRequest));
-
-    Tap(kConfirm);
-    RunUntilIdle();
-    RunSeconds(2);
-    EXPECT_EQ(g_pNIndicator->GetCount(), 0);
-    EXPECT_TRUE(IsInputEnabled());
+    ASSERT_TRUE(AnswerOverTheHubAsTheScreenGoes(kCashSingle, kHubBackBar, PopUp::ResendRequest, kConfirm, 2));
+    EXPECT_TRUE(TouchesAreFree());
 
     OpenFromHub(LobbyScreen::Gotcha);
     RunUntil([] { return !IsBusy(); });

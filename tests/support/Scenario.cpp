@@ -5,7 +5,9 @@
 #include "battle/stage/NStage.h"
 #include "core/Containers.h"
 #include "core/NGameConfig.h"
+#include "core/NIndicator.h"
 #include "engine/io/HttpClient.h"
+#include "state/NChatInfo.h"
 #include "state/Screens.h"
 #include "ui/lobby/NUiGameLobby.h"
 #include "ui/lobby/NUiGameLobbyMgr.h"
@@ -117,6 +119,34 @@ void Scenario::TapOnHub(int tag, const Caller& caller) {
         if (std::abs(MiddleOf(*button).x - before) < 1) break;
     }
     Tap(button, caller);
+}
+
+bool Scenario::AnswerOverTheHubAsTheScreenGoes(const Target& button, const Target& away, ePOPUP_TYPE question,
+                                               const Target& answer, float seconds, Caller caller) {
+    TapAsASecondFingerTaps(button, away, caller);
+    if (CurrentScreen() != LobbyScreen::Hub || !IsPopUpShown(question)) return false;
+    Tap(answer, caller);
+    RunUntilIdle();
+    RunSeconds(seconds);
+    return true;
+}
+
+bool Scenario::TouchesAreFree() {
+    return g_pNIndicator->GetCount() == 0 && IsInputEnabled();
+}
+
+std::vector<ChatType> Scenario::ChatLinesSoFar() {
+    constexpr const char* kMarker = "so far";
+    g_pNChatInfo->SendChatMsg(kMarker, ChatType::Normal);
+    std::vector<ChatType> types;
+    for (int index = 0; !HasFailure(); RunFrames(1)) {
+        const stChatInfo* line = g_pNChatInfo->GetChannelChat(index);
+        if (!line) continue;
+        if (line->strMsg == kMarker) break;
+        types.push_back(line->eType);
+        ++index;
+    }
+    return types;
 }
 
 eLOBBY_UI_TYPE Scenario::CurrentScreen() {

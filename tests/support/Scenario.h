@@ -5,8 +5,11 @@
 //     Tap(kReceiveAllButton);
 #pragma once
 
+#include <vector>
+
 #include "core/enums/eLOBBY_UI_TYPE.h"
 #include "core/enums/eSCENE_TYPE.h"
+#include "state/records/ChatRecords.h"
 #include "tests/support/GameTest.h"
 
 namespace test {
@@ -35,6 +38,17 @@ protected:
 
     // Until that scene has faded in.
     bool RunUntilScene(eSCENE_TYPE scene, Caller caller = Caller::current());
+
+    // One finger on `button` while a second leaves the screen by `away`; the question that the button asked stays over
+    // the hub and is answered by a tap on `answer`, and `seconds` more pass. False when the screen did not go or the
+    // question is not there.
+    bool AnswerOverTheHubAsTheScreenGoes(const Target& button, const Target& away, ePOPUP_TYPE question,
+                                         const Target& answer, float seconds, Caller caller = Caller::current());
+    // Nothing holds the touches: the busy indicator is down and the input is on.
+    static bool TouchesAreFree();
+    // The types of the chat lines so far. A line of its own is sent and waited for: the server answers in order, so
+    // every line sent before it has come in by then.
+    std::vector<ChatType> ChatLinesSoFar();
 
 private:
     void PassTitle();
