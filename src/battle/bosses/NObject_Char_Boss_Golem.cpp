@@ -384,12 +384,14 @@ void NObject_Char_Boss_Golem::PlayHealEffects(const NObject_Character& from) {
         if (!particle) return;
         const Vec2 control = HealControlPoint(start, end);
         particle->runAction(Sequence(EaseIn(BezierTo(kHealFlightSeconds, start, control, end), 2),
-                                     FadeOut(kHealFadeSeconds), CallWithNode([](Node* node) {
-                                         if (auto* effect = dynamic_cast<NObject_Effect*>(node)) {
-                                             effect->SetOpacity(0);
-                                             effect->SetbLive(false);
-                                         }
-                                     })));
+                                     FadeOut(kHealFadeSeconds), CallWithNode(&OnHealEffectEnd)));
+    }
+}
+
+void NObject_Char_Boss_Golem::OnHealEffectEnd(engine::Node* particle) {
+    if (auto* effect = dynamic_cast<NObject_Effect*>(particle)) {
+        effect->SetOpacity(0);
+        effect->SetbLive(false);
     }
 }
 

@@ -64,6 +64,7 @@ private:
     void OnShowEndAction();
     bool UpdatePhaseTimers(float dt);
     void PlayHealEffects(const NObject_Character& from);
+    static void OnHealEffectEnd(engine::Node* particle);
 
     float m_fTimeToCrush = 0;
     float m_fTimeToGetUp = 0;

@@ -300,6 +300,7 @@ void NUiGameLobby::InitBuilding(const stBuilding& building) {
     if (NUiButton* button = parts.BindTap(kButton, building.onTap)) button->m_eSound = eBUTTON_SOUND::None;
     if (building.tag == kWorldMap) CenterTown();
     FitNamePlate(parts, building.nameId);
+    // Only the first nine buildings have particles, and their particle number is their animation number.
     if (building.hasParticles) {
         PlayParticles(parts.Find(kParticles), fmt::format("PA_ui_lobby_ico{:02}.spar", building.animation));
     }

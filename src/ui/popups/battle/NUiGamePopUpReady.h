@@ -110,6 +110,7 @@ private:
     void RegisterMercenary() const;
     void OnAutoUp();
     void OnSortUp() const;
+    static void OnMenuUseItemUp();
 
     eREADY_TYPE m_eReadyType = eREADY_TYPE::World;
     // What closing puts back, until the confirm button is pressed.

@@ -93,8 +93,7 @@ void AttackSelectedOpponent(eGAME_MODE mode) {
 
 void NUiGamePopUpReady::BindButtons() {
     BindTap(kSortButton, &NUiGamePopUpReady::OnSortUp);
-    Show(BindTap(kPotionButton, [] { g_pNPopUpMgr->AddPopUp(ePOPUP_TYPE::UseItem); }),
-         g_pNStage->GetCanUsePotionMode());
+    Show(BindTap(kPotionButton, &NUiGamePopUpReady::OnMenuUseItemUp), g_pNStage->GetCanUsePotionMode());
     m_UiBtnGoBattle = BindTap(kGoBattleButton, &NUiGamePopUpReady::OnBattleStartUp);
     m_UiBtnSelectDone = BindTap(kConfirmButton, &NUiGamePopUpReady::OnSelectDoneUp);
     m_UiBtnAuto = BindTap(kAutoButton, &NUiGamePopUpReady::OnAutoUp);
@@ -169,6 +168,10 @@ void NUiGamePopUpReady::OnSortUp() const {
         sort->SetOpenType(NUiGamePopUpSort::Kind::Preparation);
         sort->UpdateInfo(Find(kSortButton));
     }
+}
+
+void NUiGamePopUpReady::OnMenuUseItemUp() {
+    g_pNPopUpMgr->AddPopUp(ePOPUP_TYPE::UseItem);
 }
 
 void NUiGamePopUpReady::OnAutoUp() {

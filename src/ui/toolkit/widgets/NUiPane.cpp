@@ -300,6 +300,7 @@ void NUiPane::visit(engine::Renderer& renderer, const engine::Transform& parentT
 
     const engine::Rect viewRect = getViewRect();
     const std::optional<engine::Rect> enclosing = renderer.getScissor();
+    // A childless widget is skipped too: the layouts' fills lie within the widget's box, which the clip misses.
     if (enclosing && !enclosing->intersects(viewRect)) return;
     renderer.pushScissor(viewRect);
     visitContent(renderer, toWorld);
