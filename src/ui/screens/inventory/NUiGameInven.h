@@ -187,6 +187,7 @@ private:
     void OnSelectItemUp(int slot);
     void OnApplySell();
     void OnApplyEnhance();
+    void OnApplySum();
     void OnApplyOverEnhance();
     void OnApllyCraft();
     void UpdateItemInfo_SelectSell();

@@ -373,7 +373,7 @@ void NUiGameInven::OnEquipApplyUp() {
     switch (GetSubState()) {
         case SubState::Sell: return OnApplySell();
         case SubState::Enhance: return OnApplyEnhance();
-        case SubState::Sum: g_pNPopUpMgr->AddPopUp(ePOPUP_TYPE::ItemSum); return;
+        case SubState::Sum: return OnApplySum();
         case SubState::OverEn: return OnApplyOverEnhance();
         case SubState::Craft: return OnApllyCraft();
         default: break;

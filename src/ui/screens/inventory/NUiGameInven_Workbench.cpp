@@ -451,6 +451,10 @@ void NUiGameInven::OnApplyEnhance() {
     g_pNPopUpMgr->AddPopUp(ePOPUP_TYPE::ItemEnhance);
 }
 
+void NUiGameInven::OnApplySum() {
+    g_pNPopUpMgr->AddPopUp(ePOPUP_TYPE::ItemSum);
+}
+
 void NUiGameInven::OnApplyOverEnhance() {
     if (g_pNLobby->GetSelectItemSIDs().empty()) return ShowMessage(kNoMaterial);
     g_pNPopUpMgr->AddPopUp(ePOPUP_TYPE::ItemOverEn);

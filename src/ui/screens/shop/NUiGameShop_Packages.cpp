@@ -267,6 +267,7 @@ void NUiGameShop::InitHeroPackageInfo(stUiSHopHeroPackageItem& entry, const TblP
     }
     ShowPrice(entry.m_UiTextPrice, entry.m_UiPaneCash, entry.m_UiBtn, row);
     SetText(entry.m_UiTextTitle, row.name);
+    // A hero package at a store price is not for sale in gems.
     if (row.priceType == PriceType::Cash) BindTap(entry.m_UiBtn, &NUiGameShop::OnBuyPackageUp, row.packageId);
     PlaceEntry(entry.m_UiPane, x);
 }
