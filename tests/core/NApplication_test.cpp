@@ -5,7 +5,9 @@
 #include "battle/stage/NStage.h"
 #include "core/BuildFlavour.h"
 #include "core/BuildSettings.h"
+#include "core/NGameConfig.h"
 #include "core/NHelper.h"
+#include "core/scenes/NTitleScene.h"
 #include "engine/io/Audio.h"
 #include "tests/support/DeviceTest.h"
 #include "tests/support/Paths.h"
@@ -85,6 +87,18 @@ TEST(BuildFlavour, ALanguageOrRegionFromADamagedFileFallsBack) {
     EXPECT_STREQ(GetLanguageExtendName(eLANGUAGE_TYPE{13}), "ENG");
     EXPECT_STREQ(GetLanguageExtendName(eLANGUAGE_TYPE{-1}), "ENG");
     EXPECT_EQ(GetWebServerUrl(eSERVER_REGION{3}), GetWebServerUrl(eSERVER_REGION::Asia));
+}
+
+TEST(NTitleScene, NamesALocalisedChartInTheLanguageOfTheSettings) {
+    const std::pair<eLANGUAGE_TYPE, std::string> cases[] = {
+        {eLANGUAGE_TYPE::Japanese, "tb_String_JPN.tbl"},
+        {eLANGUAGE_TYPE::English, "tb_String_ENG.tbl"},
+        {eLANGUAGE_TYPE{13}, "tb_String_ENG.tbl"},
+    };
+    for (const auto& [language, file] : cases) {
+        g_pNGameConfig->SetLanguage(language, true);
+        EXPECT_EQ(NTitleScene::GetTblFileNameLanguage("tb_String"), file);
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/render/ColorLayer.h"
 #include "engine/scene/Scene.h"
@@ -50,6 +51,9 @@ public:
     static void PreLoadTable();
     // All the others. Each that fails is reported to the player, and stays empty.
     static void LoadTable();
+    // The file of a localised chart in the language of the settings: "tb_String" gives "tb_String_JPN.tbl" in
+    // Japanese, and a language that the game does not know reads as English.
+    static std::string GetTblFileNameLanguage(std::string_view name);
 
 private:
     static void SetClearDataByTitle();

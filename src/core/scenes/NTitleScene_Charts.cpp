@@ -14,11 +14,18 @@ constexpr int kNoMap = 0;
 
 // A protected chart refused by its check value is as unusable as a missing one, and is reported alike.
 bool Load(const ChartFile& chart) {
-    const std::string file = chart.FileName(GetLanguageExtendName(g_pNGameConfig->GetLanguage()));
+    const std::string file = chart.naming == ChartFile::Naming::Localised
+                                 ? NTitleScene::GetTblFileNameLanguage(chart.name)
+                                 : std::string(chart.name);
     return chart.table->LoadTbl(file) == ChartLoadResult::Loaded;
 }
 
 }  // namespace
+
+std::string NTitleScene::GetTblFileNameLanguage(std::string_view name) {
+    const ChartFile chart{nullptr, name, ChartFile::Naming::Localised};
+    return chart.FileName(GetLanguageExtendName(g_pNGameConfig->GetLanguage()));
+}
 
 void NTitleScene::SetClearDataByTitle() {
     g_pNMyInfo->Clear();
