@@ -79,7 +79,7 @@ void ListFields(RowFields& fields, TblHero& row) {
         Number(fields, {"gradeBonus", number, "attack"}, I32, bonus.attack);
     }
     fields.Spare(12);
-    Number(fields, "sourceMask", I32, row.sourceMask);
+    Number(fields, "bookIndex", I32, row.bookIndex);
 }
 
 void ListFields(RowFields& fields, TblHeroEnLevel& row) {

@@ -75,9 +75,10 @@ struct TblHero {
     // What each of the grades 1 to 5 adds to the one before.
     std::array<GradeBonus, 5> gradeBonus{};
 
-    // Where the hero can be found: bit 0 in the world map's cities, bits 1 to 5 elsewhere. The codex ends at the first
-    // row where this is negative.
-    int sourceMask = 0;
+    // The hero's place in the codex and on the mail's hero icons; not above 0, the hero is not shown there, and the
+    // codex ends at the first negative row. The where-to-find button reads its bits as where the hero can be found:
+    // bit 0 in the world map's cities, bits 1 to 5 elsewhere.
+    int bookIndex = 0;
 
     int Key() const { return heroId; }
 };

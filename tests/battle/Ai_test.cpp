@@ -183,7 +183,7 @@ class SampleFighter : public Ai, public testing::WithParamInterface<int> {};
 
 TEST_P(SampleFighter, LandsEveryAttackAndSkillOfItsRowByItself) {
     const TblHero& row = *g_pNTblHero->GetRecord(GetParam());
-    const bool isHero = row.sourceMask >= 0;
+    const bool isHero = row.bookIndex >= 0;
     NObject_Character* target = isHero ? Foe(1500) : Leader(1500);
     NObject_Character* fighter = isHero ? Leader(800, row.heroId) : Foe(2200, row.heroId);
     fighter->SetAiMode(true);

@@ -192,7 +192,7 @@ TEST(ChartLayouts, HaveTheWidthsOfTheShippedFiles) {
 TEST(ChartLayouts, PutTheFieldsOfTheWideRowsAtTheirOffsets) {
     const std::tuple<const ChartTable*, std::string, int> cases[] = {
         {g_pNTblHero, "weaponKind", 16},      {g_pNTblHero, "gravity", 68},         {g_pNTblHero, "aiFile", 108},
-        {g_pNTblHero, "dropGold", 125},       {g_pNTblHero, "gradeBonus5.sp", 193}, {g_pNTblHero, "sourceMask", 213},
+        {g_pNTblHero, "dropGold", 125},       {g_pNTblHero, "gradeBonus5.sp", 193}, {g_pNTblHero, "bookIndex", 213},
         {g_pNTblSkill, "afterDelay", 30},     {g_pNTblSkill, "mayMove", 39},        {g_pNTblSkill, "knockBackY", 50},
         {g_pNTblSkill, "missileSpeed", 66},   {g_pNTblBuff, "timed", 10},           {g_pNTblItem, "materialGold", 28},
         {g_pNTblItem, "overEnhanceGold", 36}, {g_pNTblItem, "classMask", 70},       {g_pNTblMap, "cloudList", 28},

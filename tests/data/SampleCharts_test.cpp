@@ -81,7 +81,7 @@ TEST_F(SampleCharts, PlayableHeroesComeFirstAndCanUseTheirKit) {
     bool codexEnded = false;
     for (const TblHero& hero : *g_pNTblHero) {
         SCOPED_TRACE(hero.heroId);
-        if (hero.sourceMask < 0) {
+        if (hero.bookIndex < 0) {
             codexEnded = true;
             continue;
         }

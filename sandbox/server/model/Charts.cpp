@@ -33,7 +33,7 @@ Charts::Charts(const std::filesystem::path& resourceDir) {
     }
 
     for (const TblHero& hero : heroes) {
-        if (hero.sourceMask < 0) break;
+        if (hero.bookIndex < 0) break;
         playableHeroIds.push_back(hero.heroId);
     }
 }

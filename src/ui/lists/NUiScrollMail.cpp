@@ -108,7 +108,7 @@ std::string PresentMessage(const stMailText& text, const stMailInfo& mail) {
 // A sender without a portrait of its own shows the first hero.
 int PortraitHero(stMailInfo& mail) {
     const TblHero* hero = g_pNTblHero->GetRecord(mail.nFromUID);
-    if (mail.nFromUID == 0 || !hero || hero->sourceMask <= 0) mail.nFromUID = kFallbackHero;
+    if (mail.nFromUID == 0 || !hero || hero->bookIndex <= 0) mail.nFromUID = kFallbackHero;
     return mail.nFromUID;
 }
 

@@ -45,7 +45,7 @@ void NUiGameBook::InitCharList() {
     m_vecHeroes.clear();
     // The playable heroes come first in the chart; the codex ends where they do.
     for (const TblHero& row : *g_pNTblHero) {
-        if (row.sourceMask < 0) break;
+        if (row.bookIndex < 0) break;
         stCharInfo& hero = m_vecHeroes.emplace_back();
         hero.nID = row.heroId;
         hero.nGrade = 0;

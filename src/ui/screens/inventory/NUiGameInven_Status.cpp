@@ -290,11 +290,11 @@ void NUiGameInven::OnWorldMapUp() {
 
     std::string sources;
     for (int bit = 1; bit <= SizeOf(kOtherSources); ++bit) {
-        if (!(row->sourceMask & (1 << bit))) continue;
+        if (!(row->bookIndex & (1 << bit))) continue;
         if (!sources.empty()) sources += ", ";
         sources += GameText(kOtherSources[bit - 1]);
     }
-    if (!(row->sourceMask & kFromCities)) {
+    if (!(row->bookIndex & kFromCities)) {
         if (!sources.empty()) g_pNPopUpMgr->AddPopUp(ePOPUP_TYPE::Message, GameText(kFoundIn, sources));
         return;
     }
