@@ -230,7 +230,7 @@ TEST_F(Character, APeersDatagramsAreOrderedByTheirCounter) {
     constexpr int kLast = std::numeric_limits<int>::max();
     const auto accepted = [](NObject_Character* peer, std::initializer_list<int> counters) {
         std::vector<bool> results;
-        for (int counter : counters) results.push_back(peer->SetUdpCount(counter));
+        for (int counter : counters) results.push_back(peer->SetUdpCount(counter, peer->GetUID()));
         return results;
     };
     g_pNStage->SetGameMode(eGAME_MODE::Colloseum);

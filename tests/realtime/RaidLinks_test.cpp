@@ -129,9 +129,9 @@ protected:
     }
 
     template <class Record>
-    void Relay(RaidDatagram type, int sequence, Record record) const {
+    void Relay(RaidDatagram type, int sequence, Record record, int sender = kHostUID) const {
         const int size = sizeof record;
-        record.header = {sequence, ToInt(type), size, HeaderCheck(sequence, ToInt(type), size), kHostUID};
+        record.header = {sequence, ToInt(type), size, HeaderCheck(sequence, ToInt(type), size), sender};
         const sockaddr_in game = {AF_INET, htons(static_cast<std::uint16_t>(m_nLocalPort)), {htonl(INADDR_LOOPBACK)}};
         sendto(m_Relay.Get(), &record, sizeof record, 0, reinterpret_cast<const sockaddr*>(&game), sizeof game);
     }
@@ -183,6 +183,78 @@ TEST_F(RaidDatagrams, AMissileReportThatComesTwiceEndsTheMissileOnce) {
 
     EXPECT_FALSE(missile->IsLive());
     EXPECT_EQ(bursts(), 1);
+}
+
+// Each sender counts its own datagrams: a host who hands over while its last hits are on the way, and a member whose
+// own datagrams come between the host's hits on it.
+TEST_F(RaidDatagrams, EachSendersHitsAreOrderedByThatSendersCounterAlone) {
+    constexpr int kMemberUID = 60;
+    constexpr int kMoves = 0;
+    struct Step {
+        int sender;
+        int sequence;
+        int damage;  // kMoves: the target's own datagram
+    };
+    struct Case {
+        const char* name;
+        bool onBoss;
+        std::vector<Step> steps;
+        int damage;
+    };
+    const Case cases[] = {
+        {"boss",
+         true,
+         {{kHostUID, 100, 1},
+          {kMemberUID, 10, 20},
+          {kHostUID, 101, 300},
+          {kMemberUID, 11, 4000},
+          {kMemberUID, 11, 4000},
+          {kHostUID, 101, 300}},
+         4321},
+        {"member",
+         false,
+         {{kHostUID, 103, 1},
+          {kMemberUID, 20, kMoves},
+          {kHostUID, 103, 1},
+          {kMemberUID, 104, kMoves},
+          {kHostUID, 104, 20}},
+         21},
+    };
+    Leader();
+    NObject_Character* host = Ally(300, kDummy, kHostUID);
+    NObject_Character* member = Ally(350, kDummy, kMemberUID);
+    NObject_Character* boss = Foe(700, kDummy, -kDummy);
+    g_pNRaidInfo->AddRaidPartyInfo({.HeroInfo = {.nUID = kOwnUid}});
+    g_pNRaidInfo->AddRaidPartyInfo({.HeroInfo = {.nUID = kHostUID}, .bHost = true});
+    g_pNRaidInfo->AddRaidPartyInfo({.HeroInfo = {.nUID = kMemberUID}});
+
+    // Judged at the end: a failure would cut the later waits short.
+    std::vector<int> dealt;
+    int mark = 1000;
+    for (const Case& shape : cases) {
+        NObject_Character* target = shape.onBoss ? boss : member;
+        const auto hitOn = [target](auto hit, int damage) {
+            hit.nTargetUID = target->GetUID();
+            hit.nSkillID = kSureBlow;
+            hit.result.eKind = HitKind::Hit;
+            hit.nDamage = damage;
+            return hit;
+        };
+        const int hp = target->GetCurHp();
+
+        for (const Step& step : shape.steps) {
+            if (step.damage == kMoves) {
+                Relay(RaidDatagram::PushLeft, step.sequence, udpPush_t{}, step.sender);
+            } else if (shape.onBoss) {
+                Relay(RaidDatagram::DamageMob, step.sequence, hitOn(ruDamageMob_t{}, step.damage), step.sender);
+            } else {
+                Relay(RaidDatagram::DamageChar, step.sequence, hitOn(ruDamageChar_t{}, step.damage), step.sender);
+            }
+        }
+        RelayMarkAndWait(++mark, *host);
+        dealt.push_back(hp - target->GetCurHp());
+    }
+    for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(dealt[i], cases[i].damage) << cases[i].name;
 }
 
 }  // namespace

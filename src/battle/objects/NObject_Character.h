@@ -220,8 +220,8 @@ public:
 
     // ---- Replaying the other devices (NObject_Character_Mirror.cpp) ----
 
-    // Tells whether a datagram with this sequence number is to be applied.
-    bool SetUdpCount(int counter);
+    // Tells whether a datagram with this sequence number from that sender is to be applied.
+    bool SetUdpCount(int counter, int sender);
     // A small difference is left to the character's own movement.
     void SetPositionByUdp(float x, float y);
     // The health that the character's owner reports.
@@ -325,7 +325,15 @@ private:
     void SendRaidHit(const NObject_Character& attacker, int skillId, int damage, const stHitResult& result) const;
     void SendHit(const NObject_Character& attacker, int skillId, int damage, const stHitResult& result) const;
 
+    struct stSenderCount {
+        int nSender;
+        int nCount;
+    };
+    int& LastUdpCount(int sender);
+
     int m_nUdpCount = kNoDatagram;
+    // Of the other players whose datagrams name this character, as the raid host's hits and heals do.
+    std::vector<stSenderCount> m_vecOtherUdpCounts;
     Team m_eTeam = Team::Player;
 
     int m_nJumpCount = 0;  // since it last stood on the ground

@@ -1,5 +1,6 @@
 // In the colosseum and the raid every device runs the whole battle. This is what a character tells the other devices,
 // and how it replays what they tell.
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -16,6 +17,7 @@
 #include "net/realtime/wire/RaidDatagrams.h"
 #include "state/NMyInfo.h"
 #include "state/NRaidInfo.h"
+#include "state/records/HeroRecords.h"
 
 namespace {
 
@@ -129,13 +131,25 @@ void NObject_Character::SendRaidHit(const NObject_Character& attacker, int skill
     }
 }
 
-bool NObject_Character::SetUdpCount(int counter) {
-    const bool newer =
-        counter > m_nUdpCount || (m_nUdpCount >= kFirstCountBeforeWrap && counter <= kLastCountAfterWrap);
-    // A known player whose counter went back has bound a new endpoint.
-    if (!newer && (counter == m_nUdpCount || !IsKnownPeer(m_nUID))) return false;
-    m_nUdpCount = counter;
+// Each sender counts on its own, so a character that several players' datagrams name keeps a counter for each: one
+// sender's higher count must not drop another's hits.
+bool NObject_Character::SetUdpCount(int counter, int sender) {
+    int& stored = LastUdpCount(sender);
+    const bool newer = counter > stored || (stored >= kFirstCountBeforeWrap && counter <= kLastCountAfterWrap);
+    // A known player whose counter went back has bound a new endpoint. The character's own player is the one looked
+    // up, so that a boss still drops the host's stale hits.
+    if (!newer && (counter == stored || !IsKnownPeer(m_nUID))) return false;
+    stored = counter;
     return true;
+}
+
+int& NObject_Character::LastUdpCount(int sender) {
+    if (sender == m_nUID) return m_nUdpCount;
+    const auto known = std::ranges::find(m_vecOtherUdpCounts, sender, &stSenderCount::nSender);
+    if (known != m_vecOtherUdpCounts.end()) return known->nCount;
+    // No room holds more players; a sender beyond them takes the place of the one heard of first.
+    if (std::ssize(m_vecOtherUdpCounts) >= kRaidPartySize) m_vecOtherUdpCounts.erase(m_vecOtherUdpCounts.begin());
+    return m_vecOtherUdpCounts.emplace_back(stSenderCount{sender, kNoDatagram}).nCount;
 }
 
 void NObject_Character::SetPositionByUdp(float x, float y) {

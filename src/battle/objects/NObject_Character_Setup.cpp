@@ -155,6 +155,7 @@ void NObject_Character::LoadActionFile(const TblHero& row) {
 
 void NObject_Character::LoadHeroRow(const TblHero& row) {
     m_nUdpCount = kNoDatagram;
+    m_vecOtherUdpCounts.clear();
     LoadAttributes(row);
     SetMoveSpeed(static_cast<float>(row.moveSpeed));
     SetGravity(row.gravity);

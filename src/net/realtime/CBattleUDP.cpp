@@ -143,7 +143,7 @@ NObject_Character* CBattleUDP::FindLiving(int uid) {
 
 NObject_Character* CBattleUDP::FindForReplay(int uid, const stUDPHeader& header) {
     NObject_Character* character = FindLiving(uid);
-    return character && character->SetUdpCount(header.nSequence) ? character : nullptr;
+    return character && character->SetUdpCount(header.nSequence, header.nSenderUID) ? character : nullptr;
 }
 
 NObject_Character* CBattleUDP::PoseSender(const stUDPHeader& header, const stUdpPose& pose) {
