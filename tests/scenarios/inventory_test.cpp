@@ -13,8 +13,10 @@
 #include "sandbox/server/model/Account.h"
 #include "sandbox/server/model/Goods.h"
 #include "state/NMyInfo.h"
+#include "state/Screens.h"
 #include "tests/support/Scenario.h"
 #include "ui/lists/items/NUiScrollItemInfo.h"
+#include "ui/lobby/NUiGameLobby.h"
 #include "ui/lobby/NUiGameLobbyMgr.h"
 #include "ui/popups/hero/NUiGamePopUpHeroEnhance.h"
 #include "ui/screens/inventory/NUiGameInven.h"
@@ -61,6 +63,7 @@ enum Tag {
     kHeroEnhanceButton = 94,
     kLevelUpParticles = 183,
 };
+enum HubTag { kHubBackBar = 243 };
 // In every item popup, and in the generic question.
 enum PopUpTag { kPopUpCancel = 11, kPopUpConfirm = 14, kQuestionYes = 15, kPopUpInfo = 17, kPopUpCost = 20 };
 enum CardTag { kCardClose = 8, kCardTitle = 11 };
@@ -350,6 +353,36 @@ TEST_F(Inventory, EvolvesAndEnhancesAHeroThroughToTheCard) {
     Back();
     EXPECT_FALSE(IsPopUpShown(ePOPUP_TYPE::HeroEnhance));
     EXPECT_THAT(TextOf(kTitle), HasSubstr(FormatText("+%d", plus + 1))) << "the page shows the new level";
+}
+
+// A hero evolved from the question that stays over the hub as a second finger leaves, with its transfer delivered, or
+// lost and sent again: the grade-up's flourish is not played to a page off the stage, and the touches are free.
+TEST_F(Inventory, AHeroEvolvedAfterTheInventoryWentLetsTheTouchesGo) {
+    constexpr int kPlentyOfPieces = 999;
+    // The inventory's own layout reuses the tag.
+    const test::Target hubBackBar(screens::Switchboard().getUiGameLobby(), kHubBackBar);
+    const auto hero = [] { return g_pNMyInfo->GetCharInfoNID(kAldric); };
+    for (const bool lost : {false, true}) {
+        SCOPED_TRACE(lost ? "lost and sent again" : "delivered");
+        g_pNMyInfo->SetSelectHeroNID(kAldric);
+        Tap(kHeroTab);
+        ChooseHeroAgain();
+        hero()->nPiece = kPlentyOfPieces;
+        WithAccount([](server::Account& account) { account.FindHero(kAldric)->nPiece = kPlentyOfPieces; });
+        const int grade = hero()->nGrade;
+        if (lost) Web().Drop(Id::UpgradeHero);
+        ASSERT_TRUE(
+            AnswerOverTheHubAsTheScreenGoes(kEvolveButton, hubBackBar, ePOPUP_TYPE::AskUpgradeHero, kQuestionYes, 2));
+        if (lost) {
+            ASSERT_TRUE(IsPopUpShown(ePOPUP_TYPE::ResendRequest));
+            Tap(kQuestionYes);
+            RunSeconds(2);
+        }
+        EXPECT_TRUE(TouchesAreFree());
+        EXPECT_EQ(hero()->nGrade, grade + 1);
+
+        OpenFromHub(LobbyScreen::Inven);
+    }
 }
 
 // The page offers no enhancing at the top level; the popup itself then keeps its layout, without a figure.

@@ -538,6 +538,42 @@ TEST_F(Shops, ALockedSlotOfTheEventShopOpensForGems) {
     EXPECT_TRUE(std::ranges::all_of(lockParts, [](const auto& part) { return part->getOpacity() == 255; }));
 }
 
+// A slot asked for as a second finger leaves the shop: the question stays over the hub, and so, when its transfer is
+// lost, does the offer to send it again. The slot opens off the stage, without the lock's animation, and the shop
+// shows it open when it is back.
+TEST_F(Shops, ASlotBoughtAfterTheEventShopWentLetsTheTouchesGoAndShowsOpenOnReturn) {
+    struct Case {
+        int offer;
+        bool lost;
+    };
+    // The seventh and eighth offers, both behind locks.
+    constexpr Case kCases[] = {{kOffer, false}, {kSecondOffer, true}};
+    for (const Case& row : kCases) {
+        SCOPED_TRACE(row.lost ? "lost and sent again" : "delivered");
+        OpenFromHub(LobbyScreen::EventShop);
+        const int lock = InRow(3, InSlot(row.offer, kOfferLock));
+        Drag(InRow(1, InSlot(kOffer, kOfferName)), {-600, 0});
+        ASSERT_TRUE(IsShown(lock));
+        const int cash = g_pNMyInfo->m_nCash;
+        if (row.lost) Web().Drop(Id::BuyEventShopSlot);
+        ASSERT_TRUE(AnswerOverTheHubAsTheScreenGoes(InRow(3, InSlot(row.offer, kOfferBuy)), kHubBackBar,
+                                                    PopUp::AskBuyEventShopSlot, kConfirm, 2));
+        if (row.lost) {
+            ASSERT_TRUE(IsPopUpShown(PopUp::ResendRequest));
+            Tap(kConfirm);
+            RunSeconds(2);
+        }
+        EXPECT_TRUE(TouchesAreFree());
+        EXPECT_EQ(g_pNMyInfo->m_nCash, cash - 50);
+
+        OpenFromHub(LobbyScreen::EventShop);
+        Drag(InRow(1, InSlot(kOffer, kOfferName)), {-600, 0});
+        EXPECT_FALSE(IsShown(lock));
+        EXPECT_NE(TextOf(InRow(3, InSlot(row.offer, kOfferName))), "Locked");
+        Back();
+    }
+}
+
 TEST_F(Shops, AnOddNumberOfOffersLeavesTheLastLowerSlotEmpty) {
     OpenFromHub(LobbyScreen::EventShop);
     const std::vector<int> offerIds{1, 2, 3};
