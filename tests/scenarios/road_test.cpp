@@ -479,6 +479,11 @@ TEST_F(Road, ThePanelOwedByTheArrivalWaitsForTheOwnMap) {
 
     GoBack();
     EXPECT_TRUE(Map()->GetCityInfoVisible());
+    EXPECT_EQ(TextOf(OnMap(kCityName)), "Foxglove Ford");
+    const engine::Rect panel = WidgetOf(OnMap(kPanel))->getWorldBoundingBox();
+    const engine::Rect screen = View().getWorldBoundingBox();
+    EXPECT_TRUE(screen.contains(panel.origin) && screen.contains({panel.maxX(), panel.maxY()}))
+        << "the map comes round to the city whose panel opens";
 }
 
 TEST_F(Road, ALastCityOutsideTheChartsOrderSkipsTheArrivalOnAWideScreen) {

@@ -232,6 +232,15 @@ void NUiGameWorldMap::OpenArrivalPanel() {
     if (lastCity >= 1 && lastCity <= SizeOf(m_vecCity)) SetCityInfoVisible(true, lastCity - 1);
 }
 
+// The city whose panel the arrival opens, centred as the arrival centres it.
+void NUiGameWorldMap::CenterViewOnArrivalCity() {
+    if (g_pNStage->GetGameMode() != eGAME_MODE::World) return;
+    const NMyInfo& me = *g_pNMyInfo;
+    const int index = me.m_bInvenToWorldMap ? IndexBy(m_vecCity, &stUiCity::m_nMapID, me.m_nInvenToWorldMapCity)
+                                            : g_pNGameConfig->GetLastBattleCity() - 1;
+    if (index >= 0 && index < SizeOf(m_vecCity)) CenterViewOn(m_vecCity[index]);
+}
+
 void NUiGameWorldMap::InvenToWorldMap() {
     NMyInfo& me = *g_pNMyInfo;
     const int index = IndexBy(m_vecCity, &stUiCity::m_nMapID, me.m_nInvenToWorldMapCity);

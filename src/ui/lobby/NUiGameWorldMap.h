@@ -154,6 +154,7 @@ private:
     void UncoverMap(float delay);
     void OnOffInvadeSearch();
     void OpenArrivalPanel();
+    void CenterViewOnArrivalCity();
     void InvenToWorldMap();
     void OnEventUp();
     void OnEventVisibleEnd();

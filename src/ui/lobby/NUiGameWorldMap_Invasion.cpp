@@ -145,6 +145,9 @@ void NUiGameWorldMap::OnPlayInvadeSerach() {
     if (m_bOwnMap) {
         screens::Switchboard().UpdateWorldMapInfo(true, nullptr);
         RestoreSavedView();
+        // A panel still owed to the arrival opens as this return ends; its city comes into view while the map is
+        // covered.
+        if (m_bOpenPanelOnArrival) CenterViewOnArrivalCity();
         return;
     }
 
