@@ -191,7 +191,7 @@ TEST_F(Defenders, AnEmptiedSlotBreaksTheSetThatItsHeroWasPartOf) {
 
     g_pNMyInfo->m_nInvadeDefender = {kAldric, kKestrel, -1, -1};
     g_pNPopUpMgr->GetPopUp<NUiGamePopUpDefender>()->UpdateDefenderSelect(nullptr);
-    EXPECT_EQ(TextOf(kHeroNumber + 2 * kSlotStep), "Hero3");
+    EXPECT_EQ(TextOf(kHeroNumber + 2 * kSlotStep), "Hero 3");
     EXPECT_EQ(MarkedSlots(), std::vector(kPartySize, false));
 }
 

@@ -176,7 +176,7 @@ TEST_F(PvP, TheArenaShowsItsOpponentsRankingRewardsTeamAndRules) {
     EXPECT_EQ(TextOf(kFirstDefenderName), HeroName(g_pNMyInfo->GetDefenderNID(0)));
     EXPECT_FALSE(IsShown(kFirstDefenderNumber));
     const int lastSlot = 3 * kDefenderStep;
-    EXPECT_EQ(TextOf(kFirstDefenderNumber + lastSlot), "Hero4");
+    EXPECT_EQ(TextOf(kFirstDefenderNumber + lastSlot), "Hero 4");
     EXPECT_FALSE(IsShown(kFirstDefenderName + lastSlot));
     EXPECT_FALSE(IsShown(kFirstDefenderFrame + lastSlot)) << "an empty slot shows no portrait frame";
     EXPECT_TRUE(IsShown(kFirstDefenderFrame + 2 * kDefenderStep));
