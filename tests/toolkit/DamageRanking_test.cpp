@@ -96,6 +96,8 @@ TEST_F(DamageRanking, TheResultLineTellsTheHonourOfAGuildBattleAndAdvisesOnlyAft
         EXPECT_EQ(IsShown(kResultIcon), !result.line.empty());
         if (!result.line.empty()) {
             EXPECT_EQ(TextOf(kResultLine), result.line);
+            const engine::Rect words = WidgetOf<NUiText>(kResultLine)->GetTextBoundingBoxWorld();
+            EXPECT_FALSE(WidgetOf(kResultIcon)->getWorldBoundingBox().intersects(words)) << "the icon is clear of it";
         }
         EXPECT_FALSE(IsShown(kEventMark)) << "no event runs";
         ranking->SetUiVisible(false);
