@@ -831,6 +831,42 @@ TEST_F(Inventory, AnItemWithAllTheExperienceAnIntHoldsPreviewsTheTopLevel) {
     EXPECT_EQ(TextOf(kPreviewLevel), "Level +5");
 }
 
+// The percent is the bar's own, as it runs through the levels that the materials would give and back.
+TEST_F(Inventory, TheEnhanceBarsPercentFollowsTheBar) {
+    constexpr int kEnhanceBar = 219;
+    constexpr int kEnhanceRate = 223;
+    const auto shown = [this] {
+        return FormatText("%d%%", static_cast<int>(WidgetOf<NUiProgressBar>(kEnhanceBar)->GetRate() * 100));
+    };
+    const auto followsTheBar = [&](const char* step) {
+        for (int frame = 0; frame < 45; ++frame) {
+            ASSERT_EQ(TextOf(kEnhanceRate), shown()) << step << ", frame " << frame;
+            RunFrames(1);
+        }
+    };
+    GiveItems({{.nID = kWornSword, .nPlus = 2, .nExp = INT_MAX, .nCount = 1},
+               {.nID = kWornSword, .nPlus = 1, .nExp = 30, .nCount = 1},
+               {.nID = kRoyalRing, .nCount = 1}});
+    OpenItems();
+    TapItem(SerialOf(kWornSword, 2));
+    Tap(kEnhance);
+    followsTheBar("all the experience an int holds");
+    EXPECT_EQ(TextOf(kEnhanceRate), "100%");
+    Tap(kSellOrCancel);
+
+    TapItem(SerialOf(kWornSword, 1));
+    Tap(kEnhance);
+    Tap(334 + 3 * 2);
+    RunUntilIdle();
+    const std::string own = TextOf(kEnhanceRate);
+    TapItem(SerialOf(kRoyalRing));
+    followsTheBar("a material past the next level");
+    EXPECT_NE(TextOf(kEnhanceRate), own);
+    TapItem(SerialOf(kRoyalRing));
+    followsTheBar("the material taken back");
+    EXPECT_EQ(TextOf(kEnhanceRate), own);
+}
+
 // Cancelling the workbench gives the hero page its title back; the worn item left open leaves Evolve free.
 TEST_F(Inventory, TheHeroPageComesBackWholeFromTheWorkbenchAndTheWornItem) {
     g_pNMyInfo->SetSelectHeroNID(kAldric);

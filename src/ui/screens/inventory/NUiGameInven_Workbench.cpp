@@ -204,6 +204,7 @@ void NUiGameInven::BindWorkbench() {
     m_UiTextEnLevel = FindText(kLevelText);
     m_UiBarEn = Find<NUiProgressBar>(kExpBar);
     m_UiTextEnRate = FindText(kExpRate);
+    if (m_UiBarEn) m_UiBarEn->SetUiTextRate(m_UiTextEnRate);
     m_UiPaneItemEnAni = Find(kEffectPane);
     m_AniItemEn.Load(m_UiPaneItemEnAni, "EF_itemlvup.nani",
                      {.onEnd = {this, &NUiGameInven::OnItemEnhanceAniEnd},
@@ -388,8 +389,6 @@ void NUiGameInven::UpdateEnhanceInfo(bool reset) {
     SetText(m_UiTextEnAfterVal,
             NHelper::GetStatusEnValeString(row->statType, target->nID, std::min(preview.level, kHighestEnhance), true));
     SetTextTable(m_UiTextEnLevel, kLevelFormat, FormatText("%d", preview.level));
-    SetText(m_UiTextEnRate,
-            FormatText("%d%%", static_cast<int>((preview.progress - static_cast<int>(preview.progress)) * 100)));
 
     const float turns = preview.progress - static_cast<float>(static_cast<int>(m_fEnPreviewProgress));
     const bool grewInPlace = !decreasing && turns == 0;
