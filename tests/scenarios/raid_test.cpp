@@ -43,6 +43,7 @@ enum RaidTag {
     kSearchButton = 64,
     kMakeButton = 67,
     kMemberPage = 79,
+    kFirstMember = 81,
     kFirstMemberName = 87,
 };
 enum PageTag { kFirstPageButton = 18, kFirstPageNumber = 19, kPageTagStep = 2 };
@@ -105,11 +106,11 @@ public:
         std::deque<std::vector<std::uint8_t>> m_Packets;
     };
 
-    explicit OtherMember(int lobbyPort, int grade = 3)
-        : m_Lobby(lobbyPort, GetBuildSettings().packetCipher.raidLobbyKey), m_nGrade(grade) {}
+    explicit OtherMember(int lobbyPort, int grade = 3, int heroId = kOtherHero)
+        : m_Lobby(lobbyPort, GetBuildSettings().packetCipher.raidLobbyKey), m_nGrade(grade), m_nHeroID(heroId) {}
 
     stHeroInfo Hero() const {
-        stHeroInfo hero{.nUID = kOtherUID, .nID = kOtherHero, .nGrade = m_nGrade, .nLevel = 25};
+        stHeroInfo hero{.nUID = kOtherUID, .nID = m_nHeroID, .nGrade = m_nGrade, .nLevel = 25};
         hero.SetNickName("Rival");
         return hero;
     }
@@ -162,6 +163,7 @@ private:
     Link m_Lobby;
     std::optional<Link> m_Battle;
     int m_nGrade;
+    int m_nHeroID;
 };
 
 class Raid : public test::Scenario {
@@ -320,6 +322,21 @@ TEST_F(Raid, AMemberWithAGradeBeyondEveryIconIsListedInTheRoom) {
     RunUntilHeard([this] { return IsShown(kMemberPage); });
 
     EXPECT_EQ(TextOf(kFirstMemberName), "Rival");
+}
+
+// A hero that this device's charts do not know, a newer one say, leaves out the portrait and the card, not the player.
+TEST_F(Raid, AMemberWithAHeroUnknownHereIsListedInTheRoom) {
+    constexpr int kNewerHero = 999;
+    OtherMember other(m_Servers.RaidLobby().Port(), 3, kNewerHero);
+    other.Create(kGolemRaid, "");
+    OpenRaidLobby();
+
+    Tap(kFirstRoom);
+    RunUntilHeard([this] { return IsShown(kMemberPage); });
+
+    EXPECT_EQ(TextOf(kFirstMemberName), "Rival");
+    Tap(kFirstMember);
+    EXPECT_FALSE(IsPopUpShown(PopUp::CharInfo));
 }
 
 TEST_F(Raid, ThePageStaysWithinTheRoomsAfterABossSwitchOrAShorterList) {

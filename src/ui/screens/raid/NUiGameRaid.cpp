@@ -426,8 +426,7 @@ void NUiGameRaid::UpdateRoomInfo(std::span<const stHeroInfo> members) {
         stUiRoomChar& member = m_RoomChars[slot];
         m_Members[slot] = slot < std::ssize(members) ? members[slot] : stHeroInfo{};
         const stHeroInfo& hero = m_Members[slot];
-        // An unknown hero would show as nothing, and open an empty card.
-        const bool shown = hero.nUID > 0 && g_pNTblHero->GetRecord(hero.nID);
+        const bool shown = hero.nUID > 0;
         Show(member.m_CharSlot.m_UiBtn, shown);
         member.m_nUID = shown ? hero.nUID : 0;
         member.m_nHeroID = shown ? hero.nID : 0;
@@ -435,8 +434,13 @@ void NUiGameRaid::UpdateRoomInfo(std::span<const stHeroInfo> members) {
         SetText(member.m_CharSlot.m_UiTextLevel, NHelper::GetLevelText(hero.nLevel));
         SetText(member.m_UiTextName, hero.GetNickName());
         SetFrame(member.m_UiPaneFlag, hero.nNation);
-        NUiHelper::SetCharImg(member.m_CharSlot.m_UiPaneCharImg, hero.nID, member.m_CharSlot.m_UiPaneCharImgBg,
-                              hero.nGrade);
+        // A hero that the charts do not know, a newer one say, has no portrait; its player is in the room all the same.
+        if (g_pNTblHero->GetRecord(hero.nID)) {
+            NUiHelper::SetCharImg(member.m_CharSlot.m_UiPaneCharImg, hero.nID, member.m_CharSlot.m_UiPaneCharImgBg,
+                                  hero.nGrade);
+        } else {
+            Hide(member.m_CharSlot.m_UiPaneCharImg);
+        }
         NUiHelper::SetGradeIcon(member.m_CharSlot.m_Grade, hero.nGrade, 0);
         SetText(member.m_UiTextPower,
                 FormatText("{color;250;230;132;%s} %d", GameText(kPower), NHelper::GetBattlePower(hero)));
@@ -445,7 +449,8 @@ void NUiGameRaid::UpdateRoomInfo(std::span<const stHeroInfo> members) {
 
 void NUiGameRaid::OnRoomCharUp(int slot) {
     const stHeroInfo& hero = m_Members[slot];
-    if (m_RoomChars[slot].m_nUID <= 0) return;
+    // The card of a hero that the charts do not know would be empty.
+    if (m_RoomChars[slot].m_nUID <= 0 || !g_pNTblHero->GetRecord(hero.nID)) return;
     g_pNMyInfo->m_nCharInfoPopUpType = HeroCardKind::RaidRoomMember;
     auto* card = g_pNPopUpMgr->AddPopUp<NUiGamePopUpCharInfo>();
     if (!card) return;
