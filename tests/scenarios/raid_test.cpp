@@ -29,6 +29,7 @@
 #include "ui/popups/raid/NUiGamePopUpRaidResult.h"
 #include "ui/screens/raid/NUiGameRaid.h"
 #include "ui/toolkit/NUiGamePopUpMgr.h"
+#include "ui/toolkit/animation/NZtAniAction.h"
 
 namespace {
 
@@ -45,6 +46,9 @@ enum RaidTag {
     kMemberPage = 79,
     kFirstMember = 81,
     kFirstMemberName = 87,
+    kBossPageTab = 33,
+    kRulesTab = 36,
+    kBossModelPane = 71,
 };
 enum PageTag { kFirstPageButton = 18, kFirstPageNumber = 19, kPageTagStep = 2 };
 enum RoomTag { kClose = 10, kDone = 13, kTitleField = 18, kPasswordField = 22, kOpenMark = 26, kEnterField = 30 };
@@ -337,6 +341,25 @@ TEST_F(Raid, AMemberWithAHeroUnknownHereIsListedInTheRoom) {
     EXPECT_EQ(TextOf(kFirstMemberName), "Rival");
     Tap(kFirstMember);
     EXPECT_FALSE(IsPopUpShown(PopUp::CharInfo));
+}
+
+// The boss goes on with its motion when the player reads the rules and comes back; only another boss starts it again.
+TEST_F(Raid, TheBossShownKeepsItsMotionAcrossTheRulesPage) {
+    OpenRaidLobby();
+    const auto motion = [this] {
+        for (const auto& child : WidgetOf(kBossModelPane)->getChildren()) {
+            if (const auto* boss = dynamic_cast<const NObject*>(child.get())) return boss->GetAniZtAction();
+        }
+        return static_cast<NZtAniAction*>(nullptr);
+    };
+    ASSERT_TRUE(motion());
+    // Well into its loop, and far enough from its end that the taps below do not wrap it round.
+    RunUntil([&] { return motion()->GetCurActionFrame() == 20; });
+
+    Tap(kRulesTab);
+    Tap(kBossPageTab);
+
+    EXPECT_GT(motion()->GetCurActionFrame(), 20);
 }
 
 TEST_F(Raid, ThePageStaysWithinTheRoomsAfterABossSwitchOrAShorterList) {

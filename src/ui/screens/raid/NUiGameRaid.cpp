@@ -334,11 +334,12 @@ void NUiGameRaid::ShowBossModel(int heroId) {
         const engine::Size pane = GetSize(m_UiPaneBoss);
         m_CharBoss->setPosition({pane.width / 2, 0});
         m_UiPaneBoss->addChild(m_CharBoss);
+        m_CharBoss->PlayZtAction(kBossSequence);
     } else if (m_CharBoss->GetHeroID() != heroId) {
         if (auto* boss = dynamic_cast<NObject_Character_Boss*>(m_CharBoss.get()))
             boss->InitObjectCharBoss(Team::Enemy, heroId, 0);
+        m_CharBoss->PlayZtAction(kBossSequence);
     }
-    m_CharBoss->PlayZtAction(kBossSequence);
     // Each boss has its own size; it is shrunk to stand inside its frame.
     m_CharBoss->setScale(1);
     const float width = m_CharBoss->getBoundingBox().size.width;
