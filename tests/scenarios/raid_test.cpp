@@ -40,6 +40,7 @@ enum RaidTag {
     kFirstRoom = 24,
     kFirstRoomTitle = 28,
     kFirstRoomLock = 29,
+    kFirstRoomMark = 30,
     kStartButton = 48,
     kSearchButton = 64,
     kMakeButton = 67,
@@ -50,6 +51,7 @@ enum RaidTag {
     kRulesTab = 36,
     kBossModelPane = 71,
 };
+constexpr int kRoomRowStep = 1000;
 enum PageTag { kFirstPageButton = 18, kFirstPageNumber = 19, kPageTagStep = 2 };
 enum RoomTag { kClose = 10, kDone = 13, kTitleField = 18, kPasswordField = 22, kOpenMark = 26, kEnterField = 30 };
 enum ReadyTag { kGoBattle = 106 };
@@ -360,6 +362,30 @@ TEST_F(Raid, TheBossShownKeepsItsMotionAcrossTheRulesPage) {
     Tap(kBossPageTab);
 
     EXPECT_GT(motion()->GetCurActionFrame(), 20);
+}
+
+// Another player's new room redraws the list; the room picked is still the one that the start button joins, until the
+// player turns back to the boss.
+TEST_F(Raid, ThePickedRoomKeepsItsMarkWhenAnotherRoomIsMade) {
+    OtherMember first(m_Servers.RaidLobby().Port());
+    first.Create(kGolemRaid, "");
+    OpenRaidLobby();
+    Tap(kFirstRoom);
+    RunUntilHeard([this] { return IsShown(kMemberPage); });
+    ASSERT_TRUE(IsShown(kFirstRoomMark));
+
+    OtherMember second(m_Servers.RaidLobby().Port());
+    second.Create(kGolemRaid, "");
+    RunUntilHeard([this] { return IsShown(kFirstRoom + kRoomRowStep); });
+
+    EXPECT_TRUE(IsShown(kMemberPage));
+    EXPECT_TRUE(IsShown(kFirstRoomMark));
+    EXPECT_FALSE(IsShown(kFirstRoomMark + kRoomRowStep));
+
+    // Back on the boss page the start button makes a quick join, and no room is marked.
+    Tap(kBossPageTab);
+    EXPECT_FALSE(IsShown(kMemberPage));
+    EXPECT_FALSE(IsShown(kFirstRoomMark));
 }
 
 TEST_F(Raid, ThePageStaysWithinTheRoomsAfterABossSwitchOrAShorterList) {

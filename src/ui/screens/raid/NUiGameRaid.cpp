@@ -285,7 +285,7 @@ void NUiGameRaid::SetSelectLeftMenu(int boss) {
     m_BossTabs.ForgetSelection();
     m_BossTabs.Select(boss);
     UpdateList();
-    m_nPickedRoom = kNoRoom;
+    ForgetPickedRoom();
     if (m_nRightPage == kBossPage) UpdateInfo();
     if (m_nRightPage == kMemberPage) SetSelectRightMenu(kBossPage);
 }
@@ -304,7 +304,7 @@ void NUiGameRaid::SetSelectRightMenu(int page) {
     Show(m_UiPaneRoomInfo, page == kMemberPage);
     Show(m_UiPaneBaseBg, page != kMemberPage);
     if (page == kBossPage || page == kRulePage) {
-        m_nPickedRoom = kNoRoom;
+        ForgetPickedRoom();
         m_RightTabs.ForgetSelection();
         m_RightTabs.Select(page);
     }
@@ -393,7 +393,8 @@ void NUiGameRaid::UpdateList() {
         Show(line.m_UiPanePw, room->bLock);
         SetNumber(line.m_UiTextNo, room->nRoomID);
         SetText(line.m_UiTextTitle, room->strTitle);
-        Hide(line.m_UiPaneSelect);
+        // A redrawn list still marks the room that the start button would join.
+        Show(line.m_UiPaneSelect, room->nRoomID == m_nPickedRoom);
     }
 }
 
@@ -410,6 +411,11 @@ void NUiGameRaid::OnPageRightUp() {
 void NUiGameRaid::OnPageNoUp(int button) {
     m_nCurPage = FirstShownPage(m_nCurPage, GetPageCount()) + button;
     UpdateList();
+}
+
+void NUiGameRaid::ForgetPickedRoom() {
+    m_nPickedRoom = kNoRoom;
+    for (const stUiRoomList& line : m_RoomRows) Hide(line.m_UiPaneSelect);
 }
 
 void NUiGameRaid::OnRoomSelectUp(int row) {

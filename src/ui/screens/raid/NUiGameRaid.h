@@ -73,6 +73,7 @@ private:
     void CreateRoomInfo();
     void SetStartText();
     void ShowBossModel(int heroId);
+    void ForgetPickedRoom();
 
     void OnMenuLeftUp(int boss);
     void OnMenuRightUp(int page);
