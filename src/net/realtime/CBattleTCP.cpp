@@ -98,6 +98,7 @@ void CBattleTCP::RecvRemoveBuff(PacketBytes packet) {
 void CBattleTCP::RecvBuffInfo(PacketBytes packet) {
     const auto report = ReadRecord<stBuffReport>(packet);
     NBuff* buffs = FindBuffsOfLiving(report.nOwnerUID);
+    // A time that is no number would never run out.
     if (buffs && std::isfinite(report.fSeconds))
         buffs->OnRecvSetBuff(report.nCasterUID, report.nBuffID, report.fSeconds, 0);
 }

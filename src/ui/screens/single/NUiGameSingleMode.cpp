@@ -431,6 +431,7 @@ void NUiGameSingleMode::OnSwapBG() {
         if (m_nShownChapter >= 2) SetBackground(m_Backgrounds[kPageBehind], m_nShownChapter - 1, 0);
     }
     SetOpacity(oldShown, 0);
+    // The fade or the drag has made it so already; whichever way the page turned, the shown one is whole.
     SetOpacity(m_Backgrounds[kPageShown], engine::kOpaque);
     UpdateScrollInfo();
     m_fDragDistance = 0;
@@ -505,6 +506,7 @@ void NUiGameSingleMode::OnTitleEnd() {
 void NUiGameSingleMode::CutTitleShort() {
     if (!m_bTitleShowing) return;
     Hide(m_TextTitle);
+    // A shorter banner than the game's own simply plays on to its end.
     if (NVrAniAction* player = m_TitleAni.GetPlayer(); player && player->GetMaxFrame() > kTitleCutFrame) {
         player->SetCurMotionFrame(kTitleCutFrame);
     }
