@@ -16,6 +16,8 @@
 #include "ui/lobby/NUiGameLobbyMgr.h"
 #include "ui/lobby/NUiGameWorldMap.h"
 #include "ui/popups/battle/NUiGamePopUpReady.h"
+#include "ui/popups/generic/NUiGamePopUp.h"
+#include "ui/screens/inventory/NUiGameInven.h"
 #include "ui/toolkit/NUiGamePopUpMgr.h"
 #include "ui/toolkit/widgets/NUiScrollView.h"
 
@@ -484,6 +486,26 @@ TEST_F(Road, ThePanelOwedByTheArrivalWaitsForTheOwnMap) {
     const engine::Rect screen = View().getWorldBoundingBox();
     EXPECT_TRUE(screen.contains(panel.origin) && screen.contains({panel.maxX(), panel.maxY()}))
         << "the map comes round to the city whose panel opens";
+}
+
+// The inventory sends the player to the city of a hero's boss, whatever kind of battle was fought last.
+TEST_F(Road, TheCityThatTheInventoryAsksForOpensAfterABattleOfAnotherMode) {
+    constexpr int kWhereToFindButton = 91;
+    LogIn();
+    g_pNStage->SetGameMode(eGAME_MODE::Arena);
+    OpenFromHub(LobbyScreen::Inven);
+    NUiGameInven* inventory = screens::Switchboard().getUiGameInven();
+    Tap(inventory->GetHeroUiBtn(g_pNMyInfo->m_nSelectHeroNID));
+    Tap(test::Target{inventory, kWhereToFindButton});
+    const auto* question = dynamic_cast<NUiGamePopUp*>(g_pNPopUpMgr->GetPopUp(PopUp::AskGoWorldMap));
+    ASSERT_NE(question, nullptr);
+    const int cityId = g_pNMyInfo->m_nInvenToWorldMapCity;
+
+    Tap(question->getUiBtnRight());
+    WaitUntilFree();
+    EXPECT_TRUE(Map()->GetCityInfoVisible());
+    EXPECT_EQ(g_pNStage->GetMapID(), cityId);
+    EXPECT_FALSE(g_pNMyInfo->m_bInvenToWorldMap) << "a request left standing would open its panel on a later arrival";
 }
 
 TEST_F(Road, ALastCityOutsideTheChartsOrderSkipsTheArrivalOnAWideScreen) {

@@ -225,8 +225,9 @@ void NUiGameWorldMap::OnOffInvadeSearch() {
 }
 
 void NUiGameWorldMap::OpenArrivalPanel() {
-    if (g_pNStage->GetGameMode() != eGAME_MODE::World) return;
+    // The inventory's city is asked for whatever the last battle was; only the last battle's city needs a world stage.
     if (g_pNMyInfo->m_bInvenToWorldMap) return InvenToWorldMap();
+    if (g_pNStage->GetGameMode() != eGAME_MODE::World) return;
 
     const int lastCity = g_pNGameConfig->GetLastBattleCity();
     if (lastCity >= 1 && lastCity <= SizeOf(m_vecCity)) SetCityInfoVisible(true, lastCity - 1);
