@@ -134,6 +134,7 @@ void NUiGameWorldMap::PlayInvadeSearch(bool back) {
     m_bOwnMap = back;
     m_AniSearchLoad.Resume();
     SetTextTable(m_UiTextSearchLoad, back ? kReturning : kSearching);
+    // Without the view or the overlay only the legs are skipped: the search is still sent, the way back still taken.
     if (!CanCoverMap()) return OnPlayInvadeSerach();
 
     m_UiScrollMap->runAction(EaseExponentialIn(ScaleTo(kTransitionSeconds, kCoveredScale)));
