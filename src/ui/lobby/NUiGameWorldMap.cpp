@@ -235,8 +235,8 @@ void NUiGameWorldMap::OpenArrivalPanel() {
 
 // The city whose panel the arrival opens, centred as the arrival centres it.
 void NUiGameWorldMap::CenterViewOnArrivalCity() {
-    if (g_pNStage->GetGameMode() != eGAME_MODE::World) return;
     const NMyInfo& me = *g_pNMyInfo;
+    if (!me.m_bInvenToWorldMap && g_pNStage->GetGameMode() != eGAME_MODE::World) return;
     const int index = me.m_bInvenToWorldMap ? IndexBy(m_vecCity, &stUiCity::m_nMapID, me.m_nInvenToWorldMapCity)
                                             : g_pNGameConfig->GetLastBattleCity() - 1;
     if (index >= 0 && index < SizeOf(m_vecCity)) CenterViewOn(m_vecCity[index]);
