@@ -5,6 +5,7 @@
 #include "core/NLobby.h"
 #include "data/GameText.h"
 #include "data/HeroTables.h"
+#include "data/SkillTables.h"
 #include "data/WorldTables.h"
 #include "net/web/JsonView.h"
 #include "net/web/NHttpConnector.h"
@@ -42,6 +43,7 @@ protected:
         kAttributesTab = 187,
         kSetsTab = 190,
         kFirstSkillName = 200,
+        kFirstSkillInfo = 203,
         kFirstSkillShow = 204,
         kFirstSetName = 337,
         kFirstSetRequirement = 338,
@@ -136,6 +138,20 @@ TEST_F(Codex, ShowsTheSkillsAttributesAndSetsOfTheHero) {
     EXPECT_EQ(TextsInRows(kFirstSetRequirement).size(), 3u);
     EXPECT_FALSE(IsShown(kFirstSetApplied));
     EXPECT_FALSE(WidgetOf(kFirstSetPlace)->isEnabled());
+}
+
+// The codex tells each hero's own skills: one that its chart leaves without a description shows none, and not the
+// words of the hero shown before.
+TEST_F(Codex, ASkillWithoutADescriptionShowsNoneRatherThanTheLastOne) {
+    Tap(kSkillsPage);
+    ASSERT_FALSE(TextOf(kFirstSkillInfo).empty());
+    const int skillId = Book().GetHeroInfoNID(kLyra)->SkillInfo[0].nSkillID;
+    ASSERT_NE(skillId, Book().GetHeroInfoNID(kAldric)->SkillInfo[0].nSkillID);
+    const_cast<TblSkill*>(g_pNTblSkill->GetRecord(skillId))->descId = -1;
+
+    Tap(kSecondHeroButton);
+    EXPECT_THAT(TextOf(kTitle), testing::HasSubstr("Lyra"));
+    EXPECT_EQ(TextOf(kFirstSkillInfo), "");
 }
 
 TEST_F(Codex, ShowsAnItemAtEachEnhanceLevel) {

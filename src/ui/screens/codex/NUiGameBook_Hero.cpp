@@ -59,6 +59,7 @@ void NUiGameBook::BindHeroPage() {
     BindTap(kEnhanceUp, &NUiGameBook::OnHeroStep, 0, 1);
 
     m_SkillRows.Bind(*this, kFirstSkillPane, kFirstAttrIcon, kSkillPrice, kSkillPrice);
+    m_SkillRows.SetMissingDescription(SkillRows::MissingDescription::Clear);
     for (int row = 0; row < SkillRows::kRowCount; ++row) {
         BindTap(m_SkillRows.GetSkill(row)->m_UiBtnEnhance, &NUiGameBook::OnSkillShowUp);
         // The codex raises no attribute.

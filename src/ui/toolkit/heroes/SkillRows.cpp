@@ -129,7 +129,8 @@ void SkillRows::ShowHero(const stCharInfo& hero) {
         NUiHelper::SetSkillIcon(widgets.m_UiPaneIcon, row->iconIndex);
         NUiHelper::SetSkillIcon(m_Attrs[index].m_Info.m_UiPaneIcon, row->iconIndex);
         ShowProgress(widgets, unlocked, row->nextSkillId, row->levelUpGold);
-        if (const std::string description = SkillDescription(skill.nSkillID); !description.empty()) {
+        const std::string description = SkillDescription(skill.nSkillID);
+        if (!description.empty() || m_eMissingDescription == MissingDescription::Clear) {
             SetText(widgets.m_UiTextInfo, description);
         }
         SetText(widgets.m_UiTextValue, Labelled(kDamage, FormatText("%d%%", row->damagePercent)));

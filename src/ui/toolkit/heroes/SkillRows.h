@@ -51,6 +51,11 @@ public:
     // A row whose skill or attribute the charts lack keeps what it showed.
     void ShowHero(const stCharInfo& hero);
 
+    // The inventory shows one hero at a time and keeps a skill's last description when the skill has none; the
+    // codex pages through heroes, where a kept description would be another hero's.
+    enum class MissingDescription { Keep, Clear };
+    void SetMissingDescription(MissingDescription missing) { m_eMissingDescription = missing; }
+
     // Null outside the three rows.
     const stUiSkillInfo* GetSkill(int row) const;
     const stUiSkillInfo* GetAttr(int row) const;
@@ -60,4 +65,5 @@ public:
 private:
     std::array<stUiSkillInfo, kRowCount> m_Skills;
     std::array<stSkillAttrInfo, kRowCount> m_Attrs;
+    MissingDescription m_eMissingDescription = MissingDescription::Keep;
 };
