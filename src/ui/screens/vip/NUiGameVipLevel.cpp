@@ -79,6 +79,7 @@ void SetTitle(NUiPane* frame, const NUiPane* icon, NUiText* text, const std::str
     SetText(text, words);
     if (!icon || !text) return;
     text->setPositionX(icon->getPositionX() + icon->getContentSize().width * icon->getScaleX() + kGap);
+    // The frame reaches a little past the text's end, so that the last letter does not touch its edge.
     SetWidth(frame, TextEnd(text) + 2 * kGap);
 }
 
@@ -137,7 +138,7 @@ void NUiGameVipLevel::UpdateMyInfo() {
     if (NUiPane* icon = Find(kOwnIcon); caption && levelText && icon) {
         icon->setPositionX(TextEnd(caption) + kGap);
         levelText->setPositionX(icon->getPositionX() + icon->getContentSize().width + kGap);
-        SetWidth(Find(kOwnFrame), TextEnd(levelText) + 2 * kGap);
+        SetWidth(Find(kOwnFrame), TextEnd(levelText) + 2 * kGap);  // as a title's frame, past the text's end
     }
 
     SetText(FindText(kOwnLevel), FormatText("%d", level));
