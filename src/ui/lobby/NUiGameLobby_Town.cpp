@@ -139,6 +139,7 @@ void Enter(Screen screen, std::string_view sound) {
 // Tells the player the level when it is still to be reached.
 bool CheckLevel(int level, int nameId) {
     if (g_pNMyInfo->m_nUserLevel >= level) return true;
+    // Shown whole: a cut at a fixed length could split a character of the translated text.
     ShowMessage(GameText(kOpensAtLevel, GameText(nameId), std::to_string(level)));
     return false;
 }

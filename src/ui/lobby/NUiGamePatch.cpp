@@ -32,6 +32,7 @@ struct PatchStep {
 constexpr PatchStep kPatchSteps[] = {{10, 101}, {20, 102}, {30, 103}, {50, 104}, {70, 105}, {99, 106}};
 
 int StepCaptionOf(float rate) {
+    // Bounded first: a count past the total still reads as done, and cannot overflow the percentage.
     const int percent = static_cast<int>(std::clamp(rate, 0.0f, 1.0f) * 100);
     const PatchStep* step = FindIf(kPatchSteps, [percent](const PatchStep& row) { return percent <= row.upToPercent; });
     return step ? step->captionId : kPatchDone;
