@@ -1039,4 +1039,25 @@ TEST_F(Steps, NumbersAtTheEndsOfTheirRangeAreTakenAsTheyCome) {
         RunUntilIdle();
     }
 }
+
+// The frame over a step's target is tapped as a button is: a finger that slides onto it from elsewhere does not do
+// the step.
+TEST_F(Steps, OnlyATouchThatWentDownOnTheFrameDoesTheStep) {
+    LogIn(Preset::Veteran);
+    OpenFromHub(LobbyScreen::WorldMap);
+    // The tax button is framed even though it is a button.
+    PlayStep(57, 0);
+    const engine::Rect frame = Dialogue()->getUiBtnUi()->getWorldBoundingBox();
+    PressAt({frame.midX() - 300, frame.midY()});
+    RunFrames(1);
+    MoveBy({300, 0});
+    RunFrames(1);
+    Release();
+    RunFrames(3);
+    EXPECT_TRUE(g_pNScript->GetIsPlayScript());
+
+    Tap(Dialogue()->getUiBtnUi());
+    EXPECT_FALSE(g_pNScript->GetIsPlayScript());
+}
+
 }  // namespace

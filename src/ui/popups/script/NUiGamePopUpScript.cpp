@@ -123,6 +123,7 @@ void NUiGamePopUpScript::InitVisible() {
     for (const auto& select : m_vecSelects) Hide(select->m_UiBtn);
     for (const stScriptChar& character : m_Chars) Hide(character.m_UiTextName);
     if (m_Stencil) m_Stencil->setContentSize({});
+    m_nFrameTouchID = kNoTouch;
     Hide(m_UiPaneArrowAni);
     m_AniArrow.Pause();
 }

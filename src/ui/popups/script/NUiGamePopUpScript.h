@@ -112,5 +112,8 @@ private:
     int m_nBtnType = Continue;
     int m_nArgument = 0;
     engine::Vec2 m_MoveTarget;
+    // The touch that went down on the step's frame, which alone can end the step there.
+    static constexpr int kNoTouch = -1;
+    int m_nFrameTouchID = kNoTouch;
     engine::Retained<engine::TouchListener> m_TouchListener;
 };

@@ -1,6 +1,7 @@
 // The highlight of a tutorial step: the hole in the darkened screen around its target, the arrow that points at it,
 // the steps that walk the player to a place, and the touches that reach the target through the hole.
 #include <algorithm>
+#include <utility>
 
 #include "battle/effects/NEffectMgr.h"
 #include "battle/objects/NObject_Character.h"
@@ -160,15 +161,22 @@ bool NUiGamePopUpScript::RouteToFrame(engine::Touch* touch, eTOUCH_PHASE phase) 
     const bool inside = m_UiBtnUi->isTouchInside(touch);
     const bool pointerShown = !IsMoveStep() || g_pNEffectMgr->GetIsEffect(EffectType::Pointer);
     switch (phase) {
-        case eTOUCH_PHASE::Began: return !pointerShown || !inside;
+        case eTOUCH_PHASE::Began: {
+            // As a button's own tap, only a touch that went down on the frame can end on it.
+            const bool pressed = pointerShown && inside;
+            if (pressed || m_nFrameTouchID == touch->getId()) m_nFrameTouchID = pressed ? touch->getId() : kNoTouch;
+            return !pressed;
+        }
         case eTOUCH_PHASE::Moved:
             if (Contains(kDraggedKinds, m_nBtnType)) return !inside;
             if (IsMoveStep()) return !pointerShown || !inside;
             return false;
         case eTOUCH_PHASE::Ended:
-            if (inside) OnUiBtnUp();
+            if (std::exchange(m_nFrameTouchID, kNoTouch) == touch->getId() && inside) OnUiBtnUp();
             return true;
-        case eTOUCH_PHASE::Cancelled: return true;
+        case eTOUCH_PHASE::Cancelled:
+            if (m_nFrameTouchID == touch->getId()) m_nFrameTouchID = kNoTouch;
+            return true;
     }
     return true;
 }
