@@ -1060,4 +1060,28 @@ TEST_F(Steps, OnlyATouchThatWentDownOnTheFrameDoesTheStep) {
     EXPECT_FALSE(g_pNScript->GetIsPlayScript());
 }
 
+// A scene of the prologue that cannot be read shows its caption and goes on, after the pause or at a touch.
+TEST_F(StoryFiles, APrologueSceneThatCannotBeReadIsPassedOver) {
+    enum { kSceneButton = 7, kCaption = 6, kFirstCaption = 10001 };
+    LogIn(Preset::Veteran);
+    for (const char* scene : {"Prologue01.nani", "Prologue02.nani"}) {
+        std::ofstream(m_Folder / scene, std::ios::binary) << "not an animation";
+    }
+    engine::FileUtils::instance().purgeCachedPaths();
+    const auto caption = [] {
+        NUiGamePopUpBase* prologue = g_pNPopUpMgr->GetPopUp(ePOPUP_TYPE::Opening);
+        auto* text = prologue ? dynamic_cast<NUiText*>(prologue->GetFindTagUi(kCaption)) : nullptr;
+        if (text && text->GetIsTyping()) text->SetEndTyping();
+        return text ? text->GetText() : "";
+    };
+    g_pNPopUpMgr->AddPopUp(ePOPUP_TYPE::Opening);
+    RunSeconds(1);
+    EXPECT_EQ(caption(), g_pNTblScript->GetString(kFirstCaption));
+    Tap({g_pNPopUpMgr->GetPopUp(ePOPUP_TYPE::Opening), kSceneButton});
+    EXPECT_EQ(caption(), g_pNTblScript->GetString(kFirstCaption + 1));
+    RunSeconds(3.5f);
+    EXPECT_EQ(caption(), g_pNTblScript->GetString(kFirstCaption + 2));
+    Back();
+    RunUntilIdle();
+}
 }  // namespace

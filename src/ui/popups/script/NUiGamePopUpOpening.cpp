@@ -69,6 +69,8 @@ void NUiGamePopUpOpening::PlayNextScene() {
         {.onEnd = {this, &NUiGamePopUpOpening::OnVrAniEnd}, .onTrigger = {this, &NUiGamePopUpOpening::OnVrAniTrigger}});
     m_Ani.Play();
     ShowCaption();
+    // A scene that cannot be played never ends by itself, and a touch could not hurry it; it has ended at once.
+    if (const NVrAniAction* scene = m_Ani.GetPlayer(); !scene || scene->GetMaxFrame() <= 0) OnVrAniEnd();
 }
 
 void NUiGamePopUpOpening::ShowCaption() {
