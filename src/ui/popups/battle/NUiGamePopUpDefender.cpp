@@ -154,6 +154,7 @@ void NUiGamePopUpDefender::OnGoBattleUp() {
 
 void NUiGamePopUpDefender::OnGoSearchUp() {
     if (g_pNMyInfo->m_nMoney < g_pNMyInfo->m_nInvadeSearchGold) {
+        // Only a missing layout keeps the offer from opening; the team goes either way, as no search follows.
         ShowNotEnoughGold(eLOBBY_UI_TYPE::WorldMap);
     } else {
         m_bSearchAgain = true;

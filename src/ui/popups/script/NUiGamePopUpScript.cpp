@@ -225,6 +225,7 @@ bool NUiGamePopUpScript::CreateTalk(const std::string& json) {
             m_nArgument = button.Int("BtnMsgID", 0);
             Show(m_UiPaneBlackBg, m_nBtnType > Choice);
             if (m_UiPaneBlackBg) {
+                // The battle's own steps keep the battle in view, switching off the layout's fill.
                 m_UiPaneBlackBg->SetFill(m_nBtnType < kFirstUnfilledKind || m_nBtnType > kLastUnfilledKind);
             }
             if (msgId < 0) {
