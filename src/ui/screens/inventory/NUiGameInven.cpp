@@ -110,6 +110,7 @@ bool NUiGameInven::Init(engine::Node* parent) {
     // The first tabs count as a change, so that their rows are styled.
     SetSelectStatusMenu(kHeroTab);
     SetSelectSkillMenu(kSkillsTab);
+    // The panels have not slid in yet: there is nothing to slide out, and leaving would start its tutorials.
     NUiGame::SetUiVisible(false);
     return true;
 }

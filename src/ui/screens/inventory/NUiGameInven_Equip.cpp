@@ -449,6 +449,7 @@ void NUiGameInven::UpdateItemInfo() {
             break;
         }
     }
+    // Without a chosen item the enhance button would lead nowhere, so it waits for one.
     Show(m_UiBtnItemInfoEnhance, (plain && row && row->kind != ItemKind::Consumable) || state == SubState::Sum);
     Show(m_UiPaneItemTipInfo, plain && item);
 

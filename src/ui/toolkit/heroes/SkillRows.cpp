@@ -99,6 +99,7 @@ void ShowProgress(stUiSkillInfo& row, bool unlocked, int nextId, int price) {
         SetText(row.m_UiTextDisable, atMaximum ? GameText(kAtMaximum) : GameText(kNeedsLevel, kNeededLevel));
         SetFontSize(row.m_UiTextDisable, atMaximum ? kMaximumFontSize : kNeedsLevelFontSize);
     }
+    // The reason stands beside the button, so it shows only while the row cannot rise.
     Show(row.m_UiTextDisable, !canRise);
     Show(row.m_UiPaneLockAni, !unlocked);
     unlocked ? row.m_AniLock.Pause() : row.m_AniLock.Resume();
