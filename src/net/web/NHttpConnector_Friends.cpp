@@ -142,6 +142,7 @@ void NHttpConnector::RecvGetAgreeFriendListAck(const JsonView& reply) {
     g_pNMyInfo->ClearAgreeFriendInfo();
     for (const JsonView& row : reply.List("LIST"))
         g_pNMyInfo->AddAgreeFriendInfo(ReadStranger(row, "FROM_UID", "nLevel"));
+    // Also without a list: the requests are gone, so their rows and the hub's mark must not outlive them.
     RefreshRequests(screens::IfVisible(FriendScreen()) != nullptr, Place::Top);
 }
 
