@@ -38,7 +38,9 @@ enum HellTag {
     kFloorBackground = 16,
     kFloorTitle = 46,
     kReadyButton = 47,
-    kResetTime = 30
+    kResetTime = 30,
+    kRewardTip = 57,
+    kTipButton = 70,
 };
 enum MessageTag { kMessageText = 11 };
 enum HubTag { kHubBackBar = 243 };
@@ -285,6 +287,32 @@ TEST_F(Dungeons, OnlyTheFloorToFightCanBeReadiedForBattle) {
     Tap(kConfirmOk);
     EXPECT_FALSE(IsPopUpShown(PopUp::Ready));
     EXPECT_THAT(TakeRequests(), Not(Contains(Id::HellStart)));
+}
+
+TEST_F(Dungeons, AnotherFloorClosesTheRewardTipAlsoWhileItShrinks) {
+    LogIn();
+    OpenFromHub(LobbyScreen::HellGate);
+    struct stCase {
+        const char* name;
+        int taps;
+    };
+    // Open, or tapped again and still shrinking.
+    constexpr stCase kCases[] = {{"open", 1}, {"closing", 2}};
+    // The list opens on floor 3, in its third row; the tip goes with the fourth and then the third.
+    int row = 4;
+    for (const stCase& tip : kCases) {
+        SCOPED_TRACE(tip.name);
+        for (int tap = 0; tap < tip.taps; ++tap) {
+            Tap(kTipButton);
+            RunSeconds(tap + 1 < tip.taps ? 0.5f : 0.1f);
+        }
+        ASSERT_TRUE(IsShown(kRewardTip));
+        const std::string title = TextOf(kFloorTitle);
+        Tap(InRow(--row, kFloorButton));
+        ASSERT_NE(TextOf(kFloorTitle), title);
+        RunSeconds(1);
+        EXPECT_FALSE(IsShown(kRewardTip));
+    }
 }
 
 TEST_F(Dungeons, ALockedFloorGreysItsBackgroundButNotWhatLiesOnIt) {

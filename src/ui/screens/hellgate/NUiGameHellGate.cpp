@@ -1,7 +1,5 @@
 #include "ui/screens/hellgate/NUiGameHellGate.h"
 
-#include <utility>
-
 #include "battle/stage/NStage.h"
 #include "core/NHelper.h"
 #include "core/ToInt.h"
@@ -266,9 +264,10 @@ void NUiGameHellGate::UpdateHellGateInfo() {
         SetScale(m_UiPaneInfoClear, kLockedStampScale);
     }
     NUiHelper::SetShopTip(m_UiTextTipName, m_UiTextTipValue, floor->rewardType, floor->rewardId);
-    // Another floor's tip goes at once.
+    // Another floor's tip goes at once, also one that was still shrinking: stopped, it would stay half closed.
     if (m_UiPaneTip) m_UiPaneTip->stopActionByTag(kTipActionTag);
-    if (std::exchange(m_bTipOpen, false)) Hide(m_UiPaneTip);
+    Hide(m_UiPaneTip);
+    m_bTipOpen = false;
     NUiHelper::SetRewardItemInfo(m_Reward, floor->rewardType, floor->rewardId, floor->rewardCount, true);
 }
 
