@@ -44,6 +44,8 @@ enum MailTag {
     kMailMessage = 28,
     kMailTimeLeft = 29,
     kReceive = 38,
+    kMailSender = 41,
+    kMailRefresh = 3,
 };
 enum VipTag { kVipUpClose = 11, kVipClose = 18 };
 enum MissionTag {
@@ -284,6 +286,29 @@ TEST_F(Rewards, APresentsWordsComeFromItsMessageAndAnyOtherMessageTellsTheReward
     // Any other id names the text that tells the reward, under the usual title, whatever that text asks to fill.
     EXPECT_EQ(TextsInRows(kMailMessage), (std::vector<std::string>{GameText(1111, "Ada", gold), "Mail: " + gold}));
     EXPECT_FALSE(IsShown(InRow(0, kMailTimeLeft)));
+}
+
+// The second row first shows one gift, then another whose message the game has no words for.
+TEST_F(Rewards, AStaminaGiftNamesItsOwnSenderWhateverItsMessage) {
+    constexpr int kFriendGift = 715;
+    constexpr int kUnknownMessage = 999;
+    LogIn();
+    OpenFromHub(LobbyScreen::Mail);
+    const auto gifts = [](int secondMessage, const char* secondSender) {
+        const JsonBuilder gift{{"from_nID", 1}, {"ItemType", 3}, {"ItemID", 0}, {"ItemCount", 5}, {"EndSec", 0}};
+        return JsonBuilder()
+            .Append("LIST", JsonBuilder(gift).Set({{"i", 2}, {"msgID", kFriendGift}, {"from_name", "Ann"}}))
+            .Append("LIST", JsonBuilder(gift).Set({{"i", 1}, {"msgID", secondMessage}, {"from_name", secondSender}}));
+    };
+    Tap(kStaminaTab);
+    Web().ReplaceReply(Id::MailGiftStaminaList, gifts(kFriendGift, "Bob"));
+    Tap(kMailRefresh);
+    ASSERT_EQ(TextOf(InRow(1, kMailSender)), "Bob");
+
+    Web().ReplaceReply(Id::MailGiftStaminaList, gifts(kUnknownMessage, "Ben"));
+    Tap(kMailRefresh);
+    EXPECT_EQ(TextOf(InRow(1, kMailSender)), "Ben") << "it would name the sender of the gift shown before";
+    EXPECT_EQ(TextOf(InRow(1, kMailMessage)), "");
 }
 
 TEST_F(Rewards, MailIsReceivedOneByOneAndAllAtOnceOnBothTabs) {

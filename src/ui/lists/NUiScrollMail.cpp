@@ -157,10 +157,11 @@ void NUiScrollMail::SetItemInfo(stMailItem& row, int index) {
         Show(row.m_UiPaneItemCharIcon);
         Hide(row.m_UiPaneItemIcon);
         SetTextTable(row.m_UiTextItemTitle, kStaminaGift);
+        // Whatever its message, a gift names its own sender, and not the one of the mail that the row showed before.
+        SetText(row.m_UiTextNick, mail->strFromName);
+        PlaceAfterTitle(row.m_UiTextNick, row.m_UiTextItemTitle);
         if (mail->nMsgID == kFriendStamina || mail->nMsgID == kGuildStamina) {
             message = GameText(mail->nMsgID, GameText(kStaminaPoints), mail->nItemCount);
-            SetText(row.m_UiTextNick, mail->strFromName);
-            PlaceAfterTitle(row.m_UiTextNick, row.m_UiTextItemTitle);
         }
     } else {
         Hide({row.m_UiTextNick.get(), row.m_UiPaneItemCharIcon.get()});

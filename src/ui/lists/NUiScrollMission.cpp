@@ -155,6 +155,7 @@ void NUiScrollMission::SetItemInfo(stMissionItem& row, int index) {
     row.m_eList = mission->eList;
     Show(row.m_UiPane, index < GetMaxUiItemCount());
 
+    // A mission without a name row shows none, rather than the name of the mission that the row showed before.
     SetText(row.m_UiTextItemTitle, MissionName(chart->missionId));
     SetText(row.m_UiTextItemInfo, GameText(chart->descStringId));
     SetTextTable(row.m_UiTextCountTitle, kProgressText);
