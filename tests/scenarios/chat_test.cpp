@@ -23,6 +23,7 @@ enum Tag {
     kSendButton = 44,
     kCloseButton = 47,
     kUserButton = 15,
+    kPortrait = 22,
     kLevel = 24,
     kName = 25,
     kLabel = 28,
@@ -130,6 +131,18 @@ TEST_F(Chat, ALineTypedAndSentComesBackFilteredAndStandsNewestOnTheRight) {
     const engine::Rect bubble = WidgetOf(kBubble)->getWorldBoundingBox();
     EXPECT_GE(bubble.minX(), list.minX());
     EXPECT_LE(bubble.maxX(), list.maxX());
+}
+
+// The newest line stands in the bottom row: first another player's without an avatar, then the system's.
+TEST_F(Chat, ASystemLineShowsItsPortraitInARowThatShowedAPlayerWithoutOne) {
+    LogIn();
+    ASSERT_TRUE(OpenChat());
+    g_pNChatInfo->AddChat({.eType = ChatType::Normal, .strName = "Bob", .strMsg = "hi", .nUID = 99999, .nLevel = 7});
+    ASSERT_FALSE(IsShown(kPortrait));
+
+    g_pNChatInfo->SetSelectChannel(g_pNChatInfo->GetSelectChannel() + 1);
+    ASSERT_EQ(TextOf(kLevel), "SYS");
+    EXPECT_TRUE(IsShown(kPortrait));
 }
 
 TEST_F(Chat, TheTabsSwitchBetweenChannelAndGuildAndTheRaidTabOnlyOpensInARaid) {

@@ -94,7 +94,9 @@ void NUiScrollChat::SetItemInfo(stUiChat& row, int index) {
         NUiHelper::SetCharImg(row.m_UiPaneHero, line->nCID);
         SetText(row.m_UiTextLevel, NHelper::GetLevelText(line->nLevel));
     } else {
+        // Shown again, as a player without an avatar has hidden it in the line that the row showed before.
         SetFrame(row.m_UiPaneHero, kLobbySheet, kSystemPortraitFrame);
+        Show(row.m_UiPaneHero);
         SetText(row.m_UiTextLevel, kSystemLevel);
     }
 
