@@ -64,7 +64,14 @@ enum Tab { kOwnOrJoin = 0, kRanking = 1, kSearchOrRequests = 2, kManage = 3 };
 
 enum CreateTag { kNameButton = 22, kNameText = 24, kFoundButton = 36, kIconItemButton = 12 };
 enum IconTag { kIconPopupItem = 8, kIconDone = 15 };
-enum InfoTag { kInfoRank = 19, kInfoNotice = 42, kJoinRowInfo = 55, kInfoJoinButton = 43, kInfoDoneButton = 46 };
+enum InfoTag {
+    kInfoRank = 19,
+    kInfoNotice = 42,
+    kJoinRowInfo = 55,
+    kInfoJoinButton = 43,
+    kInfoDoneButton = 46,
+    kInfoMemberInfo = 63,
+};
 enum CardTag { kCardFirstButton = 152, kCardSecondButton = 155 };
 enum HelpTag { kHelpTitle = 9, kHelpPageTitle = 17, kHelpClose = 10 };
 
@@ -73,6 +80,7 @@ enum BattleTag {
     kRewardsTab = 10,
     kMercenariesTab = 79,
     kRulesTab = 82,
+    kBattleRankInfo = 35,
     kBattleRankScore = 32,
     kRecordLevelName = 93,
     kRecordExp = 106,
@@ -213,6 +221,24 @@ TEST_F(Guild, AVeteranLeavesFoundsAGuildRunsItHandsItOverAndJoinsAnother) {
     EXPECT_TRUE(g_pNGuildInfo->m_bGuild);
     EXPECT_EQ(g_pNGuildInfo->m_strName, "Lanterns");
     EXPECT_EQ(TextOf(kMainLevelName), "Lv.2 Lanterns");
+}
+
+// The guild screen is left on its management page, which it keeps behind the hub; another guild's member is looked at
+// from the guild battle's ranking.
+TEST_F(Guild, OnlyTheManagementPageShowsAMembersCardWithTheMastersButtons) {
+    Leave();
+    FoundGuild("Ironhold");
+    ASSERT_TRUE(g_pNGuildInfo->m_bGuildMaster);
+    OpenTab(kManage);
+    Back();
+    OpenFromHub(LobbyScreen::GuildBattle);
+    Tap(InRow(0, kBattleRankInfo));
+    ASSERT_TRUE(IsPopUpShown(PopUp::GuildInfo));
+
+    Tap(InRow(1, kInfoMemberInfo));
+    ASSERT_TRUE(IsPopUpShown(PopUp::CharInfo));
+    EXPECT_EQ(g_pNMyInfo->m_nCharInfoPopUpType, HeroCardKind::OtherPlayer) << "it would offer to expel a stranger";
+    EXPECT_FALSE(IsShown(kCardSecondButton));
 }
 
 TEST_F(Guild, NameSearchRefusesTooShortAndSendsThePromptAsItStands) {

@@ -119,9 +119,11 @@ void NUiScrollGuildMemberInfo::OnSendStaminaUp(const stUiGuildMemberItem& row) {
 }
 
 void NUiScrollGuildMemberInfo::OnInfoBtnUp(const stUiGuildMemberItem& row) {
-    // Seen from the management page, another member's card offers the master's buttons.
+    // Seen from the management page, another member's card offers the master's buttons. The page counts only while the
+    // guild screen shows it: one left on that page keeps it behind the screens opened since, as another guild's page.
     if (const NUiGameGuild* screen = screens::Switchboard().getUiGameGuild()) {
-        const bool managing = screen->GetSubUiType() == NUiGameGuild::kManageTab && row.m_nUID != g_pNMyInfo->m_nUID;
+        const bool managing = screen->isVisible() && screen->GetSubUiType() == NUiGameGuild::kManageTab &&
+                              row.m_nUID != g_pNMyInfo->m_nUID;
         g_pNMyInfo->m_nCharInfoPopUpType = managing ? HeroCardKind::ManagedGuildMember : HeroCardKind::OtherPlayer;
     }
     if (row.m_nUID > 0) g_Http->SendGetFriendInfoReq(row.m_nUID);
