@@ -9,6 +9,7 @@
 #include "net/realtime/NChatTCP.h"
 #include "state/NChatInfo.h"
 #include "tests/support/BattleScenario.h"
+#include "ui/lists/NUiScrollSweep.h"
 #include "ui/popups/battle/ExpFill.h"
 #include "ui/popups/battle/NUiGamePopUpResult.h"
 #include "ui/popups/battle/NUiGamePopUpSweepResult.h"
@@ -258,6 +259,39 @@ TEST_F(Results, ASweepOpensItsRunsInTurnAndEndsOnTheBonus) {
     EXPECT_EQ(TextOf(InRun(2, kRunGoldBonus)), "+50%");
     EXPECT_FALSE(IsShown(InRun(2, kRunExpBonus)));
     EXPECT_FALSE(IsShown(InRun(3, kRunGoldBonus)));
+    Tap(kSweepClose);
+    EXPECT_FALSE(IsPopUpShown(PopUp::SweepResult));
+}
+
+// Each row is a copy of the first, so the server's count of runs is not taken as it comes.
+TEST_F(Results, ASweepBuildsAtMostAThousandRowsAndStillGivesInputBack) {
+    constexpr int kRuns = WidgetScope::kMaxRows + 1;
+    LogIn();
+    g_pNStage->SetMapID(kCity);
+    const int gold = g_pNMyInfo->m_nMoney;
+    JsonBuilder reply{{"Result", 1}};
+    for (int run = 1; run <= kRuns; ++run) {
+        reply.Append("LIST", {{"AddGold", 1}, {"Gold", gold + run}, {"UserLevel", g_pNMyInfo->m_nUserLevel}});
+    }
+    Web().ReplaceReply(Id::SweepStart, reply);
+    g_Http->SendSweepStartReq(kCity, kRuns);
+    ASSERT_TRUE(RunUntil([] { return IsPopUpShown(PopUp::SweepResult); }));
+
+    EXPECT_EQ(SizeOf(g_pNMyInfo->m_vecSweepList), kRuns + 1);
+    EXPECT_EQ(g_pNMyInfo->m_nMoney, gold + kRuns) << "every run is still paid";
+    const auto* popup = g_pNPopUpMgr->GetPopUp<NUiGamePopUpSweepResult>();
+    ASSERT_TRUE(popup && popup->getUiScrollSweep());
+    EXPECT_EQ(popup->getUiScrollSweep()->GetUiListCount(), WidgetScope::kMaxRows);
+    EXPECT_EQ(popup->getUiScrollSweep()->GetMaxUiItemCount(), WidgetScope::kMaxRows) << "nothing left to recycle into";
+    EXPECT_EQ(TextOf(kSweepHeader), fmt::format("Runs swept: {}", kRuns));
+
+    // A row opens in a second, so the reveal is watched in coarser frames.
+    engine::Director& director = engine::Director::instance();
+    const float frame = director.getFrameInterval();
+    director.setFrameInterval(0.5f);
+    EXPECT_TRUE(RunUntil([] { return !IsBusy(); }, 2.0f * WidgetScope::kMaxRows));
+    director.setFrameInterval(frame);
+    EXPECT_TRUE(WidgetOf(InRun(WidgetScope::kMaxRows - 1, kRunPane))->isVisible());
     Tap(kSweepClose);
     EXPECT_FALSE(IsPopUpShown(PopUp::SweepResult));
 }

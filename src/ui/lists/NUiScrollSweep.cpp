@@ -1,5 +1,7 @@
 #include "ui/lists/NUiScrollSweep.h"
 
+#include <algorithm>
+
 #include "battle/stage/NStage.h"
 #include "core/NHelper.h"
 #include "engine/actions/Actions.h"
@@ -95,7 +97,8 @@ NUiScrollSweep::NUiScrollSweep() {
 }
 
 int NUiScrollSweep::GetMaxUiItemCount() const {
-    return SizeOf(g_pNMyInfo->m_vecSweepList);
+    // Every shown record has a row of its own, so the server's count of runs is not taken as it comes.
+    return std::min(SizeOf(g_pNMyInfo->m_vecSweepList), WidgetScope::kMaxRows);
 }
 
 void NUiScrollSweep::BindRow(stUiSweepList& row, const WidgetScope& widgets) {
@@ -121,7 +124,7 @@ void NUiScrollSweep::BindRow(stUiSweepList& row, const WidgetScope& widgets) {
 void NUiScrollSweep::SetItemInfo(stUiSweepList& row, int index) {
     const stSweepInfoList* run = g_pNMyInfo->GetSweepListIdx(index);
     if (!run) return;
-    const bool closing = index == GetMaxUiItemCount() - 1;
+    const bool closing = index == SizeOf(g_pNMyInfo->m_vecSweepList) - 1;
 
     Show({row.m_UiPaneEXP, row.m_UiPaneMoney, row.m_UiTextEXP, row.m_UiTextMoney}, !closing);
     Show(row.m_UiPaneLvUP, run->bLevelUp);

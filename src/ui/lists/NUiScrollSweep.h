@@ -1,5 +1,6 @@
-// The runs of a sweep, and last the bonus for all of them. Every record has a row of its own. The rows start
-// collapsed and open one after another, each in the place of the one before, while input is blocked.
+// The runs of a sweep, and last the bonus for all of them. Every record has a row of its own, up to the most rows
+// that a screen copies, so the list never recycles. The rows start collapsed and open one after another, each in the
+// place of the one before, while input is blocked.
 #pragma once
 
 #include <array>

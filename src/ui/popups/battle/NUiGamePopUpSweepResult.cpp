@@ -1,5 +1,7 @@
 #include "ui/popups/battle/NUiGamePopUpSweepResult.h"
 
+#include <algorithm>
+
 #include "state/NMyInfo.h"
 #include "ui/lists/NUiScrollSweep.h"
 #include "ui/toolkit/WidgetSetters.h"
@@ -28,7 +30,8 @@ void NUiGamePopUpSweepResult::CustomizeByType() {
     BindTap(kCloseButton, &NUiGamePopUpSweepResult::OnCloseUp);
     if (records == 1) MakeCompact();
 
-    m_UiScrollSweep = CreateList<NUiScrollSweep>(*this, {kView, records});
+    // The rows are copies of the first and never recycled, so their number is bounded as the list's is.
+    m_UiScrollSweep = CreateList<NUiScrollSweep>(*this, {kView, std::min(records, kMaxRows)});
     m_UiScrollSweep->UpdateList();
 }
 
