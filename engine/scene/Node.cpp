@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <tuple>
+#include <utility>
 
 #include "engine/actions/Action.h"
 #include "engine/scene/Director.h"
@@ -310,10 +311,12 @@ void Node::stopAllActions() {
 }
 
 void Node::scheduleUpdate(int priority) {
+    m_hasUpdate = true;
     TheScheduler().addUpdate(*this, priority);
 }
 
 void Node::unscheduleUpdate() {
+    if (!std::exchange(m_hasUpdate, false)) return;
     TheScheduler().removeUpdate(*this);
 }
 

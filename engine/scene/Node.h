@@ -228,6 +228,8 @@ private:
     bool m_transitionFinished = false;
     bool m_paused = true;
     bool m_actionsPaused = false;
+    // Spares the scheduler's search for the many nodes that never asked for an update, when a large tree goes.
+    bool m_hasUpdate = false;
     std::vector<Retained<Action>> m_actions;
 };
 
