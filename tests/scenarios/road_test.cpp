@@ -517,4 +517,35 @@ TEST_F(Road, ALastCityOutsideTheChartsOrderSkipsTheArrivalOnAWideScreen) {
     EXPECT_TRUE(IsShown(OnMap(kSearchButton)));
 }
 
+// A city without defenders falls at once, and its result lies over the map. Its lobby button takes the hub while the
+// result still closes; a back key meanwhile is not the result's world button as well, which would send the map, gone
+// from the stage, back to the own cities and shut the touches out for good.
+TEST_F(Road, ABackKeyWhileAFallenCitysResultClosesLeavesTheHubFree) {
+    constexpr int kUndefendedPlayer = 3;
+    LogIn();
+    OpenMap();
+    g_Http->SendGetTargetMapReq(kUndefendedPlayer);
+    WaitUntilFree();
+    Tap(OnMap(kInvadeButton));
+    Tap(kAttackDefendersButton);
+    const auto* ready = g_pNPopUpMgr->GetPopUp<NUiGamePopUpReady>();
+    ASSERT_NE(ready, nullptr);
+    for (const int heroId : {1, 2, 3, 4}) Tap(ready->GetHeroUiBtn(heroId));
+    Tap(ready->getUiBtnGoBattle());
+    WatchResult();
+    ASSERT_EQ(g_pNStage->GetSceneType(), eSCENE_TYPE::Lobby);
+
+    Press(kLobbyButton);
+    Release();
+    Back();
+    RunSeconds(2);
+    EXPECT_EQ(CurrentScreen(), LobbyScreen::Hub);
+    EXPECT_FALSE(IsPopUpShown(PopUp::Result));
+    EXPECT_TRUE(TouchesAreFree());
+
+    OpenMap();
+    EXPECT_FALSE(IsShown(OnMap(kInvadeButton))) << "the map is the player's own again";
+    EXPECT_TRUE(TouchesAreFree());
+}
+
 }  // namespace

@@ -106,6 +106,9 @@ bool NUiGamePopUpMgr::CloseFrontPopUp() {
         return popUp->IsOpen() && !NUiGame::IsOpening(popUp);
     });
     if (front == popUps.rend()) return false;
+    // A popup on its way out has had its answer and takes the key without a second one, which would run its buttons
+    // again: a result's world button after its lobby button, for a screen that has gone meanwhile.
+    if (NUiGame::IsClosing(*front)) return true;
     if ((*front)->IsBackKeyClose()) (*front)->SetUiVisible(false, this);
     return true;
 }

@@ -43,7 +43,7 @@ public:
     // Open and not closing.
     bool IsShowPopUp(ePOPUP_TYPE type) const;
     void ClosePopUp(ePOPUP_TYPE type);
-    // The back key. True when a popup took it, whether it closed or refused to.
+    // The back key. True when a popup took it, whether it closed, refused to, or was closing already.
     bool CloseFrontPopUp();
 
     // The same by class. Both give null when the type's row in PopUpTraits.cpp does not create that class.
