@@ -161,6 +161,12 @@ protected:
         }
         m_Servers.Web().DropAtRandom(0, seed);
         for (server::LinkServer* link : Links()) link->DropAtRandom(0, seed);
+        // The last steps may have set a transfer or a link's wait going. It ends here, where the links are still
+        // served, and a lock that it leaves is found as any other.
+        for (float waited = 0; (IsLocked() || IsOnItsWay()) && !HasFailure() && waited <= kLongestLock + 1;
+             waited += TheDirector().getFrameInterval()) {
+            RunFrames(1);
+        }
         LiftFingers();
         int linkLosses = 0;
         for (server::LinkServer* link : Links()) linkLosses += link->DroppedCount();
