@@ -20,6 +20,8 @@ using State = eGAME_STATE;
 using testing::ElementsAre;
 
 enum City { kGreenhollow = 1, kMillbrook = 2, kOakenshade = 3, kThornwood = 5, kSmugglersDen = 102 };
+// Of the sample buff chart.
+constexpr int kAttackUpBuff = 10;
 enum Monster { kOgre = 111 };
 enum Tag { kGoldText = 159, kBoxText = 163 };
 
@@ -142,6 +144,18 @@ void WatchTree(const engine::Node& parent, std::map<const engine::Node*, engine:
         if (child != g_pNMapMgr) nodes.insert_or_assign(child, engine::Lifetime(child));
         WatchTree(*child, nodes);
     }
+}
+
+// A change of server in mid-fight goes back to the title, which clears the charts as it is made, while the battle
+// still fades out: its fighters, whose buffs point into the charts, must be gone before the charts are.
+TEST_F(Stage, AFightLeftForTheTitleLetsItsBuffsGoBeforeTheCharts) {
+    LogIn();
+    StartStage(kOakenshade, kParty);
+    RunUntilMelee();
+    for (NObject_Character* fighter : g_pNCharMgr->GetCharList()) fighter->GetBuffs().InitAddBuff(kAttackUpBuff);
+    g_pNStage->GoTitleScene();
+    RunUntilScene(eSCENE_TYPE::Title);
+    EXPECT_TRUE(g_pNCharMgr->GetCharList().empty());
 }
 
 TEST_F(Stage, ThreeBattlesLeaveNothingBehind) {

@@ -1,3 +1,4 @@
+#include "battle/stage/NCharMgr.h"
 #include "battle/stage/NStage.h"
 #include "core/BuildFlavour.h"
 #include "core/NGameConfig.h"
@@ -33,6 +34,9 @@ void NTitleScene::SetClearDataByTitle() {
     // The last account's chat lines must not show to the next one.
     g_pNChatInfo->ClearChannelChat();
     g_pNStage->SetMapID(kNoMap);
+    // A battle left for the title still fades out and updates its fighters, whose skills and buffs point into the
+    // charts: they go first.
+    g_pNCharMgr->Clear();
     for (const ChartFile& chart : AllCharts()) {
         if (!chart.keptByTitle) chart.table->Clear();
     }
