@@ -46,6 +46,7 @@ struct BuildSettings {
     std::string googleAchievementIdFormat = "achievement_%03d";
     std::string gameCenterAchievementIdFormat = "achievement.%03d";
 
+    // No file name is given for the Traditional Chinese font; a deployment names the one it ships.
     std::string traditionalChineseFont = "NotoSansCJKtc-Bold.ttf";
 
     stLocalisedSetting serviceTermsPage = {"http://127.0.0.1/terms/ko", "http://127.0.0.1/terms/en"};

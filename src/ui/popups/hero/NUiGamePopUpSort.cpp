@@ -19,9 +19,9 @@ namespace {
 
 enum Tag { kDoneButton = 1, kPanel = 2, kFrame = 3, kDivider = 4, kKeyButton = 5, kKeyCaption = 6, kKeyMarker = 7 };
 
-constexpr std::array kHeroKeys{1933, 41, 657, 43, 697};
-constexpr std::array kItemKeys{402, 401, 403, 1162};
-constexpr int kMostKeys = static_cast<int>(kHeroKeys.size());
+constexpr std::array kHeroKeyCaptions{1933, 41, 657, 43, 697};
+constexpr std::array kItemKeyCaptions{402, 401, 403, 1162};
+constexpr int kMostKeys = static_cast<int>(kHeroKeyCaptions.size());
 
 constexpr int kKeyTagStep = 1000;
 constexpr int kDividerTagStep = 100;
@@ -50,18 +50,18 @@ void NUiGamePopUpSort::SetOpenType(Kind kind) {
     switch (kind) {
         case Kind::Heroes:
         case Kind::Preparation:
-            captions = kHeroKeys;
+            captions = kHeroKeyCaptions;
             current = static_cast<int>(IsGuildBattleShown() ? g_pNGuildInfo->m_nMercenarySortType
                                                             : g_pNMyInfo->m_nCharSortType);
             break;
         case Kind::Items:
-            captions = kItemKeys;
+            captions = kItemKeyCaptions;
             current = static_cast<int>(g_pNMyInfo->m_nItemSortType);
             break;
         case Kind::None: break;
     }
     // Every kind but the items' has five keys, also one that has no captions.
-    const int count = kind == Kind::Items ? static_cast<int>(kItemKeys.size()) : kMostKeys;
+    const int count = kind == Kind::Items ? static_cast<int>(kItemKeyCaptions.size()) : kMostKeys;
 
     NUiPane* panel = FindIfPresent(kPanel);
     NUiPane* frame = FindIfPresent(kFrame);

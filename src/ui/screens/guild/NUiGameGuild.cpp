@@ -114,7 +114,7 @@ enum Text {
     kManageTabName = 1005,
     kRankWord = 1006,
     kTypeName = 1007,
-    kFoundGuild = 1008,
+    kFoundGuild = 1008,  // no id is given for the create button's caption; it reads as the creation popup's heading
     kJoin = 1009,
     kAutoJoin = 1013,
     kReceivedRequests = 1015,
