@@ -26,7 +26,7 @@ enum ArtworkFrame { kKoreanArtwork = 39, kOtherArtwork = 40, kJapaneseArtwork = 
 
 struct PatchStep {
     int upToPercent;
-    int captionId;
+    int titleStringId;
 };
 
 constexpr PatchStep kPatchSteps[] = {{10, 101}, {20, 102}, {30, 103}, {50, 104}, {70, 105}, {99, 106}};
@@ -35,7 +35,7 @@ int StepCaptionOf(float rate) {
     // Bounded first: a count past the total still reads as done, and cannot overflow the percentage.
     const int percent = static_cast<int>(std::clamp(rate, 0.0f, 1.0f) * 100);
     const PatchStep* step = FindIf(kPatchSteps, [percent](const PatchStep& row) { return percent <= row.upToPercent; });
-    return step ? step->captionId : kPatchDone;
+    return step ? step->titleStringId : kPatchDone;
 }
 
 int ArtworkOf(eLANGUAGE_TYPE language) {

@@ -87,9 +87,9 @@ enum CheckBoxFrame { kChecked = 207, kUnchecked = 265 };
 
 struct ServerChoice {
     int button;
-    int nameId;
+    int nameTitleString;
     int noteTag;
-    int noteId;
+    int noteTitleString;
 };
 
 // By eSERVER_REGION.
@@ -289,7 +289,8 @@ void NUiGameTitle::OpenServerPane() {
     Show(Find(kServerPane));
     SetTitleCaptions({{kServerTitle, kChooseServer}, {kServerDoneCaption, kOk}});
     for (const ServerChoice& server : kServers) {
-        SetTitleCaptions({{server.button + kChoiceCaption, server.nameId}, {server.noteTag, server.noteId}});
+        SetTitleCaptions(
+            {{server.button + kChoiceCaption, server.nameTitleString}, {server.noteTag, server.noteTitleString}});
     }
     if (g_pNGameConfig->GetLanguage() == eLANGUAGE_TYPE::Japanese) {
         m_nSelectServer = static_cast<int>(eSERVER_REGION::Japan);
