@@ -165,6 +165,57 @@ TEST_F(Damage, OneDeviceDecidesEachRealTimeHit) {
     EXPECT_EQ(Strike(), 1500);
 }
 
+// The knock-back's x carries its direction, so its cap bounds the size either way, and no forged push outlives it.
+TEST_F(Damage, APushIsCappedAtItsSizeWhicheverWayItPoints) {
+    const struct {
+        const char* what;
+        engine::Vec2 held;
+        engine::Vec2 added;
+        engine::Vec2 stored;
+    } cases[] = {
+        {"to the right", {}, {3000, 0}, {1100, 0}},
+        {"to the left", {}, {-3000, 0}, {-1100, 0}},
+        {"a forged push", {}, {-1e7f, -1e7f}, {-1100, -1100}},
+        {"on top of a full one", {-1100, 1100}, {-500, 500}, {-1100, 1100}},
+        {"back from a full one", {-1100, 0}, {100, 0}, {-1000, 0}},
+        {"within the cap", {-300, 200}, {100, -50}, {-200, 150}},
+    };
+    for (const auto& [what, held, added, stored] : cases) {
+        m_Foe->SetDamageDirPow(held);
+        m_Foe->AddDamageDirPow(added);
+        EXPECT_EQ(m_Foe->GetDamageDirPow(), stored) << what;
+    }
+
+    // A peer's push of -1e7 leaves nothing over for the next hit.
+    udpTryAttack_t hit{};
+    hit.nDamage = 1;
+    hit.result = {.eKind = HitKind::Hit, .fPushX = -1e7f};
+    m_Foe->SetDamageDirPow({});
+    m_Foe->ProcDamageedByUDP(&hit);
+    hit.result.fPushX = 200;
+    m_Foe->ProcDamageedByUDP(&hit);
+    EXPECT_EQ(m_Foe->GetDamageDirPow(), engine::Vec2(-900, 0));
+}
+
+TEST_F(Damage, AHeavyPushThrowsAsFarFromEitherSide) {
+    TblSkill shove = *g_pNTblSkill->GetRecord(kSureBlow);
+    shove.skillId = 97;
+    shove.knockBackX = 3000;
+    g_pNTblSkill->AddTable(shove);
+    m_Foe->setPositionX(2000);
+    const auto thrown = [&](float attackerX) {
+        m_Hero->setPositionX(attackerX);
+        const float before = m_Foe->getPositionX();
+        Strike(shove.skillId);
+        RunUntil([&] { return m_Foe->IsStand(); });
+        return m_Foe->getPositionX() - before;
+    };
+    const float rightwards = thrown(1900);
+    const float leftwards = thrown(m_Foe->getPositionX() + 100);
+    EXPECT_GT(rightwards, 0);
+    EXPECT_NEAR(leftwards, -rightwards, 0.01);
+}
+
 TEST_F(Damage, AnotherDevicesHitIsReplayedFromItsBytes) {
     std::array<std::uint8_t, sizeof(udpTryAttack_t)> bytes{};
     bytes[28] = 250;   // damage

@@ -66,8 +66,10 @@ bool NObject_Character::FireRun(bool force) {
     return true;
 }
 
+// x carries the direction of the push, so the cap bounds its size whichever way it points.
 void NObject_Character::SetDamageDirPow(engine::Vec2 power) {
-    m_DamageDirPow = {std::min(power.x, kMaxKnockBack), std::min(power.y, kMaxKnockBack)};
+    m_DamageDirPow = {std::clamp(power.x, -kMaxKnockBack, kMaxKnockBack),
+                      std::clamp(power.y, -kMaxKnockBack, kMaxKnockBack)};
 }
 
 void NObject_Character::MoveByKnockBack(float dt) {
