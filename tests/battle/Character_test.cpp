@@ -118,6 +118,33 @@ TEST_F(Character, ASkillNeedsItsReducedCostAndItsCoolDown) {
     EXPECT_TRUE(hero->FireSkill(skillId));
 }
 
+// A skill never gives SP back: a cost below nothing, from the chart or from a saving of more than the whole, is free.
+TEST_F(Character, ASkillCostsNothingWhenItsCostFallsBelowNothing) {
+    const struct {
+        const char* what;
+        int cost;
+        int saving;  // percent
+    } cases[] = {
+        {"the lowest cost", std::numeric_limits<int>::min(), 0},
+        {"a negative cost", -50, 0},
+        {"a saving of more than the cost", 20, 150},
+    };
+    int skillId = 7000;
+    float x = 300;
+    for (const auto& [what, cost, saving] : cases) {
+        NObject_Character* hero = Ally(x += 100);
+        TblSkill skill = *g_pNTblSkill->GetRecord(hero->GetSkillID(0));
+        skill.skillId = ++skillId;
+        skill.spCost = cost;
+        g_pNTblSkill->AddTable(skill);
+        Boost(hero, StatType::SpCostReduction, saving);
+        hero->SetCurSp(30);
+
+        EXPECT_TRUE(hero->FireSkill(skillId)) << what;
+        EXPECT_EQ(hero->GetCurSp(), 30) << what;
+    }
+}
+
 // The chart's count and the stat saturate, as the skill's own count does.
 TEST_F(Character, AnAttackOfCountlessTargetsStaysCountless) {
     NObject_Character* hero = Leader();

@@ -126,8 +126,9 @@ bool NObject_Character::FireAttackID(int skillId) {
     return true;
 }
 
+// A skill never gives SP: a cost below nothing, from the chart or from a saving of more than the whole, is free.
 int NObject_Character::GetSpCost(const TblSkill& skill) const {
-    return combat::LessPercent(skill.spCost, GetStats().spCostReduction);
+    return std::max(combat::LessPercent(skill.spCost, GetStats().spCostReduction), 0);
 }
 
 bool NObject_Character::FireSkill(int skillId) {
