@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
+#include "core/Containers.h"
 #include "core/NHelper.h"
 #include "data/ChartCatalogue.h"
 #include "data/HeroTables.h"
@@ -203,6 +206,39 @@ TEST(ChartLayouts, PutTheFieldsOfTheWideRowsAtTheirOffsets) {
                                                              testing::Field(&ChartLayout::Field::offset, offset))))
             << name;
     }
+}
+
+// No chart gives a float that is not a number a meaning: it reads as the zero of a column that the chart lacks.
+TEST_F(ChartLoader, AFloatThatIsNotANumberReadsAsZero) {
+    constexpr int kSkill = 41;
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    const struct {
+        std::string field;
+        float TblSkill::*member;
+        float written;
+        float read;
+    } cases[] = {
+        {"coolTime", &TblSkill::coolTime, kNaN, 0},
+        {"knockBackX", &TblSkill::knockBackX, -kNaN, 0},
+        // The battle caps a push itself.
+        {"knockBackY", &TblSkill::knockBackY, 3000, 3000},
+        {"afterDelay", &TblSkill::afterDelay, -2.5f, -2.5f},
+    };
+    ByteWriter chart;
+    const ChartLayout& layout = g_pNTblSkill->Layout();
+    pack::WriteChartHead(chart, layout, 1);
+    for (const ChartLayout::Field& field : layout.Fields()) {
+        const auto written = FindIf(cases, [&](const auto& c) { return c.field == field.name; });
+        if (field.type == FieldType::Float) {
+            chart.Float(written ? written->written : 0);
+        } else {
+            chart.Integer(field.name == "skillId" ? kSkill : 0, WidthOf(field.type));
+        }
+    }
+    ASSERT_EQ(Load(*g_pNTblSkill, chart.Data()), Loaded);
+
+    const TblSkill& row = *g_pNTblSkill->GetRecord(kSkill);
+    for (const auto& c : cases) EXPECT_EQ(row.*c.member, c.read) << c.field;
 }
 
 TEST_F(ChartLoader, AnEnhanceLevelIsFoundByItsKeyWhateverWidthTheChartGivesIt) {

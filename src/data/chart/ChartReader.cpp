@@ -1,6 +1,7 @@
 #include "data/chart/ChartReader.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "core/FileMem.h"
@@ -98,8 +99,10 @@ void ChartReader::Integer(FieldName, FieldType type, int& value) {
     }
 }
 
+// No chart gives a float that is not a number a meaning, so it reads as the zero of a column that the chart lacks.
 void ChartReader::Float(FieldName, float& value) {
     value = TakeField<float>();
+    if (std::isnan(value)) value = 0;
 }
 
 void ChartReader::Text(FieldName, std::string& value) {
