@@ -140,6 +140,27 @@ TEST_F(Codex, ShowsTheSkillsAttributesAndSetsOfTheHero) {
     EXPECT_FALSE(WidgetOf(kFirstSetPlace)->isEnabled());
 }
 
+// A skill whose action the figure lacks plays nothing, and leaves the other previews free to play.
+TEST_F(Codex, ASkillTheFigureCannotPlayKeepsNoPreviewBusy) {
+    constexpr int kSecondSkillShow = kFirstSkillShow + 22;
+    constexpr int kNoSuchAction = 9999;
+    Tap(kSkillsPage);
+    const TblHero& aldric = *g_pNTblHero->GetRecord(kAldric);
+    const_cast<TblSkill*>(g_pNTblSkill->GetRecord(aldric.skillId[0]))->actionId = kNoSuchAction;
+    NObject_Character* figure = Book().getMainChar();
+    ASSERT_NE(figure, nullptr);
+    const engine::Vec2 home = figure->getPosition();
+
+    Tap(kFirstSkillShow);
+    EXPECT_NE(figure->GetMotState(), MotionState::Skill);
+    Tap(kSecondSkillShow);
+    EXPECT_EQ(figure->GetCurSkillID(), aldric.skillId[1]);
+    EXPECT_EQ(figure->GetMotState(), MotionState::Skill);
+    RunSeconds(4);
+    EXPECT_EQ(figure->getPosition(), home);
+    EXPECT_NE(figure->GetMotState(), MotionState::Skill);
+}
+
 // The codex tells each hero's own skills: one that its chart leaves without a description shows none, and not the
 // words of the hero shown before.
 TEST_F(Codex, ASkillWithoutADescriptionShowsNoneRatherThanTheLastOne) {

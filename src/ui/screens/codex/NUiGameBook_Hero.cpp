@@ -136,7 +136,9 @@ void NUiGameBook::OnSkillShowUp(NUiPane* sender) {
     NObject_Character* model = m_Model.GetCharacter();
     if (row < 0 || !hero || !model) return;
     const TblSkill* skill = g_pNTblSkill->GetRecord(hero->skillId[row]);
-    if (!skill) return;
+    // An action that the figure lacks would never end, and its end is what frees the previews again.
+    const NZtAniAction* player = model->GetAniZtAction();
+    if (!skill || !player || !player->GetZtAction(skill->actionId)) return;
 
     m_bSkillPlaying = true;
     model->SetCurSkillID(skill->skillId);
