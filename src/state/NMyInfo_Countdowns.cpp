@@ -2,6 +2,7 @@
 
 #include "battle/stage/NStage.h"
 #include "core/CMyTime.h"
+#include "core/Countdown.h"
 #include "net/web/NHttpConnector.h"
 #include "state/NMyInfo.h"
 #include "state/Screens.h"
@@ -53,11 +54,11 @@ void RefreshSpecialCityTime(const stCityInfo& city) {
 }  // namespace
 
 void NMyInfo::SetStaminaTime(int minutes, int seconds) {
-    m_fStaminaTime = static_cast<float>(std::int64_t{minutes} * kSecondsPerMinute + seconds);
+    m_fStaminaTime = CountdownSec(std::int64_t{minutes} * kSecondsPerMinute + seconds);
 }
 
 void NMyInfo::SetCityShieldSec(int seconds) {
-    m_fCityShieldSec = static_cast<float>(seconds);
+    m_fCityShieldSec = CountdownSec(seconds);
 }
 
 void NMyInfo::UpdateStaminaTime(float dt) {

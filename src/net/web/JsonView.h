@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Countdown.h"
 #include "net/web/JsonKey.h"
 
 // The "Result" of a request that succeeded.
@@ -30,8 +31,9 @@ public:
     // True for 1 only.
     bool Flag(std::string_view key, bool fallback = false) const { return Int(key, fallback) == 1; }
     std::string Text(std::string_view key, std::string_view fallback = "0") const;
-    // As `Int` reads it, so a fraction is dropped; the countdowns run on from the whole seconds.
-    float WholeSeconds(std::string_view key) const { return static_cast<float>(Int(key)); }
+    // As `Int` reads it, so a fraction is dropped; the countdowns run on from the whole seconds, bounded as every
+    // countdown is.
+    float WholeSeconds(std::string_view key) const { return CountdownSec(Int(key)); }
     // A position that the server counts from 1, counted from 0; -1 for none. There is no upper bound.
     int Index(std::string_view key) const { return Int(key) > 0 ? Int(key) - 1 : -1; }
     // Not checked against the enumerators.
