@@ -1,5 +1,6 @@
 #include "state/NMyInfo.h"
 
+#include "core/Saturate.h"
 #include "data/GameText.h"
 #include "data/RewardTables.h"
 #include "state/NGuildInfo.h"
@@ -156,7 +157,7 @@ void NMyInfo::SetPvPPoint(int points) {
 
 void NMyInfo::SetSoulStoneCount(int count, bool notify) {
     if (notify && count > m_nSoulStoneCount) {
-        ShowMessage(GameText(kSoulStonesGained, count - m_nSoulStoneCount));
+        ShowMessage(GameText(kSoulStonesGained, SaturatedInt(std::int64_t{count} - m_nSoulStoneCount)));
     }
     m_nSoulStoneCount = count;
 }
@@ -185,5 +186,5 @@ void NMyInfo::SetVipLevel(int level) {
 void NMyInfo::InitVipLevel(int level, int totalExp) {
     SetVipLevel(level);
     const TblVip* below = level > 0 ? g_pNTblVip->GetRecord(level - 1) : nullptr;
-    m_nVipExp = below ? totalExp - below->totalExp : totalExp;
+    m_nVipExp = below ? SaturatedInt(std::int64_t{totalExp} - below->totalExp) : totalExp;
 }

@@ -3,6 +3,7 @@
 
 #include "core/NHelper.h"
 #include "core/NSort.h"
+#include "core/Saturate.h"
 #include "data/HeroTables.h"
 #include "data/ItemTables.h"
 #include "data/ModeTables.h"
@@ -171,7 +172,8 @@ void NMyInfo::SetCharPiece(int heroId, int pieces) {
 }
 
 void NMyInfo::AddCharPiece(int heroId, int pieces) {
-    if (stCharInfo* hero = FindOrAddPieceHero(m_vecCharInfo, heroId)) hero->nPiece += pieces;
+    if (stCharInfo* hero = FindOrAddPieceHero(m_vecCharInfo, heroId))
+        hero->nPiece = SaturatedInt(std::int64_t{hero->nPiece} + pieces);
 }
 
 bool NMyInfo::GetIsPieceHero(int heroId) const {

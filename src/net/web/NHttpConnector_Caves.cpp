@@ -1,6 +1,7 @@
 // Caves: timed expeditions, each under a key of its own.
 #include "battle/stage/NStage.h"
 #include "core/NGameConfig.h"
+#include "core/Saturate.h"
 #include "data/GameText.h"
 #include "data/WorldTables.h"
 #include "net/web/BattleReplies.h"
@@ -110,7 +111,7 @@ void FinishExpeditionNow(const JsonView& reply) {
 // Unlike other rewards, a find carries the number found and not the new total.
 void StoreFind(const stItemInfo& find) {
     if (stItemInfo* stack = g_pNMyInfo->GetItemInfoSID(find.nSID)) {
-        stack->nCount += find.nCount;
+        stack->nCount = SaturatedInt(std::int64_t{stack->nCount} + find.nCount);
     } else {
         g_pNMyInfo->AddItemInfo(find);
     }

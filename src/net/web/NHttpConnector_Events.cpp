@@ -1,6 +1,7 @@
 // What the player is given for turning up: attendance, the running events, the log-in calendar, coupons and the gift
 // for reading the credits.
 #include "core/Format.h"
+#include "core/Saturate.h"
 #include "core/ToInt.h"
 #include "data/GameText.h"
 #include "net/web/JsonBuilder.h"
@@ -57,7 +58,7 @@ void AcceptCoupon() {
 
 void AcceptCreditGift(const JsonView& reply) {
     NMyInfo& me = *g_pNMyInfo;
-    const int gain = reply.Int("Cash") - me.m_nCash;
+    const int gain = SaturatedInt(std::int64_t{reply.Int("Cash")} - me.m_nCash);
     me.SetCash(reply.Int("Cash"));
     me.m_bCreditReward = false;
     if (auto* credits = g_pNPopUpMgr->GetPopUp<NUiGamePopUpCredit>()) credits->OnRecvGift();

@@ -4,6 +4,7 @@
 #include "battle/stage/NStage.h"
 #include "core/Format.h"
 #include "core/NLobby.h"
+#include "core/Saturate.h"
 #include "net/web/JsonBuilder.h"
 #include "net/web/JsonView.h"
 #include "net/web/NHttpConnector.h"
@@ -88,7 +89,7 @@ void AcceptHeroDraws(const JsonView& reply, Payment payment) {
     const bool withCash = payment == kWithCash;
     const bool mailedGift = withCash && reply.Flag("bGift");
     if (NUiGameGotcha* screen = Screen()) {
-        screen->UpdateResult(withCash, me.m_nSoulStoneCount - soulStonesBefore);
+        screen->UpdateResult(withCash, SaturatedInt(std::int64_t{me.m_nSoulStoneCount} - soulStonesBefore));
         if (withCash) screen->SetGift(mailedGift);
     }
     g_pNIgaWorks->ReportStep(FormatText(withCash ? "Buy GotCha Cash %d" : "Buy GotCha Gold %d", SizeOf(draws)));

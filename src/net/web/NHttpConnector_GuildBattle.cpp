@@ -1,5 +1,6 @@
 // Guild battle, fought with the heroes that the members lend as mercenaries.
 #include "battle/stage/NStage.h"
+#include "core/Saturate.h"
 #include "net/web/BattleReplies.h"
 #include "net/web/JsonView.h"
 #include "net/web/NHttpConnector.h"
@@ -30,7 +31,7 @@ void EnterBattle(const JsonView& reply) {
 }
 
 void FinishBattle(const JsonView& reply, bool won) {
-    const int honorGained = reply.Int("Honor") - g_pNMyInfo->m_nHonor;
+    const int honorGained = SaturatedInt(std::int64_t{reply.Int("Honor")} - g_pNMyInfo->m_nHonor);
     g_pNMyInfo->m_nHonor = reply.Int("Honor");
     g_pNGuildInfo->m_nWin = reply.Int("nWin");
     g_pNGuildInfo->m_nLose = reply.Int("nLose");

@@ -2,6 +2,7 @@
 #include "battle/objects/NObject_Character.h"
 #include "battle/stage/NCharMgr.h"
 #include "battle/stage/NStage.h"
+#include "core/Saturate.h"
 #include "data/ServerTables.h"
 #include "net/web/BattleReplies.h"
 #include "net/web/JsonView.h"
@@ -101,10 +102,12 @@ bool WinFloor(const JsonView& reply) {
     me.SetHellGateBattleFloorID(reply.Int("NewHellID"), me.m_nHellGateLevel);
     if (!reply.Has("LIST")) return false;
 
-    ShowVictoryWithExp(reply, {.nAddSoulStone = reward.paidSoulStones ? me.m_nSoulStoneCount - soulStonesBefore : 0,
-                               .nRewardID = reward.drawnId,
-                               .eRewardType = type,
-                               .nRewardCount = reward.drawnCount});
+    ShowVictoryWithExp(
+        reply, {.nAddSoulStone =
+                    reward.paidSoulStones ? SaturatedInt(std::int64_t{me.m_nSoulStoneCount} - soulStonesBefore) : 0,
+                .nRewardID = reward.drawnId,
+                .eRewardType = type,
+                .nRewardCount = reward.drawnCount});
     me.SetMoney(type == eREWARD_TYPE::Gold ? reply.Int("Gold") : me.m_nMoney, false);
     StorePlayerProgress(reply);
     return true;

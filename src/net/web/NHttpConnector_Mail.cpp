@@ -1,5 +1,6 @@
 // The two mailboxes: presents, which can hold any reward, and stamina from friends and guild members.
 #include "battle/stage/NStage.h"
+#include "core/Saturate.h"
 #include "data/GameText.h"
 #include "net/web/JsonBuilder.h"
 #include "net/web/JsonView.h"
@@ -104,7 +105,7 @@ void NHttpConnector::RecvRecvMailPresentAck(const JsonView& reply) {
     AnnounceReceipt("Receive Mail Present");
 
     if (paidSoulStones && me.m_nSoulStoneCount > soulStonesBefore) {
-        ShowMessage(GameText(kSoulStonesGained, me.m_nSoulStoneCount - soulStonesBefore));
+        ShowMessage(GameText(kSoulStonesGained, SaturatedInt(std::int64_t{me.m_nSoulStoneCount} - soulStonesBefore)));
     }
     if (me.m_nVipLevel > vipLevelBefore) {
         g_pNStage->PlayEffectSound("FX_VIPup");

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "battle/stage/NStage.h"
+#include "core/Saturate.h"
 #include "core/ToInt.h"
 #include "data/ServerTables.h"
 #include "net/web/JsonBuilder.h"
@@ -148,7 +149,7 @@ void StoreBoughtItem(const JsonView& reply) {
     const int serial = reply.Int("SID");
     const int count = reply.Int("nCount");
     if (stItemInfo* stack = g_pNMyInfo->GetItemInfoSID(serial)) {
-        stack->nCount += count;
+        stack->nCount = SaturatedInt(std::int64_t{stack->nCount} + count);
     } else {
         g_pNMyInfo->AddItemInfo(
             {.nSID = serial, .nID = reply.Int("nItemID"), .nCount = count, .bNew = reply.Flag("bNew")});

@@ -1,6 +1,7 @@
 // The main shop: its products, its packages, and the two packages on offer for the day.
 #include "battle/stage/NStage.h"
 #include "core/Format.h"
+#include "core/Saturate.h"
 #include "data/GameText.h"
 #include "data/ServerTables.h"
 #include "net/web/JsonBuilder.h"
@@ -89,7 +90,7 @@ void CountPackagePurchase(int packageId) {
     const int bought = g_pNMyInfo->GetBuyPackageCount(packageId);
     // The server may have listed the package with a count of 0.
     g_pNMyInfo->AddBuyPackageCount(packageId, bought);
-    g_pNMyInfo->SetBuyPackageCount(packageId, bought + 1);
+    g_pNMyInfo->SetBuyPackageCount(packageId, SaturatedInt(std::int64_t{bought} + 1));
 }
 
 void AcceptPackage(const JsonView& reply) {

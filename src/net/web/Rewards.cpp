@@ -1,5 +1,6 @@
 #include "net/web/Rewards.h"
 
+#include "core/Saturate.h"
 #include "net/web/JsonView.h"
 #include "net/web/ReplyRecords.h"
 #include "state/NGuildInfo.h"
@@ -31,7 +32,7 @@ bool StoreSoulStones(const JsonView& entry, SoulStoneRule rule) {
             break;
         case SoulStoneRule::KeepGain:
             if (total <= 0) break;
-            me.m_nPieceSoulStoneGain = total - me.m_nSoulStoneCount;
+            me.m_nPieceSoulStoneGain = SaturatedInt(std::int64_t{total} - me.m_nSoulStoneCount);
             me.SetSoulStoneCount(total, false);
             break;
     }
@@ -49,7 +50,8 @@ RewardOutcome ApplyHeroTicket(const JsonView& entry, eREWARD_TYPE type, const Re
     const int heroId = entry.Int(policy.idKey);
     const int pieces = entry.Int("nPiece");
     const stCharInfo* hero = g_pNMyInfo->GetCharInfoNID(heroId);
-    RewardOutcome outcome{.drawnId = heroId, .drawnCount = pieces - (hero ? hero->nPiece : 0)};
+    RewardOutcome outcome{.drawnId = heroId,
+                          .drawnCount = SaturatedInt(std::int64_t{pieces} - (hero ? hero->nPiece : 0))};
     g_pNMyInfo->SetCharPiece(heroId, pieces);
     Reveal(outcome, type, policy);
     outcome.paidSoulStones = StoreSoulStones(entry, policy.withHeroTicket);

@@ -1,0 +1,167 @@
+// Numbers of the server at an int's limits, where a reply's count joins a held one or a gain is told from two totals.
+#include <climits>
+#include <functional>
+
+#include "battle/stage/NStage.h"
+#include "core/Countdown.h"
+#include "data/GameText.h"
+#include "net/web/Rewards.h"
+#include "tests/web/PossessionsTest.h"
+#include "ui/popups/battle/NUiGamePopUpDamage.h"
+
+namespace {
+
+using Limits = PossessionsTest;
+
+constexpr int kSerial = 900001;
+constexpr int kPotion = 5001;
+constexpr int kHero = 12;
+constexpr int kPackage = 1001;
+
+enum Text { kCreditGift = 759, kSoulStonesGained = 763, kHonour = 712, kPoints = 1723 };
+
+// A sum or a difference past an int stops at the int's limit.
+TEST_F(Limits, ACountOrGainFromTheServerStopsAtTheIntsLimit) {
+    const auto potions = [this] { return me.GetItemInfoSID(kSerial)->nCount; };
+    const auto pieces = [this] { return me.GetCharInfoNID(kHero)->nPiece; };
+    const auto message = [] { return TakeMessage(); };
+    const auto held = [this](int count) {
+        me.DeleteItemInfo(kSerial);
+        me.AddItemInfo({.nSID = kSerial, .nID = kPotion, .nCount = count});
+    };
+    int drawn = 0;
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        std::function<std::string()> observe;
+        std::string expected;
+    };
+    const auto number = [](const std::function<int()>& read) { return [read] { return std::to_string(read()); }; };
+    const Case cases[] = {
+        {"a cave's find joins its stack",
+         [&] {
+             held(INT_MAX - 5);
+             Receive(Id::CaveReward, JsonBuilder{{"Result", 1}, {"CaveID", 2}}.Append(
+                                         "LIST", {{"SID", kSerial}, {"nID", kPotion}, {"nCount", 10}}));
+         },
+         number(potions), std::to_string(INT_MAX)},
+        {"goods of a rotating shop join their stack",
+         [&] {
+             held(INT_MAX - 5);
+             Receive(Id::BuyEventShopItem, {{"Result", 1},
+                                            {"nID", 1},
+                                            {"nItemType", 4},
+                                            {"SID", kSerial},
+                                            {"nCount", 10},
+                                            {"Gold", me.m_nMoney}});
+         },
+         number(potions), std::to_string(INT_MAX)},
+        {"a package bought as often as an int counts",
+         [&] {
+             me.AddBuyPackageCount(kPackage, 0);
+             me.SetBuyPackageCount(kPackage, INT_MAX);
+             Receive(Id::BuyPackage, {{"Result", 1}, {"nID", kPackage}, {"Cash", me.m_nCash}});
+         },
+         number([this] { return me.GetBuyPackageCount(kPackage); }), std::to_string(INT_MAX)},
+        {"a sweep's hero pieces join the hero's",
+         [&] {
+             me.SetCharPiece(kHero, 5);
+             Receive(Id::SweepStart,
+                     JsonBuilder{{"Result", 1}}.Append(
+                         "LIST", {{"HID", kHero}, {"HCount", INT_MAX - 1}, {"UserLevel", me.m_nUserLevel}}));
+         },
+         number(pieces), std::to_string(INT_MAX)},
+        {"the credits' gift against the gems held",
+         [&] {
+             me.m_nCash = 100;
+             Receive(Id::CreditReward, {{"Result", 1}, {"Cash", INT_MIN}});
+         },
+         message, GameText(kCreditGift, INT_MIN)},
+        {"the credits' gift against gems held below 0",
+         [&] {
+             me.m_nCash = -1;
+             Receive(Id::CreditReward, {{"Result", 1}, {"Cash", INT_MAX}});
+         },
+         message, GameText(kCreditGift, INT_MAX)},
+        {"the soul stones gained against a count stored below 0",
+         [&] {
+             me.m_nSoulStoneCount = -1;
+             me.SetSoulStoneCount(INT_MAX, true);
+         },
+         message, GameText(kSoulStonesGained, INT_MAX)},
+        {"soul stones paid with a present",
+         [&] {
+             me.m_nSoulStoneCount = -1;
+             Receive(
+                 Id::RecvMailPresent,
+                 JsonBuilder{{"Result", 1}}.Append(
+                     "LIST", {{"index", 1}, {"ItemType", 2}, {"nID", kHero}, {"nPiece", 3}, {"SoulStone", INT_MAX}}));
+         },
+         message, GameText(kSoulStonesGained, INT_MAX)},
+        {"VIP experience within a level from a total at the bottom", [&] { me.InitVipLevel(1, INT_MIN); },
+         number([this] { return me.m_nVipExp; }), std::to_string(INT_MIN)},
+        {"a hero ticket's pieces against pieces held below 0",
+         [&] {
+             me.SetCharPiece(kHero, -1);
+             drawn = ApplyReward(JsonView(JsonBuilder{{"nID", kHero}, {"nPiece", INT_MAX}}.Object()),
+                                 eREWARD_TYPE::ClassTicket1, {})
+                         .drawnCount;
+         },
+         number([&] { return drawn; }), std::to_string(INT_MAX)},
+        {"surplus pieces of a treasure paid in soul stones",
+         [&] {
+             me.m_nSoulStoneCount = -1;
+             ApplyReward(JsonView(JsonBuilder{{"nID", kHero}, {"nPiece", 3}, {"SoulStone", INT_MAX}}.Object()),
+                         eREWARD_TYPE::HeroPieces, kTreasureHuntRewards);
+         },
+         number([this] { return me.m_nPieceSoulStoneGain; }), std::to_string(INT_MAX)},
+        {"honour won in a guild battle",
+         [&] {
+             g_pNStage->SetGameMode(eGAME_MODE::GuildBattle);
+             me.m_nHonor = -1;
+             Receive(Id::GuildBattleResult, {{"Result", 1}, {"Honor", INT_MAX}});
+         },
+         [] {
+             constexpr int kResultLine = 46;
+             const auto* result = g_pNPopUpMgr->GetPopUp<NUiGamePopUpDamage>();
+             const NUiText* line = result ? result->FindText(kResultLine) : nullptr;
+             std::string text = line ? line->GetText() : "(no result)";
+             TakePopUps();
+             return text;
+         },
+         FormatText("%s +%d%s", GameText(kHonour), INT_MAX, GameText(kPoints))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TakePopUps();
+        c.act();
+        EXPECT_EQ(c.observe(), c.expected);
+    }
+}
+
+// Every screen cuts a countdown to whole seconds for its text, so the longest that the server can set is one that an
+// int holds: a "never" shows as a long time and never as a negative one.
+TEST(ReplySeconds, SecondsFromTheServerAtAnIntsLimitHoldAsTheLongestCountdown) {
+    const std::pair<const char*, float> replies[] = {
+        {"2147483647", kLongestCountdownSec},
+        {"99999999999", kLongestCountdownSec},
+        {"-2147483648", -kLongestCountdownSec},
+        {"86400", 86400},
+        {"12.7", 12},
+        {"never", 0},
+    };
+    for (const auto& [seconds, held] : replies) {
+        const JsonBuilder reply{{"Sec", seconds}};
+        EXPECT_EQ(JsonView(reply.Object()).WholeSeconds("Sec"), held) << seconds;
+    }
+
+    NMyInfo& me = *g_pNMyInfo;
+    me.SetCityShieldSec(INT_MAX);
+    EXPECT_EQ(me.m_fCityShieldSec, kLongestCountdownSec);
+    me.SetStaminaTime(INT_MAX, INT_MAX);
+    EXPECT_EQ(me.m_fStaminaTime, kLongestCountdownSec);
+    me.SetStaminaTime(2, 5);
+    EXPECT_EQ(me.m_fStaminaTime, 125);
+}
+
+}  // namespace
