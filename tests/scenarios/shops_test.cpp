@@ -27,7 +27,7 @@ using testing::Not;
 using PopUp = ePOPUP_TYPE;
 
 enum MessageTag { kMessageTitle = 10, kMessageText = 11, kCancel = 12, kConfirm = 15 };
-enum Text { kNotEnoughPvPPoints = 721 };
+enum Text { kNotEnoughPvPPoints = 721, kSoulStonesGained = 763 };
 
 // By ShopKind; the event shop shows none.
 constexpr int NMyInfo::*kShopCurrencies[] = {
@@ -35,15 +35,19 @@ constexpr int NMyInfo::*kShopCurrencies[] = {
     &NMyInfo::m_nCube};
 
 enum GachaTag {
+    kCashTab = 3,
     kGoldTab = 8,
     kItemTab = 13,
     kWingTab = 18,
     kNormalWing = 165,
     kRareWing = 181,
     kCashSingle = 37,
+    kCashTime = 36,
     kCashFreeText = 43,
     kCashTen = 56,
     kGoldSingle = 74,
+    kGoldTime = 73,
+    kGoldTenTime = 92,
     kWeaponDraw = 109,
     kArmorDraw = 122,
     kSingleReward = 187,
@@ -610,6 +614,50 @@ TEST_F(Shops, TheCountdownAsksForNewGoodsOnlyWhileTheirShopShows) {
     g_pNMyInfo->m_fEventShopRemainSec[ShopKind::Event] = 0.5f;
     RunSeconds(1);
     EXPECT_THAT(TakeRequests(), Not(Contains(Id::GetEventShopList)));
+}
+
+// A server's "never" is the most seconds that an int holds; it shows as some 68 years.
+TEST_F(Shops, DrawsAndGoodsThatTheServerNeverFreesShowALongWait) {
+    const auto longWait = testing::AllOf(testing::HasSubstr("24855d"), Not(testing::HasSubstr("-")));
+    Web().ReplaceReply(Id::GetGotChaInfo, {{"nTimeGold", INT_MAX}, {"nTimeCash", INT_MAX}, {"nTimeGold10", INT_MAX}});
+    OpenFromHub(LobbyScreen::Gotcha);
+    Screenshot("gacha_never_free");
+    EXPECT_THAT(TextOf(kCashTime), longWait);
+    Tap(kGoldTab);
+    EXPECT_THAT(TextOf(kGoldTime), longWait);
+    EXPECT_THAT(TextOf(kGoldTenTime), longWait);
+
+    // Soul stones from a draw, against a count that the server had left below 0.
+    g_pNMyInfo->m_nSoulStoneCount = -1;
+    Web().ReplaceReply(Id::GotChaCash, JsonBuilder{{"Result", 1}, {"Cash", 5000}, {"nTimeCash", INT_MAX}}.Append(
+                                           "LIST", {{"nItemType", eREWARD_TYPE::HeroPieces},
+                                                    {"nID", 12},
+                                                    {"nPiece", 3},
+                                                    {"nItemCount", 3},
+                                                    {"SoulStone", INT_MAX}}));
+    Tap(kCashTab);
+    Tap(kCashSingle);
+    ASSERT_TRUE(RunUntil([] { return IsPopUpShown(PopUp::Message); }));
+    EXPECT_EQ(TextOf(kMessageText), GameText(kSoulStonesGained, INT_MAX));
+    CloseMessages();
+    Back();
+
+    OpenFromHub(LobbyScreen::EventShop);
+    Web().ReplaceReply(Id::UpdateEventShopList,
+                       JsonBuilder{{"Result", 1}, {"ShopEndSec", INT_MAX}, {"RefreshPrice", 20}, {"Cash", 5000}}.Append(
+                           "LIST", {{"i", 1},
+                                    {"szName", "Potion"},
+                                    {"nItemType", 4},
+                                    {"nItemID", 5001},
+                                    {"nCount", 1},
+                                    {"nBuyType", 0},
+                                    {"nPrice", 10},
+                                    {"bBuy", 0}}));
+    Tap(kRefresh);
+    Confirm();
+    RunUntil([] { return !IsBusy(); });
+    Screenshot("event_shop_never_refreshed");
+    EXPECT_THAT(TextOf(kCountdown), longWait);
 }
 
 }  // namespace
