@@ -288,6 +288,42 @@ TEST_F(Rewards, APresentsWordsComeFromItsMessageAndAnyOtherMessageTellsTheReward
     EXPECT_FALSE(IsShown(InRow(0, kMailTimeLeft)));
 }
 
+// A server's "never" is the most seconds that an int holds; it shows as some 68 years.
+TEST_F(Rewards, ABonusATreasureBoardAndAPresentThatTheServerNeverEndsShowALongWait) {
+    enum { kRefresh = 3, kBoardCountdown = 46, kHubGoldBonusTime = 273 };
+    const auto longWait = testing::AllOf(testing::HasSubstr("24855d"), testing::Not(testing::HasSubstr("-")));
+    LogIn();
+    Web().ReplaceReply(Id::GetUserBonus,
+                       JsonBuilder().Append("LIST", {{"nID", 1}, {"eType", 0}, {"nVal", 50}, {"EndSec", INT_MAX}}));
+    g_Http->SendGetUserBonusReq();
+    RunUntilIdle();
+    Screenshot("rewards_hub_bonus_never_ends");
+    EXPECT_THAT(TextOf(kHubGoldBonusTime), longWait);
+
+    // As the hour turns.
+    Web().ReplaceReply(Id::GetEventInfo, JsonBuilder().SetEmptyList("MAPLIST").Append(
+                                             "LIST", {{"nID", GameEvent::TreasureHunt}, {"nSec", INT_MAX}}));
+    g_Http->SendGetEventInfoReq();
+    RunUntilIdle();
+    OpenFromHub(LobbyScreen::TreasureHunt);
+    Screenshot("rewards_treasure_never_reset");
+    EXPECT_THAT(TextOf(kBoardCountdown), longWait);
+    Back();
+
+    OpenFromHub(LobbyScreen::Mail);
+    Web().ReplaceReply(Id::MailPresentList, JsonBuilder().Append("LIST", {{"i", 9},
+                                                                          {"msgID", 702},
+                                                                          {"from_name", ""},
+                                                                          {"from_nID", 0},
+                                                                          {"ItemType", 0},
+                                                                          {"ItemID", 0},
+                                                                          {"ItemCount", 700},
+                                                                          {"EndSec", INT_MAX}}));
+    Tap(kRefresh);
+    Screenshot("rewards_mail_never_expires");
+    EXPECT_THAT(TextOf(InRow(0, kMailTimeLeft)), longWait);
+}
+
 // The second row first shows one gift, then another whose message the game has no words for.
 TEST_F(Rewards, AStaminaGiftNamesItsOwnSenderWhateverItsMessage) {
     constexpr int kFriendGift = 715;

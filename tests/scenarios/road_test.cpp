@@ -10,7 +10,9 @@
 #include "core/NIndicator.h"
 #include "data/WorldTables.h"
 #include "engine/io/Audio.h"
+#include "sandbox/server/model/Cities.h"
 #include "sandbox/server/model/Goods.h"
+#include "sandbox/server/model/Realm.h"
 #include "state/Screens.h"
 #include "tests/support/BattleScenario.h"
 #include "ui/lobby/NUiGameLobbyMgr.h"
@@ -334,6 +336,22 @@ TEST_F(Road, ThePanelStaysOnTheScreenAndShowsTheFaceOfEachState) {
     Tap(OnMap(kGrowButton));
     EXPECT_EQ(TextOf(OnMap(kCityLevel)), "Lv." + std::to_string(level + 1));
     EXPECT_EQ(g_pNMyInfo->m_nPopular, heartsLeft);
+}
+
+// A server's "never" is the most seconds that an int holds: the special city's countdown shows some 68 years, frame
+// after frame.
+TEST_F(Road, ASpecialCityThatTheServerNeverOpensShowsALongWait) {
+    LogIn();
+    WithAccount([](server::Account& account) {
+        account.Part<server::Cities>().Find(kSpecialCity)->readyAt = server::Now() + INT_MAX;
+    });
+    LogInAgain();
+    OpenMap();
+    TapCity(kSpecialCity);
+    ASSERT_TRUE(Map()->GetCityInfoVisible());
+    RunSeconds(1);
+    Screenshot("world_special_city_never");
+    EXPECT_THAT(TextOf(OnMap(kSpecialTime)), testing::StartsWith("24855d"));
 }
 
 // The server may name a city that the list no longer holds; the panel that offered it closes all the same.
