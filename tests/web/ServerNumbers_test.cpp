@@ -115,6 +115,19 @@ TEST_F(Limits, ACountOrGainFromTheServerStopsAtTheIntsLimit) {
                          eREWARD_TYPE::HeroPieces, kTreasureHuntRewards);
          },
          number([this] { return me.m_nPieceSoulStoneGain; }), std::to_string(INT_MAX)},
+        // The result popup tells the gain once its reveal is over.
+        {"soul stones paid on a hell floor",
+         [&] {
+             me.m_nSoulStoneCount = -1;
+             Receive(Id::HellResult, JsonBuilder{{"Result", 1},
+                                                 {"NewHellID", 9},
+                                                 {"eRewardType", eREWARD_TYPE::HeroPieces},
+                                                 {"nID", kHero},
+                                                 {"nPiece", 3},
+                                                 {"SoulStone", INT_MAX}}
+                                         .SetEmptyList("LIST"));
+         },
+         [] { return testing::PrintToString(TakePopUps()); }, testing::PrintToString(std::vector{ePOPUP_TYPE::Result})},
         {"honour won in a guild battle",
          [&] {
              g_pNStage->SetGameMode(eGAME_MODE::GuildBattle);
