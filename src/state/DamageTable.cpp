@@ -2,8 +2,13 @@
 
 #include <iterator>
 
+#include "core/Saturate.h"
+
 void DamageTable::AddDamage(int id, int damage) {
-    if (const auto entry = m_damage.find(id); entry != m_damage.end()) entry->second += damage;
+    if (const auto entry = m_damage.find(id); entry != m_damage.end()) {
+        // The heroes' stats come from the server, so a long fight may deal more than an int counts.
+        entry->second = SaturatedInt(std::int64_t{entry->second} + damage);
+    }
 }
 
 int DamageTable::GetDamage(int id) const {

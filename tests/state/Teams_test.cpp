@@ -84,8 +84,11 @@ TEST_F(Teams, DamageAddsUpForEnteredHeroesOnly) {
     player.AddMyPartyDamage(9);
     player.SetMyPartyDamage(9, 12);
     player.SetMyPartyDamage(5, 99);
+    player.SetMyPartyDamage(4, INT_MAX);
+    player.SetMyPartyDamage(4, INT_MAX);
 
     EXPECT_EQ(player.GetMyPartyDamage(9), 42);
+    EXPECT_EQ(player.GetMyPartyDamage(4), INT_MAX) << "a total stops at an int's limit";
     EXPECT_EQ(player.GetMyPartyDamage(5), -1);
     EXPECT_EQ(player.GetMyPartyIDMap(0), 4);
     EXPECT_EQ(player.GetMyPartyIDMap(2), 0);
