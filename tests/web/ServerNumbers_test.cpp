@@ -8,6 +8,8 @@
 #include "net/web/Rewards.h"
 #include "tests/web/PossessionsTest.h"
 #include "ui/popups/battle/NUiGamePopUpDamage.h"
+#include "ui/popups/hero/NUiGamePopUpHeroEnhance.h"
+#include "ui/popups/hero/NUiGamePopUpUpgradeResult.h"
 
 namespace {
 
@@ -149,6 +151,29 @@ TEST_F(Limits, ACountOrGainFromTheServerStopsAtTheIntsLimit) {
         TakePopUps();
         c.act();
         EXPECT_EQ(c.observe(), c.expected);
+    }
+}
+
+// A hero's grade and enhance level are the server's: the popups that count one up or down from them stop at an int's
+// limit, and a level at the limit has none to follow.
+TEST_F(Limits, AHeroAtTheLimitsOfItsGradeAndEnhanceLevelOpensItsPopups) {
+    using Result = NUiGamePopUpUpgradeResult::eUPGRADE_RESULT_TYPE;
+    constexpr int kKnight = 1;
+    me.m_nSelectHeroNID = kKnight;
+    for (const int value : {INT_MIN, INT_MAX}) {
+        SCOPED_TRACE(value);
+        stCharInfo& knight = *me.GetCharInfoNID(kKnight);
+        knight.nGrade = value;
+        knight.nPlus = value;
+        auto* enhance = g_pNPopUpMgr->AddPopUp<NUiGamePopUpHeroEnhance>();
+        ASSERT_NE(enhance, nullptr);
+        enhance->SetInfo();
+        for (const Result kind : {Result::HeroGradeUp, Result::HeroEnhance}) {
+            auto* result = g_pNPopUpMgr->AddPopUp<NUiGamePopUpUpgradeResult>();
+            ASSERT_NE(result, nullptr);
+            result->SetType(kind, &knight);
+        }
+        EXPECT_THAT(TakePopUps(), testing::IsSupersetOf({ePOPUP_TYPE::HeroEnhance, ePOPUP_TYPE::UpgradeResult}));
     }
 }
 

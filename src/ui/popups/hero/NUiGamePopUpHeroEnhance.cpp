@@ -1,5 +1,6 @@
 #include "ui/popups/hero/NUiGamePopUpHeroEnhance.h"
 
+#include <climits>
 #include <cstdint>
 #include <optional>
 
@@ -95,7 +96,9 @@ std::optional<Step> NextStep() {
     const TblHero* row = hero ? g_pNTblHero->GetRecord(hero->nID) : nullptr;
     std::string name = row ? HeroName(hero->nID) : std::string();
     const TblHeroEnLevel* price = row ? g_pNTblHeroEnLevel->GetRecord(hero->nPlus) : nullptr;
-    const TblHeroEnLevel* next = row ? g_pNTblHeroEnLevel->GetRecord(hero->nPlus + 1) : nullptr;
+    // The level is the server's; none follows the last that an int counts.
+    const bool last = hero && hero->nPlus == INT_MAX;
+    const TblHeroEnLevel* next = row && !last ? g_pNTblHeroEnLevel->GetRecord(hero->nPlus + 1) : nullptr;
     if (name.empty() || !price || !next) return std::nullopt;
     return Step{*hero, *row, std::move(name), *price, *next};
 }

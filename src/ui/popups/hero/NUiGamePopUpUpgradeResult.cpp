@@ -2,6 +2,7 @@
 
 #include "battle/stage/NStage.h"
 #include "core/NHelper.h"
+#include "core/Saturate.h"
 #include "data/GameText.h"
 #include "data/HeroTables.h"
 #include "data/ItemTables.h"
@@ -141,7 +142,7 @@ void NUiGamePopUpUpgradeResult::ShowHeroCard(const stCharInfo& hero) {
     if (m_eType == Kind::HeroGradeUp) {
         after.nLevel = 1;
         before = after;
-        --before.nGrade;
+        before.nGrade = SaturatedInt(std::int64_t{before.nGrade} - 1);
         values = kGradeUpValues;
         // A grade-up has no enhance levels to compare; a card refilled after an enhance must not keep them.
         Hide({Find(kLevelBefore), Find(kLevelArrow), Find(kLevelAfter)});
@@ -150,7 +151,8 @@ void NUiGamePopUpUpgradeResult::ShowHeroCard(const stCharInfo& hero) {
         const auto* enhance = g_pNPopUpMgr->GetPopUp<NUiGamePopUpHeroEnhance>();
         // A failure paid with gold cost a level, unless there was none to lose.
         const bool lostLevel = enhance && !enhance->GetPaidWithCash() && !enhance->GetLevelKept();
-        before.nPlus = m_bSuccess ? hero.nPlus - 1 : lostLevel ? hero.nPlus + 1 : hero.nPlus;
+        const int change = m_bSuccess ? -1 : lostLevel ? 1 : 0;
+        before.nPlus = SaturatedInt(std::int64_t{hero.nPlus} + change);
         ShowHeroLevels(before.nPlus, after.nPlus);
     }
 
