@@ -16,6 +16,7 @@
 #include "core/NIndicator.h"
 #include "data/TextTables.h"
 #include "engine/io/FileUtils.h"
+#include "engine/scene/Director.h"
 #include "sandbox/server/model/Account.h"
 #include "state/NMyInfo.h"
 #include "state/Screens.h"
@@ -329,6 +330,120 @@ TEST_F(Story, TheSummonLessonLeadsFromTheHubToTheDraw) {
     EXPECT_TRUE(ServerKnows(kSummon));
     RunUntilIdle();
 }
+
+struct Shape {
+    const char* name;
+    engine::Size size;
+};
+constexpr Shape kShapes[] = {{"Phone", {1136, 640}}, {"Wide", {1560, 720}}};
+
+// The first lesson leaves the new player to fight alone, by hand.
+class FirstFight : public Story, public testing::WithParamInterface<Shape> {
+protected:
+    enum Button { kLeftButton = 246, kRightButton = 247, kAttackButton = 249 };
+    // Nearer than this, the sword reaches a monster.
+    static constexpr float kReach = 100;
+
+    void FollowTheLessonIntoTheFight(Caller caller = Caller::current()) {
+        LogIn(Preset::New, GetParam().size);
+        ASSERT_TRUE(RunUntil([] { return Plays(kFirstBattle); }, kPatience, caller));
+        ReadTalk(caller);
+        WaitForStep(2, caller);
+        Tap(Hub()->GetWorldMapBtn(), caller);
+        WaitForStep(3, caller);
+        Tap(Map()->GetCityUiBtn(kFirstCity), caller);
+        WaitForStep(4, caller);
+        Tap(Map()->GetReadyBatteBtn(), caller);
+        WaitForStep(5, caller);
+        Tap(g_pNPopUpMgr->GetPopUp<NUiGamePopUpReady>()->GetHeroUiBtn(kFirstHero), caller);
+        WaitForStep(6, caller);
+        Tap(g_pNPopUpMgr->GetPopUp<NUiGamePopUpReady>()->getUiBtnGoBattle(), caller);
+        RunUntilIdle();
+        Tap({g_pNPopUpMgr->GetPopUp(PopUp::AskStartSmallParty), kYesButton}, caller);
+        ASSERT_TRUE(RunUntilScene(eSCENE_TYPE::Battle, caller));
+        ReadTalk(caller);
+        ASSERT_TRUE(RunUntil([] { return !g_pNScript->GetIsPlayScript(); }, kPatience, caller));
+    }
+
+    // The nearest monster on the screen. The lesson told the player to strike the monsters; a barrel or a chest is
+    // scenery to someone who has never played.
+    static const NObject_Character* NearestMonsterInSight() {
+        const NObject_Character& hero = *g_pNCharMgr->getMainPlayer();
+        const float screenWidth = engine::Director::instance().getVisibleSize().width;
+        const NObject_Character* nearest = nullptr;
+        for (const auto& other : g_pNCharMgr->GetCharList()) {
+            const float onScreen = other->getWorldPosition().x;
+            if (!other->IsEnemy() || !other->IsOrdinaryKind() || other->IsDie() || onScreen < 0 ||
+                onScreen > screenWidth)
+                continue;
+            const float distance = std::abs(other->getPositionX() - hero.getPositionX());
+            if (!nearest || distance < std::abs(nearest->getPositionX() - hero.getPositionX())) nearest = other.get();
+        }
+        return nearest;
+    }
+
+    // As a newcomer plays, with one thumb always on an arrow and the other on the sword: he holds the arrow towards the
+    // nearest monster in sight, or on where the go arrow points while none is, and taps the sword while one stands
+    // within reach before him. A story that comes on is read.
+    void FightByHand(Caller caller = Caller::current()) {
+        int held = 0;
+        bool struck = false;
+        for (float played = 0; !g_pNStage->IsGameOver(); played += kStep) {
+            ASSERT_LT(played, kLongestBattle) << caller.file_name() << ":" << caller.line();
+            if (g_pNScript->GetIsPlayScript()) {
+                if (std::exchange(held, 0)) Release();
+                ReadTalk(caller);
+                continue;
+            }
+            const NObject_Character& hero = *g_pNCharMgr->getMainPlayer();
+            const NObject_Character* monster = NearestMonsterInSight();
+            const float ahead = monster ? monster->getPositionX() - hero.getPositionX() : 1;
+            const int arrow = ahead > 0 ? kRightButton : kLeftButton;
+            if (arrow != held) {
+                if (held) Release();
+                Press(arrow, caller);
+                held = arrow;
+            }
+            if (monster && std::abs(ahead) < kReach) {
+                TapWithSecondFinger(kAttackButton, caller);
+                if (!std::exchange(struck, true)) Screenshot(fmt::format("first_fight_{}", GetParam().name));
+            }
+            RunSeconds(kStep);
+            NoteHowFarTheHeroStandsBeyondTheScreen();
+        }
+        if (held) Release();
+    }
+
+    // By how much the hero's figure has at worst stood beyond an edge of the screen.
+    void NoteHowFarTheHeroStandsBeyondTheScreen() {
+        const engine::Rect hero = g_pNCharMgr->getMainPlayer()->getWorldBoundingBox();
+        const float width = engine::Director::instance().getVisibleSize().width;
+        const float beyond = std::max(-hero.minX(), hero.maxX() - width);
+        if (beyond <= m_fBeyondTheScreen) return;
+        m_fBeyondTheScreen = beyond;
+        Screenshot(fmt::format("first_fight_{}_edge", GetParam().name));
+    }
+
+    float m_fBeyondTheScreen = 0;
+
+    static constexpr float kStep = 0.2f;
+};
+
+// Holding the arrows and tapping the sword wins the fight before the clock runs out, without the automatic fight.
+TEST_P(FirstFight, IsWonByHand) {
+    ASSERT_NO_FATAL_FAILURE(FollowTheLessonIntoTheFight());
+    ASSERT_FALSE(g_pNCharMgr->getMainPlayer()->GetAiMode());
+    FightByHand();
+    EXPECT_TRUE(g_pNStage->IsWin());
+    EXPECT_EQ(m_fBeyondTheScreen, 0) << "the hero stood partly beyond the screen's edge";
+    ASSERT_TRUE(RunUntil([] { return IsPopUpShown(PopUp::Result); }));
+    EXPECT_EQ(LastRequest(Id::GameResult).Int("bClear"), 1);
+    EXPECT_FALSE(g_pNCharMgr->getMainPlayer()->GetAiMode());
+    RunUntil([] { return g_pNIndicator->GetCount() == 0; });
+}
+
+INSTANTIATE_TEST_SUITE_P(, FirstFight, testing::ValuesIn(kShapes),
+                         [](const testing::TestParamInfo<Shape>& info) { return info.param.name; });
 
 // Scripts of the test's own, written as the game reads them, in a folder that is searched first.
 class StoryFiles : public Story {
