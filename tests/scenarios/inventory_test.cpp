@@ -61,6 +61,7 @@ enum Tag {
     kFirstAttributeName = 699,
     kEvolveButton = 80,
     kHeroEnhanceButton = 94,
+    kHeroEnhanceGlow = 95,
     kLevelUpParticles = 183,
 };
 enum HubTag { kHubBackBar = 243 };
@@ -336,6 +337,7 @@ TEST_F(Inventory, EvolvesAndEnhancesAHeroThroughToTheCard) {
     const NUiPane* sparks = WidgetOf(kLevelUpParticles);
     ASSERT_TRUE(RunUntil([&] { return sparks->getChildrenCount() > 0; }));
     EXPECT_EQ(sparks->getChildren().front()->getPosition(), GetSize(sparks).center()) << "they rise from its middle";
+    Screenshot("inventory_evolve_flourish");
     ASSERT_TRUE(RunUntil([] { return IsPopUpShown(ePOPUP_TYPE::UpgradeResult); }))
         << "the card follows the grade-up's animation";
     EXPECT_EQ(hero().nGrade, grade + 1);
@@ -412,8 +414,11 @@ TEST_F(Inventory, AHeroSummonedFromPiecesKeepsThePowerThatTheListShowed) {
     ASSERT_FALSE(g_pNMyInfo->GetCharInfoNID(kDorian)->IsOwned());
     const int shown = NHelper::GetBattlePower(kDorian, g_pNMyInfo->GetCharInfoNID(kDorian)->nLevel);
     Screenshot("inventory_pieces_only");
+    EXPECT_FALSE(IsShown(kHeroEnhanceButton));
+    EXPECT_FALSE(IsShown(kHeroEnhanceGlow)) << "no glow stays where Upgrade would stand";
 
     Tap(kEvolveButton);
+    Screenshot("inventory_summon_question");
     Tap(kQuestionYes);
     ASSERT_TRUE(RunUntil([] { return IsPopUpShown(ePOPUP_TYPE::UpgradeResult); }));
     CloseCard("Evolve", "inventory_summon_card");
