@@ -48,6 +48,7 @@ enum GachaTag {
     kGoldSingle = 74,
     kGoldTime = 73,
     kGoldTenTime = 92,
+    kGoldTen = 93,
     kWeaponDraw = 109,
     kArmorDraw = 122,
     kSingleReward = 187,
@@ -145,6 +146,20 @@ TEST_F(Shops, AFreeDrawCostsNothingAndATenDrawOpensTheBoard) {
     EXPECT_EQ(g_pNMyInfo->m_nCash, cash - 270);
     EXPECT_EQ(g_pNLobby->GetGotchaResultCount(), 10);
     Screenshot("gacha_ten");
+}
+
+// The gold cards promise a hero's pieces, as the gem cards do, and give nothing else.
+TEST_F(Shops, TenGoldDrawsGiveOnlyHeroPieces) {
+    OpenFromHub(LobbyScreen::Gotcha);
+    Tap(kGoldTab);
+    Screenshot("gacha_gold");
+    Tap(kGoldTen);
+    ASSERT_TRUE(RunUntil([] { return IsPopUpShown(PopUp::GotchaResult) && !IsBusy(); }));
+    ASSERT_EQ(g_pNLobby->GetGotchaResultCount(), 10);
+    for (int i = 0; i < 10; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(g_pNLobby->GetGotchaResult(i)->eType, eREWARD_TYPE::HeroPieces);
+    }
 }
 
 TEST_F(Shops, ADrawWhoseChestCannotBeLoadedStillShowsItsResultAndLetsGo) {

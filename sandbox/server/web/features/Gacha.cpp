@@ -27,7 +27,6 @@ constexpr HeroDraw kCashTen{Type::Cash, 10, 270};
 
 constexpr int kMaxGoldPieces = 3;
 constexpr int kMaxCashPieces = 12;
-constexpr int kMaxGoldItemGrade = 2;
 constexpr Goods kTenDrawGift{Type::Item, 1, item::kGreatExpPotion};
 
 constexpr int kItemPrice = 50;
@@ -61,12 +60,9 @@ JsonBuilder DrawItem(Account& account, Test isEligible) {
     return Award(account, {Type::Item, 1, AtOr(itemIds, account.realm.Roll(SizeOf(itemIds)), item::kExpPotion)});
 }
 
-// Gems always draw hero pieces; gold draws fewer, or plain equipment.
+// Both draws give what their cards promise, a hero's pieces; gold draws fewer of them.
 JsonBuilder DrawOnce(Account& account, Type currency) {
     Realm& realm = account.realm;
-    if (currency == Type::Gold && realm.Roll(2) == 0) {
-        return DrawItem(account, [](const TblItem& row) { return row.grade <= kMaxGoldItemGrade; });
-    }
     const int heroId = realm.charts.playableHeroIds.at(realm.Roll(SizeOf(realm.charts.playableHeroIds)));
     const int pieces = 1 + realm.Roll(currency == Type::Gold ? kMaxGoldPieces : kMaxCashPieces);
     return Award(account, {Type::HeroPieces, pieces, heroId});
