@@ -123,6 +123,7 @@ protected:
         Tap(kPause);
         Tap(kLeave);
         EXPECT_TRUE(IsPopUpShown(ePOPUP_TYPE::ColloseumExit));
+        Screenshot("colosseum_leaving");
         RunUntilHeard([] { return IsPopUpShown(ePOPUP_TYPE::Result); });
         RunUntilIdle();
     }
@@ -228,7 +229,7 @@ TEST_F(Colosseum, TheTabsShowTheRankingTheRewardsAndTheRules) {
     EXPECT_TRUE(IsShown(kRankingPane));
     const std::vector<std::string> names = TextsInRows(kRankNick);
     EXPECT_GT(names.size(), 3u);
-    EXPECT_THAT(TextsInRows(kRankKills), testing::Each(testing::EndsWith(" kills")));
+    EXPECT_THAT(TextsInRows(kRankKills), testing::Each(testing::EndsWith(" KO")));
 
     Tap(kRewardsTab);
     EXPECT_FALSE(IsShown(kRankingPane));
@@ -267,7 +268,7 @@ TEST_F(Colosseum, TheLogShowsEachBattleOnceAlsoWhenItIsAskedForAgain) {
     RunUntilIdle();
     Screenshot("colosseum_log");
     EXPECT_THAT(TextsInRows(kLogRoom), ElementsAre("Zone 2", "Zone 1"));
-    EXPECT_THAT(TextsInRows(kLogKills), ElementsAre("12 kills", "30 kills"));
+    EXPECT_THAT(TextsInRows(kLogKills), ElementsAre("Kills: 12", "Kills: 30"));
     EXPECT_FALSE(IsShown(kNewLog));
 
     // A second reply while the log is open is the same log.
@@ -375,7 +376,7 @@ TEST_F(Colosseum, TheServersMonstersComeBackAndEachOneFelledIsAKill) {
     Screenshot("colosseum_monsters_back");
 
     LeaveMatch();
-    EXPECT_EQ(TextOf(kResultKills), "2 kills");
+    EXPECT_EQ(TextOf(kResultKills), "2 KO");
 }
 
 // Two game processes enter one match of the field server from their screens. Each sees the other, the walk of the
