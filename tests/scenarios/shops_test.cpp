@@ -11,6 +11,7 @@
 #include "state/Screens.h"
 #include "tests/support/Scenario.h"
 #include "ui/lists/NUiScrollEvShopInfo.h"
+#include "ui/lobby/NUiGameLobby.h"
 #include "ui/lobby/NUiGameLobbyMgr.h"
 #include "ui/screens/gacha/NUiGameGotcha.h"
 #include "ui/screens/shop/NUiGameEventShop.h"
@@ -431,12 +432,15 @@ TEST_F(Shops, TheVipTabLeadsToTheVipLevelsAndBackToTheTabThatWasOpen) {
 }
 
 TEST_F(Shops, EveryRotatingShopSellsMarksSoldOutAndRefreshesForGems) {
+    constexpr int kBackTitle = 246;
     OpenFromHub(LobbyScreen::EventShop);
+    const test::Target backTitle(screens::Switchboard().getUiGameLobby(), kBackTitle);
     for (int kind = 0; kind < kShopKindCount; ++kind) {
         SCOPED_TRACE(kind);
         if (kind > 0) Tap(kEventTab + kind * 3);
         RunUntil([] { return !IsBusy(); });
         EXPECT_EQ(g_pNMyInfo->m_nEventShopType, static_cast<ShopKind>(kind));
+        EXPECT_EQ(TextOf(backTitle), TextOf(kEventTab + kind * 3 + 2)) << "the title names the tab's shop";
         Screenshot(FormatText("event_shop_%d", kind));
 
         const RotatingShopTable& offers = GetRotatingShopTable(static_cast<ShopKind>(kind));

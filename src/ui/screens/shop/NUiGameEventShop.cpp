@@ -5,7 +5,9 @@
 #include "engine/actions/Actions.h"
 #include "net/web/NHttpConnector.h"
 #include "state/NMyInfo.h"
+#include "state/Screens.h"
 #include "ui/lists/NUiScrollEvShopInfo.h"
+#include "ui/lobby/NUiGameLobbyMgr.h"
 #include "ui/popups/script/NScript.h"
 #include "ui/screens/shop/RotatingShops.h"
 #include "ui/toolkit/CommonPopUps.h"
@@ -105,6 +107,8 @@ void NUiGameEventShop::SetSubUiType(int kind) {
     const bool first = GetSubUiType() == kNoSubUiType;
     NUiGame::SetSubUiType(kind);
     g_pNMyInfo->m_nEventShopType = static_cast<ShopKind>(kind);
+    // The back bar is titled by the open shop kind; it is otherwise only redrawn when the screen changes.
+    screens::Switchboard().UpdateBackInfo();
     // The first shop to show needs no fade: the screen itself is coming in.
     if (!first) PlayGoAnotherShopList();
 }
