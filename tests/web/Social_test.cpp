@@ -1,5 +1,6 @@
 // Friends, guilds and the guild battle.
 #include "data/RewardTables.h"
+#include "sandbox/server/model/Guilds.h"
 #include "state/NGuildInfo.h"
 #include "tests/support/WebTest.h"
 
@@ -143,14 +144,27 @@ TEST_F(Social, AGuildBattleNamesOnlyTheLendersAndPaysHonor) {
     EXPECT_EQ(guild.m_strEnemyName, "Ironpact");
     EXPECT_EQ(me.GetEnemyHeroInfoCount(), 5);
 
-    const int honor = me.m_nHonor;
-    Ask(&Http::SendGuildBattleResultReq, true);
-    EXPECT_THAT(TakePopUps(), ElementsAre(ePOPUP_TYPE::Damage));
-    EXPECT_EQ(std::pair(me.m_nHonor, guild.m_nWin), std::pair(honor + 100, 1));
+    // The result shows the honour gained as points, and the guild's score grows by as many.
+    const auto score = [this] { return WithAccount([](server::Account& account) { return GuildOf(account)->score; }); };
+    const auto finish = [&](bool won, int honorGained) {
+        SCOPED_TRACE(won);
+        const int honor = me.m_nHonor;
+        const int before = score();
+        Ask(&Http::SendGuildBattleResultReq, won);
+        EXPECT_THAT(TakePopUps(), ElementsAre(ePOPUP_TYPE::Damage));
+        EXPECT_EQ(me.m_nHonor, honor + honorGained);
+        EXPECT_EQ(score() - before, honorGained);
+    };
+    finish(true, 100);
+    EXPECT_EQ(guild.m_nWin, 1);
 
     Ask(&Http::SendGetMyGuildInfoReq);
     EXPECT_EQ(guild.GetMercenaryListUID(4)->nUseCount, 1);
     EXPECT_EQ(guild.GetMyMercenaryInfo()->nID, 2);
+
+    Ask(&Http::SendGuildBattleStartReq);
+    finish(false, 20);
+    EXPECT_EQ(guild.m_nLose, 1);
 }
 
 }  // namespace

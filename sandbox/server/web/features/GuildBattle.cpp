@@ -14,9 +14,10 @@ namespace {
 enum RegisterRefusal { kRegisterNoGuild = -2 };
 enum StartRefusal { kNoGuild = -1, kNoEntries = -2, kNoOpponent = -3 };
 
+// The result shows the honour gained as the points that the battle earned, so the guild's score and the member's grow
+// by the same.
 constexpr int kHonorForWin = 100;
 constexpr int kHonorForLoss = 20;
-constexpr int kScoreForWin = 30;
 
 JsonBuilder RegisterMercenary(Account& account, const JsonView& request) {
     if (!GuildOf(account)) return {{"nResult", kRegisterNoGuild}};
@@ -47,15 +48,14 @@ JsonBuilder GuildBattleStart(Account& account, const JsonView& request) {
 
 JsonBuilder GuildBattleResult(Account& account, const JsonView& request) {
     return EndBattle(account, request, "bWin", [&](bool won) -> JsonBuilder {
-        account.honor += won ? kHonorForWin : kHonorForLoss;
+        const int points = won ? kHonorForWin : kHonorForLoss;
+        account.honor += points;
         Guild* guild = GuildOf(account);
         if (!guild) return {{"Honor", account.honor}};
 
         ++(won ? guild->wins : guild->losses);
-        if (won) {
-            guild->score += kScoreForWin;
-            account.Part<Membership>().score += kScoreForWin;
-        }
+        guild->score += points;
+        account.Part<Membership>().score += points;
         return WriteGuild(account.realm, *guild).Set("Honor", account.honor);
     });
 }
