@@ -367,14 +367,14 @@ TEST_F(Guild, TheHelpShowsFourPagesOfGuildRules) {
     EXPECT_FALSE(IsPopUpShown(PopUp::GuildExplain));
 }
 
-TEST_F(Guild, TheGuildsOwnPageAndItsBattleRecordEachRoundTheExperienceTheirOwnWay) {
+TEST_F(Guild, TheGuildsOwnPageAndItsBattleRecordShowOneExperiencePercent) {
     // 3,500 of the 5,000 that level 5 needs: a rate of 0.7, which single precision holds as a little less.
     WithAccount([](server::Account& account) { server::GuildOf(account)->exp = 3'500; });
     Ask(&Http::SendGetMyGuildInfoReq);
     ASSERT_EQ(TextOf(kMainLevelName), "Lv.5 Wayfarers");
     EXPECT_EQ(TextOf(kMainExp), "70%");
     Tap(kBattleButton);
-    EXPECT_EQ(TextOf(kRecordExp), "69%");
+    EXPECT_EQ(TextOf(kRecordExp), "70%");
 }
 
 // A level that needs less than a hundred, and the most experience that the server can send: the percent runs past what
@@ -384,9 +384,9 @@ TEST_F(Guild, TheExperiencePercentIsWrittenWholeHoweverFarItRunsPastTheLevel) {
     WithAccount([](server::Account& account) { server::GuildOf(account)->exp = INT_MAX; });
     Ask(&Http::SendGetMyGuildInfoReq);
     ASSERT_EQ(TextOf(kMainLevelName), "Lv.5 Wayfarers");
-    EXPECT_EQ(TextOf(kMainExp), "214748364800%");
+    EXPECT_EQ(TextOf(kMainExp), "214748364700%");
     Tap(kBattleButton);
-    EXPECT_EQ(TextOf(kRecordExp), "214748364800%");
+    EXPECT_EQ(TextOf(kRecordExp), "214748364700%");
 }
 
 // The guild's own page and another guild's card put a space between the rank and its word; the battle record does not.

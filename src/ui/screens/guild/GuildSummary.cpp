@@ -14,10 +14,11 @@ namespace {
 
 enum Text { kRankUnit = 88 };
 
-// The server's experience can be far past the need; truncated to 32 bits its percent would wrap.
-std::int64_t GuildExpPercent(float rate, ExpPercent scale) {
-    return scale == ExpPercent::Double ? static_cast<std::int64_t>(rate * 100.0)
-                                       : static_cast<std::int64_t>(rate * 100.0f);
+// Worked out from the whole numbers, so that every page shows one percent: scaled from the rounded single-precision
+// rate, 3,500 of 5,000 came out as 69 % in double precision and 70 % in single. The server's experience can be far
+// past the need, so the percent is 64 bits wide.
+std::int64_t GuildExpPercent(int exp, int need) {
+    return need > 0 ? std::int64_t{exp} * 100 / need : 0;
 }
 
 }  // namespace
@@ -47,14 +48,13 @@ stGuildSummary SummaryOf(const stGuildListInfo& guild) {
     return {guild.nMark, guild.nLevel, guild.nCount, guild.nMaxUser, guild.nExp, guild.strName};
 }
 
-void ShowGuildSummary(const WidgetScope& scope, const stGuildSummaryTags& tags, const stGuildSummary& guild,
-                      ExpPercent scale) {
+void ShowGuildSummary(const WidgetScope& scope, const stGuildSummaryTags& tags, const stGuildSummary& guild) {
     SetFrame(scope.Find(tags.icon), guild.mark);
     SetText(scope.FindText(tags.levelName), GuildLevelName(guild.level, guild.name));
     SetText(scope.FindText(tags.members), fmt::format("{}/{}", guild.memberCount, guild.maxUser));
     const TblGuild* row = g_pNTblGuild->GetRecord(guild.level);
     if (!row) return;
     const float rate = SafeRate(guild.exp, row->needExp);
-    SetText(scope.FindText(tags.expText), fmt::format("{}%", GuildExpPercent(rate, scale)));
+    SetText(scope.FindText(tags.expText), fmt::format("{}%", GuildExpPercent(guild.exp, row->needExp)));
     SetRate(scope.Find<NUiProgressBar>(tags.expBar), rate);
 }

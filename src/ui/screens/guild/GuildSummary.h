@@ -37,13 +37,8 @@ std::string GuildLevelName(int level, const std::string& name);
 enum class RankSpacing { Spaced, Joined };
 std::string GuildRankText(int rank, RankSpacing spacing = RankSpacing::Spaced);
 
-// How a page turns the single-precision experience rate into a whole percent. The guild's own pages scale it in
-// single precision, the guild-battle record in double, so that 7 of 10 reads 70 % on the first and 69 % on the second.
-enum class ExpPercent { Single, Double };
-
 // A guild's notice wraps at one width on every page and takes the height of its lines, whatever its layout gives it.
 void ShowGuildNotice(NUiText* text, const std::string& notice);
 
 // A level without a chart row leaves the experience as it was.
-void ShowGuildSummary(const WidgetScope& scope, const stGuildSummaryTags& tags, const stGuildSummary& guild,
-                      ExpPercent scale = ExpPercent::Single);
+void ShowGuildSummary(const WidgetScope& scope, const stGuildSummaryTags& tags, const stGuildSummary& guild);

@@ -198,7 +198,7 @@ void NUiGameGuildBattle::SetSelectRightMenu(int tab) {
 
 void NUiGameGuildBattle::InitRecord() {
     const NGuildInfo& guild = *g_pNGuildInfo;
-    ShowGuildSummary(*this, kRecordSummary, OwnGuildSummary(), ExpPercent::Double);
+    ShowGuildSummary(*this, kRecordSummary, OwnGuildSummary());
     SetText(FindText(kRecordRank), GuildRankText(guild.m_nArenaRank, RankSpacing::Joined));
     SetText(FindText(kRecordScore), fmt::format("{}{}", guild.m_nScore, GameText(kScoreUnit)));
     SetText(FindText(kRecordWins),
