@@ -200,7 +200,7 @@ TEST_F(Colosseum, TheZonesShowWhichSuitThePlayerAndTheBattleButtonOnlyEntersOne)
     EXPECT_FALSE(IsShown(kZoneLock + kRowTagStep));
 
     Tap(kBattleButton);
-    EXPECT_EQ(TextOf(kMessageText), "Choose a zone first.");
+    EXPECT_EQ(TextOf(kMessageText), "Tap a zone to choose it first.");
     Back();
 
     // A locked zone can be chosen, but the battle button does nothing there.
@@ -215,6 +215,7 @@ TEST_F(Colosseum, TheZonesShowWhichSuitThePlayerAndTheBattleButtonOnlyEntersOne)
 
     Tap(kZoneButton + kRowTagStep);
     EXPECT_EQ(WidgetOf<NUiText>(kZoneLevel + kRowTagStep)->GetFontColor(), (engine::Color3{255, 230, 132}));
+    Screenshot("colosseum_zone_chosen");
     Tap(kBattleButton);
     EXPECT_TRUE(IsPopUpShown(ePOPUP_TYPE::Ready));
     EXPECT_EQ(g_pNStage->GetGameMode(), eGAME_MODE::Colloseum);
