@@ -253,6 +253,9 @@ TEST_F(Story, ASkippedLessonMarksEveryLessonThatIsNotDoneAndTheChainStillRuns) {
 
 TEST_F(Story, AfterTheFirstBattleIsLostTheWayBackIntoItIsShown) {
     ASSERT_NO_FATAL_FAILURE(OpenTheMapWhereTheWayBackStarts());
+    ASSERT_TRUE(RunUntil([] { return Dialogue() && Dialogue()->IsOpen(); }));
+    RunSeconds(4);
+    Screenshot("story_way_back");
     ReadTalk();
     WaitForStep(3);
     Tap(Map()->GetCityUiBtn(kFirstCity));
