@@ -350,7 +350,7 @@ TEST_F(Inventory, EvolvesAndEnhancesAHeroThroughToTheCard) {
     Screenshot("inventory_hero_enhance");
     Tap(kHeroEnhanceGold);
     ASSERT_TRUE(RunUntil([] { return IsPopUpShown(ePOPUP_TYPE::UpgradeResult); }));
-    CloseCard("Upgrade");
+    CloseCard("Upgrade", "inventory_hero_enhance_card");
     EXPECT_EQ(hero().nPlus, plus + 1);
     Back();
     EXPECT_FALSE(IsPopUpShown(ePOPUP_TYPE::HeroEnhance));
