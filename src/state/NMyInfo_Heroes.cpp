@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <optional>
 
 #include "core/NHelper.h"
@@ -108,23 +110,26 @@ struct Growth {
 };
 
 // Where `gain` more experience takes a hero that may not pass `maxLevel`; nothing when it has no room for any.
-std::optional<Growth> Grow(const stCharInfo& hero, unsigned gain, int maxLevel) {
+std::optional<Growth> Grow(const stCharInfo& hero, std::int64_t gain, int maxLevel) {
     const TblLevel* row = g_pNTblLevel->GetRecord(hero.nLevel);
     if (!row) return Growth{hero.nLevel, hero.nExp};
 
+    // Taken wide and kept within the unsigned count that the thresholds are held against, so that a stack of
+    // potions worth more than an int takes the hero as far as it should instead of wrapping round to a little.
+    const auto need = [](const TblLevel& next) { return std::int64_t{static_cast<unsigned>(next.needExp)}; };
     int level = hero.nLevel;
-    unsigned exp = static_cast<unsigned>(hero.nExp) + gain;
-    while (exp >= static_cast<unsigned>(row->needExp)) {
+    std::int64_t exp = std::clamp<std::int64_t>(std::int64_t{hero.nExp} + gain, 0, UINT_MAX);
+    while (exp >= need(*row)) {
         if (level == maxLevel) {
             if (hero.nExp >= row->needExp) return std::nullopt;
             // The bar stops full at the player's level; only the surplus is dropped.
             return Growth{level, row->needExp};
         }
-        exp -= static_cast<unsigned>(row->needExp);
+        exp -= need(*row);
         row = g_pNTblLevel->GetRecord(++level);
         if (!row) return Growth{level, 0};
     }
-    return Growth{level, static_cast<int>(exp)};
+    return Growth{level, SaturatedInt(exp)};
 }
 
 bool Refuse(Text reason) {
@@ -204,7 +209,7 @@ bool NMyInfo::AddCharExpItem(int heroId, int itemSerial, int count, bool* levelU
     if (!hero || !potion || !levelUp || item->nCount < count) return Refuse(kCannotUseItem);
     if (hero->nLevel >= m_nUserLevel) return Refuse(kHeroAtPlayerLevel);
 
-    const unsigned gain = static_cast<unsigned>(count) * static_cast<unsigned>(potion->baseValue);
+    const std::int64_t gain = std::int64_t{count} * potion->baseValue;
     const std::optional<Growth> growth = Grow(*hero, gain, m_nUserLevel);
     if (!growth) return Refuse(kHeroAtPlayerLevel);
 

@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "data/HeroTables.h"
 #include "data/ItemTables.h"
 #include "data/SkillTables.h"
@@ -104,14 +106,18 @@ TEST_F(Heroes, ExperiencePotionsStopAtThePlayersLevel) {
     constexpr int kSerial = 1;
     constexpr int kHeld = 50;
     FillChart<TblLevel>(g_pNTblLevel, {{1, 100}, {2, 200}, {3, 300}});
-    FillChart<TblItem>(g_pNTblItem,
-                       {{.itemId = 5, .kind = ItemKind::Consumable, .statType = StatType::ExpPotion, .baseValue = 40}});
+    // The second potion is worth an int's limit, so two of them are worth more than an unsigned count holds.
+    FillChart<TblItem>(
+        g_pNTblItem,
+        {{.itemId = 5, .kind = ItemKind::Consumable, .statType = StatType::ExpPotion, .baseValue = 40},
+         {.itemId = 6, .kind = ItemKind::Consumable, .statType = StatType::ExpPotion, .baseValue = INT_MAX}});
 
     struct Case {
         const char* name;
         int playerLevel, heroLevel, potions;
         bool fed;
         int level, exp;
+        int potion = 5;
     };
     for (const Case& c : std::initializer_list<Case>{
              {"within the level", 3, 1, 2, true, 1, 90},
@@ -120,11 +126,12 @@ TEST_F(Heroes, ExperiencePotionsStopAtThePlayersLevel) {
              {"past the end of the chart", 9, 1, 40, true, 4, 0},
              {"already at the player's level", 3, 3, 1, false, 3, 10},
              {"too few potions", 3, 1, kHeld + 1, false, 1, 10},
+             {"two worth more than an unsigned count", 3, 1, 2, true, 3, 300, 6},
          }) {
         SCOPED_TRACE(c.name);
         player.m_nUserLevel = c.playerLevel;
         player.AddCharInfo({.nID = 1, .nGrade = 0, .nLevel = c.heroLevel, .nExp = 10});
-        player.AddItemInfo({.nSID = kSerial, .nID = 5, .nCount = kHeld});
+        player.AddItemInfo({.nSID = kSerial, .nID = c.potion, .nCount = kHeld});
         bool levelUp = false;
 
         EXPECT_EQ(player.AddCharExpItem(1, kSerial, c.potions, &levelUp), c.fed);
