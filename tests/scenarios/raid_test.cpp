@@ -55,7 +55,16 @@ constexpr int kRoomRowStep = 1000;
 enum PageTag { kFirstPageButton = 18, kFirstPageNumber = 19, kPageTagStep = 2 };
 enum RoomTag { kClose = 10, kDone = 13, kTitleField = 18, kPasswordField = 22, kOpenMark = 26, kEnterField = 30 };
 enum ReadyTag { kGoBattle = 106 };
-enum HudTag { kLeftButton = 246, kRightButton = 247, kAttackButton = 249, kReadyButton = 303 };
+enum HudTag {
+    kLeaderReadyEdge = 18,
+    kLeftButton = 246,
+    kRightButton = 247,
+    kAttackButton = 249,
+    kPauseButton = 155,
+    kReadyButton = 303
+};
+// A guest's pause menu.
+enum PauseTag { kGuestLeaveButton = 333 };
 enum ResultTag { kResultShare = 19, kLobbyButton = 35 };
 enum MessageTag { kMessage = 11, kConfirm = 15 };
 constexpr int kAldric = 1;
@@ -742,6 +751,8 @@ protected:
     static constexpr char kSameHp[] = "same hp";     // second: it shows the same
     static constexpr char kMissiles[] = "missiles";  // first: the barrage is over, missiles=N
     static constexpr char kFallen[] = "fallen";      // first: the boss has fallen
+    static constexpr char kGaveUp[] = "gave up";     // second: it has given up, and sees its result
+    static constexpr char kGone[] = "gone";          // first: the second's hero has left the fight
     // The Golem's grab: first, second, first, second.
     static constexpr char kGrabbed[] = "grabbed", kHeld[] = "held", kReleased[] = "released", kLanded[] = "landed";
 
@@ -1021,6 +1032,51 @@ TEST_F(RaidPair, TwoPlayersInTwoProcessesSeeTheSameDoctorsBarrage) {
     RunUntil([&] { return std::ssize(m_Missiles) == NObject_Char_Boss_Doctor::kBarrageMissiles; });
     peer.Tell(std::string(kMissiles) + "=" + std::to_string(m_Missiles.size()));
     EndTogether(peer);
+}
+
+// A member who gives up is out of the fight for the others at once, while they go on against the boss; they need not
+// wait for the member to leave the result.
+TEST_F(RaidPair, AMemberWhoGivesUpLeavesTheFightOfTheOthers) {
+    OpenRaidLobby();
+    Peer peer("RaidPair.DISABLED_SecondPlayerGivesUp",
+              {{kLobbyPortVariable, std::to_string(m_Servers.RaidLobby().Port())}});
+    const int memberUid = HostWith(peer, kGolemRaid);
+    ASSERT_GT(memberUid, 0);
+    ASSERT_NE(g_pNCharMgr->GetFindUIDChar(memberUid), nullptr);
+    peer.Tell(kFight);
+    ASSERT_TRUE(peer.AwaitSaid(kGaveUp));
+
+    RunUntilHeard([&] { return g_pNCharMgr->GetFindUIDChar(memberUid) == nullptr; });
+    const stRaidPartyInfo* member = g_pNRaidInfo->GetRaidPartyInfoUID(memberUid);
+    ASSERT_NE(member, nullptr);
+    EXPECT_TRUE(member->bOut);
+    EXPECT_TRUE(g_pNRaidInfo->m_bHost);
+    RunSeconds(1);
+    EXPECT_EQ(g_pNCharMgr->GetFindUIDChar(memberUid), nullptr);
+    ASSERT_NE(TheBoss(), nullptr);
+    EXPECT_FALSE(IsPopUpShown(PopUp::RaidResult)) << "the fight goes on";
+    EXPECT_FALSE(IsShown(kLeaderReadyEdge)) << "the room's marks are over";
+    Screenshot("raid_member_gave_up");
+    peer.Tell(kGone);
+    EXPECT_EQ(peer.Wait(), 0);
+}
+
+TEST_F(RaidPair, DISABLED_SecondPlayerGivesUp) {
+    JoinHost(kGolemRaid);
+    ASSERT_TRUE(Peer::AwaitHeard(kFight));
+    RunUntil([] { return g_pNStage->GetGameState() >= eGAME_STATE::StageTitle; });
+    Tap(kPauseButton);
+    Tap(kGuestLeaveButton);
+    ASSERT_TRUE(IsPopUpShown(PopUp::AskGiveUpBattle));
+    Tap(kConfirm);
+    RunUntilHeard([] { return IsPopUpShown(PopUp::RaidResult) && g_pNIndicator->GetCount() == 0; });
+    auto* result = g_pNPopUpMgr->GetPopUp<NUiGamePopUpRaidResult>();
+    ASSERT_NE(result, nullptr);
+    EXPECT_FALSE(result->IsWin());
+    Peer::Say(kGaveUp);
+    // Still in the room, on the result, while the first looks.
+    ASSERT_TRUE(Peer::AwaitHeard(kGone));
+    EXPECT_TRUE(g_RaidGameTcp->IsConnected());
 }
 
 TEST_F(RaidPair, DISABLED_SecondPlayerAgainstTheDoctor) {

@@ -70,6 +70,9 @@ void RaidBattleServer::OnPacket(Link& link, PacketBytes packet) {
         case Message::MobMove: return Relay<stMobMove>(link, packet);
         case Message::MobDamage: return CountDamage(link, ReadRecord<stMobDamage>(packet));
         case Message::CharDie:
+            for (auto& [other, mate] : m_Players) {
+                if (mate.roomNumber == player.roomNumber && mate.hero.nUID == number) mate.fallen = true;
+            }
             return SendRoomMates(player.roomNumber, AsMessage(Message::CharDie, stNumberMessage{.nValue = number}));
         case Message::AddBuff: return Relay<stAddBuff>(link, packet);
         case Message::RemoveBuff: return Relay<stRemoveBuff>(link, packet);
@@ -80,7 +83,11 @@ void RaidBattleServer::OnPacket(Link& link, PacketBytes packet) {
             return SendRoomMates(player.roomNumber, report, &link);
         }
         case Message::InitPos: return Relay<st_rtInitPos>(link, packet);
-        case Message::ResultReq: return SendResult(link);
+        case Message::ResultReq:
+            SendResult(link);
+            // Whoever asks while standing and while the boss stands has given up, and is out of the others' fight.
+            if (!player.fallen && !BossHasFallen(player.roomNumber)) Leave(link);
+            return;
         case Message::KickReq: return Kick(link, number);
         case Message::MakeDoctorMissile:
         case Message::GolemMakeMeteo: return Relay<stMobPoint>(link, packet);
@@ -174,11 +181,16 @@ void RaidBattleServer::SendResult(Link& link) {
         result.damages[count++] = {.nUID = player.hero.nUID, .nDamage = static_cast<std::int32_t>(share)};
         if (other == &link) ownShare = share;
     }
-    const bool won = m_Battles.contains(self.roomNumber) && m_Battles.at(self.roomNumber).bossDead;
+    const bool won = BossHasFallen(self.roomNumber);
     result.nWin = won ? 1 : 2;
     result.nCube1 = static_cast<std::int16_t>(won ? kWinCubes : kWinCubes / 4);
     result.nCube2 = static_cast<std::int16_t>(won ? ownShare * kDamageCubesPercent / 100 : 0);
     link.Send(result);
+}
+
+bool RaidBattleServer::BossHasFallen(int roomNumber) const {
+    const auto battle = m_Battles.find(roomNumber);
+    return battle != m_Battles.end() && battle->second.bossDead;
 }
 
 void RaidBattleServer::Leave(Link& link) {
@@ -197,9 +209,11 @@ void RaidBattleServer::Leave(Link& link) {
         }
     }
     for (const auto& [other, player] : m_Players) empty &= player.roomNumber != number;
+    bool started = false;
     {
         const std::lock_guard lock(m_Hall->mutex);
         if (RaidHall::Room* room = m_Hall->Find(number)) {
+            started = room->started;
             std::erase_if(room->members, [&](const stHeroInfo& member) { return member.nUID == leaving.hero.nUID; });
             if (empty) {
                 m_Hall->rooms.erase(number);
@@ -210,7 +224,8 @@ void RaidBattleServer::Leave(Link& link) {
     }
     if (empty) {
         m_Battles.erase(number);
-    } else {
+    } else if (!started) {
+        // In the battle a word of readiness would only bring the room's marks back.
         RepeatReady(number);
     }
 }

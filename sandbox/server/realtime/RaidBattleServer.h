@@ -35,6 +35,8 @@ private:
         // From the end of their loading on.
         bool onMap = false;
         std::int64_t damage = 0;
+        // Their hero has died in the battle.
+        bool fallen = false;
     };
     struct Battle {
         bool bossDead = false;
@@ -46,6 +48,7 @@ private:
     void CountDamage(Link& link, const stMobDamage& report);
     void Kick(Link& link, int uid);
     void SendResult(Link& link);
+    bool BossHasFallen(int roomNumber) const;
     // Drops the player from the room, and hands the room to another host when it was theirs.
     void Leave(Link& link);
     // Once everybody left is ready, the host hears it again, so that it may start.
