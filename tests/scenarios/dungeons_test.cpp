@@ -2,7 +2,9 @@
 #include "battle/objects/NObject_Character.h"
 #include "battle/stage/NCharMgr.h"
 #include "battle/stage/NStage.h"
+#include "core/NHelper.h"
 #include "core/NIndicator.h"
+#include "data/ServerTables.h"
 #include "state/NMyInfo.h"
 #include "state/Screens.h"
 #include "tests/support/BattleScenario.h"
@@ -43,6 +45,7 @@ enum HellTag {
     kTipButton = 70,
 };
 enum MessageTag { kMessageText = 11 };
+enum ResultTag { kResultGold = 106 };
 enum HubTag { kHubBackBar = 243 };
 enum SingleTag {
     kStageButton = 32,
@@ -264,6 +267,45 @@ TEST_F(Dungeons, AFloorOfEachDifficultyIsClimbedAndTheHellCarriesTheWounds) {
     EXPECT_EQ(TextOf(kFloorTitle), "Hell Gate Floor 2");
     ASSERT_NE(g_pNMyInfo->GetHeroStatusInfoID(heroId), nullptr);
     EXPECT_EQ(g_pNMyInfo->GetHeroStatusInfoID(heroId)->nHP, report.Int("HP1")) << "the wounds stay for the next floor";
+}
+
+// The coins that the battle counted are paid with a won floor, whatever the floor's own reward: the hero tickets of
+// the normal tower's third floor, the gold of the hell tower's first.
+TEST_F(Dungeons, AWonFloorPaysTheCoinsOfItsBattle) {
+    constexpr int kCoins = 157;
+    LogIn();
+    OpenFromHub(LobbyScreen::HellGate);
+    const struct {
+        bool hell;
+        int floorGold;
+    } cases[] = {{false, 0}, {true, g_pNTblHellGateHell->GetRecord(1)->rewardCount}};
+    for (const auto& [hell, floorGold] : cases) {
+        SCOPED_TRACE(hell ? "hell" : "normal");
+        if (hell) Tap(kHellDifficulty);
+        const int goldBefore = g_pNMyInfo->m_nMoney;
+        Tap(kReadyButton);
+        SendParty({1, 2, 3, 4});
+        Tap(kGoBattle);
+        RunUntilScene(eSCENE_TYPE::Battle);
+        RunUntil([] { return g_pNStage->GetIsBattleState() && !g_pNStage->IsGameOver(); });
+        // As the coins do that reach the counter.
+        g_pNStage->AddDropMoney(kCoins);
+        g_pNStage->SetGameState(eGAME_STATE::AllEnemiesDead);
+        RunUntil([] { return IsPopUpShown(PopUp::Result) && g_pNIndicator->GetCount() == 0; });
+        if (IsPopUpShown(PopUp::ClassPieceOpen)) {
+            RunUntil([this] { return IsShown(kTicketTip); });
+            RunUntilIdle();
+            Tap(kTicketDone);
+        }
+        RunUntilIdle();
+        const int counted = LastRequest(hell ? Id::HellGateHellResult : Id::HellResult).Int("Gold");
+        EXPECT_GE(counted, kCoins);
+        EXPECT_EQ(TextOf(kResultGold), NHelper::GetCommaString(counted + floorGold));
+        EXPECT_EQ(g_pNMyInfo->m_nMoney, goldBefore + counted + floorGold);
+        if (!hell) Screenshot("result_hellgate_coins");
+        LeaveResultBy(kToLobby);
+        EXPECT_EQ(g_pNMyInfo->m_nMoney, goldBefore + counted + floorGold) << "the way back agrees";
+    }
 }
 
 TEST_F(Dungeons, OnlyTheFloorToFightCanBeReadiedForBattle) {

@@ -108,7 +108,10 @@ bool WinFloor(const JsonView& reply) {
                 .nRewardID = reward.drawnId,
                 .eRewardType = type,
                 .nRewardCount = reward.drawnCount});
-    me.SetMoney(type == eREWARD_TYPE::Gold ? reply.Int("Gold") : me.m_nMoney, false);
+    // "Gold" is the gold that a floor of gold leaves. A win brings the coins of the battle too, and a reply that names
+    // the gold they make is taken at its word whatever the floor's reward, else those coins would never show.
+    const bool namesGold = type == eREWARD_TYPE::Gold || reply.Has("Gold");
+    me.SetMoney(namesGold ? reply.Int("Gold") : me.m_nMoney, false);
     StorePlayerProgress(reply);
     return true;
 }

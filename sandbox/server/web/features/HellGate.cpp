@@ -128,12 +128,13 @@ JsonBuilder FinishFloor(Account& account, const JsonView& request) {
 
         const int floor = towers.nextFloor[level]++;
         const FloorPlan& plan = PlanOf(floor);
-        // The client takes the gold only from a floor whose reward it is, so what was picked up does not count.
-        const int gold = plan.rewardType == eREWARD_TYPE::Gold ? RewardCountOf(level, floor) : 0;
+        // A floor of gold pays it with the coins picked up; any other floor's reward is granted beside them.
+        const bool paysGold = plan.rewardType == eREWARD_TYPE::Gold;
         JsonBuilder reply =
-            gold > 0 ? JsonBuilder() : Grant(account, plan.rewardType, plan.rewardId, RewardCountOf(level, floor));
+            paysGold ? JsonBuilder() : Grant(account, plan.rewardType, plan.rewardId, RewardCountOf(level, floor));
+        const int floorGold = paysGold ? RewardCountOf(level, floor) : 0;
         return reply.Merge(WriteReward(level, floor))
-            .Merge(PayPlayer(account, gold, floor * kExpPerFloor))
+            .Merge(PayPlayer(account, floorGold + ReadBattleGold(request), floor * kExpPerFloor))
             .Merge(PayParty(account, request, floor * kExpPerFloor))
             .Set("NewHellID", floor + 1);
     });
