@@ -8,6 +8,7 @@
 #include "core/NLobby.h"
 #include "data/GameText.h"
 #include "data/NTblPartyBuff.h"
+#include "state/NGuildInfo.h"
 #include "state/NMyInfo.h"
 #include "state/Screens.h"
 #include "state/Team.h"
@@ -71,6 +72,10 @@ constexpr int kDayTabStep = 3;
 enum MessageTag { kMessageText = 11, kYesButton = 15 };
 enum Hero { kKestrel = 5 };
 constexpr int kFirstSundayBattle = 11;
+enum GuildBattleTag { kWeekTime = 122 };
+// The server's weekdays count from Sunday.
+enum ServerDay { kServerSunday = 1, kServerTuesday = 3 };
+constexpr int kTuesdayTab = 1;
 
 constexpr int kOpponentStep = 48;
 constexpr int kDefenderStep = 23;
@@ -93,6 +98,11 @@ struct stLadderCase {
 
 class PvP : public test::Scenario {
 protected:
+    // The veteran's day PvP team may fight on a Sunday, and the week battle's battles below are Sunday's.
+    PvP() {
+        m_Servers.WithRealm([](server::Realm& realm) { realm.weekday = kServerSunday; });
+    }
+
     // By the hub's PvP button and the choice that it offers.
     void OpenLadder(eLOBBY_UI_TYPE screen) { OpenFromHub(screen); }
 
@@ -462,6 +472,34 @@ TEST_F(PvP, TheWeekBattleOpensOnTheServersDayAndFightsOnlyItsBattles) {
         EXPECT_EQ(TextOf(InRow(column, kColumnCaption)), "Not today");
     }
     Screenshot("week_battle_other_day");
+}
+
+// The server keeps the weekday of its clock, and the guild's battle week ends with that week: on a Tuesday the week
+// battle opens on Tuesday's tab and fights its battles, and the guild's week runs until the night before Monday.
+TEST_F(PvP, OnATuesdayTheWeekBattleAndTheGuildsWeekGoByTheServersClock) {
+    m_Servers.WithRealm([](server::Realm& realm) { realm.weekday.reset(); });
+    AdvanceClock(std::chrono::days(6));
+    const std::tm local = LocalTime();
+    ASSERT_EQ(local.tm_wday, 2) << "the Tuesday after the Wednesday on which the tests begin";
+    LogIn();
+    OpenFromHub(LobbyScreen::WeekBattle);
+    auto* screen = static_cast<NUiGameWeekBattle*>(screens::Switchboard().GetUiGame(LobbyScreen::WeekBattle));
+    EXPECT_EQ(g_pNMyInfo->m_nServerWeek, kServerTuesday);
+    EXPECT_EQ(screen->GetSelectMenu(), kTuesdayTab);
+    for (int column = 0; column < 4; ++column) {
+        EXPECT_TRUE(WidgetOf(InRow(column, kColumnBattle))->isEnabled()) << "column " << column;
+        EXPECT_EQ(TextOf(InRow(column, kColumnCaption)), "Battle");
+    }
+    Screenshot("week_battle_tuesday");
+
+    Back();
+    RunUntilIdle();
+    OpenFromHub(LobbyScreen::GuildBattle);
+    const int sinceMidnight = (local.tm_hour * 60 + local.tm_min) * 60 + local.tm_sec;
+    const int untilMonday = 6 * kSecondsPerDay - sinceMidnight;
+    EXPECT_NEAR(g_pNGuildInfo->m_fGuildBattleSec, untilMonday, 60);
+    EXPECT_THAT(TextOf(kWeekTime), testing::StartsWith("5d "));
+    Screenshot("guild_battle_week_tuesday");
 }
 
 TEST_F(PvP, AWeekDayTabShowsThatDaysMaterialAndTheWeeksEndNone) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 
 #include "core/Clock.h"
 #include "core/Containers.h"
@@ -17,6 +18,33 @@ std::int64_t Now() {
 
 int SecondsUntil(std::int64_t moment) {
     return static_cast<int>(std::max<std::int64_t>(moment - Now(), 0));
+}
+
+namespace {
+
+std::tm LocalTime(std::int64_t seconds) {
+    const auto moment = static_cast<std::time_t>(seconds);
+    std::tm local{};
+    localtime_r(&moment, &local);
+    return local;
+}
+
+}  // namespace
+
+int SecondsLeftInWeek() {
+    constexpr int kDaysInWeek = 7;
+    constexpr int kMonday = 1;
+    const std::int64_t now = Now();
+    std::tm monday = LocalTime(now);
+    // Today is the first day of its week, so a Monday waits for the next.
+    monday.tm_mday += kDaysInWeek - (monday.tm_wday - kMonday + kDaysInWeek) % kDaysInWeek;
+    monday.tm_hour = monday.tm_min = monday.tm_sec = 0;
+    monday.tm_isdst = -1;
+    return SecondsUntil(std::mktime(&monday));
+}
+
+int Realm::Weekday() const {
+    return weekday.value_or(LocalTime(Now()).tm_wday + 1);
 }
 
 std::string MakeSecret() {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -26,6 +27,8 @@ inline constexpr int kDay = 24 * kHour;
 std::int64_t Now();
 // 0 once the moment has passed.
 int SecondsUntil(std::int64_t moment);
+// Until the week starts anew with a Monday, at midnight of the clock's local time.
+int SecondsLeftInWeek();
 
 class Realm {
 public:
@@ -72,8 +75,9 @@ public:
     std::vector<PatchArchive> patchArchives;
     // A client that wakes up on another day goes back to the title.
     int day = 1;
-    // 1 is Sunday, on which the veteran has four heroes who may fight in the day PvP.
-    int weekday = 1;
+    // From Sunday = 1 to Saturday = 7. Unset, it is the clock's, as the machine that the server runs on reckons it.
+    std::optional<int> weekday;
+    int Weekday() const;
 
     // Where the servers listen on loopback; 0 for one that does not run.
     int webPort = 0;

@@ -34,7 +34,7 @@ JsonBuilder GetPatchList(Realm& realm, const JsonView& request) {
 }
 
 JsonBuilder GetServerDay(Realm& realm, const JsonView&) {
-    return {{"nWeek", realm.weekday}};
+    return {{"nWeek", realm.Weekday()}};
 }
 
 }  // namespace

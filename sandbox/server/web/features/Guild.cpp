@@ -19,7 +19,6 @@ constexpr int kRefused = -1;
 
 constexpr int kFoundingPrice = 50'000;
 constexpr int kScorePerResidentLevel = 2;
-constexpr int kBattleWeekSeconds = 7 * 86'400;
 
 Guilds& GuildsOf(Account& account) {
     return account.realm.Part<Guilds>();
@@ -71,7 +70,7 @@ JsonBuilder GetMyGuildInfo(Account& account, const JsonView&) {
 
     const Membership& membership = account.Part<Membership>();
     JsonBuilder reply = WriteGuildWithMembers(account.realm, *guild);
-    reply.Set({{"UpdateDate", kBattleWeekSeconds - static_cast<int>(Now() % kBattleWeekSeconds)},
+    reply.Set({{"UpdateDate", SecondsLeftInWeek()},
                {"ArenaCount", account.guildBattleTickets.left},
                {"ArenaMaxCount", account.guildBattleTickets.perDay}});
     reply.SetList("SENDLIST", membership.giftedUids, [](int uid) { return JsonBuilder{{"GID", uid}}; });

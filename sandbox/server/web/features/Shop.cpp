@@ -195,7 +195,7 @@ JsonBuilder BuyPackage(Account& account, const JsonView& request) {
 
 void AddDayOfferRoutes(Routes& routes, int offer, enWEBProtocol get, enWEBProtocol dismiss) {
     routes.On(get, [offer](Account& account, const JsonView&) {
-        return Ok(WritePackage(kDayOffers[offer]).Set("nWeek", account.realm.weekday));
+        return Ok(WritePackage(kDayOffers[offer]).Set("nWeek", account.realm.Weekday()));
     });
     routes.On(dismiss, [offer](Account& account, const JsonView&) {
         account.dayOfferDue[offer] = false;

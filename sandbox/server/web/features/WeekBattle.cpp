@@ -10,7 +10,7 @@ namespace {
 enum Refusal { kNoPlays = -1 };
 
 JsonBuilder GetWeekBattleInfo(Account& account, const JsonView&) {
-    return WriteTickets(account.weekBattleTickets).Set("nWeek", account.realm.weekday);
+    return WriteTickets(account.weekBattleTickets).Set("nWeek", account.realm.Weekday());
 }
 
 JsonBuilder WeekBattleStart(Account& account, const JsonView&) {
