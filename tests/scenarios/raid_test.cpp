@@ -63,8 +63,8 @@ enum HudTag {
     kPauseButton = 155,
     kReadyButton = 303
 };
-// A guest's pause menu.
-enum PauseTag { kGuestLeaveButton = 333 };
+// The pause menus of a guest and of the host.
+enum PauseTag { kGuestLeaveButton = 333, kHostLeaveButton = 347 };
 enum ResultTag { kResultShare = 19, kLobbyButton = 35 };
 enum MessageTag { kMessage = 11, kConfirm = 15 };
 constexpr int kAldric = 1;
@@ -1077,6 +1077,43 @@ TEST_F(RaidPair, DISABLED_SecondPlayerGivesUp) {
     // Still in the room, on the result, while the first looks.
     ASSERT_TRUE(Peer::AwaitHeard(kGone));
     EXPECT_TRUE(g_RaidGameTcp->IsConnected());
+}
+
+// The host who gives up hands the room to the member, whose boss goes on fighting.
+TEST_F(RaidPair, AHostWhoGivesUpHandsTheBossToTheMemberWhoStays) {
+    OpenRaidLobby();
+    Peer peer("RaidPair.DISABLED_SecondPlayerStaysWhenTheHostGivesUp",
+              {{kLobbyPortVariable, std::to_string(m_Servers.RaidLobby().Port())}});
+    ASSERT_GT(HostWith(peer, kGolemRaid), 0);
+    peer.Tell(kFight);
+    ASSERT_TRUE(peer.AwaitSaid(kNear));
+    Tap(kPauseButton);
+    Tap(kHostLeaveButton);
+    Tap(kConfirm);
+    RunUntilHeard([] { return IsPopUpShown(PopUp::RaidResult) && g_pNIndicator->GetCount() == 0; });
+    peer.Tell(kGaveUp);
+    EXPECT_EQ(peer.Wait(), 0);
+}
+
+TEST_F(RaidPair, DISABLED_SecondPlayerStaysWhenTheHostGivesUp) {
+    JoinHost(kGolemRaid);
+    const auto host = std::ranges::find_if(g_pNRaidInfo->m_vecRaidPartyInfo, &stRaidPartyInfo::bHost);
+    ASSERT_NE(host, g_pNRaidInfo->m_vecRaidPartyInfo.end());
+    const int hostUid = host->HeroInfo.nUID;
+    ASSERT_NE(hostUid, g_pNMyInfo->m_nUID);
+    JoinAt(BesideTheBoss());
+    ASSERT_TRUE(Peer::AwaitHeard(kGaveUp));
+    RunUntilHeard([&] { return g_pNRaidInfo->m_bHost && !g_pNCharMgr->GetFindUIDChar(hostUid); });
+    ASSERT_NE(g_pNRaidInfo->GetRaidPartyInfoUID(hostUid), nullptr);
+    EXPECT_TRUE(g_pNRaidInfo->GetRaidPartyInfoUID(hostUid)->bOut);
+    // The boss thinks on this device now, and turns on the one player left.
+    m_Seen.clear();
+    RunUntil(
+        [this] {
+            return std::ranges::any_of(m_Seen, [](int phase) { return phase != NObject_Character_Boss::kPhaseIdle; });
+        },
+        15);
+    Screenshot("raid_host_gave_up");
 }
 
 TEST_F(RaidPair, DISABLED_SecondPlayerAgainstTheDoctor) {
