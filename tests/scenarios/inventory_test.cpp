@@ -64,7 +64,7 @@ enum Tag {
     kHeroEnhanceGlow = 95,
     kLevelUpParticles = 183,
 };
-enum HubTag { kHubBackBar = 243 };
+enum HubTag { kHubBackBar = 243, kHubGoldButton = 259 };
 // In every item popup, and in the generic question.
 enum PopUpTag { kPopUpCancel = 11, kPopUpConfirm = 14, kQuestionYes = 15, kPopUpInfo = 17, kPopUpCost = 20 };
 enum CardTag { kCardClose = 8, kCardTitle = 11 };
@@ -384,6 +384,61 @@ TEST_F(Inventory, AHeroEvolvedAfterTheInventoryWentLetsTheTouchesGo) {
         EXPECT_EQ(hero()->nGrade, grade + 1);
 
         OpenFromHub(LobbyScreen::Inven);
+    }
+}
+
+// An item enhanced from the question that stays over the shop as a second finger goes there, its transfer lost and
+// sent again: whether the level rises or not, the effect is not played to a workbench off the stage, the touches are
+// free, and a level gained still shows its card.
+TEST_F(Inventory, AnItemEnhancedAfterTheInventoryWentLetsTheTouchesGo) {
+    struct Case {
+        const char* name;
+        int material;
+        bool rises;
+    };
+    // A fresh Worn Sword needs 50 to rise: a grade-0 material gives 5, a grade-4 one 100.
+    constexpr Case kCases[] = {{"the level stays", kWornSword, false}, {"the level rises", kRoyalRing, true}};
+    GiveItems({{.nID = kWornSword, .nCount = 1}, {.nID = kWornSword, .nCount = 1}, {.nID = kRoyalRing, .nCount = 1}});
+    const int target = SerialOf(kWornSword, 0);
+    // The inventory's own layout reuses the tag.
+    const test::Target hubBackBar(screens::Switchboard().getUiGameLobby(), kHubBackBar);
+    const test::Target goldButton(screens::Switchboard().getUiGameLobby(), kHubGoldButton);
+    // Built once, the shop then shows at once, without a request that would hold the touches.
+    Tap(hubBackBar);
+    OpenFromHub(LobbyScreen::Shop);
+    Tap(hubBackBar);
+    OpenFromHub(LobbyScreen::Inven);
+    for (const Case& sample : kCases) {
+        SCOPED_TRACE(sample.name);
+        OpenItems();
+        TapItem(target);
+        Tap(kEnhance);
+        RunUntilIdle();
+        ASSERT_EQ(State(), SubState::Enhance);
+        Tap(334 + 3 * (sample.material == kRoyalRing ? 2 : 0));
+        RunUntilIdle();
+        TapItem(SerialOf(sample.material, 0, target));
+        ASSERT_EQ(TextOf(kSelectCount), "1/5 chosen");
+        const int plus = g_pNMyInfo->GetItemInfoSID(target)->nPlus;
+
+        Web().Drop(Id::EnhanceItemInven);
+        TapAsASecondFingerTaps(kApply, goldButton);
+        ASSERT_EQ(CurrentScreen(), LobbyScreen::Shop);
+        ASSERT_TRUE(IsPopUpShown(ePOPUP_TYPE::ItemEnhance));
+        Tap(kPopUpConfirm);
+        RunUntilIdle();
+        ASSERT_TRUE(IsPopUpShown(ePOPUP_TYPE::ResendRequest));
+        Tap(kQuestionYes);
+        RunSeconds(2);
+        RunUntilIdle();
+        EXPECT_TRUE(TouchesAreFree());
+        EXPECT_EQ(g_pNMyInfo->GetItemInfoSID(target)->nPlus > plus, sample.rises);
+        // The card tells what the item gained over the screen where the player is.
+        if (sample.rises) CloseCard("Upgrade", "inventory_enhance_card_over_shop");
+
+        Tap(hubBackBar);
+        OpenFromHub(LobbyScreen::Inven);
+        EXPECT_TRUE(TouchesAreFree());
     }
 }
 

@@ -477,7 +477,10 @@ void NUiGameInven::PlayItemEnhanceAni(bool levelRose) {
     using namespace engine::act;
     g_pNStage->PlayEffectSound("FX_Enchant");
     const int motion = levelRose ? kLevelRose : kEnhanced0;
-    const bool effect = m_UiPaneItemEnAni && m_AniItemEn.HasMotion(motion);
+    // A screen that has gone, or is going, from the stage would hold the effect still, and with it the touches: an
+    // answer that comes after the player left takes the way without it.
+    const bool onStage = isRunning() && isVisible() && !IsClosing(this);
+    const bool effect = onStage && m_UiPaneItemEnAni && m_AniItemEn.HasMotion(motion);
     if (effect) {
         g_pNStage->PlayEffectSound(levelRose ? "FX_Upgrade" : "FX_Enchantsucess");
         m_ItemEnHold.Raise();
