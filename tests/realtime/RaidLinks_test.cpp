@@ -1,14 +1,17 @@
 // The raid clients against a bare loopback socket that plays their server.
 #include <arpa/inet.h>
+#include <gmock/gmock.h>
 #include <sys/socket.h>
 
 #include "battle/effects/NObject_Effect_Atk.h"
 #include "battle/stage/NStage.h"
 #include "net/realtime/NChatTCP.h"
+#include "net/realtime/NGameTCP.h"
 #include "net/realtime/NRaidGameTcp.h"
 #include "net/realtime/NRaidUDP.h"
 #include "net/realtime/wire/BattlePackets.h"
 #include "net/realtime/wire/ChatPackets.h"
+#include "net/realtime/wire/FieldPackets.h"
 #include "net/realtime/wire/RaidDatagrams.h"
 #include "net/realtime/wire/RaidGamePackets.h"
 #include "sandbox/server/realtime/Link.h"
@@ -104,6 +107,42 @@ TEST(RaidLinks, TheMemberListJoinsTheRoomsChatWhateverItsResult) {
         EXPECT_EQ(sent[0].nValue, kRoomId + 1) << result;
         g_RaidGameTcp->DisConnect();
         g_ChatTcp->DisConnect();
+    }
+}
+
+using RealTimeDeaths = test::FightTest;
+
+// In a raid the host's hit takes a member to 0 before the server's death notice comes; either server's notice of the
+// player's own death ends the battle all the same.
+TEST_F(RealTimeDeaths, TheOwnDeathNoticeEndsTheBattleAlsoForAHeroAlreadyAtZero) {
+    struct Case {
+        const char* name;
+        CMyTCP* client;
+        eGAME_MODE mode;
+        stNumberMessage notice;
+    };
+    const stNumberMessage own{.nValue = kOwnUid};
+    const Case cases[] = {
+        {"raid", g_RaidGameTcp, eGAME_MODE::Raid, AsMessage(RaidGameMessage::CharDie, own)},
+        {"field", g_Tcp, eGAME_MODE::Colloseum, AsMessage(FieldMessage::DieAck, own)},
+    };
+    NObject_Character* hero = Leader();
+    for (const Case& notified : cases) {
+        for (const int hp : {1, 0}) {
+            g_pNStage->SetGameMode(notified.mode);
+            g_pNStage->SetGameState(eGAME_STATE::Fighting);
+            hero->SetCurHp(hp);
+            RaidServer server;
+            server.Accept(*notified.client);
+
+            server.Send(*notified.client, notified.notice);
+
+            // Without a battle interface the defeat passes on to the loss at once.
+            EXPECT_THAT(g_pNStage->GetGameState(), testing::AnyOf(eGAME_STATE::Defeat, eGAME_STATE::Lose))
+                << notified.name << " at " << hp;
+            EXPECT_EQ(hero->GetCurHp(), 0) << notified.name << " at " << hp;
+            notified.client->DisConnect();
+        }
     }
 }
 

@@ -327,10 +327,9 @@ void NRaidGameTcp::RecvInitPos(PacketBytes packet) {
     }
 }
 
+// The host's hit may have taken the player to 0 already: the notice still ends the player's battle.
 void NRaidGameTcp::RecvCharDie(PacketBytes packet) {
     const int uid = ReadRecord<stNumberMessage>(packet).nValue;
-    NObject_Character* character = g_pNCharMgr->GetFindUIDChar(uid);
-    if (!character || character->GetCurHp() <= 0) return;
     ReplayDeath(uid);
     if (IsOwn(uid)) g_pNStage->SetGameState(eGAME_STATE::Defeat);
 }
