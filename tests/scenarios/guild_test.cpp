@@ -321,7 +321,16 @@ TEST_F(Guild, SearchNamesAreCountedInLettersFromTwoToTen) {
 }
 
 TEST_F(Guild, AutoJoinIsSentWithTheSavedNoticeNotTheOneBeingTyped) {
-    Leave();
+    // A member who has left and a master who may not are told by one text.
+    constexpr const char* kLeaving =
+        "A member leaves the guild at once; a guild master must hand it over or disband it first.";
+    OpenTab(kOwnOrJoin);
+    Tap(kLeaveButton);
+    Confirm();
+    ASSERT_TRUE(IsPopUpShown(PopUp::Message));
+    EXPECT_EQ(TextOf(kMessageText), kLeaving);
+    DismissMessage();
+    EXPECT_FALSE(g_pNGuildInfo->m_bGuild);
     FoundGuild("Ironhold");
     ASSERT_TRUE(g_pNGuildInfo->m_bGuildMaster);
 
@@ -329,7 +338,8 @@ TEST_F(Guild, AutoJoinIsSentWithTheSavedNoticeNotTheOneBeingTyped) {
     TakeRequests();
     Tap(kLeaveButton);
     ASSERT_TRUE(IsPopUpShown(PopUp::Message));
-    EXPECT_EQ(TextOf(kMessageText), "A guild master cannot leave. Hand the guild over first, or disband it.");
+    EXPECT_EQ(TextOf(kMessageText), kLeaving);
+    Screenshot("guild_master_leaving");
     DismissMessage();
     EXPECT_THAT(TakeRequests(), testing::Not(testing::Contains(Id::SecedeGuild)));
     EXPECT_TRUE(g_pNGuildInfo->m_bGuild);

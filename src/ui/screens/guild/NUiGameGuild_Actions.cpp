@@ -66,7 +66,8 @@ enum Text {
     kSearchPlaceholder = 900,
     kTypeName = 1007,
     kBadNameLength = 1032,
-    kMasterCannotLeave = 1048,
+    // The same text tells a member who has left, so it reads right for both.
+    kMasterCannotLeave = 1034,
     kAskDisband = 1035,
     kForbiddenWords = 1137,
     kAskLeave = 1832,
