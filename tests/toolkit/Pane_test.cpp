@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "tests/toolkit/WidgetTest.h"
 
 namespace test {
@@ -121,6 +123,26 @@ TEST_F(Pane, ACopyHasTheLookOfItsSourceAndNeitherItsDecorationNorItsButtonSettin
     EXPECT_EQ(scope.FindText(text->getTag())->GetFontSize(), 26);
     EXPECT_EQ(scope.FindText(text->getTag())->GetFontColor(), engine::kYellow);
     EXPECT_EQ(scope.Find<NUiResizePane>(panel->getTag())->GetBaseWidth(), 26);
+}
+
+// A layout may give any int as a tag; a widget whose tag the row's offset would carry past the int range is left out.
+TEST_F(Pane, ACopyLeavesOutAWidgetWhoseTagTheOffsetWouldCarryPastTheIntRange) {
+    constexpr int kHighTag = INT_MAX - 2000;
+    NUiPane* row = Add({0, 0, 300, 80});
+    row->setTag(7);
+    Add({}, row)->setTag(5);
+    Add({}, row)->setTag(kHighTag);
+
+    const auto copy = NUiPane::createCopyNUi(row, 3000);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->getTag(), 3007);
+    EXPECT_EQ(NUiGame::GetChildCount(copy), 2);
+    EXPECT_NE(copy->getChildByTag(3005), nullptr);
+    // The highest tag is still reached.
+    EXPECT_NE(NUiPane::createCopyNUi(row, 2000)->getChildByTag(INT_MAX), nullptr);
+
+    row->setTag(kHighTag);
+    EXPECT_EQ(NUiPane::createCopyNUi(row, 3000), nullptr);
 }
 
 TEST_F(Pane, ATouchablePaneShieldsWhatLiesBehindItOnlyWhileItShows) {

@@ -60,7 +60,8 @@ public:
     static engine::Retained<NUiPane> createNUi(const engine::Rect& fillRect);
     // An empty widget of that class; null for a code that is none.
     static engine::Retained<NUiPane> createNUi(eUI_WIDGET_TYPE type);
-    // A deep copy without a parent, with every tag raised by the offset. Handlers are not copied.
+    // A deep copy without a parent, with every tag raised by the offset. Handlers are not copied. Null, or for a child
+    // left out, where the raised tag would not be an int.
     static engine::Retained<NUiPane> createCopyNUi(const NUiPane* source, int tagOffset);
 
     // The children of any node that are widgets and no decoration, in drawing order.

@@ -1,4 +1,7 @@
 // The three ways in which a widget comes to be: made in code, read from a layout, or copied from another.
+#include <cstdint>
+#include <utility>
+
 #include "core/FileMem.h"
 #include "engine/render/Sprite.h"
 #include "ui/toolkit/LayoutLoader.h"
@@ -109,8 +112,11 @@ void NUiPane::LoadChild(FileMem& file, int version) {
 
 Retained<NUiPane> NUiPane::createCopyNUi(const NUiPane* source, int tagOffset) {
     if (!source) return nullptr;
+    // A layout may give a widget any int as its tag; one that the offset would carry past the int range is not copied.
+    const std::int64_t tag = std::int64_t{source->getTag()} + tagOffset;
+    if (!std::in_range<int>(tag)) return nullptr;
     Retained<NUiPane> copy = createNUi(source->m_eWidgetType);
-    copy->setTag(source->getTag() + tagOffset);
+    copy->setTag(static_cast<int>(tag));
     copy->CopyUi(*source);
     copy->CopyUiChild(*source, tagOffset);
     return copy;
