@@ -141,9 +141,29 @@ TEST_F(Field, EverySampleBattleHasContiguousZonesOnAMapWithAField) {
 }
 
 TEST_F(Field, TilesCoverTheirParentAndAnEndlessStripKeepsUpWithTheCamera) {
-    NObject_Map* wall = g_pNMapMgr->AddMapObj(nullptr, {.Size = {100, 20}});
-    const NObject_Map* tiles = g_pNMapMgr->AddMapObj(wall, {.eType = eMAP_OBJ_TYPE::Tiled, .strFile = "drops.nspr"});
-    EXPECT_EQ(tiles->getContentSize(), Size(3 * 34, 34));
+    constexpr int kTile = 34;
+    constexpr int kMostTiles = 1 << 16;
+    struct Case {
+        Size wall;
+        float scale;
+        int columns;
+        int rows;
+    };
+    const Case cases[] = {
+        {{100, 20}, 1, 3, 1},
+        // A line longer than a few hundred tiles is whole.
+        {{10'200, 20}, 1, 300, 1},
+        {{4800, 900}, 16.0f / kTile, 300, 57},
+        // A tile of almost no size: the rows go before a line is cut, and the sprites stay bounded.
+        {{100, 20}, 0.001f, 2942, kMostTiles / 2942},
+    };
+    for (const Case& shape : cases) {
+        NObject_Map* wall = g_pNMapMgr->AddMapObj(nullptr, {.Size = shape.wall});
+        const NObject_Map* tiles = g_pNMapMgr->AddMapObj(
+            wall, {.eType = eMAP_OBJ_TYPE::Tiled, .strFile = "drops.nspr", .Scale = {shape.scale, shape.scale}});
+        EXPECT_EQ(tiles->getContentSize(), Size(shape.columns * kTile, shape.rows * kTile)) << shape.wall.width;
+        EXPECT_EQ(std::ssize(tiles->getChildren()), shape.columns * shape.rows) << shape.wall.width;
+    }
 
     NObject_Map* strip = g_pNMapMgr->AddMapObj(nullptr, {.eType = eMAP_OBJ_TYPE::Scroll});
     const NObject_Map* first = g_pNMapMgr->AddMapObj(strip, {.Size = {800, 100}});

@@ -21,13 +21,15 @@ using engine::Vec2;
 namespace {
 
 constexpr Vec2 kMovesAlong{1, 1};
-// The tile's size comes from the file: a tiny one must not make sprites without end.
-constexpr float kMaxTilesInLine = 256;
+// The tile's size comes from the file: a tiny one must not make sprites without end. The bound is on the sprites of
+// one object, not on a line, and well above what a map needs: a 16-unit tile over 10,000 x 1,000, more than twice
+// the sample maps' 4,800 x 900, takes 39,375.
+constexpr int kMaxTilesOfObject = 1 << 16;
 constexpr engine::Color4F kDebugRed{1, 0, 0, 1};
 
 int TilesToCover(float length, float tileLength) {
     const float tiles = SafeRate(length, tileLength);
-    return tiles > 1 ? static_cast<int>(std::ceil(std::min(tiles, kMaxTilesInLine))) : 1;
+    return tiles > 1 ? static_cast<int>(std::ceil(std::min(tiles, static_cast<float>(kMaxTilesOfObject)))) : 1;
 }
 
 // Where an object that has drifted out of a parent of that length comes back in.
@@ -77,7 +79,8 @@ bool NObject_Map::LoadSprite(Vec2 anchor) {
     const Size tile = getNodeToWorldTransform().apply(Rect({}, frame)).size;
     const Size area = getParent()->getWorldBoundingBox().size;
     const int columns = TilesToCover(area.width, tile.width);
-    const int rows = TilesToCover(area.height, tile.height);
+    // A map is a strip: past the bound, rows are given up before a line is cut.
+    const int rows = std::min(TilesToCover(area.height, tile.height), std::max(1, kMaxTilesOfObject / columns));
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
             engine::Sprite* sprite = m_vecTile.emplace_back(sheet->CreateSprite(m_nIndex));
