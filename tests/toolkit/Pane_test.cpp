@@ -1,6 +1,7 @@
 #include <climits>
 
 #include "tests/toolkit/WidgetTest.h"
+#include "ui/toolkit/ItemPicture.h"
 
 namespace test {
 namespace {
@@ -143,6 +144,9 @@ TEST_F(Pane, ACopyLeavesOutAWidgetWhoseTagTheOffsetWouldCarryPastTheIntRange) {
 
     row->setTag(kHighTag);
     EXPECT_EQ(NUiPane::createCopyNUi(row, 3000), nullptr);
+    // Nor is such a weapon picture copied beside itself, and there is then no copy to take away.
+    EXPECT_EQ(CreateCopyItemUI(row, ItemPicture::kCopyTagOffset), nullptr);
+    DeleteCopyItemUI(row, ItemPicture::kCopyTagOffset);
 }
 
 TEST_F(Pane, ATouchablePaneShieldsWhatLiesBehindItOnlyWhileItShows) {

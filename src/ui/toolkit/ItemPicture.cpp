@@ -127,7 +127,10 @@ NUiPane* CreateCopyItemUI(NUiPane* pane, int tagOffset) {
 
 void DeleteCopyItemUI(NUiPane* pane, int tagOffset) {
     if (!pane || !pane->getParent()) return;
-    if (engine::Node* copy = pane->getParent()->getChildByTag(pane->getTag() + tagOffset)) {
+    // No copy was made of a pane whose tag the offset would carry past the int range.
+    const std::optional<int> tag = NUiPane::OffsetTag(pane->getTag(), tagOffset);
+    if (!tag) return;
+    if (engine::Node* copy = pane->getParent()->getChildByTag(*tag)) {
         copy->removeAllChildren();
         copy->removeFromParent();
     }

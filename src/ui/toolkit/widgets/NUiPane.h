@@ -63,6 +63,8 @@ public:
     // A deep copy without a parent, with every tag raised by the offset. Handlers are not copied. Null, or for a child
     // left out, where the raised tag would not be an int.
     static engine::Retained<NUiPane> createCopyNUi(const NUiPane* source, int tagOffset);
+    // The tag raised by the offset, unless that passes the int range: a layout may give a widget any int as its tag.
+    static std::optional<int> OffsetTag(int tag, int tagOffset);
 
     // The children of any node that are widgets and no decoration, in drawing order.
     static std::vector<engine::Retained<NUiPane>> ChildWidgetsOf(const engine::Node& parent);

@@ -110,13 +110,18 @@ void NUiPane::LoadChild(FileMem& file, int version) {
 
 // Copies
 
+std::optional<int> NUiPane::OffsetTag(int tag, int tagOffset) {
+    const std::int64_t offsetTag = std::int64_t{tag} + tagOffset;
+    if (!std::in_range<int>(offsetTag)) return std::nullopt;
+    return static_cast<int>(offsetTag);
+}
+
 Retained<NUiPane> NUiPane::createCopyNUi(const NUiPane* source, int tagOffset) {
     if (!source) return nullptr;
-    // A layout may give a widget any int as its tag; one that the offset would carry past the int range is not copied.
-    const std::int64_t tag = std::int64_t{source->getTag()} + tagOffset;
-    if (!std::in_range<int>(tag)) return nullptr;
+    const std::optional<int> tag = OffsetTag(source->getTag(), tagOffset);
+    if (!tag) return nullptr;
     Retained<NUiPane> copy = createNUi(source->m_eWidgetType);
-    copy->setTag(static_cast<int>(tag));
+    copy->setTag(*tag);
     copy->CopyUi(*source);
     copy->CopyUiChild(*source, tagOffset);
     return copy;
