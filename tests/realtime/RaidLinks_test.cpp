@@ -8,12 +8,14 @@
 #include "net/realtime/NChatTCP.h"
 #include "net/realtime/NGameTCP.h"
 #include "net/realtime/NRaidGameTcp.h"
+#include "net/realtime/NRaidLobbyTcp.h"
 #include "net/realtime/NRaidUDP.h"
 #include "net/realtime/wire/BattlePackets.h"
 #include "net/realtime/wire/ChatPackets.h"
 #include "net/realtime/wire/FieldPackets.h"
 #include "net/realtime/wire/RaidDatagrams.h"
 #include "net/realtime/wire/RaidGamePackets.h"
+#include "net/realtime/wire/RaidLobbyPackets.h"
 #include "sandbox/server/realtime/Link.h"
 #include "state/NMyInfo.h"
 #include "state/NRaidInfo.h"
@@ -143,6 +145,44 @@ TEST_F(RealTimeDeaths, TheOwnDeathNoticeEndsTheBattleAlsoForAHeroAlreadyAtZero) 
             EXPECT_EQ(hero->GetCurHp(), 0) << notified.name << " at " << hp;
             notified.client->DisConnect();
         }
+    }
+}
+
+// The room that the player goes into is the room number less 1, and the join and the room's chat send it back plus 1,
+// so a number at either of an int's limits would overflow on the way.
+TEST(RaidLinks, ARoomNumberAtAnIntsLimitIsHeldToWhatARoomIdCarries) {
+    struct Case {
+        std::int32_t number;
+        int held;
+    };
+    constexpr Case kCases[] = {{std::numeric_limits<std::int32_t>::max(), kHighestRoomNumber},
+                               {std::numeric_limits<std::int32_t>::min(), kLowestRoomNumber},
+                               {-1, -1},
+                               {7, 7}};
+    for (const Case& room : kCases) {
+        g_pNRaidInfo->Clear();
+        RaidServer lobby;
+        lobby.Accept(*g_RaidLobbyTcp);
+
+        stGetRoomAck page{.nRaidID = 1, .nCount = 1};
+        page.rooms[0].nRoomNumber = room.number;
+        lobby.Send(*g_RaidLobbyTcp, AsMessage(RaidLobbyMessage::GetRoomAck, page));
+        ASSERT_EQ(g_pNRaidInfo->m_vecRoomInfo.size(), 1u) << room.number;
+        EXPECT_EQ(g_pNRaidInfo->m_vecRoomInfo[0].nRoomID, room.held) << room.number;
+
+        lobby.Send(*g_RaidLobbyTcp, AsMessage(RaidLobbyMessage::QuickJoinAck,
+                                              stRoomNumberAck{.nResult = 1, .nRoomNumber = room.number}));
+        EXPECT_EQ(g_pNRaidInfo->m_nRoomID, room.held - 1) << room.number;
+
+        g_pNRaidInfo->m_nRoomID = 0;
+        lobby.Send(*g_RaidLobbyTcp,
+                   AsMessage(RaidLobbyMessage::FindRoomAck,
+                             stFindRoomAck{.nResult = stFindRoomAck::kLocked, .nRoomNumber = room.number}));
+        EXPECT_EQ(g_pNRaidInfo->m_nRoomID, room.held - 1) << room.number;
+
+        lobby.Send(*g_RaidLobbyTcp,
+                   AsMessage(RaidLobbyMessage::DestroyRoomOtherAck, stNumberMessage{.nValue = room.number}));
+        g_RaidLobbyTcp->DisConnect();
     }
 }
 

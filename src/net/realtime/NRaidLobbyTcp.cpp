@@ -73,7 +73,7 @@ void RedrawShownList() {
 }
 
 stRaidRoomInfo ToRoom(const stRoomInfo& room, int raidId) {
-    return {.nRoomID = room.nRoomNumber,
+    return {.nRoomID = RoomNumberFromServer(room.nRoomNumber),
             .nValue = room.nValue,
             .strTitle = room.name.Get(),
             .bLock = room.bLock != 0,
@@ -90,8 +90,8 @@ bool GetLeadHero(stHeroInfo& out) {
 }
 
 // The room number that a find or a quick join gave, taken as the room to go into.
-void TakeRoom(int roomNumber) {
-    g_pNRaidInfo->m_nRoomID = roomNumber - 1;
+void TakeRoom(std::int32_t numberFromServer) {
+    g_pNRaidInfo->m_nRoomID = RoomNumberFromServer(numberFromServer) - 1;
     g_pNRaidInfo->m_bHost = false;
 }
 
@@ -266,7 +266,7 @@ void NRaidLobbyTcp::RecvQuickJoinAck(PacketBytes packet) {
     const auto answer = ReadRecord<stRoomNumberAck>(packet);
     if (answer.nResult == 1) {
         TakeRoom(answer.nRoomNumber);
-        if (const stRaidRoomInfo* room = g_pNRaidInfo->GetRoomInfoID(answer.nRoomNumber))
+        if (const stRaidRoomInfo* room = g_pNRaidInfo->GetRoomInfoID(RoomNumberFromServer(answer.nRoomNumber)))
             g_pNRaidInfo->m_strRoomTitle = room->strTitle;
         // A quick join knows no password; one left from the last room would go with the join to the room picked.
         g_pNRaidInfo->m_strRoomPassword.clear();
@@ -290,7 +290,7 @@ void NRaidLobbyTcp::RecvCreateRoomOtherAck(PacketBytes packet) {
 }
 
 void NRaidLobbyTcp::RecvDestroyRoomOtherAck(PacketBytes packet) {
-    if (g_pNRaidInfo->DelRoomInfo(ReadRecord<stNumberMessage>(packet).nValue)) RedrawShownList();
+    if (g_pNRaidInfo->DelRoomInfo(RoomNumberFromServer(ReadRecord<stNumberMessage>(packet).nValue))) RedrawShownList();
 }
 
 void NRaidLobbyTcp::RecvFindRoomAck(PacketBytes packet) {

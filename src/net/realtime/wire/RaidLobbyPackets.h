@@ -2,6 +2,8 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <span>
 
 #include "core/Containers.h"
@@ -35,6 +37,15 @@ enum class RaidLobbyMessage {
 };
 
 using RoomText = FixedText<64>;
+
+// A room's id is its number less 1, and the create and join answers and the raid battle server carry that id in 16
+// bits. A room number from the server is held to what such an id allows, so that no step between the two overflows.
+constexpr int kLowestRoomNumber = std::numeric_limits<std::int16_t>::min() + 1;
+constexpr int kHighestRoomNumber = std::numeric_limits<std::int16_t>::max() + 1;
+
+constexpr int RoomNumberFromServer(std::int32_t number) {
+    return std::clamp(number, kLowestRoomNumber, kHighestRoomNumber);
+}
 
 struct stConnectKeyAck {
     stTcpHeader header;
