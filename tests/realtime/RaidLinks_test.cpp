@@ -1,10 +1,11 @@
-// The raid clients against a bare loopback socket that plays their server.
+// The raid and chat clients against a bare loopback socket that plays their server.
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <sys/socket.h>
 
 #include "battle/effects/NObject_Effect_Atk.h"
 #include "battle/stage/NStage.h"
+#include "core/NGameConfig.h"
 #include "net/realtime/NChatTCP.h"
 #include "net/realtime/NGameTCP.h"
 #include "net/realtime/NRaidGameTcp.h"
@@ -17,6 +18,7 @@
 #include "net/realtime/wire/RaidGamePackets.h"
 #include "net/realtime/wire/RaidLobbyPackets.h"
 #include "sandbox/server/realtime/Link.h"
+#include "state/NChatInfo.h"
 #include "state/NMyInfo.h"
 #include "state/NRaidInfo.h"
 #include "tests/battle/FightFixture.h"
@@ -164,11 +166,16 @@ TEST(RaidLinks, ARoomNumberAtAnIntsLimitIsHeldToWhatARoomIdCarries) {
         RaidServer lobby;
         lobby.Accept(*g_RaidLobbyTcp);
 
-        stGetRoomAck page{.nRaidID = 1, .nCount = 1};
+        // A count past the rooms reaches the page's empty slots, numbered -1, and a number below 0 is no room.
+        stGetRoomAck page{.nRaidID = 1, .nCount = std::numeric_limits<std::int32_t>::max()};
         page.rooms[0].nRoomNumber = room.number;
         lobby.Send(*g_RaidLobbyTcp, AsMessage(RaidLobbyMessage::GetRoomAck, page));
-        ASSERT_EQ(g_pNRaidInfo->m_vecRoomInfo.size(), 1u) << room.number;
-        EXPECT_EQ(g_pNRaidInfo->m_vecRoomInfo[0].nRoomID, room.held) << room.number;
+        if (room.held < 0) {
+            EXPECT_TRUE(g_pNRaidInfo->m_vecRoomInfo.empty()) << room.number;
+        } else {
+            ASSERT_EQ(g_pNRaidInfo->m_vecRoomInfo.size(), 1u) << room.number;
+            EXPECT_EQ(g_pNRaidInfo->m_vecRoomInfo[0].nRoomID, room.held) << room.number;
+        }
 
         lobby.Send(*g_RaidLobbyTcp, AsMessage(RaidLobbyMessage::QuickJoinAck,
                                               stRoomNumberAck{.nResult = 1, .nRoomNumber = room.number}));
@@ -183,6 +190,52 @@ TEST(RaidLinks, ARoomNumberAtAnIntsLimitIsHeldToWhatARoomIdCarries) {
         lobby.Send(*g_RaidLobbyTcp,
                    AsMessage(RaidLobbyMessage::DestroyRoomOtherAck, stNumberMessage{.nValue = room.number}));
         g_RaidLobbyTcp->DisConnect();
+    }
+}
+
+// The chat server's channel at its connect: one below 0 is a refusal, and the player asks for the first channel.
+TEST(ChatLinks, AChannelBelowZeroAtTheConnectAsksForTheFirstChannel) {
+    struct Case {
+        std::int32_t channel;
+        bool refused;
+    };
+    constexpr Case kCases[] = {{std::numeric_limits<std::int32_t>::min(), true},
+                               {-1, true},
+                               {0, false},
+                               {std::numeric_limits<std::int32_t>::max(), false}};
+    // A Japanese player asks for the first channel whatever the server says.
+    g_pNGameConfig->SetLanguage(eLANGUAGE_TYPE::English, true);
+    for (const Case& connect : kCases) {
+        g_pNChatInfo->SetSelectChannel(5);
+        RaidServer chat;
+        chat.Accept(*g_ChatTcp);
+
+        chat.Send(*g_ChatTcp, stChatNumber::Make(ChatMessage::ConnectAck, connect.channel));
+
+        EXPECT_EQ(g_pNChatInfo->GetSelectChannel(), connect.refused ? 5 : connect.channel) << connect.channel;
+        std::vector<int> asked;
+        for (const stChatNumber& sent : chat.Received<stChatNumber>()) {
+            if (sent.header.nType == static_cast<int>(ChatMessage::ChangeChannel)) asked.push_back(sent.nValue);
+        }
+        EXPECT_EQ(asked, connect.refused ? std::vector<int>{1} : std::vector<int>{}) << connect.channel;
+        g_ChatTcp->DisConnect();
+    }
+}
+
+// A chat line's level comes from the sender's device; one below 0 reads as none and is not shown as a negative level.
+TEST(ChatLinks, ALevelBelowZeroOnALineReadsAsNone) {
+    for (const std::int16_t level : {std::numeric_limits<std::int16_t>::min(), std::int16_t{-1}, std::int16_t{12}}) {
+        RaidServer chat;
+        chat.Accept(*g_ChatTcp);
+        stChat line{.nChatType = 1, .nUID = 77, .nAvatarID = 1, .nLevel = level};
+        line.text.Set("hello");
+
+        chat.Send(*g_ChatTcp, line);
+
+        ASSERT_GT(g_pNChatInfo->GetChannelChatCount(), 0);
+        EXPECT_EQ(g_pNChatInfo->GetChannelChat(g_pNChatInfo->GetChannelChatCount() - 1)->nLevel,
+                  std::max<int>(level, 0));
+        g_ChatTcp->DisConnect();
     }
 }
 
@@ -228,6 +281,25 @@ private:
     CDescriptor m_Relay = server::BindLoopback(SOCK_DGRAM);
     int m_nLocalPort = 0;
 };
+
+// Each member's share of the damage in the result is never below 0, however the server sends it.
+TEST_F(RaidDatagrams, AResultsDamageBelowZeroReadsAsNone) {
+    RaidServer raid;
+    raid.Accept(*g_RaidGameTcp);
+    stRaidResultAck result{.nCube1 = -1, .nCube2 = std::numeric_limits<std::int16_t>::min(), .nWin = 1};
+    result.damages[0] = {.nUID = kOwnUid, .nDamage = std::numeric_limits<std::int32_t>::min()};
+    result.damages[1] = {.nUID = kHostUID, .nDamage = -1};
+    result.damages[2] = {.nUID = kHostUID + 1, .nDamage = 40};
+
+    raid.Send(*g_RaidGameTcp, AsMessage(RaidGameMessage::ResultAck, result));
+
+    ASSERT_NE(g_pNRaidInfo->GetResultInfoIdx(2), nullptr);
+    EXPECT_EQ(g_pNRaidInfo->GetResultInfoIdx(0)->nDamage, 0);
+    EXPECT_EQ(g_pNRaidInfo->GetResultInfoIdx(1)->nDamage, 0);
+    EXPECT_EQ(g_pNRaidInfo->GetResultInfoIdx(2)->nDamage, 40);
+    EXPECT_EQ(g_pNRaidInfo->m_nResultPoint1 + g_pNRaidInfo->m_nResultPoint2, 0);
+    g_RaidGameTcp->DisConnect();
+}
 
 // Datagrams may come twice: the end of the Doctor's missile must burst once.
 TEST_F(RaidDatagrams, AMissileReportThatComesTwiceEndsTheMissileOnce) {

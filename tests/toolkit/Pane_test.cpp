@@ -1,7 +1,10 @@
 #include <climits>
+#include <limits>
 
+#include "engine/io/Diagnostics.h"
 #include "tests/toolkit/WidgetTest.h"
 #include "ui/toolkit/ItemPicture.h"
+#include "ui/toolkit/NUiHelper.h"
 
 namespace test {
 namespace {
@@ -26,6 +29,20 @@ TEST_F(Pane, AlignsInAScaledParentAndFollowsItsSize) {
     }
     parent->setContentSize({300, 100});
     EXPECT_THAT(child->getPosition(), IsNearPoint(275, 10));
+}
+
+// A portrait of no hero, as a chat line or a member record from outside may name, shows nothing and asks for no
+// file: the test fails on a file asked for and missing.
+TEST_F(Pane, APortraitOfNoHeroAsksForNoFile) {
+    NUiPane* portrait = Add({0, 0, 40, 40});
+    std::vector<std::string> reports;
+    engine::SetDiagnosticListener([&](const engine::Diagnostic& report) { reports.push_back(report.toString()); });
+    for (const int hero : {0, -1, int{std::numeric_limits<std::int16_t>::min()}, std::numeric_limits<int>::min()}) {
+        NUiHelper::SetCharImg(portrait, hero);
+        EXPECT_FALSE(portrait->isVisible()) << hero;
+    }
+    engine::SetDiagnosticListener({});
+    EXPECT_THAT(reports, testing::IsEmpty());
 }
 
 // The halves of the centred rows and columns are taken in double precision; the edges stay in single.

@@ -1,6 +1,7 @@
 #include "net/realtime/NChatTCP.h"
 
 #include "core/NGameConfig.h"
+#include "net/realtime/PeerValues.h"
 #include "net/realtime/wire/ChatPackets.h"
 #include "net/web/NHttpConnector.h"
 #include "state/NChatInfo.h"
@@ -88,10 +89,13 @@ void NChatTCP::Parse(int type, PacketBytes packet) {
 
 void NChatTCP::RecvConnectAck(PacketBytes packet) {
     m_bLoggedIn = true;
-    if (g_pNGameConfig->GetLanguage() == eLANGUAGE_TYPE::Japanese) {
+    const int channel = ReadRecord<stChatNumber>(packet).nValue;
+    // A channel below 0 is the server's refusal of one, as in its answer to a change: the player then asks for the
+    // first channel, as a Japanese player always does.
+    if (g_pNGameConfig->GetLanguage() == eLANGUAGE_TYPE::Japanese || channel < 0) {
         SendChangeChannel(kJapaneseChannel);
     } else {
-        g_pNChatInfo->SetSelectChannel(ReadRecord<stChatNumber>(packet).nValue);
+        g_pNChatInfo->SetSelectChannel(channel);
     }
     SendChangeGuild(g_pNGuildInfo->m_nGuildID);
     RefreshChannelTitle();
@@ -116,5 +120,5 @@ void NChatTCP::RecvChatAck(PacketBytes packet) {
                            .nNation = chat.nNation,
                            .nUID = chat.nUID,
                            .nCID = chat.nAvatarID,
-                           .nLevel = chat.nLevel});
+                           .nLevel = CountFromPeer(chat.nLevel)});
 }

@@ -335,11 +335,13 @@ void NRaidGameTcp::RecvCharDie(PacketBytes packet) {
 }
 
 void NRaidGameTcp::RecvResultAck(PacketBytes packet) {
-    const auto result = ReadRecord<stRaidResultAck>(packet);
+    auto result = ReadRecord<stRaidResultAck>(packet);
+    // The result popup shows each member's share of the damage, which is never below 0.
+    for (stDamage& damage : result.damages) damage.nDamage = CountFromPeer(damage.nDamage);
     g_pNRaidInfo->SetResultInfo(result.damages);
     // A negative count would take cubes off the other in the sum that the web server pays.
-    g_pNRaidInfo->m_nResultPoint1 = std::max<int>(result.nCube1, 0);
-    g_pNRaidInfo->m_nResultPoint2 = std::max<int>(result.nCube2, 0);
+    g_pNRaidInfo->m_nResultPoint1 = CountFromPeer(result.nCube1);
+    g_pNRaidInfo->m_nResultPoint2 = CountFromPeer(result.nCube2);
     g_Http->SendResultRaidReq(g_pNRaidInfo->m_nResultPoint1 + g_pNRaidInfo->m_nResultPoint2, result.nWin == 1);
 }
 

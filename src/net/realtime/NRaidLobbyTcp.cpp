@@ -217,7 +217,10 @@ void NRaidLobbyTcp::RecvGetRoomAck(PacketBytes packet) {
     EndWait();
     const auto page = ReadRecord<stGetRoomAck>(packet);
     g_pNRaidInfo->ClearRoomInfo();
-    for (const stRoomInfo& room : page.Listed()) g_pNRaidInfo->AddRoomInfo(ToRoom(room, page.nRaidID));
+    for (const stRoomInfo& room : page.Listed()) {
+        // A count past the rooms of the page reaches its empty slots, numbered -1; they are no rooms.
+        if (room.nRoomNumber >= 0) g_pNRaidInfo->AddRoomInfo(ToRoom(room, page.nRaidID));
+    }
     if (!screens::InLobby()) return;
     if (NUiGameRaid* screen = screens::IfVisible(RaidScreen())) {
         screen->UpdateList();

@@ -1,6 +1,7 @@
 // Makes the numbers of a server or another player fit for the battle.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/base/Geometry.h"
@@ -9,6 +10,14 @@
 inline bool IsPlausible(float coordinate) {
     constexpr float kLimit = 1e6f;
     return std::abs(coordinate) < kLimit;
+}
+
+// The least count or level that a server or another player can give: none sends one below 0.
+inline constexpr int kLeastPeerCount = 0;
+
+// A count or level from a server or another player; one below 0 reads as none.
+inline int CountFromPeer(int value) {
+    return std::max(value, kLeastPeerCount);
 }
 
 inline bool IsPlausible(engine::Vec2 position) {

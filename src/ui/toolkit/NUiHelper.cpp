@@ -30,7 +30,8 @@ void NUiHelper::SetGradeIcon(const stGradeUi& icon, int grade, int variant) {
 
 void NUiHelper::SetCharImg(NUiPane* portrait, int heroId, NUiPane* background, int backgroundFrame) {
     Show(portrait, heroId > 0);
-    SetFrame(portrait, FormatText("head_%03d.nspr", heroId), 0);
+    // No hero has an id of 0 or below, and so no portrait.
+    if (heroId > 0) SetFrame(portrait, FormatText("head_%03d.nspr", heroId), 0);
     SetFrame(background, "ui_char_bg.nspr", std::max(backgroundFrame, 0));
 }
 
