@@ -39,6 +39,13 @@ public:
     void HoldFieldResults(bool hold) { m_HoldFieldResults->store(hold); }
     LinkServer& RaidLobby() { return m_RaidLobby; }
     LinkServer& RaidBattle() { return m_RaidBattle; }
+    // The four real-time servers send their packets and datagrams at their limits from now on (PacketEdges.h).
+    void RealTimeAtTheEdges(std::uint32_t seed) {
+        m_Chat.AnswerAtTheEdges(ChatEdges(), seed);
+        m_Field.AnswerAtTheEdges(FieldEdges(), seed);
+        m_RaidLobby.AnswerAtTheEdges(RaidLobbyEdges(), seed);
+        m_RaidBattle.AnswerAtTheEdges(RaidBattleEdges(), seed);
+    }
 
 private:
     Realm m_Realm;

@@ -64,10 +64,10 @@ void Scenario::SetPreset(Preset preset) {
     m_Servers.WithRealm([&](server::Realm& realm) { realm.preset = preset; });
 }
 
-void Scenario::LogIn(Preset preset, engine::Size screen) {
+void Scenario::LogIn(Preset preset, std::optional<engine::Size> screen) {
     SetPreset(preset);
     g_pNGameConfig->SetSeeOpening(true);
-    Launch(screen);
+    Launch(screen.value_or(m_Shape));
     PassTitle();
 }
 

@@ -5,6 +5,7 @@
 //     Tap(kReceiveAllButton);
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "core/enums/eLOBBY_UI_TYPE.h"
@@ -23,7 +24,9 @@ protected:
 
     // Launches the game and plays through the title until the hub has appeared; a new player's first tutorial then
     // begins. The prologue counts as seen, and the requests so far are forgotten.
-    void LogIn(Preset preset = Preset::Veteran, engine::Size screen = kDesignSize);
+    // Without a screen, at the shape that `UseShape` gave, the design size by default.
+    void LogIn(Preset preset = Preset::Veteran, std::optional<engine::Size> screen = {});
+    void UseShape(engine::Size screen) { m_Shape = screen; }
     // Through the title again, to fetch what `WithAccount` has changed.
     void LogInAgain();
     // Gives the server's next account that preset.
@@ -52,6 +55,8 @@ protected:
 
 private:
     void PassTitle();
+
+    engine::Size m_Shape = kDesignSize;
 };
 
 }  // namespace test

@@ -47,7 +47,14 @@ void Link::SendBytes(PacketBytes bytes) {
         m_Broken = true;
 }
 
-void Link::SendCompressed(PacketBytes packet) {
+void Link::SendPacket(PacketBytes packet) {
+    if (!m_Edges) return SendBytes(packet);
+    SendBytes(m_Edges->Rewrite(packet, false));
+}
+
+void Link::SendCompressed(PacketBytes original) {
+    const Bytes rewritten = m_Edges ? m_Edges->Rewrite(original, false) : Bytes();
+    const PacketBytes packet = m_Edges ? PacketBytes(rewritten) : original;
     Bytes compressed(kMaxPacketSize);
     const int size = lzf_compress(packet.data(), packet.size(), &compressed[kHeaderSize], kMaxPacketSize - kHeaderSize);
     const stTcpHeader header = stTcpHeader::Make(static_cast<int>(packet.size()), kCompressedType, size);
@@ -57,6 +64,8 @@ void Link::SendCompressed(PacketBytes packet) {
 
 void Link::SendDatagram(PacketBytes datagram) const {
     if (!m_GameAddress) return;
+    const Bytes rewritten = m_Edges ? m_Edges->Rewrite(datagram, true) : Bytes();
+    if (m_Edges) datagram = rewritten;
     sendto(m_Relay.Get(), datagram.data(), datagram.size(), MSG_DONTWAIT,
            reinterpret_cast<const sockaddr*>(&*m_GameAddress), sizeof *m_GameAddress);
 }

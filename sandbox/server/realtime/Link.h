@@ -3,11 +3,13 @@
 
 #include <netinet/in.h>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "net/realtime/CDescriptor.h"
 #include "net/realtime/wire/CPacketCryption.h"
+#include "sandbox/server/realtime/PacketEdges.h"
 
 namespace server {
 
@@ -28,9 +30,12 @@ public:
     // Takes over a relay port that was handed out before this link existed.
     void AdoptRelay(CDescriptor relay) { m_Relay = std::move(relay); }
 
+    // From now on what the server sends goes out at its limits (PacketEdges.h).
+    void AnswerAtTheEdges(std::shared_ptr<PacketEdges> edges) { m_Edges = std::move(edges); }
+
     template <WireRecord Record>
     void Send(const Record& record) {
-        SendBytes(AsBytes(record));
+        SendPacket(AsBytes(record));
     }
     void SendCompressed(PacketBytes packet);
     // Dropped until the game's first datagram has shown where it listens.
@@ -48,6 +53,7 @@ public:
 
 private:
     void SendBytes(PacketBytes bytes);
+    void SendPacket(PacketBytes packet);
     std::optional<Bytes> Unwrap(PacketBytes packet) const;
 
     CDescriptor m_Stream;
@@ -56,6 +62,7 @@ private:
     std::optional<CPacketCryption> m_Cipher;
     CDescriptor m_Relay;
     std::optional<sockaddr_in> m_GameAddress;
+    std::shared_ptr<PacketEdges> m_Edges;
 };
 
 }  // namespace server

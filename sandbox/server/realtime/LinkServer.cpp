@@ -56,6 +56,11 @@ void LinkServer::DropAtRandom(int oneIn, std::uint32_t seed) {
     m_DropDice.seed(seed);
 }
 
+void LinkServer::AnswerAtTheEdges(const EdgeTable& table, std::uint32_t seed) {
+    const std::scoped_lock lock(m_DiceMutex);
+    m_Edges = std::make_shared<PacketEdges>(table, seed);
+}
+
 int LinkServer::DroppedCount() {
     const std::scoped_lock lock(m_DiceMutex);
     return m_Dropped;
@@ -83,6 +88,11 @@ LinkServer::Round LinkServer::ServeOnce(int timeOut) {
     watched.push_back({serves ? m_Listener.Get() : -1, POLLIN});
     watched.push_back({m_CommandsOut.Get(), POLLIN});
     if (poll(watched.data(), watched.size(), timeOut) <= 0) return Round::Idle;
+    const std::shared_ptr<PacketEdges> edges = [this] {
+        const std::scoped_lock lock(m_DiceMutex);
+        return m_Edges;
+    }();
+    for (Link& link : m_Links) link.AnswerAtTheEdges(edges);
 
     auto nextIsReady = [next = watched.begin()]() mutable { return next++->revents != 0; };
     for (Link& link : m_Links) {
@@ -101,8 +111,11 @@ LinkServer::Round LinkServer::ServeOnce(int timeOut) {
         }
     }
     if (nextIsReady()) {
-        if (CDescriptor stream = Accept(m_Listener); stream.IsOpen())
-            m_Protocol->OnConnect(m_Links.emplace_back(std::move(stream)));
+        if (CDescriptor stream = Accept(m_Listener); stream.IsOpen()) {
+            Link& link = m_Links.emplace_back(std::move(stream));
+            link.AnswerAtTheEdges(edges);
+            m_Protocol->OnConnect(link);
+        }
     }
     Command command{};
     const bool told = nextIsReady() && recv(m_CommandsOut.Get(), &command, sizeof command, 0) > 0;

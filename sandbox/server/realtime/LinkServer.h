@@ -49,6 +49,9 @@ public:
     void DropAtRandom(int oneIn, std::uint32_t seed);
     // Packets and datagrams lost so far.
     int DroppedCount();
+    // From now on every link, those open included, sends its packets and datagrams with their fields at their
+    // limits by `table`, in a rotation that starts at `seed` (PacketEdges.h). Nothing stops it.
+    void AnswerAtTheEdges(const EdgeTable& table, std::uint32_t seed);
 
 private:
     enum class Command : char { Drop, Stop, Wake, Settle };
@@ -74,6 +77,8 @@ private:
     int m_DropOneIn = 0;
     std::mt19937 m_DropDice;
     int m_Dropped = 0;
+    // Shared by every link; the server's thread alone rewrites with it once it is set.
+    std::shared_ptr<PacketEdges> m_Edges;
     std::jthread m_Thread;
 };
 

@@ -1,0 +1,57 @@
+// Packets at their limits: rewrites what a real-time stand-in sends so that each whole number of a record is in turn
+// 2147483647, -2147483648, -1 or 0 (and the bits of 2^31 and 1e30 as floats), each float 2^31 - 1, -2^31, -1, 0,
+// 2^31 or 1e30, and each text empty or as long as its field holds; each field takes the next value of the rotation,
+// so that over a run every field meets every value.
+//
+// What the protocol needs to go on is kept: the headers, the result codes, the connect answers with their keys and
+// ports, and the ids that tie records together (user, hero, monster, skill, item, buff, raid and room).
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+#include <vector>
+
+#include "net/realtime/wire/Record.h"
+
+namespace server {
+
+// How one message of a server is rewritten. A message of a type that has no row goes out as it is.
+struct EdgeRow {
+    struct Text {
+        int offset;
+        int size;
+    };
+    int type;
+    // Offsets of the 32-bit words that keep their value; every other word after the header is a whole number.
+    std::vector<int> kept;
+    std::vector<int> floats;
+    std::vector<Text> texts;
+};
+
+struct EdgeTable {
+    int headerSize;
+    std::vector<EdgeRow> packets;
+    std::vector<EdgeRow> datagrams;
+};
+
+// The tables of the four stand-ins.
+const EdgeTable& ChatEdges();
+const EdgeTable& FieldEdges();
+const EdgeTable& RaidLobbyEdges();
+const EdgeTable& RaidBattleEdges();
+
+class PacketEdges {
+public:
+    // The seed picks the value that the first field takes.
+    PacketEdges(const EdgeTable& table, std::uint32_t seed) : m_Table(table), m_Turn(seed) {}
+
+    // The record rewritten; it keeps its size.
+    std::vector<std::uint8_t> Rewrite(PacketBytes record, bool datagram);
+
+private:
+    const EdgeTable& m_Table;
+    std::uint32_t m_Turn;
+};
+
+}  // namespace server

@@ -1,0 +1,312 @@
+// The boss raid's steps: the raid lobby, a room made or joined, the room phase and the boss.
+#pragma once
+
+#include <climits>
+#include <deque>
+#include <set>
+
+#include "battle/bosses/NObject_Char_Boss_Doctor.h"
+#include "battle/bosses/NObject_Char_Boss_Golem.h"
+#include "battle/effects/NEffectMgr.h"
+#include "battle/effects/NObject_Effect.h"
+#include "battle/stage/NCharMgr.h"
+#include "battle/stage/NMapMgr.h"
+#include "battle/stage/NStage.h"
+#include "core/BuildSettings.h"
+#include "core/NIndicator.h"
+#include "data/GameText.h"
+#include "net/realtime/NRaidGameTcp.h"
+#include "net/realtime/NRaidLobbyTcp.h"
+#include "net/realtime/NRaidUDP.h"
+#include "net/realtime/wire/RaidGamePackets.h"
+#include "net/realtime/wire/RaidLobbyPackets.h"
+#include "state/NMyInfo.h"
+#include "state/NRaidInfo.h"
+#include "state/Screens.h"
+#include "tests/support/PeerProcess.h"
+#include "tests/support/Scenario.h"
+#include "ui/lobby/NUiGameLobbyMgr.h"
+#include "ui/popups/battle/NUiGamePopUpReady.h"
+#include "ui/popups/raid/NUiGamePopUpRaidResult.h"
+#include "ui/screens/raid/NUiGameRaid.h"
+#include "ui/toolkit/NUiGamePopUpMgr.h"
+#include "ui/toolkit/animation/NZtAniAction.h"
+
+namespace {
+namespace raid_steps {
+
+using PopUp = ePOPUP_TYPE;
+
+enum RaidTag {
+    kSecondBossTab = 8,
+    kFirstRoom = 24,
+    kFirstRoomTitle = 28,
+    kFirstRoomLock = 29,
+    kFirstRoomMark = 30,
+    kStartButton = 48,
+    kSearchButton = 64,
+    kMakeButton = 67,
+    kMemberPage = 79,
+    kFirstMember = 81,
+    kFirstMemberName = 87,
+    kBossPageTab = 33,
+    kRulesTab = 36,
+    kBossModelPane = 71,
+};
+constexpr int kRoomRowStep = 1000;
+enum PageTag { kFirstPageButton = 18, kFirstPageNumber = 19, kPageTagStep = 2 };
+enum RoomTag { kClose = 10, kDone = 13, kTitleField = 18, kPasswordField = 22, kOpenMark = 26, kEnterField = 30 };
+enum ReadyTag { kGoBattle = 106 };
+enum HudTag {
+    kLeaderReadyEdge = 18,
+    kLeftButton = 246,
+    kRightButton = 247,
+    kAttackButton = 249,
+    kPauseButton = 155,
+    kReadyButton = 303
+};
+// The pause menus of a guest and of the host.
+enum PauseTag { kGuestLeaveButton = 333, kHostLeaveButton = 347 };
+enum ResultTag { kResultShare = 19, kLobbyButton = 35 };
+enum MessageTag { kMessage = 11, kConfirm = 15 };
+constexpr int kAldric = 1;
+
+constexpr int kGolemRaid = 1;
+constexpr int kStunBuff = 13;
+constexpr int kFreedBuff = 1081;
+constexpr int kDoctorRaid = 2;
+
+constexpr int kOtherUID = 8888;
+constexpr char kLobbyPortVariable[] = "ARPG_PEER_RAID_LOBBY_PORT";
+constexpr char kPairPassword[] = "2468";
+constexpr int kOtherHero = 2;
+
+// A second member of the raid, scripted by the test: a raid lobby link and a raid battle link of its own.
+class OtherMember {
+public:
+    class Link : public CMyTCP {
+    public:
+        Link(int port, const CPacketCryption::KeyHalf& builtIn)
+            : CMyTCP(stTcpFormat{.nHighestType = 40, .nCryptType = 2}) {
+            SetServerInfo("127.0.0.1", static_cast<std::uint16_t>(port));
+            Init();
+            m_Cipher = {Await<stConnectKeyAck>(RaidLobbyMessage::ConnectAck).connectionKey, builtIn};
+        }
+
+        template <class Record, class Type>
+        Record Await(Type type) {
+            for (;; m_Packets.pop_front()) {
+                while (m_Packets.empty()) Update(0);
+                if (ReadRecord<stTcpHeader>(m_Packets.front()).nType != static_cast<int>(type)) continue;
+                const auto record = ReadRecord<Record>(m_Packets.front());
+                m_Packets.pop_front();
+                return record;
+            }
+        }
+        // What has come of that type so far, without waiting; the rest is kept.
+        template <class Record, class Type>
+        std::vector<Record> Heard(Type type) {
+            Update(0);
+            std::vector<Record> heard;
+            std::erase_if(m_Packets, [&](const std::vector<std::uint8_t>& packet) {
+                if (ReadRecord<stTcpHeader>(packet).nType != static_cast<int>(type)) return false;
+                heard.push_back(ReadRecord<Record>(packet));
+                return true;
+            });
+            return heard;
+        }
+        using CMyTCP::SendCrypt;
+
+    private:
+        void Parse(int, PacketBytes packet) override { m_Packets.emplace_back(packet.begin(), packet.end()); }
+
+        std::deque<std::vector<std::uint8_t>> m_Packets;
+    };
+
+    explicit OtherMember(int lobbyPort, int grade = 3, int heroId = kOtherHero)
+        : m_Lobby(lobbyPort, GetBuildSettings().packetCipher.raidLobbyKey), m_nGrade(grade), m_nHeroID(heroId) {}
+
+    stHeroInfo Hero() const {
+        stHeroInfo hero{.nUID = kOtherUID, .nID = m_nHeroID, .nGrade = m_nGrade, .nLevel = 25};
+        hero.SetNickName("Rival");
+        return hero;
+    }
+
+    // The result of the join; on success the member is in the room on the battle server.
+    int Join(int roomNumber, const std::string& password) {
+        stJoinRoomReq request{.nRoomNumber = roomNumber, .hero = Hero()};
+        request.password.Set(password);
+        m_Lobby.SendCrypt(AsMessage(RaidLobbyMessage::JoinRoomReq, request));
+        const auto answer = m_Lobby.Await<stJoinRoomAck>(RaidLobbyMessage::JoinRoomAck);
+        if (answer.nResult == stJoinRoomAck::kOk) EnterBattle(answer.server);
+        return answer.nResult;
+    }
+
+    void Create(int raidId, const std::string& password) {
+        stCreateRoomReq request{.nRaidID = static_cast<std::int16_t>(raidId), .hero = Hero()};
+        request.name.Set("RivalRoom");
+        request.password.Set(password);
+        m_Lobby.SendCrypt(AsMessage(RaidLobbyMessage::CreateRoomReq, request));
+        EnterBattle(m_Lobby.Await<stCreateRoomAck>(RaidLobbyMessage::CreateRoomAck).server, true);
+    }
+
+    // The member's spawn is done once the host has started it.
+    void FinishSpawn() {
+        m_Battle->Await<stNumberMessage>(RaidGameMessage::StartMobRegenAck);
+        m_Battle->SendCrypt(AsMessage(RaidGameMessage::StartMobRegenEndReq, stEmptyMessage{}));
+    }
+    std::vector<int> HeardPhases() {
+        std::vector<int> phases;
+        for (const stMobPhase& phase : m_Battle->Heard<stMobPhase>(RaidGameMessage::MobPhase))
+            phases.push_back(phase.nPhase);
+        return phases;
+    }
+
+    void SetReady() { m_Battle->SendCrypt(AsMessage(RaidGameMessage::ReadyReq, stNumberMessage{.nValue = 1})); }
+    int AwaitKick() { return m_Battle ? m_Battle->Await<stKickAck>(RaidGameMessage::KickAck).nUID : 0; }
+    void Kick(int uid) { m_Battle->SendCrypt(AsMessage(RaidGameMessage::KickReq, stNumberMessage{.nValue = uid})); }
+    void Leave() { m_Battle.reset(); }
+
+private:
+    void EnterBattle(const stRoomServer& server, bool host = false) {
+        m_Battle.emplace(server.nTcpPort, GetBuildSettings().packetCipher.raidBattleKey);
+        m_Battle->SendCrypt(
+            AsMessage(RaidGameMessage::EnterZoneReq, stEnterZoneReq{.nRoom = server.nRoomID & 0xFFFF, .bHost = host}));
+        m_Battle->SendCrypt(AsMessage(RaidGameMessage::HeroInfoReq, stHeroMessage{.hero = Hero()}));
+        m_Battle->Await<stRaidUserInfo>(RaidGameMessage::MapUserInfoAck);
+        m_Battle->SendCrypt(AsMessage(RaidGameMessage::LoadEndReq, stEmptyMessage{}));
+    }
+
+    Link m_Lobby;
+    std::optional<Link> m_Battle;
+    int m_nGrade;
+    int m_nHeroID;
+};
+
+class Raid : public test::Scenario {
+protected:
+    // The raid servers run on threads of their own. Before each frame they have dealt with all that reached them, so
+    // an echo comes in the frame after its message, on a loaded machine as on an idle one, and the host's boss cannot
+    // think between a message of the test and its echo.
+    void BeforeFrame() override {
+        m_Servers.RaidBattle().Settle();
+        m_Servers.RaidLobby().Settle();
+    }
+
+    void RunUntilHeard(const Condition& condition, Caller caller = Caller::current()) {
+        RunUntilHeard(condition, kMaxFrames, caller);
+    }
+    // A second process starts, signs in and finds its way to the room meanwhile.
+    void AwaitPeer(const Condition& condition, Caller caller = Caller::current()) {
+        RunUntilHeard(condition, 20 * kMaxFrames, caller);
+    }
+
+private:
+    static constexpr int kMaxFrames = 4000;
+
+    void RunUntilHeard(const Condition& condition, int maxFrames, Caller caller) {
+        for (int frame = 0; !condition(); ++frame) {
+            if (frame == maxFrames || HasFatalFailure()) {
+                ADD_FAILURE_AT(caller.file_name(), static_cast<int>(caller.line())) << "the servers never answered";
+                return;
+            }
+            RunFrames(1);
+        }
+    }
+
+protected:
+    NUiGameRaid* RaidScreen() { return screens::Switchboard().getUiGameRaid(); }
+
+    void OpenRaidLobby() {
+        LogIn(Preset::Veteran);
+        OpenFromHub(LobbyScreen::Raid);
+        RunUntilHeard([this] { return RaidScreen() && RaidScreen()->GetIsOpened(); });
+        RunUntilIdle();
+    }
+
+    void EnterBattleScene() {
+        RunUntilHeard([] { return g_pNStage->GetSceneType() == eSCENE_TYPE::Battle && g_RaidUdp->IsStarted(); });
+        RunUntilHeard([] { return !g_pNRaidInfo->m_vecRaidPartyInfo.empty(); });
+        RunUntilIdle();
+    }
+
+    void PickHeroAndGo() {
+        ASSERT_TRUE(IsPopUpShown(PopUp::Ready));
+        Tap(g_pNPopUpMgr->GetPopUp<NUiGamePopUpReady>()->GetHeroUiBtn(kAldric));
+        Tap(kGoBattle);
+    }
+
+    static int PartySize() { return static_cast<int>(g_pNRaidInfo->m_vecRaidPartyInfo.size()); }
+
+    void MakeRoom(const std::string& title, const std::string& password) {
+        Tap(kMakeButton);
+        Tap(kTitleField);
+        Type(title);
+        if (!password.empty()) {
+            Tap(kPasswordField);
+            Type(password);
+            Screenshot("raid_make_room");
+        }
+        Tap(kDone);
+        PickHeroAndGo();
+        EnterBattleScene();
+    }
+
+    // The host alone is ready from the start. The boss comes at once, and makes its entrance.
+    void StartRaid() { Tap(kReadyButton); }
+
+    void WaitForBattle() {
+        RunUntilHeard([] { return g_pNStage->GetGameState() >= eGAME_STATE::StageTitle; });
+    }
+
+    // The boss's uid is minus its hero id.
+    template <class Boss>
+    static Boss* FindBoss() {
+        return dynamic_cast<Boss*>(g_pNCharMgr->GetFindUIDChar(-g_pNRaidInfo->m_nRaidBossID));
+    }
+
+    template <class Boss>
+    Boss* WaitForBoss() {
+        RunUntilHeard([] { return FindBoss<Boss>() != nullptr; });
+        return FindBoss<Boss>();
+    }
+
+    // A room of the player's own against the Golem, as far as the boss's first idle moment of the fight.
+    NObject_Char_Boss_Golem* FightGolemAlone(const std::string& title) {
+        OpenRaidLobby();
+        MakeRoom(title, "");
+        StartRaid();
+        auto* golem = WaitForBoss<NObject_Char_Boss_Golem>();
+        if (!golem) return nullptr;
+        WaitForBattle();
+        WaitForPhase(*golem, NObject_Character_Boss::kPhaseIdle);
+        return golem;
+    }
+
+    // The rooms of that raid again, once one is there. The indicator holds every touch until the list has come.
+    void ShowRoomList(int raidId = kGolemRaid) {
+        g_RaidLobbyTcp->SendGetRoomReq(raidId);
+        RunUntilHeard([this] { return IsShown(kFirstRoom) && g_pNIndicator->GetCount() == 0; });
+        RunUntilIdle();
+    }
+
+    // Into the room that `other` made with that password, from the raid lobby.
+    void JoinLockedRoom(const std::string& password, int raidId = kGolemRaid) {
+        ShowRoomList(raidId);
+        Tap(kFirstRoom);
+        RunUntilHeard([this] { return IsShown(kMemberPage); });
+        Tap(kStartButton);
+        ASSERT_TRUE(IsPopUpShown(PopUp::RaidRoom));
+        Tap(kEnterField);
+        Type(password);
+        Tap(kDone);
+        PickHeroAndGo();
+    }
+
+    void WaitForPhase(NObject_Character_Boss& boss, int phase) {
+        RunUntilHeard([&] { return boss.GetPhaseState() == phase; });
+    }
+};
+
+}  // namespace raid_steps
+}  // namespace

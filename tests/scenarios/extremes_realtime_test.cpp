@@ -1,0 +1,118 @@
+// The real-time tour at the edges: the chat, colosseum and raid servers send every field of their packets and
+// datagrams at its limits (PacketEdges.h), while a player chats, fights a colosseum match and makes, readies and fights
+// a raid room to its result. Nothing may crash or trip a sanitizer, input is free at the end, and no count, level, HP
+// or time is shown negative or garbled.
+#include "tests/scenarios/ChatSteps.h"
+#include "tests/scenarios/ColosseumSteps.h"
+#include "tests/scenarios/RaidSteps.h"
+#include "tests/support/ShownNumbers.h"
+
+namespace {
+
+struct Shape {
+    const char* name;
+    engine::Size size;
+};
+
+constexpr Shape kShapes[] = {
+    {"Phone", {1136, 640}},
+    {"Tablet", {1024, 768}},
+    {"Wide", {1560, 720}},
+};
+
+std::string ShapeName(const testing::TestParamInfo<Shape>& info) {
+    return info.param.name;
+}
+
+// Each test and shape starts the rotation elsewhere, so that together they put other values in each field.
+std::uint32_t SeedOf(const testing::TestInfo& test) {
+    std::uint32_t seed = 2166136261u;
+    for (const char c : std::string(test.test_suite_name()) + test.name())
+        seed = (seed ^ static_cast<unsigned char>(c)) * 16777619u;
+    return seed;
+}
+
+// Starts the servers at the edges at the test's shape, and looks at what each screen shows.
+template <class Steps>
+class AtTheEdges : public Steps, public testing::WithParamInterface<Shape> {
+protected:
+    void StartAtTheEdges() {
+        this->UseShape(GetParam().size);
+        this->m_Servers.RealTimeAtTheEdges(SeedOf(*testing::UnitTest::GetInstance()->current_test_info()));
+    }
+
+    void Look(const std::string& where) {
+        this->RunUntilIdle();
+        this->Screenshot(fmt::format("edges_{}_{}", GetParam().name, where));
+        for (const std::string& fault : test::NumbersShownAmiss()) ADD_FAILURE() << where << ": " << fault;
+    }
+};
+
+using ChatAtTheEdges = AtTheEdges<chat_steps::Chat>;
+using ColosseumAtTheEdges = AtTheEdges<colosseum_steps::Colosseum>;
+using RaidAtTheEdges = AtTheEdges<raid_steps::Raid>;
+
+TEST_P(ChatAtTheEdges, TheChannelsAndTheLinesShowTheirNumbersSound) {
+    StartAtTheEdges();
+    LogInToChat();
+    // A channel below 0 is a refusal, which the message box tells.
+    RunUntilIdle();
+    if (IsPopUpShown(ePOPUP_TYPE::Message)) {
+        Look("chat_refused");
+        Back();
+    }
+    ASSERT_TRUE(OpenChat());
+    Look("chat");
+
+    const int lines = g_pNChatInfo->GetChannelChatCount();
+    Tap(chat_steps::kTypeArea);
+    Type("a line at the edges");
+    Tap(chat_steps::kSendButton);
+    RunUntilHeard([&] { return g_pNChatInfo->GetChannelChatCount() > lines; });
+    Look("chat_line");
+
+    Tap(chat_steps::kGuildButton);
+    Tap(chat_steps::kNormalButton);
+    Look("chat_channel");
+    Tap(chat_steps::kCloseButton);
+}
+
+TEST_P(ColosseumAtTheEdges, AMatchShowsItsNumbersSoundToTheResult) {
+    StartAtTheEdges();
+    EnterMatch();
+    RunSeconds(2);
+    Look("colosseum_battle");
+    for (int strike = 0; strike < 4; ++strike) {
+        TryTap(colosseum_steps::kAttack);
+        RunSeconds(kStep * 4);
+    }
+    Look("colosseum_fight");
+    LeaveMatch();
+    Look("colosseum_result");
+}
+
+TEST_P(RaidAtTheEdges, ALobbyARoomAndABattleShowTheirNumbersSound) {
+    StartAtTheEdges();
+    OpenRaidLobby();
+    Look("raid_lobby");
+
+    MakeRoom("Edges", "");
+    Look("raid_room");
+    StartRaid();
+    auto* golem = WaitForBoss<NObject_Char_Boss_Golem>();
+    ASSERT_NE(golem, nullptr);
+    WaitForBattle();
+    Look("raid_battle");
+
+    golem->SetCurHp(0);
+    RunUntilHeard([] { return IsPopUpShown(ePOPUP_TYPE::RaidResult) && g_pNIndicator->GetCount() == 0; });
+    Look("raid_result");
+    Back();
+    RunUntilHeard([] { return g_pNStage->GetSceneType() == eSCENE_TYPE::Lobby; });
+}
+
+INSTANTIATE_TEST_SUITE_P(, ChatAtTheEdges, testing::ValuesIn(kShapes), ShapeName);
+INSTANTIATE_TEST_SUITE_P(, ColosseumAtTheEdges, testing::ValuesIn(kShapes), ShapeName);
+INSTANTIATE_TEST_SUITE_P(, RaidAtTheEdges, testing::ValuesIn(kShapes), ShapeName);
+
+}  // namespace
