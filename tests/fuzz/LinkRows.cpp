@@ -7,6 +7,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <bit>
+#include <limits>
+
 #include "core/ToInt.h"
 #include "engine/base/MainThread.h"
 #include "net/realtime/NChatTCP.h"
@@ -126,8 +129,14 @@ Bytes Packet(int type, int bodySize, std::int32_t word = 0) {
     return packet;
 }
 
-// A message of every type in a long and a short form, and a compressed one, in the lobby and in battle; and in
-// battle, one of every type that names each of `ids` throughout.
+// Each whole number at its limits, and the bits of 2^31 and 1e30 as floats, for a record's words.
+constexpr std::int32_t kLimitWords[] = {std::numeric_limits<std::int32_t>::max(),
+                                        std::numeric_limits<std::int32_t>::min(), -1,
+                                        std::bit_cast<std::int32_t>(2147483648.0f), std::bit_cast<std::int32_t>(1e30f)};
+
+// A message of every type in a long and a short form, and a compressed one, in the lobby and in battle; in battle,
+// one of every type that names each of `ids` throughout; and in both, one of every type with each number at its
+// limits throughout, and with a result of 1 before them, so that a handler goes on to read them.
 std::vector<Bytes> LinkSeeds(const stTcpFormat& format, std::span<const int> ids = {}) {
     constexpr int kShortBody = 48, kLongBody = 1200;
     std::vector<Bytes> seeds;
@@ -139,7 +148,19 @@ std::vector<Bytes> LinkSeeds(const stTcpFormat& format, std::span<const int> ids
             seeds.push_back(std::move(seed));
         }
     }
+    constexpr std::int32_t kResultOk = 1;
     for (const int flags : std::initializer_list<int>{kFixChecks, kFixChecks | kInBattle | kPeersKnown}) {
+        for (const std::int32_t word : kLimitWords) {
+            for (int type = format.nLowestType + 1; type < format.nHighestType; ++type) {
+                for (const std::int32_t first : {word, kResultOk}) {
+                    Bytes seed{static_cast<std::uint8_t>(flags)};
+                    Bytes packet = Packet(type, kShortBody, word);
+                    std::memcpy(packet.data() + kHeaderSize, &first, sizeof first);
+                    seed.insert(seed.end(), packet.begin(), packet.end());
+                    seeds.push_back(std::move(seed));
+                }
+            }
+        }
         for (int type = format.nLowestType + 1; type < format.nHighestType; ++type) {
             for (const int body : {kShortBody, kLongBody}) {
                 Bytes seed{static_cast<std::uint8_t>(flags)};
