@@ -301,6 +301,30 @@ TEST_F(RaidDatagrams, AResultsDamageBelowZeroReadsAsNone) {
     g_RaidGameTcp->DisConnect();
 }
 
+// A member's level and enhance levels come from another player's device; below 0 they read as none, so that no level,
+// power or HP of theirs shows below 0.
+TEST_F(RaidDatagrams, AMembersLevelsBelowZeroReadAsNone) {
+    RaidServer raid;
+    raid.Accept(*g_RaidGameTcp);
+    stRaidUserInfo room{.nResult = stRaidUserInfo::kOk, .nCount = 2};
+    room.heroes[0] = {.nUID = kOwnUid, .nID = kKnight, .nPlus = -1, .nLevel = std::numeric_limits<std::int32_t>::min()};
+    room.heroes[1] = {.nUID = kHostUID, .nID = kKnight, .nPlus = 3, .nLevel = 20};
+    room.heroes[1].EquipItem[EquipSlot::Weapon].nPlus = std::numeric_limits<std::int32_t>::min();
+
+    raid.Send(*g_RaidGameTcp, AsMessage(RaidGameMessage::MapUserListAck, room));
+
+    const stRaidPartyInfo* own = g_pNRaidInfo->GetRaidPartyInfoUID(kOwnUid);
+    const stRaidPartyInfo* host = g_pNRaidInfo->GetRaidPartyInfoUID(kHostUID);
+    ASSERT_NE(own, nullptr);
+    ASSERT_NE(host, nullptr);
+    EXPECT_EQ(own->HeroInfo.nLevel, 0);
+    EXPECT_EQ(own->HeroInfo.nPlus, 0);
+    EXPECT_EQ(host->HeroInfo.nLevel, 20);
+    EXPECT_EQ(host->HeroInfo.nPlus, 3);
+    EXPECT_EQ(host->HeroInfo.EquipItem[EquipSlot::Weapon].nPlus, 0);
+    g_RaidGameTcp->DisConnect();
+}
+
 // Datagrams may come twice: the end of the Doctor's missile must burst once.
 TEST_F(RaidDatagrams, AMissileReportThatComesTwiceEndsTheMissileOnce) {
     NObject_Character* target = Leader();

@@ -111,6 +111,37 @@ TEST_P(RaidAtTheEdges, ALobbyARoomAndABattleShowTheirNumbersSound) {
     RunUntilHeard([] { return g_pNStage->GetSceneType() == eSCENE_TYPE::Lobby; });
 }
 
+// Another member's room, its members and the party that the player joins, with their names, levels and grades from
+// the servers at their limits.
+TEST_P(RaidAtTheEdges, AnotherMembersRoomAndPartyShowTheirNumbersSound) {
+    using namespace raid_steps;
+    StartAtTheEdges();
+    OtherMember other(m_Servers.RaidLobby().Port());
+    other.Create(kGolemRaid, "");
+    OpenRaidLobby();
+    // A page whose count is at 0 or below lists no room; the next page counts otherwise.
+    for (int page = 0; page < 6 && !IsShown(kFirstRoom); ++page) {
+        g_RaidLobbyTcp->SendGetRoomReq(kGolemRaid);
+        RunUntilHeard([] { return g_pNIndicator->GetCount() == 0; });
+        RunUntilIdle();
+    }
+    Look("raid_rooms");
+
+    Tap(kFirstRoom);
+    RunUntilHeard([this] { return IsShown(kMemberPage); });
+    Look("raid_members");
+
+    Tap(kStartButton);
+    // A lock flag that the server sent as set asks for a password, and the open room takes any.
+    if (IsPopUpShown(PopUp::RaidRoom)) {
+        Look("raid_password");
+        Tap(kDone);
+    }
+    PickHeroAndGo();
+    EnterBattleScene();
+    Look("raid_party");
+}
+
 INSTANTIATE_TEST_SUITE_P(, ChatAtTheEdges, testing::ValuesIn(kShapes), ShapeName);
 INSTANTIATE_TEST_SUITE_P(, ColosseumAtTheEdges, testing::ValuesIn(kShapes), ShapeName);
 INSTANTIATE_TEST_SUITE_P(, RaidAtTheEdges, testing::ValuesIn(kShapes), ShapeName);

@@ -156,8 +156,9 @@ void NGameTCP::RecvConnectAck(PacketBytes packet) {
 
 void NGameTCP::RecvMapUserInfoAck(PacketBytes packet) {
     EndWait();
-    const auto match = ReadRecord<stMapUserInfo>(packet);
+    auto match = ReadRecord<stMapUserInfo>(packet);
     if (match.nResult != stMapUserInfo::kOk) return;
+    HeroesFromPeer(match.heroes);
 
     g_pNMyInfo->ClearEnemyHeroList();
     for (const stHeroInfo& hero : match.Listed()) {
@@ -193,7 +194,8 @@ void NGameTCP::RemovePeer(int uid) {
 }
 
 void NGameTCP::RecvMapUserListAck(PacketBytes packet) {
-    const auto list = ReadRecord<stMapUserInfo>(packet);
+    auto list = ReadRecord<stMapUserInfo>(packet);
+    HeroesFromPeer(list.heroes);
     for (const stHeroInfo& hero : list.Listed()) AddPeer(hero);
 
     const std::vector<stHeroInfo> known = g_pNMyInfo->m_vecEnemyHeroInfo;
@@ -204,7 +206,7 @@ void NGameTCP::RecvMapUserListAck(PacketBytes packet) {
 }
 
 void NGameTCP::RecvInHeroInfoAck(PacketBytes packet) {
-    AddPeer(ReadRecord<stHeroMessage>(packet).hero);
+    AddPeer(HeroFromPeer(ReadRecord<stHeroMessage>(packet).hero));
 }
 
 void NGameTCP::RecvOutHeroInfoAck(PacketBytes packet) {

@@ -221,7 +221,8 @@ void NRaidGameTcp::RemoveMember(int uid) {
 }
 
 void NRaidGameTcp::RecvMapUserInfoAck(PacketBytes packet) {
-    const auto room = ReadRecord<stRaidUserInfo>(packet);
+    auto room = ReadRecord<stRaidUserInfo>(packet);
+    HeroesFromPeer(room.heroes);
     // A refused entry holds no wait and binds nothing; the next create or join drops this link first.
     if (room.nResult != stRaidUserInfo::kOk) return;
     for (int i = 0; const stHeroInfo& hero : room.Listed()) {
@@ -240,7 +241,7 @@ void NRaidGameTcp::RecvMapUserInfoAck(PacketBytes packet) {
 }
 
 void NRaidGameTcp::RecvInHeroInfoAck(PacketBytes packet) {
-    const stHeroInfo hero = ReadRecord<stHeroMessage>(packet).hero;
+    const stHeroInfo hero = HeroFromPeer(ReadRecord<stHeroMessage>(packet).hero);
     if (!AddMember(hero, false, false)) return;
     if (NUiGameBattle* battle = screens::BattleInterface()) {
         battle->InitStatus();
@@ -260,7 +261,8 @@ void NRaidGameTcp::RecvOutHeroInfoAck(PacketBytes packet) {
 }
 
 void NRaidGameTcp::RecvMapUserListAck(PacketBytes packet) {
-    const auto room = ReadRecord<stRaidUserInfo>(packet);
+    auto room = ReadRecord<stRaidUserInfo>(packet);
+    HeroesFromPeer(room.heroes);
     if (room.nResult == stRaidUserInfo::kOk) {
         for (int i = 0; const stHeroInfo& hero : room.Listed()) {
             AddMember(hero, room.bReady[i] != 0, room.bHost[i] != 0);

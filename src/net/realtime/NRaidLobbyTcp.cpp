@@ -10,6 +10,7 @@
 #include "core/ToInt.h"
 #include "net/realtime/NRaidGameTcp.h"
 #include "net/realtime/NRaidUDP.h"
+#include "net/realtime/PeerValues.h"
 #include "net/realtime/wire/RaidLobbyPackets.h"
 #include "net/web/NHttpConnector.h"
 #include "state/NMyInfo.h"
@@ -280,7 +281,8 @@ void NRaidLobbyTcp::RecvQuickJoinAck(PacketBytes packet) {
 }
 
 void NRaidLobbyTcp::RecvRoomInfoAck(PacketBytes packet) {
-    const auto members = ReadRecord<stRoomMembersAck>(packet);
+    auto members = ReadRecord<stRoomMembersAck>(packet);
+    HeroesFromPeer(members.members);
     if (NUiGameRaid* screen = RaidScreen()) screen->UpdateRoomInfo(members.members);
 }
 
