@@ -282,21 +282,24 @@ private:
     int m_nLocalPort = 0;
 };
 
-// Each member's share of the damage in the result is never below 0, however the server sends it.
-TEST_F(RaidDatagrams, AResultsDamageBelowZeroReadsAsNone) {
+// Each member's damage in the result is their share in percent: never below 0 nor above the whole, however the
+// server sends it.
+TEST_F(RaidDatagrams, AResultsDamageShareLiesBetweenNoneAndTheWhole) {
     RaidServer raid;
     raid.Accept(*g_RaidGameTcp);
     stRaidResultAck result{.nCube1 = -1, .nCube2 = std::numeric_limits<std::int16_t>::min(), .nWin = 1};
     result.damages[0] = {.nUID = kOwnUid, .nDamage = std::numeric_limits<std::int32_t>::min()};
     result.damages[1] = {.nUID = kHostUID, .nDamage = -1};
     result.damages[2] = {.nUID = kHostUID + 1, .nDamage = 40};
+    result.damages[3] = {.nUID = kHostUID + 2, .nDamage = std::numeric_limits<std::int32_t>::max()};
 
     raid.Send(*g_RaidGameTcp, AsMessage(RaidGameMessage::ResultAck, result));
 
-    ASSERT_NE(g_pNRaidInfo->GetResultInfoIdx(2), nullptr);
+    ASSERT_NE(g_pNRaidInfo->GetResultInfoIdx(3), nullptr);
     EXPECT_EQ(g_pNRaidInfo->GetResultInfoIdx(0)->nDamage, 0);
     EXPECT_EQ(g_pNRaidInfo->GetResultInfoIdx(1)->nDamage, 0);
     EXPECT_EQ(g_pNRaidInfo->GetResultInfoIdx(2)->nDamage, 40);
+    EXPECT_EQ(g_pNRaidInfo->GetResultInfoIdx(3)->nDamage, 100);
     EXPECT_EQ(g_pNRaidInfo->m_nResultPoint1 + g_pNRaidInfo->m_nResultPoint2, 0);
     g_RaidGameTcp->DisConnect();
 }

@@ -1,5 +1,7 @@
 #include "net/realtime/NRaidGameTcp.h"
 
+#include <algorithm>
+
 #include "battle/objects/NObject_Character.h"
 #include "battle/objects/ObjectKinds.h"
 #include "battle/stage/ModeTraits.h"
@@ -338,8 +340,9 @@ void NRaidGameTcp::RecvCharDie(PacketBytes packet) {
 
 void NRaidGameTcp::RecvResultAck(PacketBytes packet) {
     auto result = ReadRecord<stRaidResultAck>(packet);
-    // The result popup shows each member's share of the damage, which is never below 0.
-    for (stDamage& damage : result.damages) damage.nDamage = CountFromPeer(damage.nDamage);
+    // Each member's damage is their share of the whole in percent, as the result popup shows it.
+    constexpr int kWholeShare = 100;
+    for (stDamage& damage : result.damages) damage.nDamage = std::clamp(damage.nDamage, kLeastPeerCount, kWholeShare);
     g_pNRaidInfo->SetResultInfo(result.damages);
     // A negative count would take cubes off the other in the sum that the web server pays.
     g_pNRaidInfo->m_nResultPoint1 = CountFromPeer(result.nCube1);
