@@ -40,6 +40,10 @@ namespace {
 // A damaged file may claim any number of motions or actions; a few show what playing them does.
 constexpr int kPlayedAtMost = 6;
 constexpr int kFramesEach = 4;
+// The main player walks a map this long, and lets out this many waves where it stands.
+constexpr float kWalkedAtMost = 12000;
+constexpr float kStride = 200;
+constexpr int kWavesAtMost = 8;
 
 // Sheets, animations and particles play on this until the input is done.
 engine::Retained<engine::Node> AddOwner() {
@@ -165,16 +169,28 @@ void RunMap(Input input) {
     ForgetUnusedTextures();
 }
 
+// The zones of a battle, as the loading scene prepares them and as the main player walks through them: each wave
+// that a trigger or a cleared field would release comes out of the pool.
 void RunZones(Input input) {
+    EnterBattle(eGAME_MODE::World);
     g_pNZoneMgr->Load(PutFile("fuzz.nzone", input));
     g_pNZoneMgr->PreLoad();
+    for (int index = 0; index < g_pNCharMgr->GetPreLoadMobCount(); ++index) g_pNCharMgr->CreatePreLoadMonster(index);
     g_pNZoneMgr->Init();
-    g_pNZoneMgr->GetZoneIdxFromPos({500, 230});
-    g_pNZoneMgr->GetNextGoalPosX();
+    g_pNZoneMgr->Update(0);
+    NObject_Character* player = g_pNCharMgr->getMainPlayer();
+    for (float x = 0; player && x <= kWalkedAtMost; x += kStride) {
+        player->setPosition({x, player->getPositionY()});
+        g_pNZoneMgr->Update(1.0f / 30);
+        g_pNZoneMgr->GetNextGoalPosX();
+        g_pNZoneMgr->GetCurZoneRect();
+        for (int wave = 0; wave < kWavesAtMost && g_pNZoneMgr->FireRegenMob() != NZoneMgr::kNone; ++wave) {
+        }
+    }
+    RunField(kFramesEach);
     g_pNZoneMgr->GetClearAllArea();
     g_pNZoneMgr->Clear();
-    g_pNStage->ClearPreLoadFile();
-    g_pNCharMgr->Clear();
+    LeaveBattle();
 }
 
 // ---- AI: every character of a small battle follows the file ----

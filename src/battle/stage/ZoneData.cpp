@@ -27,13 +27,13 @@ public:
 private:
     void Read(stZoneData& zone) {
         m_File.Read(zone.nID);
-        m_File.Read(zone.Area);
+        zone.Area = ReadMapArea(m_File);
         ReadList(zone.vecEvent, kEventSize);
     }
 
     void Read(stZoneEventData& event) {
         m_File.Read(event.eType);
-        m_File.Read(event.Trigger);
+        event.Trigger = ReadMapArea(m_File);
         if (event.eType == eZONE_EVENT_TYPE::Regen) ReadList(event.vecRegen, kWaveSize);
     }
 
@@ -47,7 +47,7 @@ private:
     void Read(stRegenMobInfo& mob) {
         m_File.Read(mob.nHeroID);
         mob.nCount = std::clamp(m_File.Get<int>(), 0, kMaxMobCount);
-        m_File.Read(mob.Offset);
+        mob.Offset = ReadMapPoint(m_File);
         if (m_nVersion >= kWithMobLevel) m_File.Read(mob.nLevel);
     }
 

@@ -1,0 +1,206 @@
+// The resource files at the edges: each sample file of a format with each of its number fields (ids, tags, counts,
+// sizes, and the floats where the format has them) set in turn to the largest and smallest value of its width, -1
+// and 0, and a float to 2^31, 1e30 and NaN. Each is loaded and shown as the fuzzing table's row for the format
+// does it. A case fails on a sanitizer report, a crash, or a block or a sum of memory that no file may make the
+// game ask for, which is also how work without bound shows.
+#include <dlfcn.h>
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <fstream>
+#include <limits>
+#include <map>
+
+#include "data/ChartCatalogue.h"
+#include "engine/scene/Director.h"
+#include "engine/window/Window.h"
+#include "tests/fuzz/FileFields.h"
+#include "tests/fuzz/FuzzTarget.h"
+#include "tests/support/Paths.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#define ARPG_COUNTS_ALLOCATIONS 1
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*allocated)(const volatile void*, std::size_t),
+                                                         void (*freed)(const volatile void*));
+extern "C" void __sanitizer_set_death_callback(void (*callback)());
+#endif
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// As the fuzzer's own limit on one block.
+constexpr std::size_t kMostBytes = std::size_t{256} << 20;
+// All that one case may ask for in sum. The largest sample file, loaded and shown, asks for a few dozen megabytes.
+constexpr std::size_t kMostBytesInAll = std::size_t{2} << 30;
+// How often a field name is tried over all the files of a format: where the record recurs, it may mean something
+// else (a child list, the last key of a layer).
+constexpr int kPlacesEachName = 3;
+
+std::atomic<std::size_t> g_Largest = 0;
+std::atomic<std::size_t> g_Total = 0;
+std::string g_Case;
+
+void SayCase() {
+    fprintf(stderr, "\nthe case: %s\n", g_Case.c_str());
+}
+
+#ifdef ARPG_COUNTS_ALLOCATIONS
+void OnAllocated(const volatile void*, std::size_t size) {
+    std::size_t largest = g_Largest.load(std::memory_order_relaxed);
+    while (size > largest && !g_Largest.compare_exchange_weak(largest, size, std::memory_order_relaxed)) {
+    }
+    if (g_Total.fetch_add(size, std::memory_order_relaxed) + size > kMostBytesInAll) {
+        fprintf(stderr, "\nmemory or work without bound");
+        SayCase();
+        std::abort();
+    }
+}
+void OnFreed(const volatile void*) {}
+#endif
+
+void Watch() {
+#ifdef ARPG_COUNTS_ALLOCATIONS
+    static const int installed = [] {
+        __sanitizer_set_death_callback(SayCase);
+        // The undefined-behaviour checker is a runtime of its own, which ends the process through its own callback.
+        using SetDeathCallback = void (*)(void (*)());
+        if (void* checker = dlopen("libubsan.so.1", RTLD_NOW | RTLD_NOLOAD)) {
+            if (const auto set = reinterpret_cast<SetDeathCallback>(dlsym(checker, "__sanitizer_set_death_callback")))
+                set(SayCase);
+        }
+        return __sanitizer_install_malloc_and_free_hooks(OnAllocated, OnFreed);
+    }();
+    static_cast<void>(installed);
+#endif
+}
+
+void SetUpShownGame() {
+    fuzz::SetUpGame();
+    // Shown for real: the rows run their frames, and each frame is drawn.
+    engine::Director& director = engine::Director::instance();
+    director.setView(engine::Make<engine::Window>("extremes", director.getFrameSize()));
+    director.setDrawingEnabled(true);
+    Watch();
+}
+
+fuzz::Bytes Read(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+struct SampleFile {
+    std::string name;
+    fuzz::Bytes bytes;
+    // What the row is handed before the file: a chart's table.
+    fuzz::Bytes prefix;
+};
+
+std::vector<SampleFile> Samples(std::string_view extension) {
+    std::vector<SampleFile> files;
+    if (extension == ".tbl") {
+        const std::vector<ChartFile> charts = AllCharts();
+        for (std::size_t index = 0; index < charts.size(); ++index) {
+            const std::string name = charts[index].FileName("ENG");
+            files.push_back({name, Read(test::ResourceDir() / name), {static_cast<std::uint8_t>(index)}});
+        }
+        return files;
+    }
+    for (const auto& entry : fs::directory_iterator(test::ResourceDir())) {
+        if (entry.path().extension() == extension) files.push_back({entry.path().filename(), Read(entry.path()), {}});
+    }
+    std::ranges::sort(files, {}, &SampleFile::name);
+    return files;
+}
+
+void RunCase(const fuzz::Target& row, const SampleFile& file, const fuzz::Bytes& bytes, const std::string& what) {
+    g_Case = file.name + " " + what;
+    fuzz::Bytes input = file.prefix;
+    input.insert(input.end(), bytes.begin(), bytes.end());
+    g_Largest = 0;
+    g_Total = 0;
+    row.run(input);
+    EXPECT_LE(g_Largest.load(), kMostBytes) << "a huge block for " << g_Case;
+}
+
+struct Format {
+    const char* row;
+    const char* extension;
+};
+
+class FileEdges : public testing::TestWithParam<Format> {};
+
+TEST_P(FileEdges, EachNumberFieldAtEachEdgeIsLoadedAndShown) {
+    const fuzz::Target* row = fuzz::FindTarget(GetParam().row);
+    ASSERT_TRUE(row);
+    SetUpShownGame();
+
+    std::map<std::string, int> tried;
+    int cases = 0;
+    for (const SampleFile& file : Samples(GetParam().extension)) {
+        RunCase(*row, file, file.bytes, "as it stands");
+        for (const fuzz::FileField& field : fuzz::NumberFields(GetParam().extension, file.bytes)) {
+            if (tried[field.name]++ >= kPlacesEachName) continue;
+            for (const double value : fuzz::EdgeValues(field)) {
+                RunCase(*row, file, fuzz::WithValue(file.bytes, field, value),
+                        fmt::format("{} at {} = {}", field.name, field.offset, value));
+                ++cases;
+            }
+        }
+    }
+    // The walk must have found the fields that it is there for.
+    EXPECT_GT(cases, 0);
+    RecordProperty("cases", cases);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, FileEdges,
+                         testing::Values(Format{"tbl", ".tbl"}, Format{"ngui", ".ngui"}, Format{"nspr", ".nspr"},
+                                         Format{"nani", ".nani"}, Format{"nact", ".nact"}, Format{"spar", ".spar"},
+                                         Format{"sgpar", ".sgpar"}, Format{"nmap", ".nmap"}, Format{"nzone", ".nzone"}),
+                         [](const testing::TestParamInfo<Format>& format) { return std::string(format.param.row); });
+
+// The faults that the sweep found, one row each, which fails without its mend.
+struct Fault {
+    const char* row;
+    const char* file;
+    const char* field;
+    // Which of the file's fields of that name, from 0.
+    int place;
+    double value;
+};
+
+void PrintTo(const Fault& fault, std::ostream* out) {
+    *out << fault.file << " " << fault.field << "#" << fault.place << " = " << fault.value;
+}
+
+class FoundFaults : public testing::TestWithParam<Fault> {};
+
+TEST_P(FoundFaults, AreMended) {
+    const Fault& fault = GetParam();
+    const fuzz::Target* row = fuzz::FindTarget(fault.row);
+    ASSERT_TRUE(row);
+    const std::string extension = fs::path(fault.file).extension();
+    const auto samples = Samples(extension);
+    const auto file = std::ranges::find(samples, fault.file, &SampleFile::name);
+    ASSERT_NE(file, samples.end());
+    std::vector<fuzz::FileField> fields = fuzz::NumberFields(extension, file->bytes);
+    std::erase_if(fields, [&](const fuzz::FileField& field) { return field.name != fault.field; });
+    ASSERT_LT(fault.place, std::ssize(fields));
+    SetUpShownGame();
+
+    RunCase(*row, *file, fuzz::WithValue(file->bytes, fields[fault.place], fault.value),
+            fmt::format("{}#{} = {}", fault.field, fault.place, fault.value));
+}
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, FoundFaults,
+    testing::Values(
+        // A monster's depth is its y, a whole number: a wave's offset of NaN or 1e30 could not be turned into one.
+        Fault{"nzone", "stage_01.nzone", "mob.offset", 1, kNaN},
+        Fault{"nzone", "stage_01.nzone", "mob.offset", 1, 1e30}),
+    [](const testing::TestParamInfo<Fault>& fault) { return fmt::format("r{}", fault.index); });
+
+}  // namespace

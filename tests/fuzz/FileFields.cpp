@@ -1,0 +1,481 @@
+#include "tests/fuzz/FileFields.h"
+
+#include <bit>
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <limits>
+#include <map>
+
+namespace fuzz {
+namespace {
+
+// Follows a file field by field and notes where each number lies. Past the end every read gives 0, so a walk
+// always ends.
+class Walk {
+public:
+    explicit Walk(Input file) : m_File(file) {}
+
+    std::int64_t Int(const char* name, int width, bool isSigned = true) {
+        if (name) m_Fields.push_back({name, m_nOffset, width});
+        return Take(width, isSigned);
+    }
+    std::int64_t I32(const char* name) { return Int(name, 4); }
+    std::int64_t I16(const char* name) { return Int(name, 2); }
+    std::int64_t U16(const char* name) { return Int(name, 2, false); }
+    std::int64_t U8(const char* name) { return Int(name, 1, false); }
+    // A flag or a colour byte, which is no field of ours.
+    std::int64_t Byte() { return Int(nullptr, 1, false); }
+    float F32(const char* name) {
+        if (name) m_Fields.push_back({name, m_nOffset, 4, true});
+        return std::bit_cast<float>(static_cast<std::uint32_t>(Take(4, false)));
+    }
+    void Floats(const char* name, int count) {
+        for (int i = 0; i < count; ++i) F32(name);
+    }
+    void Skip(std::int64_t count) {
+        m_nOffset += static_cast<int>(std::clamp<std::int64_t>(count, 0, std::max<std::int64_t>(Left(), 0)));
+    }
+    // A length of `width` bytes and the bytes it counts.
+    void Name(const char* name, int width, bool isSigned = true) { Skip(Int(name, width, isSigned)); }
+
+    std::int64_t Left() const { return static_cast<std::int64_t>(m_File.size()) - m_nOffset; }
+    bool Done() const { return Left() <= 0; }
+    // A count of records, each at least `recordSize` bytes, as far as the file can hold them.
+    std::int64_t Records(std::int64_t count, int recordSize = 1) const {
+        return std::clamp<std::int64_t>(count, 0, Left() / recordSize);
+    }
+
+    std::vector<FileField> Fields() && { return std::move(m_Fields); }
+
+private:
+    std::int64_t Take(int width, bool isSigned) {
+        std::uint32_t bits = 0;
+        for (int byte = 0; byte < width && m_nOffset + byte < std::ssize(m_File); ++byte) {
+            bits |= static_cast<std::uint32_t>(m_File[m_nOffset + byte]) << (8 * byte);
+        }
+        m_nOffset += width;
+        const int shift = 32 - 8 * width;
+        if (!isSigned) return bits;
+        return static_cast<std::int32_t>(bits << shift) >> shift;
+    }
+
+    Input m_File;
+    int m_nOffset = 0;
+    std::vector<FileField> m_Fields;
+};
+
+// ---- ".ngui" ----
+
+void LayoutList(Walk& w, int version, int depth);
+
+void LayoutElement(Walk& w, int type, int version, int depth) {
+    w.I32("element.tag");
+    w.Byte(), w.Byte();
+    if (version > 3) w.Byte();
+    if (version > 5) w.Byte();
+    w.Floats("element.position", 2);
+    w.Floats("element.anchor", 2);
+    w.Floats("element.scale", version < 7 ? 1 : 2);
+    if (w.Byte()) {
+        w.Name("element.sheetNameLength", 2);
+        w.I16("element.frame");
+        w.I16("element.disabledFrame");
+    } else {
+        w.Floats("element.size", 2);
+    }
+    if (w.Byte()) {
+        w.Floats("element.fillRect", 4);
+        w.Floats("element.fillColour", 4);
+    }
+    if (version > 7) w.Floats("element.skew", 2);
+    if (version > 8) {
+        w.I32("element.align");
+        w.I32("element.resize");
+        if (version != 9) w.U8("element.opacity");
+    }
+    if (version > 12) w.Byte();
+
+    switch (type) {
+        case 1:
+            w.I32("button.labelFrame");
+            if (w.I32("button.frontFrame") > 0) w.Floats("button.frontPosition", 2);
+            break;
+        case 2:
+            w.I32("progress.type");
+            w.F32("progress.rate");
+            break;
+        case 3:
+            if (version > 2) w.Byte();
+            w.I32("number.align");
+            if (version > 4) w.F32("number.spacing");
+            if (w.Byte()) w.Name("number.sheetNameLength", 2);
+            break;
+        case 4:
+            w.U8("text.fontSize");
+            w.I32("text.align");
+            w.Byte(), w.Byte(), w.Byte();
+            if (w.Byte()) {
+                w.Floats("text.shadowOffset", 2);
+                w.F32("text.shadowOpacity");
+                w.F32("text.shadowBlur");
+            }
+            if (version > 1 && w.Byte()) {
+                w.Byte(), w.Byte(), w.Byte();
+                w.F32("text.outlineWidth");
+            }
+            if (version > 10) w.Byte(), w.Byte();
+            if (version > 11) w.Skip(std::max<std::int64_t>(w.I32("text.fontNameLength"), 0));
+            break;
+        case 5: w.I32("scroll.direction"); break;
+        case 6:
+            if (w.Byte()) {
+                w.Name("resize.sheetNameLength", 2);
+                w.I32("resize.kind");
+                for (int slice = 0; slice < 9; ++slice) w.I32("resize.frame");
+            }
+            break;
+        case 7: w.F32("clip.alphaThreshold"); break;
+        default: break;
+    }
+    LayoutList(w, version, depth + 1);
+}
+
+void LayoutList(Walk& w, int version, int depth) {
+    const std::int64_t count = w.U16("list.count");
+    for (std::int64_t i = 0; i < count && !w.Done(); ++i) {
+        const int type = static_cast<int>(w.Byte());
+        if (type > 7 || (type == 7 && depth == 0)) continue;
+        LayoutElement(w, type, version, depth);
+    }
+}
+
+void WalkLayout(Walk& w) {
+    const int version = static_cast<int>(w.U16("layout.version"));
+    LayoutList(w, static_cast<std::int16_t>(version), 0);
+}
+
+// ---- ".nspr" ----
+
+void SheetGrid(Walk& w, const char* size, int width, int height) {
+    if (!w.Byte()) return;
+    const int cell = static_cast<int>(w.Int(size, 1));
+    if (cell < 1 || cell > width || cell > height) return;
+    w.Skip(static_cast<std::int64_t>((width + cell - 1) / cell) * ((height + cell - 1) / cell));
+}
+
+void WalkSheet(Walk& w) {
+    w.Name("sheet.imageNameLength", 2, false);
+    const std::int64_t frames = w.Records(w.U16("sheet.frameCount"), 13);
+    for (std::int64_t frame = 0; frame < frames; ++frame) {
+        w.U16("frame.x"), w.U16("frame.y");
+        const int width = static_cast<int>(w.U16("frame.width"));
+        const int height = static_cast<int>(w.U16("frame.height"));
+        w.I16("frame.centreX"), w.I16("frame.centreY");
+        SheetGrid(w, "frame.damageCellSize", width, height);
+        SheetGrid(w, "frame.attackCellSize", width, height);
+    }
+    if (w.Done()) return;
+    if (w.I32("sheet.effectPoints") > 0) {
+        for (std::int64_t frame = 0; frame < frames; ++frame) {
+            if (!w.Byte()) continue;
+            const std::int64_t points = w.Records(w.I32("frame.effectPointCount"), 8);
+            for (std::int64_t point = 0; point < points; ++point)
+                w.I32("frame.effectPoint"), w.I32("frame.effectPoint");
+        }
+    }
+    w.I32("sheet.imageByteCount");
+}
+
+// ---- ".nani" ----
+
+void WalkAnimation(Walk& w) {
+    const std::int64_t version = w.I32("animation.version");
+    for (std::int64_t sheet = w.Records(w.I16("animation.sheetCount")); sheet > 0; --sheet) {
+        w.Name("animation.sheetNameLength", 1, false);
+    }
+    for (std::int64_t motion = w.Records(w.U16("animation.motionCount"), 7); motion > 0; --motion) {
+        w.Name("motion.nameLength", 1, false);
+        w.I32("motion.frameCount");
+        const std::int64_t layers = w.Records(w.U16("motion.layerCount"), 3);
+        for (std::int64_t layer = 0; layer < layers; ++layer) {
+            w.Name("layer.nameLength", 1, false);
+            for (std::int64_t key = w.Records(w.U16("layer.keyCount"), 56); key > 0; --key) {
+                w.I16("key.sheet");
+                w.I32("key.frame");
+                w.I32("key.start");
+                w.I32(nullptr);
+                w.I32("key.length");
+                w.I32(nullptr);
+                w.Floats("key.position", 2);
+                w.Floats("key.scale", 2);
+                w.F32("key.rotation");
+                w.Floats("key.anchor", 2);
+                w.Byte(), w.Byte(), w.Byte(), w.Byte();
+                w.I16("key.blend");
+            }
+        }
+        for (std::int64_t layer = 0; layer < layers; ++layer) w.I16("layer.parent");
+        for (std::int64_t event = w.Records(w.U16("motion.eventCount"), 16); event > 0; --event) {
+            w.I32("event.frame");
+            w.I32("event.type");
+            w.I32("event.code");
+            w.I32("event.argument");
+            if (version >= 2) w.Name("event.fileNameLength", 1, false);
+        }
+    }
+}
+
+// ---- ".nact" ----
+
+void ActionKeyEvent(Walk& w, int version) {
+    w.I32("keyEvent.frame");
+    const std::int64_t kind = w.I32("keyEvent.kind");
+    w.I32("keyEvent.positionKind");
+    w.I32("keyEvent.moveKind");
+    w.Floats("keyEvent.position", 2);
+    w.Floats("keyEvent.anchor", 2);
+    w.I32("keyEvent.layer");
+    w.I32("keyEvent.motion");
+    w.I16("keyEvent.loopLimit");
+    w.I32("keyEvent.skill");
+    w.Name("keyEvent.fileNameLength", 2);
+    w.Name("keyEvent.secondFileNameLength", 2);
+    if (version >= 5) w.I32("keyEvent.depth");
+    if (version >= 10) w.Byte();
+    if (version >= 11) w.Byte();
+    if (version == 2) {
+        w.Name("endEvent.nameLength", 2);
+        w.I32("endEvent.motion");
+    } else if (version >= 3) {
+        for (std::int64_t end = w.Records(w.I32("keyEvent.endEventCount"), 14); end > 0; --end) {
+            w.Name("endEvent.nameLength", 2);
+            w.I32("endEvent.motion");
+            w.I32("endEvent.type");
+            w.Floats("endEvent.offset", 2);
+            if (version >= 4) w.Byte();
+        }
+    }
+    if (version >= 6 && kind == 5) {
+        w.I32("move.type");
+        w.I32("move.duration");
+        w.F32("move.ease");
+        w.Floats("move.points", 6);
+    }
+    if (version >= 9 && kind >= 6 && kind <= 8) {
+        w.F32("camera.value");
+        w.I32("camera.firstDuration");
+        w.I32("camera.secondDuration");
+    }
+}
+
+void WalkActions(Walk& w) {
+    const int version = static_cast<int>(w.I16("actions.version"));
+    w.Name("actions.animationNameLength", 2);
+    const std::int64_t actions = w.U16("actions.count");
+    w.Floats(nullptr, 2);
+    for (std::int64_t action = w.Records(actions, 20); action > 0; --action) {
+        w.I32("action.id");
+        w.I32(nullptr);
+        if (version >= 7) w.Name("action.nameLength", 2);
+        for (std::int64_t span = w.Records(w.I32("action.spanCount"), 16); span > 0; --span) {
+            w.I32("span.start"), w.I32("span.motion"), w.I32("span.firstFrame"), w.I32("span.lastFrame");
+        }
+        for (std::int64_t group = w.Records(w.I32("action.frameEventGroups"), 4); group > 0; --group) {
+            for (std::int64_t event = w.Records(w.I32("frameEvents.count"), 20); event > 0; --event) {
+                w.I32("frameEvent.frame");
+                w.I32("frameEvent.repeatLimit");
+                w.I32("frameEvent.target");
+                w.I32("frameEvent.code");
+                w.I32("frameEvent.class");
+                if (version >= 8) {
+                    const std::int64_t length = w.I32("frameEvent.fileNameLength");
+                    if (length > 0) w.Skip(length);
+                }
+            }
+        }
+        for (std::int64_t group = w.Records(w.I32("action.keyEventGroups"), 8); group > 0; --group) {
+            w.I32(nullptr);
+            for (std::int64_t event = w.Records(w.I32("keyEvents.count"), 50); event > 0; --event) {
+                ActionKeyEvent(w, version);
+            }
+        }
+    }
+}
+
+// ---- ".spar" and ".sgpar" ----
+
+void WalkParticle(Walk& w) {
+    const std::int64_t version = w.U16("particle.version");
+    w.Name("particle.sheetNameLength", 2, false);
+    w.I32("particle.frame");
+    w.I32("particle.total");
+    w.F32("particle.life");
+    w.F32("particle.lifeVariance");
+    for (int size = 0; size < 8; ++size) w.I16("particle.size");
+    w.I16("particle.angle"), w.I16("particle.angleVariance");
+    for (int spin = 0; spin < 4; ++spin) w.I32("particle.spin");
+    const std::int64_t mode = w.U8("particle.mode");
+    w.F32("particle.duration");
+    if (version >= 3) w.U8("particle.positionType");
+    if (mode == 0) {
+        for (int value = 0; value < 8; ++value) w.I32("gravity.value");
+        if (version >= 5) w.Byte(), w.Byte();
+    } else {
+        for (int value = 0; value < 6; ++value) w.I32("radius.value");
+        if (version >= 5) w.I32(nullptr);
+    }
+    w.Floats("particle.source", 2);
+    w.Floats("particle.positionVariance", 2);
+    w.Skip(16);
+    w.I32("particle.blendSource"), w.I32("particle.blendDestination");
+    if (version >= 4) w.I32("particle.offset"), w.I32("particle.offset");
+}
+
+void WalkParticleGroup(Walk& w) {
+    w.U16("group.version");
+    for (std::int64_t emitter = w.U8("group.count"); emitter > 0 && !w.Done(); --emitter) {
+        w.Floats("group.position", 2);
+        w.Name("group.fileNameLength", 2, false);
+    }
+}
+
+// ---- ".nmap" ----
+
+void MapRecord(Walk& w) {
+    w.I32("record.type");
+    if (w.Byte()) {
+        w.Name("record.fileNameLength", 4);
+        w.I32("record.index");
+    }
+    w.Byte(), w.Byte();
+    w.Floats("record.size", 2);
+    w.Floats("record.position", 2);
+    w.Floats("record.ratio", 2);
+    w.Floats("record.scale", 2);
+    w.Floats("record.anchor", 2);
+    w.F32("record.rotation");
+    w.Name("record.nameLength", 4);
+    w.Floats("record.scrollSpeed", 2);
+    for (std::int64_t child = w.Records(w.I32("record.childCount"), 70); child > 0; --child) MapRecord(w);
+}
+
+void WalkMap(Walk& w) {
+    w.I16("map.version");
+    w.Floats("map.size", 2);
+    for (std::int64_t record = w.Records(w.I32("map.recordCount"), 70); record > 0; --record) MapRecord(w);
+}
+
+// ---- ".nzone" ----
+
+void WalkZones(Walk& w) {
+    const std::int64_t version = w.I16("zones.version");
+    for (std::int64_t zone = w.Records(w.I32("zones.count"), 24); zone > 0; --zone) {
+        w.I32("zone.id");
+        w.Floats("zone.rect", 4);
+        for (std::int64_t event = w.Records(w.I32("zone.eventCount"), 20); event > 0; --event) {
+            if (w.I32("event.type") != 0) {
+                w.Floats("event.rect", 4);
+                continue;
+            }
+            w.Floats("event.rect", 4);
+            for (std::int64_t group = w.Records(w.I32("event.groupCount"), 12); group > 0; --group) {
+                w.I32("group.reserved");
+                w.F32("group.delay");
+                for (std::int64_t mob = w.Records(w.I32("group.mobCount"), 16); mob > 0; --mob) {
+                    w.I32("mob.hero");
+                    w.I32("mob.count");
+                    w.Floats("mob.offset", 2);
+                    if (version > 2) w.I32("mob.level");
+                }
+                if (version > 1) w.I32("group.result");
+            }
+        }
+    }
+}
+
+// ---- ".tbl", plain: the head, and the cells of the first two rows ----
+
+constexpr int kColumnWidths[] = {0, 1, 1, 2, 2, 4, 4, 4, 4, 8, 8, -1, 4, 1, 1, 2, 2, 4, 4, 4};
+constexpr bool IsTextColumn(std::int64_t code) {
+    return code == 7 || code == 12;
+}
+
+void WalkChart(Walk& w) {
+    w.Skip(32);
+    const std::int64_t columns = w.Records(w.I32("chart.columnCount"), 4);
+    std::vector<std::int64_t> codes;
+    for (std::int64_t column = 0; column < columns; ++column) codes.push_back(w.I32("chart.columnType"));
+    const std::int64_t rows = w.I32("chart.rowCount");
+    for (std::int64_t column = 0; column < columns; ++column) w.Name("chart.columnNameLength", 2, false);
+    for (std::int64_t row = 0; row < std::min<std::int64_t>(rows, 2) && !w.Done(); ++row) {
+        for (std::size_t column = 0; column < codes.size(); ++column) {
+            const std::int64_t code = codes[column];
+            if (IsTextColumn(code)) {
+                w.Name("cell.textLength", 2, false);
+                continue;
+            }
+            const int width = code >= 0 && code < std::ssize(kColumnWidths) ? kColumnWidths[code] : -1;
+            if (width < 0) return;
+            const char* name = column == 0 ? "cell.key" : "cell.number";
+            if (width == 1 || width == 2 || width == 4) {
+                w.Int(name, width);
+            } else {
+                w.Skip(width);
+            }
+        }
+    }
+}
+
+const std::map<std::string_view, std::function<void(Walk&)>>& Walks() {
+    static const std::map<std::string_view, std::function<void(Walk&)>> walks = {
+        {".ngui", WalkLayout},  {".nspr", WalkSheet},    {".nani", WalkAnimation},
+        {".nact", WalkActions}, {".spar", WalkParticle}, {".sgpar", WalkParticleGroup},
+        {".nmap", WalkMap},     {".nzone", WalkZones},   {".tbl", WalkChart},
+    };
+    return walks;
+}
+
+}  // namespace
+
+std::vector<FileField> NumberFields(std::string_view extension, Input file) {
+    const auto walk = Walks().find(extension);
+    if (walk == Walks().end()) return {};
+    Walk w(file);
+    walk->second(w);
+    std::vector<FileField> fields = std::move(w).Fields();
+    std::erase_if(fields, [&](const FileField& field) { return field.offset + field.width > std::ssize(file); });
+    return fields;
+}
+
+std::vector<double> EdgeValues(const FileField& field) {
+    if (field.isFloat) {
+        return {2147483648.0, 1e30, -1e30, std::numeric_limits<double>::quiet_NaN(), -1, 0};
+    }
+    const double largest = std::ldexp(1.0, 8 * field.width - 1) - 1;
+    return {largest, -largest - 1, -1, 0};
+}
+
+Bytes WithValue(Input file, const FileField& field, double value) {
+    Bytes changed(file.begin(), file.end());
+    std::uint32_t bits = field.isFloat ? std::bit_cast<std::uint32_t>(static_cast<float>(value))
+                                       : static_cast<std::uint32_t>(static_cast<std::int64_t>(value));
+    for (int byte = 0; byte < field.width; ++byte, bits >>= 8) {
+        changed[field.offset + byte] = static_cast<std::uint8_t>(bits);
+    }
+    return changed;
+}
+
+std::vector<Bytes> EdgeVariants(std::string_view extension, const std::vector<Bytes>& files, int perName) {
+    std::vector<Bytes> variants;
+    std::map<std::string, int> seen;
+    for (const Bytes& file : files) {
+        for (const FileField& field : NumberFields(extension, file)) {
+            if (seen[field.name]++ >= perName) continue;
+            for (const double value : EdgeValues(field)) variants.push_back(WithValue(file, field, value));
+        }
+    }
+    return variants;
+}
+
+}  // namespace fuzz
