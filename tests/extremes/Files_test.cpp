@@ -127,6 +127,9 @@ void RunCase(const fuzz::Target& row, const SampleFile& file, const fuzz::Bytes&
 struct Format {
     const char* row;
     const char* extension;
+    // The charts are many, and each case of theirs fights a battle: they are shared among several tests.
+    int part = 0;
+    int parts = 1;
 };
 
 class FileEdges : public testing::TestWithParam<Format> {};
@@ -138,10 +141,14 @@ TEST_P(FileEdges, EachNumberFieldAtEachEdgeIsLoadedAndShown) {
 
     std::map<std::string, int> tried;
     int cases = 0;
-    for (const SampleFile& file : Samples(GetParam().extension)) {
+    const std::vector<SampleFile> samples = Samples(GetParam().extension);
+    for (std::size_t index = GetParam().part; index < samples.size(); index += GetParam().parts) {
+        const SampleFile& file = samples[index];
         RunCase(*row, file, file.bytes, "as it stands");
         for (const fuzz::FileField& field : fuzz::NumberFields(GetParam().extension, file.bytes)) {
-            if (tried[field.name]++ >= kPlacesEachName) continue;
+            // A chart's cells mean something else in each chart.
+            const bool isCell = field.name.starts_with("cell.");
+            if (tried[isCell ? file.name + field.name : field.name]++ >= (isCell ? 1 : kPlacesEachName)) continue;
             for (const double value : fuzz::EdgeValues(field)) {
                 RunCase(*row, file, fuzz::WithValue(file.bytes, field, value),
                         fmt::format("{} at {} = {}", field.name, field.offset, value));
@@ -155,10 +162,16 @@ TEST_P(FileEdges, EachNumberFieldAtEachEdgeIsLoadedAndShown) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, FileEdges,
-                         testing::Values(Format{"tbl", ".tbl"}, Format{"ngui", ".ngui"}, Format{"nspr", ".nspr"},
-                                         Format{"nani", ".nani"}, Format{"nact", ".nact"}, Format{"spar", ".spar"},
-                                         Format{"sgpar", ".sgpar"}, Format{"nmap", ".nmap"}, Format{"nzone", ".nzone"}),
-                         [](const testing::TestParamInfo<Format>& format) { return std::string(format.param.row); });
+                         testing::Values(Format{"tbl", ".tbl", 0, 6}, Format{"tbl", ".tbl", 1, 6},
+                                         Format{"tbl", ".tbl", 2, 6}, Format{"tbl", ".tbl", 3, 6},
+                                         Format{"tbl", ".tbl", 4, 6}, Format{"tbl", ".tbl", 5, 6},
+                                         Format{"ngui", ".ngui"}, Format{"nspr", ".nspr"}, Format{"nani", ".nani"},
+                                         Format{"nact", ".nact"}, Format{"spar", ".spar"}, Format{"sgpar", ".sgpar"},
+                                         Format{"nmap", ".nmap"}, Format{"nzone", ".nzone"}),
+                         [](const testing::TestParamInfo<Format>& format) {
+                             const Format& f = format.param;
+                             return f.parts == 1 ? std::string(f.row) : fmt::format("{}{}", f.row, f.part);
+                         });
 
 // The faults that the sweep found, one row each, which fails without its mend.
 struct Fault {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <string_view>
 
 namespace fuzz {
 namespace {
@@ -39,6 +40,12 @@ public:
     // A length of `width` bytes and the bytes it counts.
     void Name(const char* name, int width, bool isSigned = true) { Skip(Int(name, width, isSigned)); }
 
+    // The byte that lies this far ahead, or 0.
+    int Peek(int ahead) const {
+        const std::int64_t at = m_nOffset + ahead;
+        return at < std::ssize(m_File) ? m_File[at] : 0;
+    }
+
     std::int64_t Left() const { return static_cast<std::int64_t>(m_File.size()) - m_nOffset; }
     bool Done() const { return Left() <= 0; }
     // A count of records, each at least `recordSize` bytes, as far as the file can hold them.
@@ -70,29 +77,36 @@ private:
 void LayoutList(Walk& w, int version, int depth);
 
 void LayoutElement(Walk& w, int type, int version, int depth) {
-    w.I32("element.tag");
+    // The common record of each widget type goes its own ways: a clip pane's place becomes a scissor box.
+    static constexpr const char* kTypes[] = {"pane", "button", "progress", "number",
+                                             "text", "scroll", "resize",   "clip"};
+    const bool clips = version > 5 && w.Peek(version > 3 ? 7 : 6) != 0;
+    const std::string context = std::string(kTypes[type]) + (clips ? "+clip" : "");
+    const auto name = [&](std::string_view field) { return context + ".element." + std::string(field); };
+    const auto floats = [&](std::string_view field, int count) { w.Floats(name(field).c_str(), count); };
+    w.I32(name("tag").c_str());
     w.Byte(), w.Byte();
     if (version > 3) w.Byte();
     if (version > 5) w.Byte();
-    w.Floats("element.position", 2);
-    w.Floats("element.anchor", 2);
-    w.Floats("element.scale", version < 7 ? 1 : 2);
+    floats("position", 2);
+    floats("anchor", 2);
+    floats("scale", version < 7 ? 1 : 2);
     if (w.Byte()) {
-        w.Name("element.sheetNameLength", 2);
-        w.I16("element.frame");
-        w.I16("element.disabledFrame");
+        w.Name(name("sheetNameLength").c_str(), 2);
+        w.I16(name("frame").c_str());
+        w.I16(name("disabledFrame").c_str());
     } else {
-        w.Floats("element.size", 2);
+        floats("size", 2);
     }
     if (w.Byte()) {
-        w.Floats("element.fillRect", 4);
-        w.Floats("element.fillColour", 4);
+        floats("fillRect", 4);
+        floats("fillColour", 4);
     }
-    if (version > 7) w.Floats("element.skew", 2);
+    if (version > 7) floats("skew", 2);
     if (version > 8) {
-        w.I32("element.align");
-        w.I32("element.resize");
-        if (version != 9) w.U8("element.opacity");
+        w.I32(name("align").c_str());
+        w.I32(name("resize").c_str());
+        if (version != 9) w.U8(name("opacity").c_str());
     }
     if (version > 12) w.Byte();
 
@@ -408,16 +422,24 @@ void WalkChart(Walk& w) {
     for (std::int64_t column = 0; column < columns; ++column) codes.push_back(w.I32("chart.columnType"));
     const std::int64_t rows = w.I32("chart.rowCount");
     for (std::int64_t column = 0; column < columns; ++column) w.Name("chart.columnNameLength", 2, false);
+    // Each column of the first row, and the key of the second.
+    static const std::vector<std::string> kCellNames = [] {
+        std::vector<std::string> names;
+        for (int column = 0; column < 256; ++column) names.push_back("cell." + std::to_string(column));
+        return names;
+    }();
     for (std::int64_t row = 0; row < std::min<std::int64_t>(rows, 2) && !w.Done(); ++row) {
         for (std::size_t column = 0; column < codes.size(); ++column) {
             const std::int64_t code = codes[column];
             if (IsTextColumn(code)) {
-                w.Name("cell.textLength", 2, false);
+                w.Name(row == 0 ? "cell.textLength" : nullptr, 2, false);
                 continue;
             }
             const int width = code >= 0 && code < std::ssize(kColumnWidths) ? kColumnWidths[code] : -1;
             if (width < 0) return;
-            const char* name = column == 0 ? "cell.key" : "cell.number";
+            const char* name = column == 0                              ? "cell.key"
+                               : row == 0 && column < kCellNames.size() ? kCellNames[column].c_str()
+                                                                        : nullptr;
             if (width == 1 || width == 2 || width == 4) {
                 w.Int(name, width);
             } else {

@@ -20,6 +20,7 @@
 #include "engine/render/Sprite.h"
 #include "net/web/Unzip.h"
 #include "state/NMyInfo.h"
+#include "tests/fuzz/FileFields.h"
 #include "tests/fuzz/Game.h"
 #include "tests/fuzz/Rows.h"
 #include "tests/support/Paths.h"
@@ -57,14 +58,21 @@ engine::Retained<engine::Node> AddOwner() {
 
 // ---- Charts: the first byte picks the table, so that every row type meets the file ----
 
+// Each chart, and the first chart with each field of its head and of its first rows at each edge value.
 std::vector<Bytes> ChartSeeds() {
     std::vector<Bytes> seeds;
     const std::vector<ChartFile> charts = AllCharts();
     for (std::size_t index = 0; index < charts.size(); ++index) {
         const fs::path file = test::ResourceDir() / charts[index].FileName("ENG");
         std::ifstream in(file, std::ios::binary);
+        const Bytes chart{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        for (const Bytes& variant : index == 0 ? EdgeVariants(".tbl", {chart}, 1) : std::vector<Bytes>{}) {
+            Bytes seed{static_cast<std::uint8_t>(index)};
+            seeds.push_back(seed);
+            seeds.back().insert(seeds.back().end(), variant.begin(), variant.end());
+        }
         Bytes seed{static_cast<std::uint8_t>(index)};
-        seed.insert(seed.end(), std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        seed.insert(seed.end(), chart.begin(), chart.end());
         seeds.push_back(std::move(seed));
     }
     return seeds;
@@ -75,6 +83,12 @@ void RunChart(Input input) {
     if (input.empty()) return;
     ChartTable& table = *charts[input[0] % charts.size()].table;
     table.LoadTbl(PutFile("fuzz.tbl", input.subspan(1)));
+    // Shown where the most charts meet at once: heroes, skills, buffs and levels in a fight against a monster.
+    EnterBattle(eGAME_MODE::World);
+    if (NObject_Character* foe = g_pNCharMgr->CreateMonster(1, {900, 230}, 230, 0)) g_pNMapMgr->AddGameObject(foe);
+    for (NObject_Character* character : g_pNCharMgr->GetCharList()) character->SetAiMode(true);
+    RunField(8 * kFramesEach);
+    LeaveBattle();
 }
 
 // ---- Layouts ----

@@ -1,14 +1,19 @@
 #include <algorithm>
+#include <iterator>
 
+#include "tests/fuzz/FileFields.h"
 #include "tests/fuzz/Game.h"
 #include "tests/fuzz/Rows.h"
 
 namespace fuzz {
 namespace {
 
+// The sample files, and then the first of each of their number fields at each edge value.
 template <const char* kExtension>
 std::vector<Bytes> Samples() {
-    return SampleFiles(kExtension);
+    std::vector<Bytes> seeds = SampleFiles(kExtension);
+    std::ranges::move(EdgeVariants(kExtension, seeds, 1), std::back_inserter(seeds));
+    return seeds;
 }
 
 constexpr char kLayouts[] = ".ngui", kSheets[] = ".nspr", kAnimations[] = ".nani", kActions[] = ".nact",
