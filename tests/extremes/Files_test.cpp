@@ -32,8 +32,8 @@ namespace fs = std::filesystem;
 
 // As the fuzzer's own limit on one block.
 constexpr std::size_t kMostBytes = std::size_t{256} << 20;
-// All that one case may ask for in sum. The largest sample file, loaded and shown, asks for a few dozen megabytes.
-constexpr std::size_t kMostBytesInAll = std::size_t{2} << 30;
+// All that one case may ask for in sum: ten times what the largest sample file asks for as it is loaded and shown.
+constexpr std::size_t kMostBytesInAll = std::size_t{512} << 20;
 // How often a field name is tried over all the files of a format: where the record recurs, it may mean something
 // else (a child list, the last key of a layer).
 constexpr int kPlacesEachName = 3;
@@ -174,11 +174,13 @@ INSTANTIATE_TEST_SUITE_P(Formats, FileEdges,
                          });
 
 // The faults that the sweep found, one row each, which fails without its mend.
+constexpr int kEvery = -1;
+
 struct Fault {
     const char* row;
     const char* file;
     const char* field;
-    // Which of the file's fields of that name, from 0.
+    // Which of the file's fields of that name, from 0; `kEvery` for all of them at once.
     int place;
     double value;
 };
@@ -200,10 +202,14 @@ TEST_P(FoundFaults, AreMended) {
     std::vector<fuzz::FileField> fields = fuzz::NumberFields(extension, file->bytes);
     std::erase_if(fields, [&](const fuzz::FileField& field) { return field.name != fault.field; });
     ASSERT_LT(fault.place, std::ssize(fields));
+    fuzz::Bytes changed = file->bytes;
+    for (int place = 0; place < std::ssize(fields); ++place) {
+        if (place == fault.place || fault.place == kEvery)
+            changed = fuzz::WithValue(changed, fields[place], fault.value);
+    }
     SetUpShownGame();
 
-    RunCase(*row, *file, fuzz::WithValue(file->bytes, fields[fault.place], fault.value),
-            fmt::format("{}#{} = {}", fault.field, fault.place, fault.value));
+    RunCase(*row, *file, changed, fmt::format("{}#{} = {}", fault.field, fault.place, fault.value));
 }
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -213,7 +219,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // A monster's depth is its y, a whole number: a wave's offset of NaN or 1e30 could not be turned into one.
         Fault{"nzone", "stage_01.nzone", "mob.offset", 1, kNaN},
-        Fault{"nzone", "stage_01.nzone", "mob.offset", 1, 1e30}),
+        Fault{"nzone", "stage_01.nzone", "mob.offset", 1, 1e30},
+        // Each monster of a wave is built while the battle loads: a bound on each count alone bounds nothing.
+        Fault{"nzone", "stage_03.nzone", "mob.count", kEvery, 2147483647}),
     [](const testing::TestParamInfo<Fault>& fault) { return fmt::format("r{}", fault.index); });
 
 }  // namespace

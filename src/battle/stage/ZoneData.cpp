@@ -12,8 +12,9 @@ enum Version : std::int16_t { kWithWaveResult = 2, kWithMobLevel = 3, kCurrentVe
 // In bytes, without the lists and the later versions' fields.
 enum RecordSize { kZoneSize = 24, kEventSize = 20, kWaveSize = 12, kMobSize = 16 };
 
-// Each one is built while the battle loads.
-constexpr int kMaxMobCount = 1000;
+// The monsters of one zone file, in all. Each is a character built while the battle loads, some hundred kilobytes;
+// a stage's waves hold a few dozen. Those past the bound are left out of the last waves.
+constexpr int kMostMonsters = 1000;
 
 class ZoneReader {
 public:
@@ -46,13 +47,15 @@ private:
 
     void Read(stRegenMobInfo& mob) {
         m_File.Read(mob.nHeroID);
-        mob.nCount = std::clamp(m_File.Get<int>(), 0, kMaxMobCount);
+        mob.nCount = std::clamp(m_File.Get<int>(), 0, m_nMonstersLeft);
+        m_nMonstersLeft -= mob.nCount;
         mob.Offset = ReadMapPoint(m_File);
         if (m_nVersion >= kWithMobLevel) m_File.Read(mob.nLevel);
     }
 
     FileMem& m_File;
     const int m_nVersion;
+    int m_nMonstersLeft = kMostMonsters;
 };
 
 void WriteWaves(const std::vector<stRegenData>& waves, std::FILE* file) {
