@@ -37,6 +37,12 @@ public:
     void Skip(std::int64_t count) {
         m_nOffset += static_cast<int>(std::clamp<std::int64_t>(count, 0, std::max<std::int64_t>(Left(), 0)));
     }
+    // That many bytes as text; fewer at the end.
+    std::string Text(std::int64_t count) {
+        const auto start = static_cast<std::size_t>(std::min<std::int64_t>(m_nOffset, std::ssize(m_File)));
+        Skip(count);
+        return {m_File.begin() + start, m_File.begin() + std::max<std::size_t>(start, m_nOffset)};
+    }
     // A length of `width` bytes and the bytes it counts.
     void Name(const char* name, int width, bool isSigned = true) { Skip(Int(name, width, isSigned)); }
 
@@ -357,20 +363,24 @@ void WalkParticleGroup(Walk& w) {
 // ---- ".nmap" ----
 
 void MapRecord(Walk& w) {
-    w.I32("record.type");
+    const std::int64_t type = w.I32("record.type");
+    // An object's numbers go where its type and its picture send them: a sprite, tiles, an animation or particles.
+    std::string context = "type" + std::to_string(std::clamp<std::int64_t>(type, -1, 8)) + ".record";
     if (w.Byte()) {
-        w.Name("record.fileNameLength", 4);
-        w.I32("record.index");
+        const std::string file = w.Text(w.I32("record.fileNameLength"));
+        context = file.substr(std::min(file.rfind('.'), file.size())) + "." + context;
+        w.I32((context + ".index").c_str());
     }
+    const auto floats = [&](const char* field, int count) { w.Floats((context + field).c_str(), count); };
     w.Byte(), w.Byte();
-    w.Floats("record.size", 2);
-    w.Floats("record.position", 2);
-    w.Floats("record.ratio", 2);
-    w.Floats("record.scale", 2);
-    w.Floats("record.anchor", 2);
-    w.F32("record.rotation");
+    floats(".size", 2);
+    floats(".position", 2);
+    floats(".ratio", 2);
+    floats(".scale", 2);
+    floats(".anchor", 2);
+    floats(".rotation", 1);
     w.Name("record.nameLength", 4);
-    w.Floats("record.scrollSpeed", 2);
+    floats(".scrollSpeed", 2);
     for (std::int64_t child = w.Records(w.I32("record.childCount"), 70); child > 0; --child) MapRecord(w);
 }
 
