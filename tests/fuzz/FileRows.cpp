@@ -32,6 +32,7 @@
 #include "ui/toolkit/animation/NVrAniAction.h"
 #include "ui/toolkit/animation/NZtAniAction.h"
 #include "ui/toolkit/sprites/NSpriteTexture.h"
+#include "ui/toolkit/widgets/NUiPane.h"
 
 namespace fs = std::filesystem;
 
@@ -41,6 +42,7 @@ namespace {
 // A damaged file may claim any number of motions or actions; a few show what playing them does.
 constexpr int kPlayedAtMost = 6;
 constexpr int kFramesEach = 4;
+constexpr int kLargestRowStep = 10000;
 // The main player walks a map this long, and lets out this many waves where it stands.
 constexpr float kWalkedAtMost = 12000;
 constexpr float kStride = 200;
@@ -98,6 +100,10 @@ void RunLayout(Input input) {
     screen->Init(&Scene());
     Scene().addChild(screen);
     screen->Load(PutFile("fuzz.ngui", input));
+    // Lists and repeated rows copy their templates with the tags raised by a step a row, up to 10000.
+    for (const engine::Retained<NUiPane>& widget : NUiPane::ChildWidgetsOf(*screen)) {
+        if (const auto copy = NUiPane::createCopyNUi(&*widget, kLargestRowStep)) screen->addChild(copy);
+    }
     RunFrames(2);
     screen->removeFromParent();
     ForgetUnusedTextures();
