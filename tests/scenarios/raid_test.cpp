@@ -27,6 +27,31 @@ TEST_F(Raid, TheFirstVisitListsTheRoomsOfTheBossShown) {
     EXPECT_EQ(TextOf(kFirstRoomTitle), "RivalRoom");
 }
 
+// Leaving the screen closes the link, so no notice tells it of the rooms made or closed meanwhile: each later visit
+// shows the list that it asked for.
+TEST_F(Raid, ALaterVisitListsTheRoomsOpenNowAndNotThoseOfTheLastVisit) {
+    const auto visitAgain = [this] {
+        Back();
+        ASSERT_EQ(CurrentScreen(), LobbyScreen::Hub);
+        OpenFromHub(LobbyScreen::Raid);
+        RunUntilHeard([this] { return RaidScreen()->GetIsOpened(); });
+        RunUntilIdle();
+    };
+    OpenRaidLobby();
+    ASSERT_FALSE(IsShown(kFirstRoom));
+
+    OtherMember other(m_Servers.RaidLobby().Port());
+    other.Create(kGolemRaid, "");
+    visitAgain();
+    Screenshot("raid_rooms_later_visit");
+    ASSERT_TRUE(IsShown(kFirstRoom));
+    EXPECT_EQ(TextOf(kFirstRoomTitle), "RivalRoom");
+
+    other.Leave();
+    visitAgain();
+    EXPECT_FALSE(IsShown(kFirstRoom));
+}
+
 // The grade of a member comes from another player's device, and any number shows a member all the same.
 TEST_F(Raid, AMemberWithAGradeBeyondEveryIconIsListedInTheRoom) {
     OtherMember other(m_Servers.RaidLobby().Port(), INT_MAX);

@@ -223,11 +223,10 @@ void NRaidLobbyTcp::RecvGetRoomAck(PacketBytes packet) {
         if (room.nRoomNumber >= 0) g_pNRaidInfo->AddRoomInfo(ToRoom(room, page.nRaidID));
     }
     if (!screens::InLobby()) return;
-    if (NUiGameRaid* screen = screens::IfVisible(RaidScreen())) {
-        screen->UpdateList();
-    } else {
-        screens::Switchboard().SetLobbyUiVisible(eLOBBY_UI_TYPE::Raid);
-    }
+    // A hidden screen is shown again as it was left, so its rows are filled from this list before it shows.
+    NUiGameRaid* screen = RaidScreen();
+    if (screen) screen->UpdateList();
+    if (!screens::IfVisible(screen)) screens::Switchboard().SetLobbyUiVisible(eLOBBY_UI_TYPE::Raid);
 }
 
 void NRaidLobbyTcp::EnterRoomServer(const stRoomServer& server, bool host) {
