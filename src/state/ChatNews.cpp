@@ -99,11 +99,12 @@ std::string ReadChatNews(ChatType type, std::string_view payload, std::pair<int,
     const std::optional<std::vector<int>> values = news ? ReadValues(*news, payload) : std::nullopt;
     if (!values) return {};
 
+    // The room is joined by its number alone, so a call against a boss unknown here still leads into it.
+    if (type == ChatType::RaidCall && raidRoomAndBoss) *raidRoomAndBoss = {values->front(), values->back()};
+
     std::vector<std::string> words;
     for (int i = 0; i < SizeOf(*values); ++i) words.push_back(news->members[i].toText((*values)[i]));
     if (Contains(words, std::string())) return {};
-
-    if (type == ChatType::RaidCall && raidRoomAndBoss) *raidRoomAndBoss = {values->front(), values->back()};
     const std::vector<FormatArg> arguments(words.begin(), words.end());
     return FormatText(news->colour, FormatTextList(GameText(news->sentenceText), arguments));
 }

@@ -20,6 +20,8 @@
 #include "net/realtime/NRaidUDP.h"
 #include "net/realtime/wire/RaidGamePackets.h"
 #include "net/realtime/wire/RaidLobbyPackets.h"
+#include "state/ChatNews.h"
+#include "state/NChatInfo.h"
 #include "state/NMyInfo.h"
 #include "state/NRaidInfo.h"
 #include "state/Screens.h"
@@ -36,6 +38,7 @@ namespace {
 namespace raid_steps {
 
 using PopUp = ePOPUP_TYPE;
+using ReadyType = NUiGamePopUpReady::eREADY_TYPE;
 
 enum RaidTag {
     kSecondBossTab = 8,
@@ -69,6 +72,7 @@ enum HudTag {
 enum PauseTag { kGuestLeaveButton = 333, kHostLeaveButton = 347 };
 enum ResultTag { kResultShare = 19, kLobbyButton = 35 };
 enum MessageTag { kMessage = 11, kConfirm = 15 };
+enum ChatTag { kHubChatButton = 280, kChatUserButton = 15 };
 constexpr int kAldric = 1;
 
 constexpr int kGolemRaid = 1;
@@ -142,12 +146,15 @@ public:
         return answer.nResult;
     }
 
-    void Create(int raidId, const std::string& password) {
+    // The number of the room made.
+    int Create(int raidId, const std::string& password) {
         stCreateRoomReq request{.nRaidID = static_cast<std::int16_t>(raidId), .hero = Hero()};
         request.name.Set("RivalRoom");
         request.password.Set(password);
         m_Lobby.SendCrypt(AsMessage(RaidLobbyMessage::CreateRoomReq, request));
-        EnterBattle(m_Lobby.Await<stCreateRoomAck>(RaidLobbyMessage::CreateRoomAck).server, true);
+        const stRoomServer server = m_Lobby.Await<stCreateRoomAck>(RaidLobbyMessage::CreateRoomAck).server;
+        EnterBattle(server, true);
+        return server.nRoomID + 1;
     }
 
     // The member's spawn is done once the host has started it.

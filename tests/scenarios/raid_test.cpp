@@ -451,6 +451,29 @@ TEST_F(Raid, ARoomThatItsLastPlayerLeavesInBattleLeavesEveryRoomList) {
     RunUntilHeard([this] { return !IsShown(kFirstRoom); });
 }
 
+// The call names the room and its boss. A boss that this device's charts do not know, a newer one say, leaves the
+// line without its words, and a tap on it still leads into the room.
+TEST_F(Raid, ACallForHelpAgainstABossUnknownHereLeadsIntoItsRoom) {
+    constexpr int kNewerBoss = 999;
+    OtherMember other(m_Servers.RaidLobby().Port());
+    const int room = other.Create(kGolemRaid, "");
+    LogIn(Preset::Veteran);
+    TapOnHub(kHubChatButton);
+    ASSERT_TRUE(IsPopUpShown(PopUp::Chat));
+    g_pNChatInfo->AddChat({.eType = ChatType::RaidCall,
+                           .strName = "Rival",
+                           .strMsg = WriteChatNews(ChatType::RaidCall, std::array{room, kNewerBoss}),
+                           .nUID = kOtherUID});
+    TakeRequests();
+
+    Tap(kChatUserButton);
+    RunUntilHeard([] { return IsPopUpShown(PopUp::Ready); });
+    ASSERT_TRUE(IsPopUpShown(PopUp::Ready));
+    EXPECT_EQ(g_pNPopUpMgr->GetPopUp<NUiGamePopUpReady>()->GetReadyType(), ReadyType::RaidEnterRoom);
+    EXPECT_EQ(g_pNRaidInfo->m_nRoomID, room - 1);
+    EXPECT_THAT(TakeRequests(), testing::Not(testing::Contains(Id::GetFriendInfo)));
+}
+
 // ---- Two players, each in a game process of its own ----
 //
 // The first hosts the room, its boss and the servers; the second joins by touch. At each step the one who waits for
