@@ -431,6 +431,43 @@ TEST_F(Shops, TheVipTabLeadsToTheVipLevelsAndBackToTheTabThatWasOpen) {
     EXPECT_FALSE(Shop()->isVisible());
 }
 
+// One finger rests on the back bar while a second leaves for the other screen; the back bar then asks for the screen
+// that is still closing, and it comes back whole.
+TEST_F(Shops, AScreenAskedForAgainWhileItClosesIsShown) {
+    struct Case {
+        LobbyScreen from;
+        int away;
+        LobbyScreen back;
+        int shown;
+        const char* screenshot;
+    };
+    const Case kCases[] = {
+        {LobbyScreen::Shop, ShopTab(kVip), LobbyScreen::Shop, ShopTab(kPackages), "shop_back_as_it_closed"},
+        {LobbyScreen::VipLevel, kVipCharge, LobbyScreen::VipLevel, kVipPageTitle, "vip_back_as_it_closed"},
+    };
+    for (const Case& row : kCases) {
+        SCOPED_TRACE(static_cast<int>(row.from));
+        OpenFromHub(LobbyScreen::Shop);
+        if (row.from == LobbyScreen::VipLevel) {
+            Tap(ShopTab(kVip));
+            RunUntil([] { return CurrentScreen() == LobbyScreen::VipLevel; });
+        }
+
+        TapAsASecondFingerTaps(kHubBackBar, row.away);
+        RunSeconds(1);
+        Screenshot(row.screenshot);
+        EXPECT_EQ(CurrentScreen(), row.back);
+        const NUiGame* screen = screens::Switchboard().GetUiGame(row.back);
+        ASSERT_TRUE(screen->getParent() && screen->isVisible());
+        EXPECT_TRUE(IsShown(row.shown));
+        EXPECT_FALSE(screens::Switchboard().m_bVipFromShop);
+
+        Back();
+        EXPECT_EQ(CurrentScreen(), LobbyScreen::Hub);
+        EXPECT_FALSE(IsPopUpShown(PopUp::AskQuit));
+    }
+}
+
 TEST_F(Shops, EveryRotatingShopSellsMarksSoldOutAndRefreshesForGems) {
     constexpr int kBackTitle = 246;
     OpenFromHub(LobbyScreen::EventShop);

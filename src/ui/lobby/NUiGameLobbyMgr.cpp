@@ -161,7 +161,11 @@ void NUiGameLobbyMgr::SwitchTo(eLOBBY_UI_TYPE type) {
     if (NUiGameLobby* hub = getUiGameLobby()) hub->SetVisibleLobbyUi(oldType, type);
 
     engine::Node* parent = GetScreenParent();
-    if (NUiGame* screen = GetUiGame(type)) screen->SetUiVisible(true, parent);
+    if (NUiGame* screen = GetUiGame(type)) {
+        screen->SetUiVisible(true, parent);
+        // A screen still closing counts as visible, so the show leaves the close to run on and take it off its parent.
+        if (NUiGame::IsClosing(screen)) screen->PlayUiOpenAni();
+    }
     // The hub stays beneath every screen.
     NUiGame* oldScreen = oldType == Type::Hub ? nullptr : GetUiGame(oldType);
     if (oldScreen) oldScreen->SetUiVisible(false, parent);

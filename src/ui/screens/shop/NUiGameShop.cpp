@@ -42,7 +42,7 @@ NUiScrollShopInfo* NUiGameShop::getScrollShop() const {
 }
 
 void NUiGameShop::SetUiVisible(bool show, engine::Node* parent) {
-    if (show && !isVisible()) {
+    if (show && (!isVisible() || IsClosing(this))) {
         NUiGameLobbyMgr& switchboard = screens::Switchboard();
         if (switchboard.m_bVipFromShop) {
             // Back from the VIP screen, on the tab that was left.
