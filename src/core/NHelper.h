@@ -130,6 +130,8 @@ public:
     static std::string GetCommaString(int value, bool withUnit = false);
     // For labels in GetPriceFont(), which draws a backslash as the currency sign.
     static std::string GetCommaStringShop(unsigned price);
+    // A real-money price as the build's market shows it: in the default market the app store's own text, empty
+    // while the store has not told it.
     static std::string GetCommaStringShopByTblShop(const TblShop* product);
     static std::string GetCommaStringShopByTblPackage(const TblPackage* package);
     static std::string GetCommaStringShopByDayPackage(const stDayPackageInfo* package);

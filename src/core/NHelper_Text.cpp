@@ -108,10 +108,11 @@ std::string StorePriceText(const std::string& textFromStore, int price) {
     return ShowsPricesAsNumbers() ? NHelper::GetCommaStringShop(price) : "0";
 }
 
+// A price that the store has not told stays unshown, as a daily offer's does: a 0 in its place reads as free.
 template <class Row>
 std::string RowPriceText(const Row* row) {
     if (!row) return "0";
-    return StorePriceText(row->displayPrice.empty() ? "0" : row->displayPrice, row->storePrice);
+    return StorePriceText(row->displayPrice, row->storePrice);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "core/NHelper.h"
 #include "core/NIndicator.h"
 #include "core/NLobby.h"
+#include "core/ToInt.h"
 #include "data/GameText.h"
 #include "data/ShopTables.h"
 #include "state/Screens.h"
@@ -62,6 +63,9 @@ enum ShopTag {
     kGoodsPane = 25,
     kPackagePane = 89,
     kPackageBuy = 165,
+    kPackagePrice = 168,
+    kHeroPackageBuy = 151,
+    kHeroPackagePrice = 154,
     kPackageStrip = 90,
     kVipPackage = 92,
     kVipPackageDays = 108,
@@ -73,6 +77,7 @@ enum ShopTag {
     kSecondSlot = 59,
     kSlotName = 11,
     kSlotBuy = 24,
+    kSlotStorePrice = 29,
     kSlotTipButton = 23,
     kSlotItemTip = 1,
     kSlotShieldTip = 19,
@@ -275,6 +280,46 @@ TEST_F(Shops, AProductIsBoughtForGemsAndAStoreProductHasNoPurchase) {
     // Three products: the lower slot of the second column has none, and shows none.
     EXPECT_TRUE(IsShown(InRow(1, InSlot(kFirstSlot, kSlotBuy))));
     EXPECT_FALSE(IsShown(InRow(1, kSecondSlot)));
+}
+
+// Goods and packages priced in real money are the app store's, which this game does not reach: their buttons are
+// greyed and ask nothing, the heroes' as the others', and they show no price rather than a 0 that reads as free.
+TEST_F(Shops, GoodsForRealMoneyShowNoPriceAndAskNothing) {
+    // Each of the seven reward groups that a package does not use is of no type, as the server writes it.
+    const auto storePackage = [](int id, PackageType kind, const char* name, int storePrice) {
+        JsonBuilder package{
+            {"nID", id}, {"ePackType", ToInt(kind)}, {"ePriceType", 2}, {"szName", name}, {"nPriceAND", storePrice}};
+        for (int group = 0; group < 7; ++group) package.Set(FormatText("eType_%d", group), ToInt(eREWARD_TYPE::None));
+        return package;
+    };
+    JsonBuilder packages;
+    packages.Append("LIST", storePackage(1, PackageType::Normal, "Gem Chest", 5500)
+                                .Set({{"eType_0", ToInt(eREWARD_TYPE::Cash)}, {"nCount_0", 600}}));
+    packages.Append("LIST", storePackage(2, PackageType::Hero, "Heroes", 11'000)
+                                .Set({{"eType_0", ToInt(eREWARD_TYPE::HeroPieces)},
+                                      {"nID_0", 11},
+                                      {"nCount_0", 30},
+                                      {"eType_1", ToInt(eREWARD_TYPE::HeroPieces)},
+                                      {"nID_1", 12},
+                                      {"nCount_1", 30}}));
+    Receive(Id::GetPackageList, packages);
+    OpenFromHub(LobbyScreen::Shop);
+    RunSeconds(0.5f);
+    Screenshot("shop_store_packages");
+    TakeRequests();
+
+    const std::pair<int, int> kStorePackages[] = {{kPackageBuy, kPackagePrice}, {kHeroPackageBuy, kHeroPackagePrice}};
+    for (const auto& [button, price] : kStorePackages) {
+        EXPECT_EQ(TextOf(price), "");
+        TryTap(button);
+        EXPECT_FALSE(IsPopUpShown(PopUp::AskBuyPackage));
+        EXPECT_FALSE(IsPopUpShown(PopUp::AskGoShop));
+    }
+    EXPECT_THAT(TakeRequests(), Not(Contains(Id::BuyPackage)));
+
+    Tap(ShopTab(kGems));
+    Screenshot("shop_gems_no_price");
+    EXPECT_EQ(TextOf(InSlot(kFirstSlot, kSlotStorePrice)), "");
 }
 
 TEST_F(Shops, AProductPricedInACurrencyThatTheGameDoesNotKnowHasNoPurchase) {
