@@ -167,6 +167,8 @@ TEST_F(Damage, OneDeviceDecidesEachRealTimeHit) {
 
 // The knock-back's x carries its direction, so its cap bounds the size either way, and no forged push outlives it.
 TEST_F(Damage, APushIsCappedAtItsSizeWhicheverWayItPoints) {
+    constexpr float kEndless = std::numeric_limits<float>::infinity();
+    constexpr float kNotANumber = std::numeric_limits<float>::quiet_NaN();
     const struct {
         const char* what;
         engine::Vec2 held;
@@ -179,6 +181,8 @@ TEST_F(Damage, APushIsCappedAtItsSizeWhicheverWayItPoints) {
         {"on top of a full one", {-1100, 1100}, {-500, 500}, {-1100, 1100}},
         {"back from a full one", {-1100, 0}, {100, 0}, {-1000, 0}},
         {"within the cap", {-300, 200}, {100, -50}, {-200, 150}},
+        {"endless either way", {}, {kEndless, -kEndless}, {1100, -1100}},
+        {"not a number", {-300, 200}, {kNotANumber, kNotANumber}, {}},
     };
     for (const auto& [what, held, added, stored] : cases) {
         m_Foe->SetDamageDirPow(held);

@@ -66,10 +66,13 @@ bool NObject_Character::FireRun(bool force) {
     return true;
 }
 
-// x carries the direction of the push, so the cap bounds its size whichever way it points.
+// x carries the direction of the push, so the cap bounds its size whichever way it points. A part that is not a
+// number pushes nowhere: an endless push from a chart becomes one when a hit's random share of it is taken.
 void NObject_Character::SetDamageDirPow(engine::Vec2 power) {
-    m_DamageDirPow = {std::clamp(power.x, -kMaxKnockBack, kMaxKnockBack),
-                      std::clamp(power.y, -kMaxKnockBack, kMaxKnockBack)};
+    const auto capped = [](float part) {
+        return std::isnan(part) ? 0 : std::clamp(part, -kMaxKnockBack, kMaxKnockBack);
+    };
+    m_DamageDirPow = {capped(power.x), capped(power.y)};
 }
 
 void NObject_Character::MoveByKnockBack(float dt) {
