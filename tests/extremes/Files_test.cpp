@@ -33,7 +33,8 @@ namespace fs = std::filesystem;
 // As the fuzzer's own limit on one block.
 constexpr std::size_t kMostBytes = std::size_t{256} << 20;
 // All that one case may ask for in sum: ten times what the largest sample file asks for as it is loaded and shown.
-constexpr std::size_t kMostBytesInAll = std::size_t{512} << 20;
+// Only a build under the address checker counts what is asked for, and names the case as it dies.
+[[maybe_unused]] constexpr std::size_t kMostBytesInAll = std::size_t{512} << 20;
 // How often a field name is tried over all the files of a format: where the record recurs, it may mean something
 // else (a child list, the last key of a layer).
 constexpr int kPlacesEachName = 3;
@@ -42,7 +43,7 @@ std::atomic<std::size_t> g_Largest = 0;
 std::atomic<std::size_t> g_Total = 0;
 std::string g_Case;
 
-void SayCase() {
+[[maybe_unused]] void SayCase() {
     fprintf(stderr, "\nthe case: %s\n", g_Case.c_str());
 }
 
