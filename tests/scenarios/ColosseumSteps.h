@@ -93,7 +93,12 @@ protected:
     }
 
     // A process that meets another keeps its game clock in step with the other's, from the second's first frame on.
-    void BeforeFrame() override { test::KeepInStepWithPeer(m_Peer, engine::Director::instance().getFrameInterval()); }
+    // The field server runs on a thread of its own; before each frame it has dealt with all that reached it, so that
+    // a wait counts frames in which the server has answered, on a loaded machine as on an idle one.
+    void BeforeFrame() override {
+        m_Servers.Field().Settle();
+        test::KeepInStepWithPeer(m_Peer, engine::Director::instance().getFrameInterval());
+    }
 
     bool RunUntilHeard(const Condition& condition, Caller caller = Caller::current()) {
         return RunUntil(condition, kLinkPatience, caller);

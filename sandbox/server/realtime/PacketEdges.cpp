@@ -175,25 +175,34 @@ std::vector<std::uint8_t> PacketEdges::Rewrite(PacketBytes record, bool datagram
     const auto row = std::ranges::find(rows, type, &EdgeRow::type);
     if (row == rows.end()) return bytes;
 
-    const auto inText = [&](int offset) {
-        return std::ranges::any_of(row->texts, [&](const EdgeRow::Text& text) {
-            return offset + 4 > text.offset && offset < text.offset + text.size;
-        });
+    // What each 32-bit word is, marked once from the row: a list of a hundred heroes has some seven thousand words.
+    enum class Word : std::uint8_t { Whole, Kept, Float };
+    std::vector<Word> words(bytes.size() / 4, Word::Whole);
+    const auto mark = [&](int offset, Word word) {
+        if (offset >= 0 && offset / 4 < std::ssize(words)) words[offset / 4] = word;
     };
+    for (const int offset : row->floats) mark(offset, Word::Float);
+    for (const int offset : row->kept) mark(offset, Word::Kept);
+    for (const EdgeRow::Text& text : row->texts) {
+        for (int word = text.offset / 4; word * 4 < text.offset + text.size; ++word) mark(word * 4, Word::Kept);
+    }
+
+    std::uint32_t turn = m_Seed % kWholeEdges.size() + m_Sent[{datagram, type}]++;
     for (int offset = header; offset + 4 <= std::ssize(bytes); offset += 4) {
-        if (std::ranges::find(row->kept, offset) != row->kept.end() || inText(offset)) continue;
-        const std::size_t turn = m_Turn++ % kWholeEdges.size();
-        if (std::ranges::find(row->floats, offset) != row->floats.end()) {
-            std::memcpy(&bytes[offset], &kFloatEdges[turn], 4);
+        const Word word = words[offset / 4];
+        if (word == Word::Kept) continue;
+        const std::size_t edge = turn++ % kWholeEdges.size();
+        if (word == Word::Float) {
+            std::memcpy(&bytes[offset], &kFloatEdges[edge], 4);
         } else {
-            std::memcpy(&bytes[offset], &kWholeEdges[turn], 4);
+            std::memcpy(&bytes[offset], &kWholeEdges[edge], 4);
         }
     }
     for (const EdgeRow::Text& text : row->texts) {
         if (text.offset + text.size > std::ssize(bytes)) continue;
         // Empty, 255 bytes where that fits, or as long as the field holds.
         const int lengths[] = {0, std::min(kLongName, text.size - 1), text.size - 1};
-        const int length = lengths[m_Turn++ % std::size(lengths)];
+        const int length = lengths[turn++ % std::size(lengths)];
         std::fill_n(&bytes[text.offset], text.size, 0);
         std::fill_n(&bytes[text.offset], length, 'W');
     }

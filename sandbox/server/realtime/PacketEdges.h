@@ -1,7 +1,9 @@
 // Packets at their limits: rewrites what a real-time stand-in sends so that each whole number of a record is in turn
 // 2147483647, -2147483648, -1 or 0 (and the bits of 2^31 and 1e30 as floats), each float 2^31 - 1, -2^31, -1, 0,
-// 2^31 or 1e30, and each text empty or as long as its field holds; each field takes the next value of the rotation,
-// so that over a run every field meets every value.
+// 2^31 or 1e30, and each text empty or as long as its field holds. The n-th message of a type starts the rotation n
+// steps after the seed and each field takes the next value, so that over a run every field meets every value, and a
+// field gets the same value in every run: how many messages of other types went before, which depends on the timing
+// of the threads (a start request is repeated every frame until it is answered), changes nothing.
 //
 // What the protocol needs to go on is kept: the headers, the result codes, the connect answers with their keys and
 // ports, and the ids that tie records together (user, hero, monster, skill, item, buff, raid and room).
@@ -9,6 +11,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <map>
 #include <span>
 #include <vector>
 
@@ -43,15 +46,17 @@ const EdgeTable& RaidBattleEdges();
 
 class PacketEdges {
 public:
-    // The seed picks the value that the first field takes.
-    PacketEdges(const EdgeTable& table, std::uint32_t seed) : m_Table(table), m_Turn(seed) {}
+    // The seed picks the value that the first field of the first message of each type takes.
+    PacketEdges(const EdgeTable& table, std::uint32_t seed) : m_Table(table), m_Seed(seed) {}
 
     // The record rewritten; it keeps its size.
     std::vector<std::uint8_t> Rewrite(PacketBytes record, bool datagram);
 
 private:
     const EdgeTable& m_Table;
-    std::uint32_t m_Turn;
+    std::uint32_t m_Seed;
+    // Messages rewritten so far, by whether they are datagrams and by type.
+    std::map<std::pair<bool, int>, std::uint32_t> m_Sent;
 };
 
 }  // namespace server
