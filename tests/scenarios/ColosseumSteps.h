@@ -114,6 +114,10 @@ protected:
     // From the screen through the preparation popup to the battle scene, where the datagrams have begun.
     void EnterMatch() {
         OpenColosseum();
+        EnterMatchFromTheScreen();
+    }
+
+    void EnterMatchFromTheScreen() {
         Tap(kZoneButton + (kOpenZone - 1) * kRowTagStep);
         Tap(kBattleButton);
         ASSERT_TRUE(IsPopUpShown(ePOPUP_TYPE::Ready));

@@ -41,6 +41,13 @@ protected:
         this->m_Servers.RealTimeAtTheEdges(SeedOf(*testing::UnitTest::GetInstance()->current_test_info()));
     }
 
+    // The chat server has answered all that reached it before each frame, so that its answers come in the same frames
+    // in every run.
+    void BeforeFrame() override {
+        this->m_Servers.Chat().Settle();
+        Steps::BeforeFrame();
+    }
+
     void Look(const std::string& where) {
         this->RunUntilIdle();
         this->Screenshot(fmt::format("edges_{}_{}", GetParam().name, where));
@@ -79,7 +86,15 @@ TEST_P(ChatAtTheEdges, TheChannelsAndTheLinesShowTheirNumbersSound) {
 
 TEST_P(ColosseumAtTheEdges, AMatchShowsItsNumbersSoundToTheResult) {
     StartAtTheEdges();
-    EnterMatch();
+    LogIn();
+    // The chat's answer to the first channel may be a refusal, which the message box tells over the hub.
+    RunUntilIdle();
+    if (IsPopUpShown(ePOPUP_TYPE::Message)) {
+        Look("colosseum_chat_refused");
+        Back();
+    }
+    OpenFromHub(LobbyScreen::Colloseum);
+    EnterMatchFromTheScreen();
     RunSeconds(2);
     Look("colosseum_battle");
     for (int strike = 0; strike < 4; ++strike) {
