@@ -226,6 +226,10 @@ protected:
 
     void OpenRaidLobby() {
         LogIn(Preset::Veteran);
+        OpenRaidLobbyFromTheHub();
+    }
+
+    void OpenRaidLobbyFromTheHub() {
         OpenFromHub(LobbyScreen::Raid);
         RunUntilHeard([this] { return RaidScreen() && RaidScreen()->GetIsOpened(); });
         RunUntilIdle();

@@ -48,6 +48,15 @@ protected:
         Steps::BeforeFrame();
     }
 
+    // The chat's answer to the first channel may be a refusal, which the message box tells over the hub.
+    void LogInPastTheChat() {
+        this->LogIn();
+        this->RunUntilIdle();
+        if (!this->IsPopUpShown(ePOPUP_TYPE::Message)) return;
+        Look("chat_refused_at_log_in");
+        this->Back();
+    }
+
     void Look(const std::string& where) {
         this->RunUntilIdle();
         this->Screenshot(fmt::format("edges_{}_{}", GetParam().name, where));
@@ -86,13 +95,7 @@ TEST_P(ChatAtTheEdges, TheChannelsAndTheLinesShowTheirNumbersSound) {
 
 TEST_P(ColosseumAtTheEdges, AMatchShowsItsNumbersSoundToTheResult) {
     StartAtTheEdges();
-    LogIn();
-    // The chat's answer to the first channel may be a refusal, which the message box tells over the hub.
-    RunUntilIdle();
-    if (IsPopUpShown(ePOPUP_TYPE::Message)) {
-        Look("colosseum_chat_refused");
-        Back();
-    }
+    LogInPastTheChat();
     OpenFromHub(LobbyScreen::Colloseum);
     EnterMatchFromTheScreen();
     RunSeconds(2);
@@ -108,7 +111,8 @@ TEST_P(ColosseumAtTheEdges, AMatchShowsItsNumbersSoundToTheResult) {
 
 TEST_P(RaidAtTheEdges, ALobbyARoomAndABattleShowTheirNumbersSound) {
     StartAtTheEdges();
-    OpenRaidLobby();
+    LogInPastTheChat();
+    OpenRaidLobbyFromTheHub();
     Look("raid_lobby");
 
     MakeRoom("Edges", "");
@@ -133,7 +137,8 @@ TEST_P(RaidAtTheEdges, AnotherMembersRoomAndPartyShowTheirNumbersSound) {
     StartAtTheEdges();
     OtherMember other(m_Servers.RaidLobby().Port());
     other.Create(kGolemRaid, "");
-    OpenRaidLobby();
+    LogInPastTheChat();
+    OpenRaidLobbyFromTheHub();
     // A page whose count is at 0 or below lists no room; the next page counts otherwise.
     for (int page = 0; page < 6 && !IsShown(kFirstRoom); ++page) {
         g_RaidLobbyTcp->SendGetRoomReq(kGolemRaid);
