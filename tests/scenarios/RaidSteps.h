@@ -47,6 +47,7 @@ enum RaidTag {
     kFirstRoomLock = 29,
     kFirstRoomMark = 30,
     kStartButton = 48,
+    kShopButton = 53,
     kSearchButton = 64,
     kMakeButton = 67,
     kMemberPage = 79,
@@ -73,6 +74,7 @@ enum PauseTag { kGuestLeaveButton = 333, kHostLeaveButton = 347 };
 enum ResultTag { kResultShare = 19, kLobbyButton = 35 };
 enum MessageTag { kMessage = 11, kConfirm = 15 };
 enum ChatTag { kHubChatButton = 280, kChatUserButton = 15 };
+enum HubTag { kHubBackBar = 243 };
 constexpr int kAldric = 1;
 
 constexpr int kGolemRaid = 1;

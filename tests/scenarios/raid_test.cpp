@@ -474,6 +474,43 @@ TEST_F(Raid, ACallForHelpAgainstABossUnknownHereLeadsIntoItsRoom) {
     EXPECT_THAT(TakeRequests(), testing::Not(testing::Contains(Id::GetFriendInfo)));
 }
 
+// The raid lobby is asked for again while its two panels still slide out, and it comes back whole: once by the room
+// list that the raid shop's back brings, with one finger resting on the back bar while a second leaves for the shop,
+// and once straight after the hub.
+TEST_F(Raid, TheRaidLobbyAskedForAgainWhileItsPanelsSlideOutIsShown) {
+    constexpr int kFramesApart = 3;
+    const std::function<void()> ways[] = {
+        [this] { TapAsASecondFingerTaps(kHubBackBar, kShopButton); },
+        [this] {
+            screens::Switchboard().SetLobbyUiVisible(LobbyScreen::Hub);
+            RunFrames(kFramesApart);
+            screens::Switchboard().SetLobbyUiVisible(LobbyScreen::Raid);
+        },
+    };
+    OpenRaidLobby();
+    // The shop is made on its first visit; from then on it shows at once, as the panels begin to slide.
+    Tap(kShopButton);
+    RunUntil([] { return CurrentScreen() == LobbyScreen::EventShop; });
+    Back();
+    RunUntilHeard([this] { return CurrentScreen() == LobbyScreen::Raid && RaidScreen()->GetIsOpened(); });
+    RunUntilIdle();
+
+    for (int way = 0; way < static_cast<int>(std::size(ways)); ++way) {
+        SCOPED_TRACE(way);
+        ways[way]();
+        RunSeconds(2);
+        EXPECT_EQ(CurrentScreen(), LobbyScreen::Raid);
+        ASSERT_TRUE(RaidScreen()->getParent() && RaidScreen()->isVisible());
+        EXPECT_TRUE(IsShown(kMakeButton));
+        EXPECT_TRUE(IsShown(kStartButton));
+    }
+    Screenshot("raid_back_as_it_closed");
+
+    Back();
+    EXPECT_EQ(CurrentScreen(), LobbyScreen::Hub);
+    EXPECT_FALSE(IsPopUpShown(PopUp::AskQuit));
+}
+
 // ---- Two players, each in a game process of its own ----
 //
 // The first hosts the room, its boss and the servers; the second joins by touch. At each step the one who waits for

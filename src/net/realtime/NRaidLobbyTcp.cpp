@@ -226,7 +226,10 @@ void NRaidLobbyTcp::RecvGetRoomAck(PacketBytes packet) {
     // A hidden screen is shown again as it was left, so its rows are filled from this list before it shows.
     NUiGameRaid* screen = RaidScreen();
     if (screen) screen->UpdateList();
-    if (!screens::IfVisible(screen)) screens::Switchboard().SetLobbyUiVisible(eLOBBY_UI_TYPE::Raid);
+    // A screen whose panels slide out is on its way off, and is asked for again as a hidden one is.
+    if (!screens::IfVisible(screen) || screen->IsLeaving()) {
+        screens::Switchboard().SetLobbyUiVisible(eLOBBY_UI_TYPE::Raid);
+    }
 }
 
 void NRaidLobbyTcp::EnterRoomServer(const stRoomServer& server, bool host) {

@@ -240,9 +240,10 @@ void NUiGameRaid::CreateRoomInfo() {
 
 void NUiGameRaid::SetUiVisible(bool show, engine::Node* parent) {
     if (show) {
-        const bool wasHidden = !isVisible();
+        // Panels still sliding out slide back in, or the end of their slide would take the screen away.
+        const bool slideIn = !isVisible() || IsLeaving();
         NUiGame::SetUiVisible(true, parent);
-        if (wasHidden) {
+        if (slideIn) {
             PlayUiOpen(Slide::Left, m_MoveLeft.m_BasePos, m_MoveLeft.m_UiPane);
             PlayUiOpen(Slide::Right, m_MoveRight.m_BasePos, m_MoveRight.m_UiPane);
         }
@@ -264,6 +265,10 @@ void NUiGameRaid::SetUiVisible(bool show, engine::Node* parent) {
         g_RaidUdp->Disconnect();
         g_ChatTcp->SendChangeRaid(0);
     }
+}
+
+bool NUiGameRaid::IsLeaving() const {
+    return isVisible() && IsClosing(m_MoveRight.m_UiPane.get());
 }
 
 void NUiGameRaid::OnEndUiClose(engine::Node* pane) {

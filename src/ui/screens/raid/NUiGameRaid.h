@@ -24,6 +24,8 @@ public:
 
     bool Init(engine::Node* parent) override;
     void SetUiVisible(bool show, engine::Node* parent = nullptr) override;
+    // While its panels slide out the screen still shows, and it leaves when the right one is gone.
+    bool IsLeaving() const;
 
     void SetSelectLeftMenu(int boss);
     void SetSelectRightMenu(int page);
