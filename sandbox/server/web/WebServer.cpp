@@ -95,8 +95,15 @@ WebServer::Body WebServer::Answer(const std::string& requestBody) {
         if (RollForDrop()) return std::nullopt;
     }
 
-    const auto lock = m_Realm.Lock();
-    return Encode(m_Routes.Answer(m_Realm, id, request));
+    Routes::Reply reply = [&] {
+        const auto lock = m_Realm.Lock();
+        return m_Routes.Answer(m_Realm, id, request);
+    }();
+    {
+        const std::scoped_lock lock(m_Mutex);
+        if (m_Edges) m_Edges->Rewrite(reply.id, reply.result.Object());
+    }
+    return Encode(reply);
 }
 
 WebServer::Body WebServer::Download(const std::string& path) {
@@ -172,6 +179,11 @@ void WebServer::DropAtRandom(int oneIn, std::uint32_t seed) {
 int WebServer::DroppedCount() const {
     const std::scoped_lock lock(m_Mutex);
     return m_Dropped;
+}
+
+void WebServer::AnswerAtTheEdges(std::uint32_t seed) {
+    const std::scoped_lock lock(m_Mutex);
+    m_Edges = std::make_unique<Edges>(seed);
 }
 
 bool WebServer::RollForDrop() {

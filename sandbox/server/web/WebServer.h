@@ -17,6 +17,7 @@
 #include "core/enums/enWEBProtocol.h"
 #include "net/web/JsonBuilder.h"
 #include "net/web/JsonView.h"
+#include "sandbox/server/web/Edges.h"
 #include "sandbox/server/web/Routes.h"
 
 namespace httplib {
@@ -69,6 +70,9 @@ public:
     // `oneIn`, by dice of that seed. 0 stops it. Returns how many have failed so far.
     void DropAtRandom(int oneIn, std::uint32_t seed);
     int DroppedCount() const;
+    // From now on every reply that nothing was planned for has its numbers, names and lists at their limits, by a
+    // rotation that starts at `seed` (Edges.h). Nothing stops it.
+    void AnswerAtTheEdges(std::uint32_t seed);
 
 private:
     // Nothing for a transfer that is to fail.
@@ -94,6 +98,7 @@ private:
     int m_DropOneIn = 0;
     std::mt19937 m_DropDice;
     int m_Dropped = 0;
+    std::unique_ptr<Edges> m_Edges;
 
     std::unique_ptr<httplib::Server> m_Http;
     std::jthread m_Listener;

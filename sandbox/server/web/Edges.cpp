@@ -1,0 +1,93 @@
+#include "sandbox/server/web/Edges.h"
+
+#include <json/value.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <regex>
+#include <string>
+
+namespace server {
+namespace {
+
+constexpr std::array<std::string_view, 4> kWholeEdges = {"2147483647", "-2147483648", "-1", "0"};
+// Seconds and other fractions meet the whole numbers too, and what no int holds.
+constexpr std::array<std::string_view, 6> kFractionEdges = {"2147483647", "-2147483648", "-1",
+                                                            "0",          "2147483648",  "1e30"};
+
+// The log-in needs these as they are: the version check, the patch list and the servers' addresses.
+constexpr enWEBProtocol kGateway[] = {
+    enWEBProtocol::LoginInfo,          enWEBProtocol::PatchInfo,       enWEBProtocol::GetPatchList,
+    enWEBProtocol::GetGameServerInfo,  enWEBProtocol::GetChatServerInfo, enWEBProtocol::GetRaidLobbyServerInfo,
+    enWEBProtocol::GetServerDay,
+};
+
+constexpr std::string_view kKeptKeys[] = {
+    "Result", "Protocol", "protocol", "result", "OTP", "Account", "Pass", "ip", "port", "URL", "filename",
+    "ver", "res", "GameKey", "bConnect", "nDay", "ZEPO_AND_REAL", "szProductIDAND", "nPriceAND",
+};
+
+// Ids by which one record names another: nID, SID1, HID, GuildID, TUID and the like.
+bool IsId(std::string_view key) {
+    static const std::regex kId("(.*(ID|Id)|S|SID|HID|IID|GID|GUID|CID|FID|[A-Z]*UID)[0-9]*");
+    return std::regex_match(key.begin(), key.end(), kId);
+}
+
+bool IsName(std::string_view key) {
+    return key.find("Nick") != key.npos || key.find("Name") != key.npos || key.find("name") != key.npos ||
+           key == "msg" || key == "noti" || key == "Noti";
+}
+
+bool IsNumber(const std::string& text) {
+    if (text.empty()) return false;
+    const std::size_t digits = text[0] == '-' ? 1 : 0;
+    return digits < text.size() && std::all_of(text.begin() + static_cast<std::ptrdiff_t>(digits), text.end(),
+                                               [](char c) { return std::isdigit(static_cast<unsigned char>(c)) || c == '.'; });
+}
+
+bool IsFraction(std::string_view key, const std::string& text) {
+    return text.find('.') != text.npos || key.ends_with("Sec") || key.ends_with("Time") || key.ends_with("Date");
+}
+
+}  // namespace
+
+bool Edges::IsKept(std::string_view key) {
+    return std::ranges::find(kKeptKeys, key) != std::end(kKeptKeys) || IsId(key);
+}
+
+void Edges::Rewrite(enWEBProtocol id, Json::Value& result) {
+    if (std::ranges::find(kGateway, id) != std::end(kGateway)) return;
+    RewriteObject(result, 0);
+}
+
+void Edges::RewriteObject(Json::Value& object, int depth) {
+    if (!object.isObject()) return;
+    for (const std::string& key : object.getMemberNames()) RewriteMember(key, object[key], depth);
+}
+
+void Edges::RewriteMember(std::string_view key, Json::Value& value, int depth) {
+    if (value.isArray()) {
+        // As it is, empty, or its rows over and over; only the reply's own lists grow, or a list of lists would
+        // have millions of rows.
+        const Json::ArrayIndex rows = value.size();
+        const std::uint32_t turn = m_Turn++ % 3;
+        if (turn == 1) value = Json::Value(Json::arrayValue);
+        if (turn == 2 && depth == 0) {
+            for (Json::ArrayIndex row = rows; rows > 0 && row < kLongList; ++row) value.append(value[row % rows]);
+        }
+        for (Json::Value& row : value) RewriteObject(row, depth + 1);
+        return;
+    }
+    if (value.isObject()) return RewriteObject(value, depth + 1);
+    if (!value.isString() || IsKept(key)) return;
+    const std::string text = value.asString();
+    if (IsNumber(text)) {
+        value = std::string(IsFraction(key, text) ? kFractionEdges[m_Turn++ % kFractionEdges.size()]
+                                                  : kWholeEdges[m_Turn++ % kWholeEdges.size()]);
+    } else if (IsName(key)) {
+        value = m_Turn++ % 2 == 0 ? std::string() : std::string(kLongName, 'W');
+    }
+}
+
+}  // namespace server

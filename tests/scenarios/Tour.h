@@ -1,0 +1,1362 @@
+// The tour: every lobby screen and every dialog, opened, left and opened again at three screen shapes, with a picture
+// of each. The plain tour and the tour at the edges, where the server answers with numbers at their limits, share it.
+//
+// A dialog is opened as a player opens it, by touch, and the answers of the server that it needs are arranged first.
+// Only a dialog that no touch leads to is put up directly, with the words that the game gives it.
+#pragma once
+
+#include <fmt/format.h>
+
+#include <regex>
+#include <span>
+
+#include "battle/stage/NStage.h"
+#include "core/NGameConfig.h"
+#include "core/NIndicator.h"
+#include "core/scenes/NTitleScene.h"
+#include "data/GameText.h"
+#include "platform/social/NFacebook.h"
+#include "sandbox/server/model/Account.h"
+#include "sandbox/server/model/Goods.h"
+#include "sandbox/server/model/Mailbox.h"
+#include "state/NMyInfo.h"
+#include "state/Screens.h"
+#include "tests/support/Scenario.h"
+#include "ui/lists/items/NUiScrollItemInfo.h"
+#include "ui/lobby/NUiGameLobby.h"
+#include "ui/lobby/NUiGameLobbyMgr.h"
+#include "ui/lobby/NUiGameWorldMap.h"
+#include "ui/popups/battle/NUiGamePopUpReady.h"
+#include "ui/popups/pvp/NUiGamePopUpColloseumExit.h"
+#include "ui/popups/raid/NUiGamePopUpRaidResult.h"
+#include "ui/screens/inventory/NUiGameInven.h"
+#include "ui/toolkit/CommonPopUps.h"
+#include "ui/toolkit/NUiGamePopUpMgr.h"
+#include "ui/toolkit/PopUpTraits.h"
+#include "ui/toolkit/widgets/NUiNumberPane.h"
+#include "ui/toolkit/widgets/NUiText.h"
+
+namespace {
+
+using Screen = eLOBBY_UI_TYPE;
+using PopUp = ePOPUP_TYPE;
+using test::InRow;
+
+enum HubTag {
+    kBackBar = 243,
+    kArenaBuilding = 79,
+    kFlagButton = 229,
+    kAvatarButton = 233,
+    kStaminaButton = 249,
+    kChatButton = 280,
+    kOptionButton = 286,
+    kVipPassButton = 305,
+    kEventLoginButton = 310,
+};
+// The generic message and question.
+enum QuestionTag { kQuestionNo = 12, kQuestionYes = 15 };
+enum OptionTag {
+    kInfoTab = 6,
+    kOtherTab = 9,
+    kFacebookLink = 133,
+    kFacebookLoad = 137,
+    kSocialLogOut = 159,
+    kCreditsButton = 183,
+    kCouponButton = 186,
+    kSecondServer = 233,
+    kFirstLanguage = 250,
+};
+enum BuyStaminaTag { kBuyStamina = 23 };
+enum InventoryTag {
+    kHeroTab = 4,
+    kItemsTab = 14,
+    kWeaponSlot = 30,
+    kEvolveButton = 80,
+    kWhereToFind = 91,
+    kHeroEnhanceButton = 94,
+    kStatsButton = 181,
+    kUnequipButton = 187,
+    kHeroSortButton = 278,
+    kFirstItemTab = 334,
+    kItemSortButton = 352,
+    kSelectSell = 478,
+    kApply = 489,
+    kEnhance = 573,
+    kBuySlots = 602,
+};
+enum HeroEnhanceTag { kHeroEnhanceGold = 53 };
+enum ShopTag { kFirstShopTab = 3, kShopTabStride = 3, kFirstGoodsBuy = 29 + 24, kPackageBuy = 165 };
+constexpr int kGoldGoodsTab = 2;
+enum VipTag { kVipBuy = 31, kVipNextLevel = 63 };
+enum EventShopTag { kEventShopRefresh = 22, kFirstOfferBuy = 29 + 26 };
+// The event shop's fourth column stands behind locks.
+constexpr int kLockedColumn = 3;
+enum GachaTag { kTenGemDraws = 56 };
+enum TreasureTag { kTreasureDraw = 49 };
+enum MailTag { kMailRefresh = 3, kMailReceive = 38 };
+enum FriendTag {
+    kRequestsTab = 8,
+    kFriendInfo = 94,
+    kFriendDelete = 97,
+    kRefuseRequest = 155,
+    kAcceptRequest = 159,
+    kAskRecommended = 176,
+};
+enum GuildTag {
+    kFirstGuildTab = 3,
+    kGuildTabStride = 3,
+    kCreateGuild = 15,
+    kLeaveGuild = 173,
+    kGuildHelp = 187,
+    kManagedMemberCard = 215,
+    kChangeIcon = 225,
+    kDisband = 249,
+    kRequestsList = 257,
+    kMembersList = 261,
+    kRankedGuildInfo = 344,
+};
+constexpr int kOwnGuildTab = 0;
+constexpr int kGuildRankingTab = 1;
+constexpr int kGuildManagementTab = 3;
+enum CreateGuildTag { kGuildName = 22, kFoundGuild = 36 };
+enum CardTag { kCardFirstButton = 152, kCardSecondButton = 155 };
+// Enough for the veteran's next VIP level once the present in the mail has been received.
+enum MapTag {
+    kMapView = 2,
+    kMapDefenders = 27,
+    kMapLog = 33,
+    kMapSearch = 38,
+    kMapShield = 44,
+    kCitySweep = 149,
+    kSweepOnce = 167,
+};
+enum ReadyTag {
+    kReadySort = 24,
+    kReadyPotions = 27,
+    kGoBattle = 106,
+    kFirstPartySlot = 114,
+    kAutoRepeat = 181,
+    kResetPlays = 187
+};
+enum LadderTag { kLadderRefresh = 393 };
+enum SingleTag { kChapterMission = 191, kStageStep = 15, kStageButton = 32, kChapterRules = 195 };
+// The player's chapter is laid out on the second page, and the stage to play next is its third.
+constexpr int kShownChapterPage = 10'000;
+constexpr int kNextStage = 2;
+enum CaveTag { kCaveRow = 30, kCavePrice = 35, kCaveCancel = 55, kCaveExplore = 110 };
+enum RaidTag { kFindRoom = 64, kMakeRoom = 67 };
+enum City { kTaxedCity = 1 };
+enum BattleTag { kPause = 155, kResume = 330, kGiveUp = 333 };
+enum ResultTag { kToWorldMap = 125, kToLobby = 129 };
+enum WingTag { kWingsTab = 18, kRareWing = 181 };
+enum ColosseumTag { kBattleLog = 90 };
+enum ArenaTag { kFirstFight = 173, kAttackConfirm = 110 };
+// Words of the dialogs that the tour puts up directly.
+enum Text { kLinkLost = 245, kAskRevive = 355, kCannotRevive = 356, kAskExpelFromRaid = 1917, kKickedFromRoom = 1918 };
+enum TitleString { kLeaveTitle = 2, kLeaveQuestion = 3 };
+constexpr int kSecondsToRevive = 10;
+constexpr int kSecondsToLeaveColosseum = 5;
+// Enough for the veteran's next VIP level once the present in the mail has been received.
+constexpr int kVipExpOfANextLevel = 2'500;
+enum Item { kWornSword = 1010, kRoyalSword = 1014, kDragonSword = 1015 };
+constexpr int kItemTabStride = 3;
+constexpr int kWeaponItemTab = 0;
+constexpr int kPotionItemTab = 5;
+constexpr int kAldric = 1;
+
+struct Resolution {
+    const char* name;
+    engine::Size size;
+    // The server answers at the edges (Edges.h).
+    bool atTheEdges = false;
+};
+
+struct ScreenRow {
+    Screen screen;
+    const char* name;
+};
+
+constexpr ScreenRow kScreens[] = {
+    {Screen::WorldMap, "world_map"},
+    {Screen::Inven, "inventory"},
+    {Screen::Arena, "arena"},
+    {Screen::HellGate, "hell_gate"},
+    {Screen::EventShop, "event_shop"},
+    {Screen::Mission, "missions"},
+    {Screen::Cave, "cave"},
+    {Screen::Shop, "shop"},
+    {Screen::Mail, "mail"},
+    {Screen::Colloseum, "colosseum"},
+    {Screen::Attendance, "attendance"},
+    {Screen::Gotcha, "gacha"},
+    {Screen::Friend, "friends"},
+    {Screen::Guild, "guild"},
+    {Screen::GuildBattle, "guild_battle"},
+    {Screen::SingleMode, "single_mode"},
+    {Screen::VipLevel, "vip_level"},
+    {Screen::Book, "codex"},
+    {Screen::Raid, "boss_raid"},
+    {Screen::WeekBattle, "week_battle"},
+    {Screen::TreasureHunt, "treasure_hunt"},
+    {Screen::DayPvP, "day_pvp"},
+};
+
+class Tour;
+
+// How a dialog is left.
+enum class Exit {
+    BackKey,
+    // The back key only asks whether to quit; the dialog's button goes on.
+    Button,
+    // Every button quits the game, or acts on a link or a battle that the tour does not have, and the back key only
+    // asks whether to quit: the test takes it away itself.
+    TakenAway,
+    // It goes by itself once the requests behind it are answered, and is caught on its way.
+    ByItself,
+};
+
+struct PopUpRow {
+    PopUp type;
+    const char* name;
+    // From the hub, by touch; or directly where nothing leads there.
+    void (Tour::*open)();
+    Exit exit = Exit::BackKey;
+    // Back to where the next row starts, the hub by default.
+    void (Tour::*settle)() = nullptr;
+};
+
+class Tour : public test::Scenario, public testing::WithParamInterface<Resolution> {
+public:
+    // ---- The hub ----
+
+    // The hub's flag takes no touch; only a link from outside the game opens the choice.
+    void OpenFlag() { g_pNPopUpMgr->AddPopUp(PopUp::Flag); }
+    void OpenAvatar() { TapOnHub(kAvatarButton); }
+    void OpenOption() { TapOnHub(kOptionButton); }
+    void OpenEventLogin() { TapOnHub(kEventLoginButton); }
+    void OpenChat() { TapOnHub(kChatButton); }
+    void OpenSelectPvP() { TapOnHub(kArenaBuilding); }
+    void OpenVip() { TapOnHub(kVipPassButton); }
+    void OpenBuyStamina() { TapOnHub(kStaminaButton); }
+    void OpenLackChangeCount() {
+        Web().ReplaceReply(Id::BuyStaminaInfo, {{"nCount", 0}, {"nMaxCount", 3}});
+        TapOnHub(kStaminaButton);
+        Tap(kBuyStamina);
+    }
+    void OpenAskQuit() { Back(); }
+    void OpenInfoPage(int button) {
+        TapOnHub(kOptionButton);
+        Tap(kInfoTab);
+        Tap(button);
+    }
+    void OpenOtherPage(int button) {
+        TapOnHub(kOptionButton);
+        Tap(kOtherTab);
+        Tap(button);
+    }
+    void OpenCoupon() { OpenOtherPage(kCouponButton); }
+    void OpenCredit() { OpenOtherPage(kCreditsButton); }
+    void OpenAskChangeLanguage() { OpenInfoPage(kFirstLanguage); }
+    void OpenAskChangeServer() { OpenInfoPage(kSecondServer); }
+    void OpenAskFacebookLogin() { OpenInfoPage(kFacebookLink); }
+    void OpenAskSocialLogout() { OpenInfoPage(kSocialLogOut); }
+
+    // ---- Heroes and items ----
+
+    static NUiGameInven& Inventory() { return *screens::Switchboard().getUiGameInven(); }
+    static NUiScrollItemInfo& ItemList() { return static_cast<NUiScrollItemInfo&>(*Inventory().getUiScrollItem()); }
+
+    void OpenItems(int tab = 0) {
+        OpenScreen(Screen::Inven);
+        Tap(kItemsTab);
+        Tap(kFirstItemTab + kItemTabStride * tab);
+    }
+    void OpenHeroes() {
+        OpenScreen(Screen::Inven);
+        Tap(kHeroTab);
+        Tap(Inventory().GetHeroUiBtn(kAldric));
+    }
+    // The cell of the first item with that id and at least that much enhancement, scrolling down to it.
+    void TapItem(int itemId, int plus = 0) {
+        constexpr int kMaxDrags = 6;
+        constexpr engine::Vec2 kRowUp{0, 90};
+        for (int drag = 0; drag <= kMaxDrags; ++drag) {
+            for (int position = 0; NUiButton* cell = ItemList().GetItemBtnIdx(position); ++position) {
+                const stItemInfo* item = g_pNMyInfo->GetItemInfoSID(ItemList().GetBtnSID(cell));
+                if (item && item->nID == itemId && item->nPlus >= plus && IsShown(cell)) return Tap(cell);
+            }
+            if (NUiButton* first = ItemList().GetItemBtnIdx(0)) Drag(first, kRowUp);
+        }
+        ADD_FAILURE() << "no cell shows item " << itemId;
+    }
+    void OpenAskEquipItem() {
+        OpenItems(kWeaponItemTab);
+        TapItem(kRoyalSword);
+        Tap(kApply);
+    }
+    void OpenAskUnequipItem() {
+        OpenItems();
+        Tap(kWeaponSlot);
+        Tap(kUnequipButton);
+    }
+    // The first material that the panel offers.
+    void ApplyWithMaterial() {
+        Tap(ItemList().GetItemBtnIdx(0));
+        Tap(kApply);
+    }
+    void OpenItemEnhance() {
+        OpenItems(kWeaponItemTab);
+        TapItem(kWornSword);
+        Tap(kEnhance);
+        ApplyWithMaterial();
+    }
+    void OpenItemOverEn() {
+        OpenItems(kWeaponItemTab);
+        TapItem(kRoyalSword, 5);
+        Tap(kEnhance);
+        ApplyWithMaterial();
+    }
+    void OpenItemCraft() {
+        OpenItems(kWeaponItemTab);
+        TapItem(kDragonSword, 7);
+        Tap(kEnhance);
+        Tap(kApply);
+    }
+    void OpenItemSell() {
+        OpenItems();
+        Tap(kSelectSell);
+        ApplyWithMaterial();
+    }
+    void OpenItemExp() {
+        OpenItems(kPotionItemTab);
+        TapItem(server::item::kExpPotion);
+        Tap(kApply);
+    }
+    void OpenAskBuyItemSlot() {
+        OpenItems();
+        Tap(kBuySlots);
+    }
+    void OpenItemSort() {
+        OpenItems();
+        Tap(kItemSortButton);
+    }
+    void OpenHeroSort() {
+        OpenHeroes();
+        Tap(kHeroSortButton);
+    }
+    void OpenAskUpgradeHero() {
+        OpenHeroes();
+        Tap(kEvolveButton);
+    }
+    void OpenHeroEnhance() {
+        OpenHeroes();
+        Tap(kHeroEnhanceButton);
+    }
+    void OpenUpgradeResult() {
+        OpenHeroEnhance();
+        Tap(kHeroEnhanceGold);
+        RunUntil([] { return IsPopUpShown(PopUp::UpgradeResult); });
+    }
+    void OpenAskGoWorldMap() {
+        OpenHeroes();
+        Tap(kWhereToFind);
+    }
+    // Merging has no button: only a lesson's script asks for it.
+    void OpenItemSum() {
+        OpenItems();
+        g_pNPopUpMgr->AddPopUp(PopUp::ItemSum);
+    }
+
+    // ---- Shops, draws and presents ----
+
+    void OpenAskBuyShopItem() {
+        OpenScreen(Screen::Shop);
+        Tap(kFirstShopTab + kShopTabStride * kGoldGoodsTab);
+        Tap(kFirstGoodsBuy);
+    }
+    void OpenAskBuyPackage() {
+        OpenScreen(Screen::Shop);
+        Tap(kPackageBuy);
+    }
+    void OpenAskBuyVipPackage() {
+        OpenScreen(Screen::VipLevel);
+        Tap(kVipBuy);
+    }
+    // The next level's package waits for that level.
+    void OpenAskGoShop() {
+        OpenScreen(Screen::VipLevel);
+        Tap(kVipNextLevel);
+        Tap(kVipBuy);
+    }
+    void OpenAskRefreshShop() {
+        OpenScreen(Screen::EventShop);
+        Tap(kEventShopRefresh);
+    }
+    void OpenAskBuyRotatingShopItem() {
+        OpenScreen(Screen::EventShop);
+        Tap(kFirstOfferBuy);
+    }
+    void OpenAskBuyEventShopSlot() {
+        OpenScreen(Screen::EventShop);
+        Tap(InRow(kLockedColumn, kFirstOfferBuy));
+    }
+    // The server finds no room in the bag.
+    void OpenInventoryFull() {
+        constexpr int kNoRoom = -99;
+        OpenScreen(Screen::EventShop);
+        Web().ReplaceReply(Id::BuyEventShopItem, {{"Result", kNoRoom}});
+        Tap(kFirstOfferBuy);
+        Tap(kQuestionYes);
+    }
+    void OpenGotchaResult() {
+        OpenScreen(Screen::Gotcha);
+        Tap(kTenGemDraws);
+        RunUntil([] { return IsPopUpShown(PopUp::GotchaResult) && g_pNIndicator->GetCount() == 0; });
+    }
+    void OpenAskTreasureHuntReward() {
+        OpenScreen(Screen::TreasureHunt);
+        Tap(kTreasureDraw);
+    }
+    void OpenClassPieceOpen() {
+        OpenAskTreasureHuntReward();
+        Tap(kQuestionYes);
+        RunUntil([] { return IsPopUpShown(PopUp::ClassPieceOpen) && g_pNIndicator->GetCount() == 0; });
+    }
+    // A board whose sixteen treasures have all been drawn offers a new one.
+    void OpenAskRefreshTreasureHunt() {
+        OpenScreen(Screen::TreasureHunt);
+        JsonBuilder board{{"Result", 1}, {"Cash", g_pNMyInfo->m_nCash}, {"nCount", 0}};
+        for (int tile = 1; tile <= 16; ++tile) {
+            board.Append("LIST", {{"nID", tile}, {"nItemType", 0}, {"nItemID", 0}, {"nItemCount", 100}, {"bHave", 1}});
+        }
+        Receive(Id::RefreshTreasureHunt, board);
+        Tap(kTreasureDraw);
+    }
+    // The veteran's VIP experience is a present; another comes for the second time.
+    void OpenVipLevelUp() {
+        OpenScreen(Screen::Mail);
+        const auto isVipExp = [](const stMailInfo& mail) { return mail.eItemType == eREWARD_TYPE::VipLevelUp; };
+        if (std::ranges::none_of(g_pNMyInfo->m_vecPresentMail, isVipExp)) {
+            WithAccount([](server::Account& account) {
+                account.Part<server::Mailbox>().AddPresent({.goods = {eREWARD_TYPE::VipLevelUp, kVipExpOfANextLevel}});
+            });
+            Tap(kMailRefresh);
+        }
+        const auto& mails = g_pNMyInfo->m_vecPresentMail;
+        const auto row = std::ranges::find_if(mails, isVipExp) - mails.begin();
+        Tap(InRow(static_cast<int>(row), kMailReceive));
+    }
+
+    // ---- Friends and guilds ----
+
+    void OpenFriendCard() {
+        OpenScreen(Screen::Friend);
+        Tap(kFriendInfo);
+    }
+    void OpenAskDeleteFriend() {
+        OpenScreen(Screen::Friend);
+        Tap(kFriendDelete);
+    }
+    void OpenRequests(int button) {
+        OpenScreen(Screen::Friend);
+        Tap(kRequestsTab);
+        Tap(button);
+    }
+    void OpenAskAcceptFriend() { OpenRequests(kAcceptRequest); }
+    void OpenAskRefuseFriend() { OpenRequests(kRefuseRequest); }
+    void OpenAskAddFriend() { OpenRequests(kAskRecommended); }
+
+    static int GuildTab(int tab) { return kFirstGuildTab + kGuildTabStride * tab; }
+    void OpenGuildTab(int tab) {
+        OpenScreen(Screen::Guild);
+        Tap(GuildTab(tab));
+    }
+    void OpenGuildInfo() {
+        OpenGuildTab(kGuildRankingTab);
+        Tap(kRankedGuildInfo);
+    }
+    void OpenGuildExplain() {
+        OpenGuildTab(kOwnGuildTab);
+        Tap(kGuildHelp);
+    }
+    void OpenAskLeaveGuild() {
+        OpenGuildTab(kOwnGuildTab);
+        Tap(kLeaveGuild);
+    }
+    void LeaveGuild() {
+        OpenAskLeaveGuild();
+        Tap(kQuestionYes);
+        DismissMessages();
+        ReturnToHub("the guild");
+    }
+    // A guild of the player's own, with one applicant taken in to be a member that can be sent away.
+    void FoundGuild() {
+        OpenCreateGuild();
+        Tap(kGuildName);
+        Type("Tourists");
+        Tap(kFoundGuild);
+        DismissMessages();
+        OpenGuildTab(kGuildManagementTab);
+        Tap(kRequestsList);
+        Tap(kManagedMemberCard);
+        Tap(kCardFirstButton);
+        Tap(kQuestionYes);
+        DismissMessages();
+        ReturnToHub("a new guild");
+    }
+    void OpenCreateGuild() {
+        OpenScreen(Screen::Guild);
+        Tap(kCreateGuild);
+    }
+    void OpenChangeGuildIcon() {
+        OpenGuildTab(kGuildManagementTab);
+        Tap(kChangeIcon);
+    }
+    void OpenAskDisbandGuild() {
+        OpenGuildTab(kGuildManagementTab);
+        Tap(kDisband);
+    }
+    void OpenMemberCard(int list, int cardButton) {
+        OpenGuildTab(kGuildManagementTab);
+        Tap(list);
+        // The first member is the master.
+        Tap(list == kMembersList ? InRow(1, kManagedMemberCard) : kManagedMemberCard);
+        Tap(cardButton);
+    }
+    void OpenAskAcceptGuildMember() { OpenMemberCard(kRequestsList, kCardFirstButton); }
+    void OpenAskRefuseGuildMember() { OpenMemberCard(kRequestsList, kCardSecondButton); }
+    void OpenAskChangeGuildMaster() { OpenMemberCard(kMembersList, kCardFirstButton); }
+    void OpenAskKickGuildMember() { OpenMemberCard(kMembersList, kCardSecondButton); }
+
+    void DismissMessages() {
+        constexpr int kMaxMessages = 3;
+        for (int message = 0; message < kMaxMessages && IsPopUpShown(PopUp::Message); ++message) Tap(kQuestionYes);
+    }
+
+    // ---- The world map and the battles' preparations ----
+
+    static NUiGameWorldMap& Map() { return *screens::Switchboard().getUiGameWorldMap(); }
+    static NUiGamePopUpReady& Ready() { return *g_pNPopUpMgr->GetPopUp<NUiGamePopUpReady>(); }
+
+    // The city panel moves without shutting touches out.
+    void WaitForThePanel() {
+        constexpr float kPanelSeconds = 0.5f;
+        RunSeconds(kPanelSeconds);
+        RunUntilIdle();
+    }
+    void OpenMap() {
+        OpenScreen(Screen::WorldMap);
+        WaitForThePanel();
+        if (Map().GetCityInfoVisible()) {
+            Back();
+            WaitForThePanel();
+        }
+    }
+    // A city's first touch collects its tax, if it has any.
+    void OpenCityPanel() {
+        constexpr int kMaxTouches = 3;
+        OpenScreen(Screen::WorldMap);
+        WaitForThePanel();
+        for (int touch = 0; touch < kMaxTouches && !Map().GetCityInfoVisible(); ++touch) {
+            Tap(Map().GetCityUiBtn(kTaxedCity));
+            WaitForThePanel();
+        }
+    }
+    void OpenReady() {
+        OpenCityPanel();
+        Tap(Map().GetReadyBatteBtn());
+    }
+    // The first four heroes, whoever stood in the party.
+    void ChooseFourHeroes() {
+        while (g_pNMyInfo->GetPartyCount() > 0) Tap(kFirstPartySlot);
+        for (const int heroId : {1, 2, 3, 4}) Tap(Ready().GetHeroUiBtn(heroId));
+    }
+    void OpenAskAutoStage() {
+        OpenReady();
+        Tap(kAutoRepeat);
+    }
+    void OpenUseItem() {
+        OpenReady();
+        Tap(kReadyPotions);
+    }
+    void OpenReadySort() {
+        OpenReady();
+        Tap(kReadySort);
+    }
+    // Three heroes of four.
+    void OpenAskStartSmallParty() {
+        constexpr int kSmallParty = 3;
+        OpenReady();
+        while (g_pNMyInfo->GetPartyCount() > kSmallParty) Tap(kFirstPartySlot);
+        for (const int heroId : {1, 2, 3}) {
+            if (g_pNMyInfo->GetPartyCount() < kSmallParty) Tap(Ready().GetHeroUiBtn(heroId));
+        }
+        Tap(kGoBattle);
+    }
+    // The server finds the player's stamina spent.
+    void OpenAskBuyStamina() {
+        constexpr int kNoStamina = -1;
+        OpenReady();
+        Web().ReplaceReply(Id::GameStart, {{"Result", kNoStamina}});
+        ChooseFourHeroes();
+        Tap(kGoBattle);
+    }
+    void OpenSweepResult() {
+        OpenCityPanel();
+        Tap({&Map(), kCitySweep});
+        WaitForThePanel();
+        Tap({&Map(), kSweepOnce});
+        WaitForThePanel();
+    }
+    void OpenAskBuyShield() {
+        OpenMap();
+        Tap({&Map(), kMapShield});
+    }
+    // With a shield up, a search would drop it. The question about buying one leads to the shop's shields.
+    void OpenAskInvadeSearch() {
+        if (g_pNMyInfo->m_fCityShieldSec <= 0) {
+            OpenAskBuyShield();
+            Tap(kQuestionYes);
+            RunUntil([] { return CurrentScreen() == Screen::Shop; });
+            RunUntilIdle();
+            Tap(kFirstGoodsBuy);
+            Tap(kQuestionYes);
+            DismissMessages();
+            ReturnToHub("the shields");
+        }
+        OpenMap();
+        Tap({&Map(), kMapSearch});
+    }
+    void OpenDefender() {
+        OpenMap();
+        Tap({&Map(), kMapDefenders});
+    }
+    void OpenInvadeLog() {
+        OpenMap();
+        Tap({&Map(), kMapLog});
+    }
+
+    // ---- Ladders, stages, caves and raids ----
+
+    // The day's entries are used up.
+    void OpenAskResetPvPCount() {
+        constexpr int kArenaEntries = 6;
+        if (!screens::Switchboard().getUiGameArena()) {
+            Web().ReplaceReply(Id::GetPvPTarget, {{"nCount", 0}, {"nMaxCount", kArenaEntries}});
+        }
+        OpenScreen(Screen::Arena);
+        Tap(kLadderRefresh);
+    }
+    void OpenSingleMisson() {
+        OpenScreen(Screen::SingleMode);
+        Tap(kShownChapterPage + kChapterMission);
+    }
+    void OpenSingleModeRules() {
+        OpenScreen(Screen::SingleMode);
+        Tap(kShownChapterPage + kChapterRules);
+    }
+    // The stage's plays of the day are used up.
+    void OpenAskResetSingleModeCount() {
+        OpenScreen(Screen::SingleMode);
+        if (stSingleModeInfo* chapter = g_pNMyInfo->GetSingleModeInfoNID(g_pNMyInfo->m_nSingleModeChapter)) {
+            chapter->nCount[kNextStage] = 0;
+        }
+        Tap(kShownChapterPage + kNextStage * kStageStep + kStageButton);
+        Tap(kResetPlays);
+    }
+    void OpenAskBuyCave() {
+        OpenScreen(Screen::Cave);
+        Tap(InRow(1, kCavePrice));
+    }
+    // The first cave is searched by four heroes.
+    void StartCaveSearch() {
+        OpenScreen(Screen::Cave);
+        Tap(kCaveRow);
+        ChooseFourHeroes();
+        Tap(kCaveExplore);
+        ReturnToHub("a cave");
+    }
+    void OpenCaveResult() {
+        OpenScreen(Screen::Cave);
+        Tap(kCaveRow);
+    }
+    void OpenAskFinishCaveNow() {
+        OpenScreen(Screen::Cave);
+        Tap(kCavePrice);
+    }
+    void OpenAskCancelCave() {
+        OpenCaveResult();
+        Tap(kCaveCancel);
+    }
+    void OpenMakeRoom() {
+        OpenScreen(Screen::Raid);
+        Tap(kMakeRoom);
+    }
+    void OpenFindRoom() {
+        OpenScreen(Screen::Raid);
+        Tap(kFindRoom);
+    }
+
+    // ---- Battles ----
+
+    bool InBattle() const { return g_pNStage->GetSceneType() == eSCENE_TYPE::Battle; }
+
+    // From the city's panel with four heroes, until the fight is on.
+    void StartWorldBattle() {
+        if (InBattle()) return;
+        OpenReady();
+        ChooseFourHeroes();
+        Tap(kGoBattle);
+        RunUntilScene(eSCENE_TYPE::Battle);
+        RunUntil([] { return g_pNStage->GetIsBattleState() && !g_pNStage->IsGameOver(); });
+        RunUntilIdle();
+    }
+    // The fight itself is the battle scenarios' business: the enemies fall at once.
+    void WinWorldBattle() {
+        StartWorldBattle();
+        g_pNStage->SetGameState(eGAME_STATE::AllEnemiesDead);
+        RunUntil([] { return IsPopUpShown(PopUp::Result) && g_pNIndicator->GetCount() == 0; });
+    }
+    void OpenAskGiveUpBattle() {
+        StartWorldBattle();
+        Tap(kPause);
+        Tap(kGiveUp);
+    }
+    void ResumeBattle() { Tap(kResume); }
+    void OpenResult() { WinWorldBattle(); }
+    void BackInTheLobby() {
+        RunUntilScene(eSCENE_TYPE::Lobby);
+        RunUntilIdle();
+        ReturnToHub("a battle");
+    }
+    // While the requests of the way back run.
+    void OpenIndigator() {
+        WinWorldBattle();
+        Press(kToLobby);
+        RunFrames(1);
+        Release();
+        RunFrames(2);
+    }
+    // An offer of the day waits for the way back to the world map after a battle.
+    void OpenDayPackage() {
+        if (!g_pNMyInfo->m_bDayPackagePopUp) {
+            WithAccount([](server::Account& account) { account.dayOfferDue[0] = true; });
+            LogInAgain();
+        }
+        WinWorldBattle();
+        Tap(kToWorldMap);
+        RunUntilScene(eSCENE_TYPE::Lobby);
+        RunUntil([] { return CurrentScreen() == Screen::WorldMap; });
+        GoBackToHub();
+        RunUntil([] { return IsPopUpShown(PopUp::DayPackage); });
+    }
+
+    // ---- What the server says, whatever the player touched ----
+
+    void OpenMessage() {
+        OpenScreen(Screen::Gotcha);
+        Tap(kWingsTab);
+        Tap(kRareWing);
+    }
+    void RefreshMailAnswered(std::function<void()> answer) {
+        OpenScreen(Screen::Mail);
+        answer();
+        Tap(kMailRefresh);
+    }
+    void OpenResendRequest() {
+        RefreshMailAnswered([this] { Web().Drop(Id::MailPresentList); });
+    }
+    void OpenServerMaintenance() {
+        RefreshMailAnswered([this] { Web().ReplyWithError(Id::MailPresentList, Id::ServerCheck); });
+    }
+    void OpenAccountBlocked() {
+        RefreshMailAnswered([this] { Web().ReplyWithError(Id::MailPresentList, Id::ErrorBlock); });
+    }
+    void OpenLoggedInElsewhere() {
+        RefreshMailAnswered([this] { Web().ReplyWithError(Id::MailPresentList, Id::Dup); });
+    }
+    void OpenAskUseBonusItem() {
+        constexpr int kGoldCharm = 5201;
+        OpenItems(kPotionItemTab);
+        TapItem(kGoldCharm);
+        Tap(kApply);
+    }
+    // Signed in to the social network, whose account the server knows from another game account.
+    void SignInToFacebook() {
+        if (g_pNFacebook->GetHasToken()) return;
+        OpenAskFacebookLogin();
+        Tap(kQuestionYes);
+        ReturnToHub("the sign-in");
+    }
+    void OpenAskLinkFacebook() {
+        SignInToFacebook();
+        constexpr int kLinkedElsewhere = -1;
+        Web().ReplaceReply(Id::FBLink, {{"Result", kLinkedElsewhere}, {"Nick", "Wren"}, {"TUID", 4242}});
+        OpenInfoPage(kFacebookLink);
+    }
+    void OpenAskLoadFacebookAccount() {
+        SignInToFacebook();
+        Web().ReplaceReply(Id::FBLoad, {{"Result", 1}, {"Nick", "Wren"}, {"Account", "wren"}, {"Pass", "secret"}});
+        OpenInfoPage(kFacebookLoad);
+    }
+
+    // ---- The app in the background ----
+
+    void SpendInBackground(std::chrono::minutes time) {
+        m_Application.didEnterBackground();
+        AdvanceClock(time);
+        m_Application.willEnterForeground();
+        RunUntilIdle();
+    }
+    void OpenReturnToTitle() {
+        m_Servers.WithRealm([](server::Realm& realm) { ++realm.day; });
+        SpendInBackground(std::chrono::minutes(10));
+    }
+    // The title runs again and ends on the hub.
+    void PassTitleAgain() {
+        RunUntilScene(eSCENE_TYPE::Lobby);
+        RunUntilIdle();
+        TakeRequests();
+    }
+    // The server closes its doors while the app is away.
+    void OpenCheck() {
+        const int day = m_Servers.WithRealm([](server::Realm& realm) { return realm.day; });
+        Web().ReplaceReply(Id::LoginInfo, {{"bConnect", 0}, {"noti", ""}, {"nDay", day}});
+        SpendInBackground(std::chrono::minutes(10));
+    }
+
+    // The arena's first opponent, fought with the first heroes that the preparation offers.
+    void OpenDamage() {
+        OpenScreen(Screen::Arena);
+        Tap(kFirstFight);
+        for (const stCharInfo& hero : g_pNMyInfo->m_vecCharInfo) {
+            if (g_pNMyInfo->GetPartyCount() >= kPartySize) break;
+            if (NUiPane* button = Ready().GetHeroUiBtn(hero.nID);
+                button && !g_pNMyInfo->GetIsPartyMemberFromID(hero.nID))
+                Tap(button);
+        }
+        Tap(kAttackConfirm);
+        RunUntilScene(eSCENE_TYPE::Battle);
+        RunUntil([] { return g_pNStage->GetIsBattleState() && !g_pNStage->IsGameOver(); });
+        g_pNStage->SetGameState(eGAME_STATE::AllEnemiesDead);
+        RunUntil([] { return IsPopUpShown(PopUp::Damage) && g_pNIndicator->GetCount() == 0; });
+    }
+    void OpenColloseumScore() {
+        OpenScreen(Screen::Colloseum);
+        Tap(kBattleLog);
+    }
+    // The prologue plays on the first start; a fresh install is one whose settings say that it is not seen.
+    void OpenOpening() {
+        g_pNGameConfig->SetSeeOpening(false);
+        g_pNStage->GoTitleScene();
+        RunUntil([] { return IsPopUpShown(PopUp::Opening); }, kTitlePatience);
+    }
+
+    // ---- The title ----
+
+    static constexpr float kTitlePatience = 60;
+
+    void RunTitle() {
+        if (!engine::Director::instance().getRunningScene()) {
+            Launch(GetParam().size);
+        } else {
+            g_pNStage->GoTitleScene();
+        }
+    }
+    void StayAtTitle() { EXPECT_TRUE(IsInputEnabled()) << "input is locked at the title"; }
+    // A sign-in that fails keeps the title on the screen.
+    void OpenAskQuitAtTitle() {
+        if (!engine::Director::instance().getRunningScene()) {
+            m_Java.google.failing = true;
+            RunTitle();
+            RunUntil(
+                [] {
+                    return NTitleScene::GetRunning() &&
+                           NTitleScene::GetRunning()->GetTitleState() == NTitleScene::eTitle_State::PlatformSignIn;
+                },
+                kTitlePatience);
+            RunUntilIdle();
+        }
+        Back();
+    }
+    void OpenAppUpdateNeeded() {
+        constexpr int kNewerVersion = 9;
+        m_Servers.WithRealm([](server::Realm& realm) { realm.clientVersion = kNewerVersion; });
+        RunTitle();
+        RunUntil([] { return IsPopUpShown(PopUp::AppUpdateNeeded); }, kTitlePatience);
+    }
+    // A new patch whose archive cannot be unpacked.
+    void OpenAskDownloadPatch() {
+        Web().PublishPatch(1, "broken.zip", "not an archive");
+        RunTitle();
+        RunUntil([] { return IsPopUpShown(PopUp::AskDownloadPatch); }, kTitlePatience);
+        RunUntilIdle();
+    }
+    void OpenPatchFailed() {
+        OpenAskDownloadPatch();
+        Tap(kQuestionYes);
+        RunUntil([] { return IsPopUpShown(PopUp::PatchFailed); }, kTitlePatience);
+    }
+
+    // ---- Put up directly: the real-time links and battles are the colosseum's and the raids' scenarios', and
+    // nothing of the game opens the blocking questions of a script. ----
+
+    void OpenFieldDisconnected() { g_pNPopUpMgr->AddPopUp(PopUp::FieldDisconnected, kLinkLost); }
+    void OpenRaidDisconnected() { g_pNPopUpMgr->AddPopUp(PopUp::RaidDisconnected, kLinkLost); }
+    void OpenRaidRoomClosed() { g_pNPopUpMgr->AddPopUp(PopUp::RaidRoomClosed, kNoticeTitle, kKickedFromRoom); }
+    void OpenAskColloseumRevive() {
+        g_pNPopUpMgr->AddPopUp(PopUp::AskColloseumRevive, GameText(kAskRevive, std::to_string(kSecondsToRevive)));
+    }
+    void OpenColloseumReviveOver() {
+        g_pNPopUpMgr->AddPopUp(PopUp::ColloseumReviveOver, kNoticeTitle, GameText(kCannotRevive, kSecondsToRevive));
+    }
+    void OpenColloseumExit() {
+        if (auto* countdown = g_pNPopUpMgr->AddPopUp<NUiGamePopUpColloseumExit>()) {
+            countdown->SetTime(kSecondsToLeaveColosseum);
+        }
+    }
+    void OpenRaidResult() {
+        if (auto* result = g_pNPopUpMgr->AddPopUp<NUiGamePopUpRaidResult>()) result->UpdateResult(true);
+    }
+    void OpenAskKickRaidMember() {
+        AskToConfirm(PopUp::AskKickRaidMember, kNoticeTitle, GameText(kAskExpelFromRaid, "Robin"), 4242);
+    }
+    void OpenBlocking(PopUp type) { g_pNPopUpMgr->AddPopUp(type, TitleText(kLeaveTitle), TitleText(kLeaveQuestion)); }
+    void OpenBlockingQuestion() { OpenBlocking(PopUp::BlockingQuestion); }
+    void OpenSecondBlockingQuestion() { OpenBlocking(PopUp::SecondBlockingQuestion); }
+    void OpenBlockingMessage() { OpenBlocking(PopUp::BlockingMessage); }
+    void OpenBlockingTitleMessage() { OpenBlocking(PopUp::BlockingTitleMessage); }
+
+    // ---- A newcomer ----
+
+    // The first lesson greets a newcomer at every log-in until it is done.
+    void OpenLesson() {
+        if (!IsPopUpShown(PopUp::Script)) LogInAgain();
+        RunUntil([] { return IsPopUpShown(PopUp::Script); });
+    }
+    // A lesson is left only by doing it, by its skip button, or by quitting, which the back key offers.
+    void DeclineToQuitTheLesson() {
+        Back();
+        ASSERT_TRUE(IsPopUpShown(PopUp::AskQuit)) << "the back key did not ask whether to quit";
+        Tap({g_pNPopUpMgr->GetPopUp(PopUp::AskQuit), kQuestionNo});
+        EXPECT_TRUE(IsPopUpShown(PopUp::Script));
+        EXPECT_TRUE(IsInputEnabled()) << "input is locked in the lesson";
+    }
+    // New game data appears while the app is away.
+    void OpenNewPatchAvailable() {
+        static int version = 0;
+        Web().PublishPatch(++version, "more.zip", "not read before the title");
+        SpendInBackground(std::chrono::minutes(10));
+    }
+
+    // ---- Visiting ----
+
+    void Visit(std::span<const PopUpRow> rows) {
+        for (const PopUpRow& row : rows) {
+            SCOPED_TRACE(row.name);
+            for (const bool again : {false, true}) {
+                (this->*row.open)();
+                if (row.exit != Exit::ByItself) RunUntilIdle();
+                if (!IsPopUpShown(row.type)) {
+                    ADD_FAILURE() << row.name << " did not open" << (again ? " again" : "");
+                } else if (!again) {
+                    Shoot(row.name);
+                }
+                LeavePopUp(row);
+                row.settle ? (this->*row.settle)() : ReturnToHub(row.name);
+            }
+        }
+    }
+
+    void ReturnToHub() { ReturnToHub("the last dialog"); }
+
+protected:
+    void SetUp() override {
+        AnswerAtTheEdgesIfAsked();
+        LogIn(Preset::Veteran, GetParam().size);
+    }
+
+    // Each test and shape starts the rotation elsewhere, so that over the tour every field meets every value.
+    void AnswerAtTheEdgesIfAsked() {
+        if (!GetParam().atTheEdges) return;
+        m_AtTheEdges = true;
+        const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+        std::uint32_t seed = 2166136261u;
+        for (const char c : std::string(test.test_suite_name()) + test.name()) seed = (seed ^ static_cast<unsigned char>(c)) * 16777619u;
+        Web().AnswerAtTheEdges(seed);
+    }
+
+    void Shoot(const std::string& name) {
+        Screenshot(fmt::format("{}_{}_{}", m_AtTheEdges ? "edges" : "tour", GetParam().name, name));
+        if (m_AtTheEdges) ExpectNumbersShownSound(name);
+    }
+
+    // Set before the log-in: the server answers at the edges, and what is shown is checked.
+    bool m_AtTheEdges = false;
+
+    // No count, price, level or time on the screen is negative, and no text shows a number that its code did not
+    // fill in or a float's exponent.
+    static void ExpectNumbersShownSound(const std::string& where) {
+        static const std::regex kNegative(R"((^|[^0-9A-Za-z.\-])-[0-9])");
+        static const std::regex kGarbled(R"(%[0-9.]*[dsf]|\{\}|[0-9]e[+-]?[0-9]|\b(nan|inf)\b|2147483648|4294967)");
+        static const std::regex kMarkup(R"(\{color;\d+;\d+;\d+;([^}]*)\})");
+        const std::function<void(const engine::Node&)> look = [&](const engine::Node& node) {
+            if (!node.isVisible()) return;
+            if (const auto* text = dynamic_cast<const NUiText*>(&node); text && test::CanBeSeen(*text)) {
+                const std::string shown = std::regex_replace(text->GetText(), kMarkup, "$1");
+                EXPECT_FALSE(std::regex_search(shown, kNegative))
+                    << where << ": text " << text->getTag() << " shows a negative number: " << shown;
+                EXPECT_FALSE(std::regex_search(shown, kGarbled))
+                    << where << ": text " << text->getTag() << " is garbled: " << shown;
+            }
+            if (const auto* digits = dynamic_cast<const NUiNumberPane*>(&node); digits && test::CanBeSeen(*digits)) {
+                EXPECT_GE(digits->GetNumber(), 0) << where << ": digits " << digits->getTag() << " are negative";
+            }
+            for (const auto& child : node.getChildren()) look(*child);
+        };
+        if (const engine::Scene* scene = engine::Director::instance().getRunningScene()) look(*scene);
+    }
+
+    void OpenScreen(Screen screen) {
+        if (CurrentScreen() != screen) OpenFromHub(screen);
+    }
+
+    static std::string OpenDialogs() {
+        std::string types;
+        for (const auto& child : g_pNPopUpMgr->getChildren()) {
+            if (const auto* dialog = dynamic_cast<const NUiGamePopUpBase*>(child.get())) {
+                types += fmt::format("{} ", static_cast<int>(dialog->GetPopUpType()));
+            }
+        }
+        return types;
+    }
+
+    // Back on the hub with nothing in front of it, and a touch would be taken.
+    void ExpectHubLive(const char* after) {
+        EXPECT_EQ(CurrentScreen(), Screen::Hub) << "after " << after;
+        EXPECT_EQ(OpenDialogs(), "") << "after " << after;
+        EXPECT_TRUE(IsInputEnabled() && g_pNStage->IsInputOpen()) << "input is locked after " << after;
+    }
+
+    // A screen's panel takes the first back of its own, as the world map's city panel does, and shrinks away.
+    void GoBackToHub() {
+        constexpr int kMaxBacks = 3;
+        constexpr float kPanelSeconds = 0.5f;
+        for (int back = 0; back < kMaxBacks && CurrentScreen() != Screen::Hub; ++back) {
+            Tap({screens::LobbyHub(), kBackBar});
+            RunSeconds(kPanelSeconds);
+        }
+    }
+    void LeaveScreen(const char* name) {
+        GoBackToHub();
+        ExpectHubLive(name);
+    }
+
+    void LeavePopUp(const PopUpRow& row) {
+        switch (row.exit) {
+            case Exit::BackKey: return LeaveByBackKey(row.type);
+            case Exit::Button:
+                AskToQuitInstead(row.type);
+                if (IsShown(kQuestionYes)) Tap(kQuestionYes);
+                return;
+            case Exit::TakenAway:
+                AskToQuitInstead(row.type);
+                g_pNPopUpMgr->ClosePopUp(row.type);
+                return RunUntilIdle();
+            case Exit::ByItself: RunUntilIdle(); return;
+        }
+    }
+
+    void LeaveByBackKey(PopUp type) {
+        // A dialog that is still unfolding keeps the key.
+        constexpr float kUnfoldSeconds = 0.5f;
+        Back();
+        if (IsPopUpShown(type)) {
+            RunSeconds(kUnfoldSeconds);
+            Back();
+        }
+        if (!IsPopUpShown(type)) return;
+        for (const int button : {kQuestionNo, kQuestionYes}) {
+            if (test::Target(button).Find() && IsShown(button)) return Tap(button);
+        }
+    }
+
+    // The back key leaves a blocking dialog where it is and asks whether to quit, which the player declines.
+    void AskToQuitInstead(PopUp type) {
+        if (GetPopUpTraits(type).backKey != eBACK_KEY_RULE::Blocking) return;
+        Back();
+        EXPECT_TRUE(IsPopUpShown(type)) << "the back key closed a blocking dialog";
+        EXPECT_TRUE(IsPopUpShown(PopUp::AskQuitAtTitle)) << "the back key did not ask whether to quit";
+        if (IsPopUpShown(PopUp::AskQuitAtTitle)) Tap({g_pNPopUpMgr->GetPopUp(PopUp::AskQuitAtTitle), kQuestionNo});
+    }
+
+    void ReturnToHub(const char* name) {
+        constexpr int kMaxDialogs = 4;
+        for (int dialog = 0; dialog < kMaxDialogs && !g_pNPopUpMgr->getChildren().empty(); ++dialog) Back();
+        LeaveScreen(name);
+    }
+};
+
+constexpr PopUpRow kHubPopUps[] = {
+    {PopUp::Avatar, "avatar", &Tour::OpenAvatar},
+    {PopUp::Flag, "flag", &Tour::OpenFlag},
+    {PopUp::Option, "options", &Tour::OpenOption},
+    {PopUp::EventLogin, "event_login", &Tour::OpenEventLogin},
+    {PopUp::Chat, "chat", &Tour::OpenChat},
+    {PopUp::SelectPvP, "select_pvp", &Tour::OpenSelectPvP},
+    {PopUp::Vip, "vip_offer", &Tour::OpenVip},
+    {PopUp::BuyStamina, "buy_stamina", &Tour::OpenBuyStamina},
+    {PopUp::LackChangeCount, "no_purchases_left", &Tour::OpenLackChangeCount},
+    {PopUp::AskQuit, "ask_quit", &Tour::OpenAskQuit},
+    {PopUp::Coupon, "coupon", &Tour::OpenCoupon},
+    {PopUp::Credit, "credits", &Tour::OpenCredit},
+    {PopUp::AskChangeLanguage, "ask_change_language", &Tour::OpenAskChangeLanguage},
+    {PopUp::AskChangeServer, "ask_change_server", &Tour::OpenAskChangeServer},
+    {PopUp::AskFacebookLogin, "ask_facebook_login", &Tour::OpenAskFacebookLogin},
+    {PopUp::AskSocialLogout, "ask_social_logout", &Tour::OpenAskSocialLogout},
+};
+
+constexpr PopUpRow kInventoryPopUps[] = {
+    {PopUp::AskUnequipItem, "ask_unequip", &Tour::OpenAskUnequipItem},
+    {PopUp::AskEquipItem, "ask_equip", &Tour::OpenAskEquipItem},
+    {PopUp::ItemEnhance, "item_enhance", &Tour::OpenItemEnhance},
+    {PopUp::ItemOverEn, "item_over_enhance", &Tour::OpenItemOverEn},
+    {PopUp::ItemCraft, "item_craft", &Tour::OpenItemCraft},
+    {PopUp::ItemSell, "item_sell", &Tour::OpenItemSell},
+    {PopUp::ItemSum, "item_merge", &Tour::OpenItemSum},
+    {PopUp::ItemExp, "exp_potions", &Tour::OpenItemExp},
+    {PopUp::AskBuyItemSlot, "ask_buy_slots", &Tour::OpenAskBuyItemSlot},
+    {PopUp::Sort, "item_sort", &Tour::OpenItemSort},
+    {PopUp::Sort, "hero_sort", &Tour::OpenHeroSort},
+    {PopUp::AskUpgradeHero, "ask_evolve", &Tour::OpenAskUpgradeHero},
+    {PopUp::HeroEnhance, "hero_enhance", &Tour::OpenHeroEnhance},
+    {PopUp::UpgradeResult, "upgrade_card", &Tour::OpenUpgradeResult},
+    {PopUp::AskGoWorldMap, "ask_go_world_map", &Tour::OpenAskGoWorldMap},
+};
+
+constexpr PopUpRow kShopPopUps[] = {
+    {PopUp::AskBuyShopItem, "ask_buy_goods", &Tour::OpenAskBuyShopItem},
+    {PopUp::AskBuyPackage, "ask_buy_package", &Tour::OpenAskBuyPackage},
+    {PopUp::AskBuyVipPackage, "ask_buy_vip_package", &Tour::OpenAskBuyVipPackage},
+    {PopUp::AskGoShop, "ask_go_shop", &Tour::OpenAskGoShop},
+    {PopUp::AskRefreshShop, "ask_refresh_shop", &Tour::OpenAskRefreshShop},
+    {PopUp::AskBuyRotatingShopItem, "ask_buy_offer", &Tour::OpenAskBuyRotatingShopItem},
+    {PopUp::AskBuyEventShopSlot, "ask_open_slot", &Tour::OpenAskBuyEventShopSlot},
+    {PopUp::InventoryFull, "inventory_full", &Tour::OpenInventoryFull},
+    {PopUp::GotchaResult, "gacha_result", &Tour::OpenGotchaResult},
+    {PopUp::AskTreasureHuntReward, "ask_draw_treasure", &Tour::OpenAskTreasureHuntReward},
+    {PopUp::ClassPieceOpen, "treasure_reveal", &Tour::OpenClassPieceOpen},
+    {PopUp::AskRefreshTreasureHunt, "ask_new_board", &Tour::OpenAskRefreshTreasureHunt},
+    {PopUp::VipLevelUp, "vip_level_up", &Tour::OpenVipLevelUp},
+};
+
+constexpr PopUpRow kSocialPopUps[] = {
+    {PopUp::CharInfo, "friend_card", &Tour::OpenFriendCard},
+    {PopUp::AskDeleteFriend, "ask_delete_friend", &Tour::OpenAskDeleteFriend},
+    {PopUp::AskAcceptFriend, "ask_accept_friend", &Tour::OpenAskAcceptFriend},
+    {PopUp::AskRefuseFriend, "ask_refuse_friend", &Tour::OpenAskRefuseFriend},
+    {PopUp::AskAddFriend, "ask_add_friend", &Tour::OpenAskAddFriend},
+    {PopUp::GuildInfo, "guild_info", &Tour::OpenGuildInfo},
+    {PopUp::GuildExplain, "guild_help", &Tour::OpenGuildExplain},
+    {PopUp::AskLeaveGuild, "ask_leave_guild", &Tour::OpenAskLeaveGuild},
+};
+
+constexpr PopUpRow kOutsideGuildPopUps[] = {
+    {PopUp::CreateGuild, "create_guild", &Tour::OpenCreateGuild},
+};
+
+constexpr PopUpRow kGuildMasterPopUps[] = {
+    {PopUp::ChangeGuildIcon, "guild_icon", &Tour::OpenChangeGuildIcon},
+    {PopUp::AskDisbandGuild, "ask_disband_guild", &Tour::OpenAskDisbandGuild},
+    {PopUp::AskAcceptGuildMember, "ask_accept_member", &Tour::OpenAskAcceptGuildMember},
+    {PopUp::AskRefuseGuildMember, "ask_refuse_member", &Tour::OpenAskRefuseGuildMember},
+    {PopUp::AskChangeGuildMaster, "ask_hand_over_guild", &Tour::OpenAskChangeGuildMaster},
+    {PopUp::AskKickGuildMember, "ask_expel_member", &Tour::OpenAskKickGuildMember},
+};
+
+constexpr PopUpRow kFieldPopUps[] = {
+    {PopUp::Ready, "ready", &Tour::OpenReady},
+    {PopUp::AskAutoStage, "ask_auto_repeat", &Tour::OpenAskAutoStage},
+    {PopUp::UseItem, "potions", &Tour::OpenUseItem},
+    {PopUp::Sort, "ready_sort", &Tour::OpenReadySort},
+    {PopUp::AskStartSmallParty, "ask_small_party", &Tour::OpenAskStartSmallParty},
+    {PopUp::AskBuyStamina, "ask_buy_stamina", &Tour::OpenAskBuyStamina},
+    {PopUp::SweepResult, "sweep_result", &Tour::OpenSweepResult},
+    {PopUp::AskBuyShield, "ask_buy_shield", &Tour::OpenAskBuyShield},
+    {PopUp::AskInvadeSearch, "ask_drop_shield", &Tour::OpenAskInvadeSearch},
+    {PopUp::Defender, "defenders", &Tour::OpenDefender},
+    {PopUp::InvadeLog, "invasion_log", &Tour::OpenInvadeLog},
+};
+
+constexpr PopUpRow kModePopUps[] = {
+    {PopUp::AskResetPvPCount, "ask_reset_entries", &Tour::OpenAskResetPvPCount},
+    {PopUp::SingleMisson, "chapter_mission", &Tour::OpenSingleMisson},
+    {PopUp::GuildExplain, "single_mode_rules", &Tour::OpenSingleModeRules},
+    {PopUp::AskResetSingleModeCount, "ask_reset_plays", &Tour::OpenAskResetSingleModeCount},
+    {PopUp::AskBuyCave, "ask_open_cave", &Tour::OpenAskBuyCave},
+    {PopUp::RaidRoom, "make_room", &Tour::OpenMakeRoom},
+    {PopUp::RaidRoom, "find_room", &Tour::OpenFindRoom},
+    {PopUp::ColloseumScore, "colosseum_log", &Tour::OpenColloseumScore},
+};
+
+// Once a cave is being searched.
+constexpr PopUpRow kCavePopUps[] = {
+    {PopUp::CaveResult, "cave_search", &Tour::OpenCaveResult},
+    {PopUp::AskFinishCaveNow, "ask_finish_cave", &Tour::OpenAskFinishCaveNow},
+    {PopUp::AskCancelCave, "ask_call_off_cave", &Tour::OpenAskCancelCave},
+};
+
+// Each fight is started by touch and won at once.
+constexpr PopUpRow kBattlePopUps[] = {
+    {PopUp::AskGiveUpBattle, "ask_give_up", &Tour::OpenAskGiveUpBattle, Exit::BackKey, &Tour::ResumeBattle},
+    {PopUp::Result, "result", &Tour::OpenResult, Exit::BackKey, &Tour::BackInTheLobby},
+    {PopUp::Indigator, "way_back", &Tour::OpenIndigator, Exit::ByItself, &Tour::BackInTheLobby},
+    {PopUp::DayPackage, "day_package", &Tour::OpenDayPackage},
+    {PopUp::Damage, "damage_ranking", &Tour::OpenDamage, Exit::BackKey, &Tour::BackInTheLobby},
+    {PopUp::Opening, "prologue", &Tour::OpenOpening, Exit::BackKey, &Tour::PassTitleAgain},
+};
+
+constexpr PopUpRow kServerPopUps[] = {
+    {PopUp::Message, "message", &Tour::OpenMessage},
+    {PopUp::AskUseBonusItem, "ask_use_charm", &Tour::OpenAskUseBonusItem},
+    {PopUp::ResendRequest, "ask_resend", &Tour::OpenResendRequest, Exit::Button},
+    {PopUp::ServerMaintenance, "maintenance", &Tour::OpenServerMaintenance, Exit::TakenAway},
+    {PopUp::AccountBlocked, "account_blocked", &Tour::OpenAccountBlocked, Exit::TakenAway},
+    {PopUp::LoggedInElsewhere, "logged_in_elsewhere", &Tour::OpenLoggedInElsewhere, Exit::TakenAway},
+    {PopUp::AskLinkFacebook, "ask_move_link", &Tour::OpenAskLinkFacebook},
+    {PopUp::AskLoadFacebookAccount, "ask_load_account", &Tour::OpenAskLoadFacebookAccount},
+};
+
+constexpr PopUpRow kBackgroundPopUps[] = {
+    {PopUp::Check, "server_closed", &Tour::OpenCheck, Exit::TakenAway},
+    {PopUp::ReturnToTitle, "new_day", &Tour::OpenReturnToTitle, Exit::Button, &Tour::PassTitleAgain},
+    {PopUp::NewPatchAvailable, "new_game_data", &Tour::OpenNewPatchAvailable, Exit::TakenAway},
+};
+
+constexpr PopUpRow kNewcomerPopUps[] = {
+    {PopUp::Script, "lesson", &Tour::OpenLesson, Exit::ByItself, &Tour::DeclineToQuitTheLesson},
+};
+
+constexpr PopUpRow kTitlePopUps[] = {
+    {PopUp::AskQuitAtTitle, "ask_quit_at_title", &Tour::OpenAskQuitAtTitle, Exit::BackKey, &Tour::StayAtTitle},
+};
+
+constexpr PopUpRow kUpdatePopUps[] = {
+    {PopUp::AppUpdateNeeded, "update_needed", &Tour::OpenAppUpdateNeeded, Exit::TakenAway, &Tour::StayAtTitle},
+};
+
+constexpr PopUpRow kPatchPopUps[] = {
+    {PopUp::AskDownloadPatch, "ask_download_patch", &Tour::OpenAskDownloadPatch, Exit::TakenAway, &Tour::StayAtTitle},
+    {PopUp::PatchFailed, "patch_failed", &Tour::OpenPatchFailed, Exit::TakenAway, &Tour::StayAtTitle},
+};
+
+constexpr PopUpRow kDirectPopUps[] = {
+    {PopUp::FieldDisconnected, "field_link_lost", &Tour::OpenFieldDisconnected, Exit::TakenAway},
+    {PopUp::RaidDisconnected, "raid_link_lost", &Tour::OpenRaidDisconnected, Exit::TakenAway},
+    {PopUp::RaidRoomClosed, "raid_room_closed", &Tour::OpenRaidRoomClosed},
+    {PopUp::AskColloseumRevive, "ask_revive", &Tour::OpenAskColloseumRevive},
+    {PopUp::ColloseumReviveOver, "cannot_revive", &Tour::OpenColloseumReviveOver},
+    {PopUp::ColloseumExit, "colosseum_exit", &Tour::OpenColloseumExit},
+    {PopUp::RaidResult, "raid_result", &Tour::OpenRaidResult, Exit::TakenAway},
+    {PopUp::AskKickRaidMember, "ask_expel_from_raid", &Tour::OpenAskKickRaidMember},
+    {PopUp::BlockingQuestion, "blocking_question", &Tour::OpenBlockingQuestion, Exit::TakenAway},
+    {PopUp::SecondBlockingQuestion, "second_blocking_question", &Tour::OpenSecondBlockingQuestion, Exit::TakenAway},
+    {PopUp::BlockingMessage, "blocking_message", &Tour::OpenBlockingMessage, Exit::TakenAway},
+    {PopUp::BlockingTitleMessage, "blocking_title_message", &Tour::OpenBlockingTitleMessage, Exit::TakenAway},
+};
+
+TEST_P(Tour, EveryLobbyScreenOpensClosesAndOpensAgain) {
+    Shoot("hub");
+    for (const ScreenRow& row : kScreens) {
+        SCOPED_TRACE(row.name);
+        OpenFromHub(row.screen);
+        Shoot(row.name);
+        LeaveScreen(row.name);
+        OpenFromHub(row.screen);
+        LeaveScreen(row.name);
+    }
+}
+
+TEST_P(Tour, TheHubsDialogs) {
+    Visit(kHubPopUps);
+}
+
+TEST_P(Tour, TheInventorysDialogs) {
+    Visit(kInventoryPopUps);
+}
+
+TEST_P(Tour, TheShopsDialogs) {
+    Visit(kShopPopUps);
+}
+
+TEST_P(Tour, TheFriendsAndGuildsDialogs) {
+    Visit(kSocialPopUps);
+}
+
+// Out of the veteran's guild, and into one of the player's own, to meet what only a master sees.
+TEST_P(Tour, TheGuildMastersDialogs) {
+    LeaveGuild();
+    Visit(kOutsideGuildPopUps);
+    FoundGuild();
+    Visit(kGuildMasterPopUps);
+}
+
+TEST_P(Tour, TheWorldMapsDialogs) {
+    Visit(kFieldPopUps);
+}
+
+TEST_P(Tour, TheDialogsOfTheOtherModes) {
+    Visit(kModePopUps);
+    StartCaveSearch();
+    Visit(kCavePopUps);
+}
+
+TEST_P(Tour, TheBattlesDialogs) {
+    Visit(kBattlePopUps);
+}
+
+TEST_P(Tour, WhatTheServerSays) {
+    Visit(kServerPopUps);
+    Visit(kBackgroundPopUps);
+}
+
+TEST_P(Tour, TheDialogsThatNoTouchOpens) {
+    Visit(kDirectPopUps);
+}
+
+// From the launch, without logging in.
+class TitleTour : public Tour {
+protected:
+    void SetUp() override { AnswerAtTheEdgesIfAsked(); }
+};
+
+TEST_P(TitleTour, TheTitlesQuestion) {
+    Visit(kTitlePopUps);
+}
+
+TEST_P(TitleTour, AnOutdatedApp) {
+    Visit(kUpdatePopUps);
+}
+
+TEST_P(TitleTour, ABrokenPatch) {
+    SetPreset(Preset::New);
+    Visit(kPatchPopUps);
+}
+
+class NewcomerTour : public Tour {
+protected:
+    void SetUp() override {
+        AnswerAtTheEdgesIfAsked();
+        LogIn(Preset::New, GetParam().size);
+    }
+};
+
+TEST_P(NewcomerTour, TheFirstLesson) {
+    Visit(kNewcomerPopUps);
+}
+
+inline std::string ShapeName(const testing::TestParamInfo<Resolution>& info) {
+    return info.param.name;
+}
+
+}  // namespace
