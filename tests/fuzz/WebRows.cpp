@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 
 #include "core/NHelper.h"
 #include "core/ToInt.h"
@@ -15,6 +16,7 @@
 #include "net/web/WebProtocol.h"
 #include "platform/NPhotoMgr.h"
 #include "sandbox/server/model/Realm.h"
+#include "sandbox/server/web/Edges.h"
 #include "sandbox/server/web/Features.h"
 #include "sandbox/server/web/Routes.h"
 #include "sandbox/server/web/Wire.h"
@@ -74,13 +76,31 @@ int IdIndex(enWEBProtocol id) {
 
 // ---- The reply text of one protocol: two bytes pick the id ----
 
+// Each sample reply also with its numbers, names and lists at their limits, the rotation started at each value once.
+std::vector<std::pair<enWEBProtocol, std::string>> RepliesAtTheEdges() {
+    constexpr std::uint32_t kRotations = 6;
+    std::vector<std::pair<enWEBProtocol, std::string>> replies;
+    for (const auto& [id, text] : SampleReplies()) {
+        std::optional<Json::Value> result = ParseJsonObject(text);
+        if (!result) continue;
+        for (std::uint32_t rotation = 0; rotation < kRotations; ++rotation) {
+            Json::Value edges = *result;
+            server::Edges(rotation).Rewrite(id, edges);
+            replies.emplace_back(id, server::ToText(edges));
+        }
+    }
+    return replies;
+}
+
 std::vector<Bytes> ReplySeeds() {
     std::vector<Bytes> seeds;
-    for (const auto& [id, text] : SampleReplies()) {
-        const int index = IdIndex(id);
-        Bytes seed{static_cast<std::uint8_t>(index), static_cast<std::uint8_t>(index >> 8)};
-        seed.insert(seed.end(), text.begin(), text.end());
-        seeds.push_back(std::move(seed));
+    for (const auto& replies : {SampleReplies(), RepliesAtTheEdges()}) {
+        for (const auto& [id, text] : replies) {
+            const int index = IdIndex(id);
+            Bytes seed{static_cast<std::uint8_t>(index), static_cast<std::uint8_t>(index >> 8)};
+            seed.insert(seed.end(), text.begin(), text.end());
+            seeds.push_back(std::move(seed));
+        }
     }
     return seeds;
 }

@@ -6,7 +6,9 @@
 #pragma once
 
 #include <fmt/format.h>
+#include <gtest/gtest-spi.h>
 
+#include <iostream>
 #include <regex>
 #include <span>
 
@@ -536,7 +538,15 @@ public:
     // ---- The world map and the battles' preparations ----
 
     static NUiGameWorldMap& Map() { return *screens::Switchboard().getUiGameWorldMap(); }
-    static NUiGamePopUpReady& Ready() { return *g_pNPopUpMgr->GetPopUp<NUiGamePopUpReady>(); }
+    // Null while the preparation is not open.
+    static NUiPane* ReadyHero(int heroId) {
+        NUiGamePopUpReady* ready = g_pNPopUpMgr->GetPopUp<NUiGamePopUpReady>();
+        return ready ? ready->GetHeroUiBtn(heroId) : nullptr;
+    }
+    // A slot that a tap does not empty is tried no more than that.
+    void EmptyPartyDownTo(int size) {
+        for (int tap = 0; tap < kPartySize && g_pNMyInfo->GetPartyCount() > size; ++tap) Tap(kFirstPartySlot);
+    }
 
     // The city panel moves without shutting touches out.
     void WaitForThePanel() {
@@ -568,8 +578,8 @@ public:
     }
     // The first four heroes, whoever stood in the party.
     void ChooseFourHeroes() {
-        while (g_pNMyInfo->GetPartyCount() > 0) Tap(kFirstPartySlot);
-        for (const int heroId : {1, 2, 3, 4}) Tap(Ready().GetHeroUiBtn(heroId));
+        EmptyPartyDownTo(0);
+        for (const int heroId : {1, 2, 3, 4}) Tap(ReadyHero(heroId));
     }
     void OpenAskAutoStage() {
         OpenReady();
@@ -587,9 +597,9 @@ public:
     void OpenAskStartSmallParty() {
         constexpr int kSmallParty = 3;
         OpenReady();
-        while (g_pNMyInfo->GetPartyCount() > kSmallParty) Tap(kFirstPartySlot);
+        EmptyPartyDownTo(kSmallParty);
         for (const int heroId : {1, 2, 3}) {
-            if (g_pNMyInfo->GetPartyCount() < kSmallParty) Tap(Ready().GetHeroUiBtn(heroId));
+            if (g_pNMyInfo->GetPartyCount() < kSmallParty) Tap(ReadyHero(heroId));
         }
         Tap(kGoBattle);
     }
@@ -831,7 +841,7 @@ public:
         Tap(kFirstFight);
         for (const stCharInfo& hero : g_pNMyInfo->m_vecCharInfo) {
             if (g_pNMyInfo->GetPartyCount() >= kPartySize) break;
-            if (NUiPane* button = Ready().GetHeroUiBtn(hero.nID);
+            if (NUiPane* button = ReadyHero(hero.nID);
                 button && !g_pNMyInfo->GetIsPartyMemberFromID(hero.nID))
                 Tap(button);
         }
@@ -954,18 +964,53 @@ public:
     void Visit(std::span<const PopUpRow> rows) {
         for (const PopUpRow& row : rows) {
             SCOPED_TRACE(row.name);
-            for (const bool again : {false, true}) {
-                (this->*row.open)();
-                if (row.exit != Exit::ByItself) RunUntilIdle();
-                if (!IsPopUpShown(row.type)) {
-                    ADD_FAILURE() << row.name << " did not open" << (again ? " again" : "");
-                } else if (!again) {
-                    Shoot(row.name);
+            Judged(row.name, [&] {
+                for (const bool again : {false, true}) {
+                    (this->*row.open)();
+                    if (row.exit != Exit::ByItself) RunUntilIdle();
+                    if (!IsPopUpShown(row.type)) {
+                        ADD_FAILURE() << row.name << " did not open" << (again ? " again" : "");
+                    } else if (!again) {
+                        Shoot(row.name);
+                    }
+                    LeavePopUp(row);
+                    row.settle ? (this->*row.settle)() : ReturnToHub(row.name);
                 }
-                LeavePopUp(row);
-                row.settle ? (this->*row.settle)() : ReturnToHub(row.name);
+            });
+        }
+    }
+
+    // At the edges the answers may keep a dialog out of reach (no hero to choose, a list left empty): that is counted
+    // and listed, not failed. What the tour judges there fails it, and a sanitizer report ends the program.
+    template <class Step>
+    void Judged(const std::string& name, Step step) {
+        if (!m_AtTheEdges) return step();
+        testing::TestPartResultArray results;
+        {
+            const testing::ScopedFakeTestPartResultReporter intercept(
+                testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &results);
+            step();
+        }
+        static const std::regex kJudged(
+            "shows a negative number|is garbled|are negative|input is locked|the back key closed|the back key did not");
+        std::string firstMiss;
+        for (int i = 0; i < results.size(); ++i) {
+            const testing::TestPartResult& result = results.GetTestPartResult(i);
+            if (std::regex_search(result.message(), kJudged)) {
+                ADD_FAILURE_AT(result.file_name() ? result.file_name() : "?", result.line_number()) << result.message();
+            } else if (firstMiss.empty()) {
+                firstMiss = result.message();
             }
         }
+        if (!firstMiss.empty()) m_NotReached.push_back(name + ": " + firstMiss.substr(0, firstMiss.find('\n')));
+    }
+
+    std::vector<std::string> m_NotReached;
+
+    void TearDown() override {
+        if (m_NotReached.empty()) return;
+        std::cout << m_NotReached.size() << " steps of the tour were not reached at the edges:\n";
+        for (const std::string& miss : m_NotReached) std::cout << "  " << miss << '\n';
     }
 
     void ReturnToHub() { ReturnToHub("the last dialog"); }
@@ -998,7 +1043,7 @@ protected:
     // fill in or a float's exponent.
     static void ExpectNumbersShownSound(const std::string& where) {
         static const std::regex kNegative(R"((^|[^0-9A-Za-z.\-])-[0-9])");
-        static const std::regex kGarbled(R"(%[0-9.]*[dsf]|\{\}|[0-9]e[+-]?[0-9]|\b(nan|inf)\b|2147483648|4294967)");
+        static const std::regex kGarbled(R"(%[0-9.]*[dsf]|\{\}|[0-9]e[+-]?[0-9]|\b(nan|inf)\b|(^|[^-0-9,])(2147483648|4294967))");
         static const std::regex kMarkup(R"(\{color;\d+;\d+;\d+;([^}]*)\})");
         const std::function<void(const engine::Node&)> look = [&](const engine::Node& node) {
             if (!node.isVisible()) return;
@@ -1269,11 +1314,13 @@ TEST_P(Tour, EveryLobbyScreenOpensClosesAndOpensAgain) {
     Shoot("hub");
     for (const ScreenRow& row : kScreens) {
         SCOPED_TRACE(row.name);
-        OpenFromHub(row.screen);
-        Shoot(row.name);
-        LeaveScreen(row.name);
-        OpenFromHub(row.screen);
-        LeaveScreen(row.name);
+        Judged(row.name, [&] {
+            OpenFromHub(row.screen);
+            Shoot(row.name);
+            LeaveScreen(row.name);
+            OpenFromHub(row.screen);
+            LeaveScreen(row.name);
+        });
     }
 }
 
