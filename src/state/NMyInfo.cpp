@@ -1,5 +1,7 @@
 #include "state/NMyInfo.h"
 
+#include <algorithm>
+
 #include "core/Saturate.h"
 #include "data/GameText.h"
 #include "data/RewardTables.h"
@@ -17,6 +19,9 @@ namespace {
 
 enum Text { kSoulStonesGained = 763 };
 
+// The least of the player's gold, gems and stamina. Every reply that sets them passes here, and no reply carries a
+// debt, so a server's negative amount is held, shown and spent as none.
+constexpr int kLeastAmount = 0;
 constexpr int kFirstHellGateFloor = 1;
 constexpr int kNoHellGateFloor = -1;
 
@@ -111,6 +116,7 @@ void NMyInfo::ClearOnlyLobbyInfo() {
 }
 
 void NMyInfo::SetMoney(int gold, bool countUp) {
+    gold = std::max(gold, kLeastAmount);
     const int before = m_nMoney;
     m_nMoney = gold;
     if (!screens::InLobby()) return;
@@ -122,17 +128,18 @@ void NMyInfo::SetMoney(int gold, bool countUp) {
 }
 
 void NMyInfo::SetCash(int cash) {
+    cash = std::max(cash, kLeastAmount);
     m_nCash = cash;
     if (screens::InLobby()) screens::Switchboard().SetCash(cash);
 }
 
 void NMyInfo::SetStamina(int stamina) {
-    m_nStamina = stamina;
+    m_nStamina = std::max(stamina, kLeastAmount);
     if (screens::InLobby()) screens::Switchboard().SetStamina(m_nStamina, m_nMaxStamina);
 }
 
 void NMyInfo::SetMaxStamina(int maximum) {
-    m_nMaxStamina = maximum;
+    m_nMaxStamina = std::max(maximum, kLeastAmount);
     if (screens::InLobby()) screens::Switchboard().SetStamina(m_nStamina, m_nMaxStamina);
 }
 

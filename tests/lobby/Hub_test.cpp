@@ -1,6 +1,7 @@
 // The hub and the small popups around it, played by touch.
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "core/NHelper.h"
 #include "platform/NWebView.h"
@@ -38,6 +39,8 @@ enum Tag {
     kFlag = 232,
     kBackBar = 243,
     kBackTitle = 246,
+    kStaminaText = 252,
+    kCashText = 257,
     kMoneyIcon = 261,
     kMoneyText = 262,
     kGoldPackage = 269,
@@ -198,6 +201,27 @@ TEST_F(Hub, IndicatorsFollowTheAccount) {
         TheHub().SetEventInfo();
         EXPECT_EQ(PlaceOf(kEventLoginButton) != PlaceOf(kTreasureButton), hunt);
     }
+}
+
+// The amounts at their limits, as a server may send them: below 0 they are none, on the top bar and in the state.
+TEST_F(Hub, AnAmountBelowNoneIsHeldAndShownAsNone) {
+    LogIn();
+    for (const int amount : {-1, std::numeric_limits<int>::min()}) {
+        SCOPED_TRACE(amount);
+        g_pNMyInfo->SetMoney(amount, false);
+        g_pNMyInfo->SetCash(amount);
+        g_pNMyInfo->SetMaxStamina(amount);
+        g_pNMyInfo->SetStamina(amount);
+        RunSeconds(0.5f);
+        EXPECT_EQ(TextOf(On(kMoneyText)), "0");
+        EXPECT_EQ(TextOf(On(kCashText)), "0");
+        EXPECT_EQ(TextOf(On(kStaminaText)), "0/0");
+        EXPECT_EQ(g_pNMyInfo->m_nMoney, 0);
+        EXPECT_EQ(g_pNMyInfo->m_nCash, 0);
+    }
+    g_pNMyInfo->SetMoney(std::numeric_limits<int>::max(), false);
+    RunSeconds(0.5f);
+    EXPECT_EQ(TextOf(On(kMoneyText)), "2,147,483,647");
 }
 
 // A patched layout may keep the first sparkle's pane hidden; the offer's sparkle shows only without VIP days.

@@ -841,8 +841,7 @@ public:
         Tap(kFirstFight);
         for (const stCharInfo& hero : g_pNMyInfo->m_vecCharInfo) {
             if (g_pNMyInfo->GetPartyCount() >= kPartySize) break;
-            if (NUiPane* button = ReadyHero(hero.nID);
-                button && !g_pNMyInfo->GetIsPartyMemberFromID(hero.nID))
+            if (NUiPane* button = ReadyHero(hero.nID); button && !g_pNMyInfo->GetIsPartyMemberFromID(hero.nID))
                 Tap(button);
         }
         Tap(kAttackConfirm);
@@ -992,7 +991,8 @@ public:
             step();
         }
         static const std::regex kJudged(
-            "shows a negative number|is garbled|are negative|input is locked|the back key closed|the back key did not");
+            "shows a negative number|is garbled|are negative|input is locked (after|at|in) |the back key closed|the "
+            "back key did not");
         std::string firstMiss;
         for (int i = 0; i < results.size(); ++i) {
             const testing::TestPartResult& result = results.GetTestPartResult(i);
@@ -1027,7 +1027,8 @@ protected:
         m_AtTheEdges = true;
         const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
         std::uint32_t seed = 2166136261u;
-        for (const char c : std::string(test.test_suite_name()) + test.name()) seed = (seed ^ static_cast<unsigned char>(c)) * 16777619u;
+        for (const char c : std::string(test.test_suite_name()) + test.name())
+            seed = (seed ^ static_cast<unsigned char>(c)) * 16777619u;
         Web().AnswerAtTheEdges(seed);
     }
 
@@ -1043,7 +1044,8 @@ protected:
     // fill in or a float's exponent.
     static void ExpectNumbersShownSound(const std::string& where) {
         static const std::regex kNegative(R"((^|[^0-9A-Za-z.\-])-[0-9])");
-        static const std::regex kGarbled(R"(%[0-9.]*[dsf]|\{\}|[0-9]e[+-]?[0-9]|\b(nan|inf)\b|(^|[^-0-9,])(2147483648|4294967))");
+        static const std::regex kGarbled(
+            R"(%[0-9.]*[dsf]|\{\}|[0-9]e[+-]?[0-9]|\b(nan|inf)\b|(^|[^-0-9,])(2147483648|4294967))");
         static const std::regex kMarkup(R"(\{color;\d+;\d+;\d+;([^}]*)\})");
         const std::function<void(const engine::Node&)> look = [&](const engine::Node& node) {
             if (!node.isVisible()) return;

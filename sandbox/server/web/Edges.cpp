@@ -18,14 +18,15 @@ constexpr std::array<std::string_view, 6> kFractionEdges = {"2147483647", "-2147
 
 // The log-in needs these as they are: the version check, the patch list and the servers' addresses.
 constexpr enWEBProtocol kGateway[] = {
-    enWEBProtocol::LoginInfo,          enWEBProtocol::PatchInfo,       enWEBProtocol::GetPatchList,
-    enWEBProtocol::GetGameServerInfo,  enWEBProtocol::GetChatServerInfo, enWEBProtocol::GetRaidLobbyServerInfo,
+    enWEBProtocol::LoginInfo,         enWEBProtocol::PatchInfo,         enWEBProtocol::GetPatchList,
+    enWEBProtocol::GetGameServerInfo, enWEBProtocol::GetChatServerInfo, enWEBProtocol::GetRaidLobbyServerInfo,
     enWEBProtocol::GetServerDay,
 };
 
 constexpr std::string_view kKeptKeys[] = {
-    "Result", "Protocol", "protocol", "result", "OTP", "Account", "Pass", "ip", "port", "URL", "filename",
-    "ver", "res", "GameKey", "bConnect", "nDay", "ZEPO_AND_REAL", "szProductIDAND", "nPriceAND",
+    "Result",   "Protocol", "protocol",      "result",         "OTP",       "Account", "Pass",
+    "ip",       "port",     "URL",           "filename",       "ver",       "res",     "GameKey",
+    "bConnect", "nDay",     "ZEPO_AND_REAL", "szProductIDAND", "nPriceAND",
 };
 
 // Ids by which one record names another: nID, SID1, HID, GuildID, TUID and the like.
@@ -42,8 +43,9 @@ bool IsName(std::string_view key) {
 bool IsNumber(const std::string& text) {
     if (text.empty()) return false;
     const std::size_t digits = text[0] == '-' ? 1 : 0;
-    return digits < text.size() && std::all_of(text.begin() + static_cast<std::ptrdiff_t>(digits), text.end(),
-                                               [](char c) { return std::isdigit(static_cast<unsigned char>(c)) || c == '.'; });
+    return digits < text.size() &&
+           std::all_of(text.begin() + static_cast<std::ptrdiff_t>(digits), text.end(),
+                       [](char c) { return std::isdigit(static_cast<unsigned char>(c)) || c == '.'; });
 }
 
 bool IsFraction(std::string_view key, const std::string& text) {
