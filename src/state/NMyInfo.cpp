@@ -19,8 +19,8 @@ namespace {
 
 enum Text { kSoulStonesGained = 763 };
 
-// The least of the player's gold, gems and stamina. Every reply that sets them passes here, and no reply carries a
-// debt, so a server's negative amount is held, shown and spent as none.
+// The least of the player's gold, gems, stamina, bag slots and VIP level. Every reply that sets them passes here, and
+// none of them is below 0 in any reply, so a server's negative value is held, shown and spent as none.
 constexpr int kLeastAmount = 0;
 constexpr int kFirstHellGateFloor = 1;
 constexpr int kNoHellGateFloor = -1;
@@ -180,13 +180,13 @@ void NMyInfo::SetUserExp(int exp) {
 }
 
 void NMyInfo::SetItemMaxSlot(int slots, int vipSlots) {
-    m_nItemMaxSlot = slots;
-    m_nVipItemSlot = vipSlots;
+    m_nItemMaxSlot = std::max(slots, kLeastAmount);
+    m_nVipItemSlot = std::max(vipSlots, kLeastAmount);
     if (NUiGameInven* inventory = screens::IfVisible(screens::LobbyInventory())) inventory->UpdateItemSlotCount();
 }
 
 void NMyInfo::SetVipLevel(int level) {
-    m_nVipLevel = level;
+    m_nVipLevel = std::max(level, kLeastAmount);
     if (NUiGameLobby* hub = screens::LobbyHub()) hub->UpdateVipLevel();
 }
 

@@ -38,6 +38,7 @@ enum Tag {
     kNickName = 231,
     kFlag = 232,
     kBackBar = 243,
+    kVipLevelText = 242,
     kBackTitle = 246,
     kStaminaText = 252,
     kCashText = 257,
@@ -212,12 +213,16 @@ TEST_F(Hub, AnAmountBelowNoneIsHeldAndShownAsNone) {
         g_pNMyInfo->SetCash(amount);
         g_pNMyInfo->SetMaxStamina(amount);
         g_pNMyInfo->SetStamina(amount);
+        g_pNMyInfo->SetVipLevel(amount);
+        g_pNMyInfo->SetItemMaxSlot(amount, amount);
         RunSeconds(0.5f);
         EXPECT_EQ(TextOf(On(kMoneyText)), "0");
         EXPECT_EQ(TextOf(On(kCashText)), "0");
         EXPECT_EQ(TextOf(On(kStaminaText)), "0/0");
+        EXPECT_EQ(TextOf(On(kVipLevelText)), "VIP 0");
         EXPECT_EQ(g_pNMyInfo->m_nMoney, 0);
         EXPECT_EQ(g_pNMyInfo->m_nCash, 0);
+        EXPECT_EQ(g_pNMyInfo->m_nItemMaxSlot + g_pNMyInfo->m_nVipItemSlot, 0);
     }
     g_pNMyInfo->SetMoney(std::numeric_limits<int>::max(), false);
     RunSeconds(0.5f);

@@ -1002,7 +1002,11 @@ public:
                 firstMiss = result.message();
             }
         }
-        if (!firstMiss.empty()) m_NotReached.push_back(name + ": " + firstMiss.substr(0, firstMiss.find('\n')));
+        if (!firstMiss.empty()) {
+            constexpr std::size_t kShownLength = 160;
+            std::ranges::replace(firstMiss, '\n', ' ');
+            m_NotReached.push_back(name + ": " + firstMiss.substr(0, kShownLength));
+        }
     }
 
     std::vector<std::string> m_NotReached;

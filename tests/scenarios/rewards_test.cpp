@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <set>
 
 #include "core/NHelper.h"
@@ -584,6 +585,15 @@ TEST_F(Rewards, StaminaIsNotSoldWithoutGemsOrPurchasesLeft) {
     Tap(kBuy);
     EXPECT_THAT(TakeRequests(), testing::ElementsAre(Id::BuyStaminaInfo));
     EXPECT_TRUE(IsPopUpShown(PopUp::AskGoShop));
+}
+
+// Purchases left and allowed that a server sends below 0 are none.
+TEST_F(Rewards, StaminaPurchasesBelowNoneAreNone) {
+    enum { kStaminaButton = 249, kPurchases = 19 };
+    LogIn();
+    Web().ReplaceReply(Id::BuyStaminaInfo, {{"nCount", -1}, {"nMaxCount", std::numeric_limits<int>::min()}});
+    TapOnHub(kStaminaButton);
+    EXPECT_EQ(TextOf(kPurchases), GameText(1952, g_pNMyInfo->m_nVipLevel, 0, 0));
 }
 
 TEST_F(Rewards, TheDayPackageCanBeHiddenUntilTomorrow) {

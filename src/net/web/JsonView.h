@@ -6,6 +6,7 @@
 
 #include <json/forwards.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,8 @@
 
 // The "Result" of a request that succeeded.
 inline constexpr int kResultOk = 1;
+// The least count, amount, level or experience that a reply can give: no reply gives one below 0.
+inline constexpr int kLeastCount = 0;
 
 class JsonView {
 public:
@@ -28,6 +31,8 @@ public:
     // The fallback is for an absent member; one that does not begin with a number reads as 0.
     int Int(std::string_view key, int fallback = 0) const;
     float Float(std::string_view key) const;
+    // A count, amount, level or experience; one below 0 reads as none.
+    int Count(std::string_view key) const { return std::max(Int(key), kLeastCount); }
     // True for 1 only.
     bool Flag(std::string_view key, bool fallback = false) const { return Int(key, fallback) == 1; }
     std::string Text(std::string_view key, std::string_view fallback = "0") const;

@@ -125,7 +125,8 @@ void GrowCity(const JsonView& reply) {
 
 template <class PopUp>
 void ShowBuyCount(const JsonView& reply) {
-    if (PopUp* popup = g_pNPopUpMgr->AddPopUp<PopUp>()) popup->SetBuyCount(reply.Int("nCount"), reply.Int("nMaxCount"));
+    if (PopUp* popup = g_pNPopUpMgr->AddPopUp<PopUp>())
+        popup->SetBuyCount(reply.Count("nCount"), reply.Count("nMaxCount"));
 }
 
 }  // namespace

@@ -9,9 +9,9 @@
 stItemInfo ReadItem(const JsonView& row, std::string_view idKey) {
     return {.nSID = row.Int("SID"),
             .nID = row.Int(idKey),
-            .nPlus = row.Int("nPlus"),
-            .nExp = row.Int("nExp"),
-            .nCount = row.Int("nCount"),
+            .nPlus = row.Count("nPlus"),
+            .nExp = row.Count("nExp"),
+            .nCount = row.Count("nCount"),
             .bNew = row.Flag("bNew")};
 }
 
@@ -31,8 +31,8 @@ void ReadItemOptions(const JsonView& row, stItemInfo& item) {
 stItemInfo ReadWornItem(const JsonView& row, EquipSlot slot) {
     const int number = ToInt(slot) + 1;
     stItemInfo item{.nID = row.Int(Key("IID", number)),
-                    .nPlus = row.Int(Key("IPlus", number)),
-                    .nExp = row.Int(Key("IExp", number))};
+                    .nPlus = row.Count(Key("IPlus", number)),
+                    .nExp = row.Count(Key("IExp", number))};
     for (int i = 0; i < kItemOptionCount; ++i) {
         item.nOption[i] = row.Int(Key("op", number, i + 1));
         item.nOptionValue[i] = row.Int(Key("val", number, i + 1));
@@ -42,11 +42,11 @@ stItemInfo ReadWornItem(const JsonView& row, EquipSlot slot) {
 
 stCharInfo ReadHero(const JsonView& row) {
     stCharInfo hero{.nID = row.Int("nID"),
-                    .nGrade = row.Int("nGrade"),
-                    .nLevel = row.Int("nLevel"),
-                    .nExp = row.Int("nExp"),
-                    .nPiece = row.Int("nPiece"),
-                    .nPlus = row.Int("Plus")};
+                    .nGrade = row.Count("nGrade"),
+                    .nLevel = row.Count("nLevel"),
+                    .nExp = row.Count("nExp"),
+                    .nPiece = row.Count("nPiece"),
+                    .nPlus = row.Count("Plus")};
     for (int i = 0; i < kEquipSlotCount; ++i) hero.EquipItem[i] = ReadWornItem(row, static_cast<EquipSlot>(i));
     for (int i = 0; i < kHeroSkillCount; ++i) {
         hero.SkillInfo[i] = {row.Int(Key("Skill", i + 1)), row.Int(Key("Attr", i + 1))};
@@ -79,8 +79,8 @@ std::array<stCharMiniInfo, kPartySize> ReadTeamPortraits(const JsonView& row) {
     std::array<stCharMiniInfo, kPartySize> team{};
     for (int i = 0; i < kPartySize; ++i) {
         team[i] = {.nID = row.Int(Key("HID", i + 1)),
-                   .nLevel = row.Int(Key("HLevel", i + 1)),
-                   .nGrade = row.Int(Key("HGrade", i + 1))};
+                   .nLevel = row.Count(Key("HLevel", i + 1)),
+                   .nGrade = row.Count(Key("HGrade", i + 1))};
     }
     return team;
 }
@@ -92,18 +92,18 @@ int ReadAvatar(const JsonView& row) {
 
 stCityInfo ReadCity(const JsonView& row) {
     stCityInfo city{.nID = row.Int("nID"),
-                    .nLevel = row.Int("nLevel"),
-                    .nExp = row.Int("nExp"),
+                    .nLevel = row.Count("nLevel"),
+                    .nExp = row.Count("nExp"),
                     .nState = row.Enum<CityState>("nState"),
-                    .nBattleCount = row.Int("BattleCount"),
-                    .nTax = row.Int("nTax"),
+                    .nBattleCount = row.Count("BattleCount"),
+                    .nTax = row.Count("nTax"),
                     .nTUID = row.Int("TUID"),
                     .nTCID = row.Int("TCID"),
                     .fTaxRecvSec = row.WholeSeconds("TaxRecvSec"),
                     .fEventTimeSec = row.WholeSeconds("EventTimeSec"),
                     .strTNick = row.Text("TNick", ""),
                     .nTNation = row.Int("TNation"),
-                    .nCount = row.Int("nCount")};
+                    .nCount = row.Count("nCount")};
     if (row.Flag("Type") && city.nState != CityState::Undiscovered) city.nState = CityState::Special;
     return city;
 }
@@ -112,10 +112,10 @@ stGuildListInfo ReadGuild(const JsonView& row) {
     return {.nGuildID = row.Int("GuildID"),
             .nMark = row.Int("Mark"),
             .nRank = row.Int("Rank"),
-            .nLevel = row.Int("nLev"),
-            .nMaxUser = row.Int("MaxUser"),
-            .nCount = row.Int("nCount"),
-            .nExp = row.Int("nExp"),
+            .nLevel = row.Count("nLev"),
+            .nMaxUser = row.Count("MaxUser"),
+            .nCount = row.Count("nCount"),
+            .nExp = row.Count("nExp"),
             .nArenaRank = row.Int("ArenaRank"),
             .nScore = row.Int("nScore"),
             .bStatus = row.Flag("Status"),
@@ -126,7 +126,7 @@ stGuildListInfo ReadGuild(const JsonView& row) {
 
 stGuildMemberInfo ReadGuildMember(const JsonView& row, std::string_view loginKey) {
     return {.nUID = row.Int("UID"),
-            .nUserLevel = row.Int("UserLev"),
+            .nUserLevel = row.Count("UserLev"),
             .nCID = row.Int("CID"),
             .nLoginMin = row.Int(loginKey),
             .nNation = row.Int("Nation"),
