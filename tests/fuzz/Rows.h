@@ -31,6 +31,8 @@ void RunSound(Input input);
 
 // WebRows.cpp
 std::vector<Bytes> ReplySeeds();
+// The same replies with their numbers, names and lists at their limits.
+std::vector<Bytes> ReplyAtTheEdgesSeeds();
 void RunReply(Input input);
 std::vector<Bytes> BodySeeds();
 void RunBody(Input input);

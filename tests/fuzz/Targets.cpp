@@ -37,6 +37,7 @@ constexpr Target kTargets[] = {
     {"markup", MarkupSeeds, RunMarkup},
     {"sound", SoundSeeds, RunSound},
     {"web_reply", ReplySeeds, RunReply},
+    {"web_reply_edges", ReplyAtTheEdgesSeeds, RunReply},
     {"web_body", BodySeeds, RunBody},
     {"photo", PhotoSeeds, RunPhoto},
     {"chat", ChatSeeds, RunChat},

@@ -76,6 +76,8 @@ int IdIndex(enWEBProtocol id) {
 
 // ---- The reply text of one protocol: two bytes pick the id ----
 
+namespace {
+
 // Each sample reply also with its numbers, names and lists at their limits, the rotation started at each value once.
 std::vector<std::pair<enWEBProtocol, std::string>> RepliesAtTheEdges() {
     constexpr std::uint32_t kRotations = 6;
@@ -92,17 +94,26 @@ std::vector<std::pair<enWEBProtocol, std::string>> RepliesAtTheEdges() {
     return replies;
 }
 
-std::vector<Bytes> ReplySeeds() {
+// Two bytes that pick the id, and the reply text.
+std::vector<Bytes> Seeds(const std::vector<std::pair<enWEBProtocol, std::string>>& replies) {
     std::vector<Bytes> seeds;
-    for (const auto& replies : {SampleReplies(), RepliesAtTheEdges()}) {
-        for (const auto& [id, text] : replies) {
-            const int index = IdIndex(id);
-            Bytes seed{static_cast<std::uint8_t>(index), static_cast<std::uint8_t>(index >> 8)};
-            seed.insert(seed.end(), text.begin(), text.end());
-            seeds.push_back(std::move(seed));
-        }
+    for (const auto& [id, text] : replies) {
+        const int index = IdIndex(id);
+        Bytes seed{static_cast<std::uint8_t>(index), static_cast<std::uint8_t>(index >> 8)};
+        seed.insert(seed.end(), text.begin(), text.end());
+        seeds.push_back(std::move(seed));
     }
     return seeds;
+}
+
+}  // namespace
+
+std::vector<Bytes> ReplySeeds() {
+    return Seeds(SampleReplies());
+}
+
+std::vector<Bytes> ReplyAtTheEdgesSeeds() {
+    return Seeds(RepliesAtTheEdges());
 }
 
 void RunReply(Input input) {
