@@ -1,6 +1,7 @@
 // The gacha, the shop, the VIP levels and the six rotating shops, played by touch against the stand-in server.
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "core/Format.h"
 #include "core/NHelper.h"
@@ -8,6 +9,7 @@
 #include "core/NLobby.h"
 #include "core/ToInt.h"
 #include "data/GameText.h"
+#include "data/RewardTables.h"
 #include "data/ShopTables.h"
 #include "state/Screens.h"
 #include "tests/support/Scenario.h"
@@ -435,6 +437,15 @@ TEST_F(Shops, ARunningVipPassStandsLastAndTellsItsDays) {
     Drag(kPackageStrip, {-600, 0});
     EXPECT_EQ(TextOf(kVipPackageDays), "Day 12");
     EXPECT_EQ(TextOf(kVipPackageBuyText), "Active");
+}
+
+// A server's VIP level past the chart's last opens the last page, where the arrow to a next one is gone.
+TEST_F(Shops, AVipLevelPastTheLastPageOpensTheLastPage) {
+    g_pNMyInfo->SetVipLevel(std::numeric_limits<int>::max());
+    OpenFromHub(LobbyScreen::VipLevel);
+    const int last = g_pNTblVip->GetCount() - 1;
+    EXPECT_EQ(TextOf(kVipPageTitle), FormatText("%d VIP Level", last));
+    EXPECT_FALSE(IsShown(kVipRight));
 }
 
 TEST_F(Shops, TheVipTabLeadsToTheVipLevelsAndBackToTheTabThatWasOpen) {

@@ -1,6 +1,7 @@
 // The records that many replies share, with their numbers at the limits that a server can send.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 
 #include "net/web/JsonBuilder.h"
@@ -15,12 +16,15 @@ constexpr int kHighest = std::numeric_limits<int>::max();
 struct CountField {
     const char* key;
     int (*read)(const JsonView& row);
+    // What the lowest and the highest numbers read as.
+    int lowest = 0;
+    int highest = kHighest;
 };
 
 // Each is a count, level, grade, enhancement or experience, which nothing shows or spends below 0.
 constexpr CountField kCountFields[] = {
     {"nLevel", [](const JsonView& row) { return ReadHero(row).nLevel; }},
-    {"nGrade", [](const JsonView& row) { return ReadHero(row).nGrade; }},
+    {"nGrade", [](const JsonView& row) { return ReadHero(row).nGrade; }, kPieceOnlyGrade, kMaxHeroGrade},
     {"nExp", [](const JsonView& row) { return ReadHero(row).nExp; }},
     {"nPiece", [](const JsonView& row) { return ReadHero(row).nPiece; }},
     {"Plus", [](const JsonView& row) { return ReadHero(row).nPlus; }},
@@ -30,7 +34,7 @@ constexpr CountField kCountFields[] = {
     {"nExp", [](const JsonView& row) { return ReadItem(row).nExp; }},
     {"nCount", [](const JsonView& row) { return ReadItem(row).nCount; }},
     {"HLevel3", [](const JsonView& row) { return ReadTeamPortraits(row)[2].nLevel; }},
-    {"HGrade1", [](const JsonView& row) { return ReadTeamPortraits(row)[0].nGrade; }},
+    {"HGrade1", [](const JsonView& row) { return ReadTeamPortraits(row)[0].nGrade; }, kPieceOnlyGrade, kMaxHeroGrade},
     {"nLevel", [](const JsonView& row) { return ReadCity(row).nLevel; }},
     {"BattleCount", [](const JsonView& row) { return ReadCity(row).nBattleCount; }},
     {"nTax", [](const JsonView& row) { return ReadCity(row).nTax; }},
@@ -42,10 +46,12 @@ constexpr CountField kCountFields[] = {
     {"UserLev", [](const JsonView& row) { return ReadGuildMember(row).nUserLevel; }},
 };
 
+// A grade lies between a hero of pieces only and the highest grade.
 TEST(Records, ACountBelowNoneReadsAsNoneAndTheHighestStays) {
-    constexpr std::pair<int, int> kSentAndRead[] = {{kLowest, 0}, {-1, 0}, {0, 0}, {7, 7}, {kHighest, kHighest}};
     for (const CountField& field : kCountFields) {
-        for (const auto& [sent, read] : kSentAndRead) {
+        const std::pair<int, int> sentAndRead[] = {
+            {kLowest, field.lowest}, {-1, std::max(-1, field.lowest)}, {0, 0}, {3, 3}, {kHighest, field.highest}};
+        for (const auto& [sent, read] : sentAndRead) {
             const JsonBuilder row{{field.key, sent}};
             EXPECT_EQ(field.read(JsonView(row.Object())), read) << field.key << " sent as " << sent;
         }

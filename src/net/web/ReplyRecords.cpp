@@ -6,6 +6,16 @@
 #include "net/web/JsonView.h"
 #include "state/NMyInfo.h"
 
+namespace {
+
+// Every use of a hero's grade, from its frame to the pieces that it needs, lies between a hero of pieces only and
+// the highest grade.
+int ReadGrade(const JsonView& row, std::string_view key) {
+    return std::clamp(row.Int(key), kPieceOnlyGrade, kMaxHeroGrade);
+}
+
+}  // namespace
+
 stItemInfo ReadItem(const JsonView& row, std::string_view idKey) {
     return {.nSID = row.Int("SID"),
             .nID = row.Int(idKey),
@@ -42,7 +52,7 @@ stItemInfo ReadWornItem(const JsonView& row, EquipSlot slot) {
 
 stCharInfo ReadHero(const JsonView& row) {
     stCharInfo hero{.nID = row.Int("nID"),
-                    .nGrade = row.Count("nGrade"),
+                    .nGrade = ReadGrade(row, "nGrade"),
                     .nLevel = row.Count("nLevel"),
                     .nExp = row.Count("nExp"),
                     .nPiece = row.Count("nPiece"),
@@ -80,7 +90,7 @@ std::array<stCharMiniInfo, kPartySize> ReadTeamPortraits(const JsonView& row) {
     for (int i = 0; i < kPartySize; ++i) {
         team[i] = {.nID = row.Int(Key("HID", i + 1)),
                    .nLevel = row.Count(Key("HLevel", i + 1)),
-                   .nGrade = row.Count(Key("HGrade", i + 1))};
+                   .nGrade = ReadGrade(row, Key("HGrade", i + 1))};
     }
     return team;
 }

@@ -87,6 +87,11 @@ int LevelCount() {
     return g_pNTblVip->GetCount();
 }
 
+// A page of the chart's: the player's level from the server may lie past the last one.
+int PageOf(int level) {
+    return std::clamp(level, 0, std::max(LevelCount() - 1, 0));
+}
+
 }  // namespace
 
 bool NUiGameVipLevel::Init(engine::Node* parent) {
@@ -109,7 +114,7 @@ void NUiGameVipLevel::SetUiVisible(bool show, engine::Node* parent) {
     const bool wasVisible = isVisible();
     NUiGame::SetUiVisible(show, parent);
     if (show) {
-        m_nSelectLevel = g_pNMyInfo->m_nVipLevel;
+        m_nSelectLevel = PageOf(g_pNMyInfo->m_nVipLevel);
         InitInfo();
     } else if (wasVisible && std::exchange(screens::Switchboard().m_bVipFromShop, false)) {
         // Only the way back leads to the shop; a screen that the player chose instead is not replaced by it.
@@ -195,7 +200,7 @@ void NUiGameVipLevel::UpdateLevelInfo() {
 
 void NUiGameVipLevel::SetSelectLevel(int level) {
     if (level == m_nSelectLevel) return;
-    m_nSelectLevel = std::clamp(level, 0, std::max(LevelCount() - 1, 0));
+    m_nSelectLevel = PageOf(level);
     UpdateLevelInfo();
 }
 
