@@ -1046,6 +1046,13 @@ protected:
 
     // No count, price, level or time on the screen is negative, and no text shows a number that its code did not
     // fill in or a float's exponent.
+    // Texts whose minus is meant: the gold that a raider took, in each row of the log.
+    static bool IsSigned(const std::string& where, const NUiText& text) {
+        constexpr int kTakenGold = 24;
+        constexpr int kRowStep = 1000;
+        return where == "invasion_log" && text.getTag() % kRowStep == kTakenGold;
+    }
+
     static void ExpectNumbersShownSound(const std::string& where) {
         static const std::regex kNegative(R"((^|[^0-9A-Za-z.\-])-[0-9])");
         static const std::regex kGarbled(
@@ -1055,7 +1062,7 @@ protected:
             if (!node.isVisible()) return;
             if (const auto* text = dynamic_cast<const NUiText*>(&node); text && test::CanBeSeen(*text)) {
                 const std::string shown = std::regex_replace(text->GetText(), kMarkup, "$1");
-                EXPECT_FALSE(std::regex_search(shown, kNegative))
+                EXPECT_FALSE(!IsSigned(where, *text) && std::regex_search(shown, kNegative))
                     << where << ": text " << text->getTag() << " shows a negative number: " << shown;
                 EXPECT_FALSE(std::regex_search(shown, kGarbled))
                     << where << ": text " << text->getTag() << " is garbled: " << shown;

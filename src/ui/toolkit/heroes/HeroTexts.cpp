@@ -31,10 +31,11 @@ std::string BattlePowerText(int power) {
 
 void ShowHeroExp(NUiProgressBar* bar, NUiText* percent, const stCharInfo& hero) {
     const TblLevel* level = g_pNTblLevel->GetRecord(hero.nLevel);
-    const float rate = SafeRate(hero.nExp, level ? level->needExp : kExpOfUnknownLevel);
-    SetRate(bar, rate);
-    // The server's exp can be far past the need; truncated to 32 bits its percent would wrap.
-    SetText(percent, FormatText("%d%%", static_cast<std::int64_t>(rate * 100)));
+    const int need = level ? level->needExp : kExpOfUnknownLevel;
+    SetRate(bar, SafeRate(hero.nExp, need));
+    // The server's exp can be far past the need, so the percent is counted in 64 bits, and in whole numbers: a float
+    // holds an exp near the int limit only to the nearest 128.
+    SetText(percent, FormatText("%d%%", SafeQuotient(std::int64_t{hero.nExp} * 100, need)));
 }
 
 void ShowHeroPieces(NUiProgressBar* bar, NUiText* count, const stCharInfo& hero) {
