@@ -39,9 +39,9 @@ TblEventShop ReadOffer(const JsonView& element, std::string_view idKey) {
         .name = element.Text("szName"),
         .itemId = element.Int("nItemID"),
         .itemType = Byte<eREWARD_TYPE>(element, "nItemType"),
-        .count = element.Int("nCount"),
+        .count = element.Count("nCount"),
         .buyType = Byte(element, "nBuyType"),
-        .price = element.Int("nPrice"),
+        .price = element.Count("nPrice"),
         .bought = element.Flag("bBuy"),
     };
 }
@@ -51,7 +51,7 @@ TblShop ReadProduct(const JsonView& element) {
         .productId = element.Int("nID"),
         .name = element.Text("szName"),
         .productType = Byte<ProductType>(element, "eType"),
-        .count = element.Int("nCount"),
+        .count = element.Count("nCount"),
         .bonus = element.Int("nBonus"),
         .firstBonus = element.Int("nFirstBonus"),
         .priceType = Byte<PriceType>(element, "ePriceType"),
@@ -59,7 +59,7 @@ TblShop ReadProduct(const JsonView& element) {
         .storeProductId = element.Text("szProductIDAND"),
         .resId = element.Int("nResID"),
         .itemId = element.Int("ItemID"),
-        .price = element.Int("nPrice"),
+        .price = element.Count("nPrice"),
     };
 }
 
@@ -76,7 +76,7 @@ TblPackage ReadPackage(const JsonView& element) {
         .vipLevel = element.Int("nVip"),
         .storePrice = element.Int("nPriceAND"),
         .storeProductId = element.Text("szProductIDAND"),
-        .price = element.Int("nPrice"),
+        .price = element.Count("nPrice"),
     };
     for (int k = 0; k < std::ssize(package.contents); ++k) {
         package.contents[k] = {element.Enum<eREWARD_TYPE>(Key("eType_", k)), element.Int(Key("nID_", k)),

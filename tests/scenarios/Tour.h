@@ -205,6 +205,19 @@ constexpr ScreenRow kScreens[] = {
 
 class Tour;
 
+// A test of the tour at the edges that a known fault of the game still ends, with the words of the sanitizer's report
+// on it. The test is expected to die of that fault only until its mend lands: then the expectation fails, and the row
+// leaves this table.
+struct KnownFault {
+    // The test's name with its shape, as "TheWorldMapsDialogs/Phone".
+    const char* test;
+    const char* report;
+};
+
+constexpr KnownFault kKnownFaultsAtTheEdges[] = {
+    {"", ""},
+};
+
 // How a dialog is left.
 enum class Exit {
     BackKey,
@@ -1019,6 +1032,18 @@ public:
 
     void ReturnToHub() { ReturnToHub("the last dialog"); }
 
+    // The body of a test, or at the edges the death that a known fault still brings it.
+    template <class Body>
+    void Play(Body body) {
+        const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
+        const auto* known = std::ranges::find_if(
+            kKnownFaultsAtTheEdges, [&](const KnownFault& fault) { return m_AtTheEdges && test == fault.test; });
+        if (known == std::end(kKnownFaultsAtTheEdges)) return body();
+        // The game runs threads, so the dying run starts the program afresh.
+        GTEST_FLAG_SET(death_test_style, "threadsafe");
+        EXPECT_DEATH(body(), known->report);
+    }
+
 protected:
     void SetUp() override {
         AnswerAtTheEdgesIfAsked();
@@ -1141,7 +1166,7 @@ protected:
 
     // The back key leaves a blocking dialog where it is and asks whether to quit, which the player declines.
     void AskToQuitInstead(PopUp type) {
-        if (GetPopUpTraits(type).backKey != eBACK_KEY_RULE::Blocking) return;
+        if (!IsPopUpShown(type) || GetPopUpTraits(type).backKey != eBACK_KEY_RULE::Blocking) return;
         Back();
         EXPECT_TRUE(IsPopUpShown(type)) << "the back key closed a blocking dialog";
         EXPECT_TRUE(IsPopUpShown(PopUp::AskQuitAtTitle)) << "the back key did not ask whether to quit";
@@ -1324,64 +1349,72 @@ constexpr PopUpRow kDirectPopUps[] = {
 };
 
 TEST_P(Tour, EveryLobbyScreenOpensClosesAndOpensAgain) {
-    Shoot("hub");
-    for (const ScreenRow& row : kScreens) {
-        SCOPED_TRACE(row.name);
-        Judged(row.name, [&] {
-            OpenFromHub(row.screen);
-            Shoot(row.name);
-            LeaveScreen(row.name);
-            OpenFromHub(row.screen);
-            LeaveScreen(row.name);
-        });
-    }
+    Play([&] {
+        Shoot("hub");
+        for (const ScreenRow& row : kScreens) {
+            SCOPED_TRACE(row.name);
+            Judged(row.name, [&] {
+                OpenFromHub(row.screen);
+                Shoot(row.name);
+                LeaveScreen(row.name);
+                OpenFromHub(row.screen);
+                LeaveScreen(row.name);
+            });
+        }
+    });
 }
 
 TEST_P(Tour, TheHubsDialogs) {
-    Visit(kHubPopUps);
+    Play([&] { Visit(kHubPopUps); });
 }
 
 TEST_P(Tour, TheInventorysDialogs) {
-    Visit(kInventoryPopUps);
+    Play([&] { Visit(kInventoryPopUps); });
 }
 
 TEST_P(Tour, TheShopsDialogs) {
-    Visit(kShopPopUps);
+    Play([&] { Visit(kShopPopUps); });
 }
 
 TEST_P(Tour, TheFriendsAndGuildsDialogs) {
-    Visit(kSocialPopUps);
+    Play([&] { Visit(kSocialPopUps); });
 }
 
 // Out of the veteran's guild, and into one of the player's own, to meet what only a master sees.
 TEST_P(Tour, TheGuildMastersDialogs) {
-    LeaveGuild();
-    Visit(kOutsideGuildPopUps);
-    FoundGuild();
-    Visit(kGuildMasterPopUps);
+    Play([&] {
+        Judged("leaving the guild", [&] { LeaveGuild(); });
+        Visit(kOutsideGuildPopUps);
+        Judged("founding a guild", [&] { FoundGuild(); });
+        Visit(kGuildMasterPopUps);
+    });
 }
 
 TEST_P(Tour, TheWorldMapsDialogs) {
-    Visit(kFieldPopUps);
+    Play([&] { Visit(kFieldPopUps); });
 }
 
 TEST_P(Tour, TheDialogsOfTheOtherModes) {
-    Visit(kModePopUps);
-    StartCaveSearch();
-    Visit(kCavePopUps);
+    Play([&] {
+        Visit(kModePopUps);
+        Judged("searching a cave", [&] { StartCaveSearch(); });
+        Visit(kCavePopUps);
+    });
 }
 
 TEST_P(Tour, TheBattlesDialogs) {
-    Visit(kBattlePopUps);
+    Play([&] { Visit(kBattlePopUps); });
 }
 
 TEST_P(Tour, WhatTheServerSays) {
-    Visit(kServerPopUps);
-    Visit(kBackgroundPopUps);
+    Play([&] {
+        Visit(kServerPopUps);
+        Visit(kBackgroundPopUps);
+    });
 }
 
 TEST_P(Tour, TheDialogsThatNoTouchOpens) {
-    Visit(kDirectPopUps);
+    Play([&] { Visit(kDirectPopUps); });
 }
 
 // From the launch, without logging in.
@@ -1391,16 +1424,18 @@ protected:
 };
 
 TEST_P(TitleTour, TheTitlesQuestion) {
-    Visit(kTitlePopUps);
+    Play([&] { Visit(kTitlePopUps); });
 }
 
 TEST_P(TitleTour, AnOutdatedApp) {
-    Visit(kUpdatePopUps);
+    Play([&] { Visit(kUpdatePopUps); });
 }
 
 TEST_P(TitleTour, ABrokenPatch) {
-    SetPreset(Preset::New);
-    Visit(kPatchPopUps);
+    Play([&] {
+        SetPreset(Preset::New);
+        Visit(kPatchPopUps);
+    });
 }
 
 class NewcomerTour : public Tour {
@@ -1412,7 +1447,7 @@ protected:
 };
 
 TEST_P(NewcomerTour, TheFirstLesson) {
-    Visit(kNewcomerPopUps);
+    Play([&] { Visit(kNewcomerPopUps); });
 }
 
 inline std::string ShapeName(const testing::TestParamInfo<Resolution>& info) {

@@ -277,7 +277,7 @@ TEST_F(HeroCard, TheExpPercentOfAnyExpTheServerSends) {
     const struct {
         int exp;
         const char* text;
-    } cases[] = {{50, "50%"}, {INT_MAX, "2147483648%"}, {INT_MIN, "-2147483648%"}};
+    } cases[] = {{50, "50%"}, {INT_MAX, "2147483647%"}, {INT_MIN, "-2147483648%"}};
     for (const auto& [exp, text] : cases) {
         hero.nExp = exp;
         Open(HeroCardKind::OtherPlayer, kStranger, hero);

@@ -21,16 +21,14 @@ struct CountField {
     int highest = kHighest;
 };
 
-// Each is a count, level, grade, enhancement or experience, which nothing shows or spends below 0.
+// Each is a count, level, grade or experience, which nothing shows or spends below 0. An enhancement is left as it
+// comes: an item below +0 is the server's to send.
 constexpr CountField kCountFields[] = {
     {"nLevel", [](const JsonView& row) { return ReadHero(row).nLevel; }},
     {"nGrade", [](const JsonView& row) { return ReadHero(row).nGrade; }, kPieceOnlyGrade, kMaxHeroGrade},
     {"nExp", [](const JsonView& row) { return ReadHero(row).nExp; }},
     {"nPiece", [](const JsonView& row) { return ReadHero(row).nPiece; }},
-    {"Plus", [](const JsonView& row) { return ReadHero(row).nPlus; }},
-    {"IPlus1", [](const JsonView& row) { return ReadHero(row).EquipItem[0].nPlus; }},
     {"IExp2", [](const JsonView& row) { return ReadWornItem(row, EquipSlot::Accessory).nExp; }},
-    {"nPlus", [](const JsonView& row) { return ReadItem(row).nPlus; }},
     {"nExp", [](const JsonView& row) { return ReadItem(row).nExp; }},
     {"nCount", [](const JsonView& row) { return ReadItem(row).nCount; }},
     {"HLevel3", [](const JsonView& row) { return ReadTeamPortraits(row)[2].nLevel; }},

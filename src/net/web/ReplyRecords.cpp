@@ -19,7 +19,7 @@ int ReadGrade(const JsonView& row, std::string_view key) {
 stItemInfo ReadItem(const JsonView& row, std::string_view idKey) {
     return {.nSID = row.Int("SID"),
             .nID = row.Int(idKey),
-            .nPlus = row.Count("nPlus"),
+            .nPlus = row.Int("nPlus"),
             .nExp = row.Count("nExp"),
             .nCount = row.Count("nCount"),
             .bNew = row.Flag("bNew")};
@@ -41,7 +41,7 @@ void ReadItemOptions(const JsonView& row, stItemInfo& item) {
 stItemInfo ReadWornItem(const JsonView& row, EquipSlot slot) {
     const int number = ToInt(slot) + 1;
     stItemInfo item{.nID = row.Int(Key("IID", number)),
-                    .nPlus = row.Count(Key("IPlus", number)),
+                    .nPlus = row.Int(Key("IPlus", number)),
                     .nExp = row.Count(Key("IExp", number))};
     for (int i = 0; i < kItemOptionCount; ++i) {
         item.nOption[i] = row.Int(Key("op", number, i + 1));
@@ -56,7 +56,7 @@ stCharInfo ReadHero(const JsonView& row) {
                     .nLevel = row.Count("nLevel"),
                     .nExp = row.Count("nExp"),
                     .nPiece = row.Count("nPiece"),
-                    .nPlus = row.Count("Plus")};
+                    .nPlus = row.Int("Plus")};
     for (int i = 0; i < kEquipSlotCount; ++i) hero.EquipItem[i] = ReadWornItem(row, static_cast<EquipSlot>(i));
     for (int i = 0; i < kHeroSkillCount; ++i) {
         hero.SkillInfo[i] = {row.Int(Key("Skill", i + 1)), row.Int(Key("Attr", i + 1))};
