@@ -3,7 +3,6 @@
 // as the fuzzer catches it.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <atomic>
 #include <fstream>
 
@@ -54,19 +53,10 @@ fuzz::Bytes Read(const fs::path& file) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// A row that a known fault still ends, with the words of the sanitizer's report on it. The row is expected to die of
-// that fault only until its mend lands: then the expectation fails, and the row leaves this table.
-struct KnownFault {
-    std::string_view row;
-    const char* report;
-};
+class Replay : public testing::TestWithParam<const fuzz::Target*> {};
 
-constexpr KnownFault kKnownFaults[] = {
-    // The credits gift's gain, the reply's "Cash" less the gems held, overflows.
-    {"web_reply_edges", "NHttpConnector_Events.cpp:[0-9]+:[0-9]+: runtime error: signed integer overflow"},
-};
-
-void RunSeedsAndCases(const fuzz::Target& row) {
+TEST_P(Replay, SeedsAndKeptCasesAreSurvived) {
+    const fuzz::Target& row = *GetParam();
     fuzz::SetUpGame();
     const std::vector<fuzz::Bytes> seeds = row.seeds();
     EXPECT_FALSE(seeds.empty());
@@ -78,17 +68,6 @@ void RunSeedsAndCases(const fuzz::Target& row) {
         SCOPED_TRACE(entry.path().filename().string());
         RunWatched(row, Read(entry.path()));
     }
-}
-
-class Replay : public testing::TestWithParam<const fuzz::Target*> {};
-
-TEST_P(Replay, SeedsAndKeptCasesAreSurvived) {
-    const fuzz::Target& row = *GetParam();
-    const auto* known = std::ranges::find(kKnownFaults, row.name, &KnownFault::row);
-    if (known == std::end(kKnownFaults)) return RunSeedsAndCases(row);
-    // The game runs threads, so the dying run starts the program afresh.
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_DEATH(RunSeedsAndCases(row), known->report);
 }
 
 std::vector<const fuzz::Target*> Rows() {
