@@ -1,4 +1,6 @@
 // The main shop, the rotating shops and the gacha, played against the stand-in server.
+#include <limits>
+
 #include "core/NLobby.h"
 #include "core/ToInt.h"
 #include "data/GameText.h"
@@ -92,6 +94,17 @@ TEST_F(Shops, TheTwoOffersOfTheDayAreKeptApart) {
     EXPECT_THAT(me.m_DayPackageInfo2.Reward[1], FieldsAre(Type::Cash, 0, 50, 0));
     EXPECT_THAT((std::array{me.m_DayPackageInfo2.nStorePrice, me.m_DayPackageInfo.nID}), ElementsAre(99, 0));
     EXPECT_THAT((std::array{me.m_bDayPackagePopUp, me.m_bDayPackagePopUp2}), ElementsAre(true, false));
+}
+
+// The server's reward kind and weekday are not checked: at the lowest int they are a kind without a picture and the
+// week's last day.
+TEST_F(Shops, AnOfferOfTheDayOfTheLowestKindAndDayOpens) {
+    me.m_bDayPackagePopUp2 = true;
+    Receive(Id::GetDayPackageList2, {{"Result", 1},
+                                     {"nID", 7},
+                                     {"nWeek", std::numeric_limits<int>::min()},
+                                     {"eType_0", std::numeric_limits<int>::min()}});
+    EXPECT_THAT(TakePopUps(), ElementsAre(ePOPUP_TYPE::DayPackage));
 }
 
 TEST_F(Shops, EachRotatingShopSellsOutForItsOwnCurrencyAndRefreshesForGems) {

@@ -1,5 +1,7 @@
 #include "ui/popups/shop/NUiGamePopUpDayPackage.h"
 
+#include <cstdint>
+
 #include "core/NGameConfig.h"
 #include "core/NHelper.h"
 #include "core/ToInt.h"
@@ -46,16 +48,22 @@ constexpr int kDaysInWeek = 7;
 constexpr eREWARD_TYPE kFirstNamedType = eREWARD_TYPE::ClassTicket1;
 constexpr int kRewardNames[] = {101, 102, 103, 104, 105, 1170, 1171, 0, 199};
 
+// The server's kind is not checked, so it may lie at an int's limit: -1 for one without a name.
+int NamedKind(eREWARD_TYPE type) {
+    const std::int64_t index = std::int64_t{ToInt(type)} - ToInt(kFirstNamedType);
+    return index >= 0 && index < std::ssize(kRewardNames) ? static_cast<int>(index) : -1;
+}
+
 std::string RewardKindName(eREWARD_TYPE type) {
-    const int index = ToInt(type) - ToInt(kFirstNamedType);
-    const int text = index >= 0 && index < std::ssize(kRewardNames) ? kRewardNames[index] : 0;
+    const int index = NamedKind(type);
+    const int text = index >= 0 ? kRewardNames[index] : 0;
     return text == 0 ? std::string() : GameText(text);
 }
 
 // A day past the end of the week from the server reads as its last day, not as a word after the weekdays.
 std::string Weekday(int week) {
-    const int day = week - 2 < 0 ? kDaysInWeek - 1 : week - 2;
-    return GameText(kFirstWeekday + std::min(day, kDaysInWeek - 1));
+    const int day = week < 2 ? kDaysInWeek - 1 : std::min(week - 2, kDaysInWeek - 1);
+    return GameText(kFirstWeekday + day);
 }
 
 }  // namespace
@@ -78,8 +86,9 @@ void NUiGamePopUpDayPackage::UpdateInfo(Offer offer) {
     const stDayPackageReward& first = package->Reward[0];
     const stDayPackageReward& bonus = package->Reward[1];
     // Only the kinds that the animation draws.
-    const int motion = ToInt(first.eType) - ToInt(kFirstNamedType);
-    if (motion >= 0 && motion < std::ssize(kRewardNames)) PlayAnimation(Find(kFirstPicture), "weekshop.nani", motion);
+    if (const int motion = NamedKind(first.eType); motion >= 0) {
+        PlayAnimation(Find(kFirstPicture), "weekshop.nani", motion);
+    }
     PlayAnimation(Find(kBonusPicture), "weekshop.nani", kBonusMotion);
     Hide(Find(kNotTodayCheck));
 
