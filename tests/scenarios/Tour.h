@@ -550,7 +550,9 @@ public:
 
     // ---- The world map and the battles' preparations ----
 
-    static NUiGameWorldMap& Map() { return *screens::Switchboard().getUiGameWorldMap(); }
+    // Null until the world map has been built.
+    static NUiGameWorldMap* Map() { return screens::Switchboard().getUiGameWorldMap(); }
+    static bool CityPanelShown() { return Map() && Map()->GetCityInfoVisible(); }
     // Null while the preparation is not open.
     static NUiPane* ReadyHero(int heroId) {
         NUiGamePopUpReady* ready = g_pNPopUpMgr->GetPopUp<NUiGamePopUpReady>();
@@ -570,7 +572,7 @@ public:
     void OpenMap() {
         OpenScreen(Screen::WorldMap);
         WaitForThePanel();
-        if (Map().GetCityInfoVisible()) {
+        if (CityPanelShown()) {
             Back();
             WaitForThePanel();
         }
@@ -580,14 +582,14 @@ public:
         constexpr int kMaxTouches = 3;
         OpenScreen(Screen::WorldMap);
         WaitForThePanel();
-        for (int touch = 0; touch < kMaxTouches && !Map().GetCityInfoVisible(); ++touch) {
-            Tap(Map().GetCityUiBtn(kTaxedCity));
+        for (int touch = 0; touch < kMaxTouches && Map() && !CityPanelShown(); ++touch) {
+            Tap(Map()->GetCityUiBtn(kTaxedCity));
             WaitForThePanel();
         }
     }
     void OpenReady() {
         OpenCityPanel();
-        Tap(Map().GetReadyBatteBtn());
+        Tap(Map() ? Map()->GetReadyBatteBtn() : nullptr);
     }
     // The first four heroes, whoever stood in the party.
     void ChooseFourHeroes() {
@@ -626,14 +628,14 @@ public:
     }
     void OpenSweepResult() {
         OpenCityPanel();
-        Tap({&Map(), kCitySweep});
+        Tap({Map(), kCitySweep});
         WaitForThePanel();
-        Tap({&Map(), kSweepOnce});
+        Tap({Map(), kSweepOnce});
         WaitForThePanel();
     }
     void OpenAskBuyShield() {
         OpenMap();
-        Tap({&Map(), kMapShield});
+        Tap({Map(), kMapShield});
     }
     // With a shield up, a search would drop it. The question about buying one leads to the shop's shields.
     void OpenAskInvadeSearch() {
@@ -648,15 +650,15 @@ public:
             ReturnToHub("the shields");
         }
         OpenMap();
-        Tap({&Map(), kMapSearch});
+        Tap({Map(), kMapSearch});
     }
     void OpenDefender() {
         OpenMap();
-        Tap({&Map(), kMapDefenders});
+        Tap({Map(), kMapDefenders});
     }
     void OpenInvadeLog() {
         OpenMap();
-        Tap({&Map(), kMapLog});
+        Tap({Map(), kMapLog});
     }
 
     // ---- Ladders, stages, caves and raids ----
