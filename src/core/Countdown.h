@@ -10,6 +10,9 @@
 inline constexpr float kLongestCountdownSec = 2147483520.0F;
 static_assert(static_cast<double>(kLongestCountdownSec) < 2147483647.0);
 
+// A countdown that has run out.
+inline constexpr float kEndedCountdownSec = 0.0F;
+
 // Seconds from outside as a countdown, bounded as far below 0 as above it.
 constexpr float CountdownSec(std::int64_t seconds) {
     constexpr auto kLongest = static_cast<std::int64_t>(kLongestCountdownSec);

@@ -144,8 +144,8 @@ void NMyInfo::SetMaxStamina(int maximum) {
 }
 
 void NMyInfo::SetPopular(int popularity) {
-    m_nPopular = popularity;
-    if (screens::InLobby()) screens::Switchboard().SetPopular(popularity);
+    m_nPopular = std::max(popularity, kLeastAmount);
+    if (screens::InLobby()) screens::Switchboard().SetPopular(m_nPopular);
 }
 
 void NMyInfo::SetGolemStone(int stones) {
@@ -192,6 +192,7 @@ void NMyInfo::SetVipLevel(int level) {
 
 void NMyInfo::InitVipLevel(int level, int totalExp) {
     SetVipLevel(level);
-    const TblVip* below = level > 0 ? g_pNTblVip->GetRecord(level - 1) : nullptr;
-    m_nVipExp = below ? SaturatedInt(std::int64_t{totalExp} - below->totalExp) : totalExp;
+    const TblVip* below = m_nVipLevel > 0 ? g_pNTblVip->GetRecord(m_nVipLevel - 1) : nullptr;
+    // The experience into this level: none where the server's total lies below what the levels under it took.
+    m_nVipExp = std::max(below ? SaturatedInt(std::int64_t{totalExp} - below->totalExp) : totalExp, kLeastAmount);
 }

@@ -202,4 +202,65 @@ TEST(ReplySeconds, SecondsFromTheServerAtAnIntsLimitHoldAsTheLongestCountdown) {
     EXPECT_EQ(me.m_fStaminaTime, 125);
 }
 
+// What nothing shows or spends below 0: a price, an amount, the entries of a ladder, experience, and a countdown that
+// only runs to its end. A server's number below 0 is none.
+TEST_F(Limits, APriceAmountOrCountdownThatTheServerSendsBelow0IsNone) {
+    const auto arena = [this] { return me.GetPvPLadder(PvPKind::Arena); };
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        std::function<double()> observe;
+    };
+    const Case cases[] = {
+        {"the seconds to a rotating shop's next goods",
+         [&] {
+             Receive(Id::GetEventShopList, {{"ShopEndSec", INT_MIN}});
+         },
+         [&] { return me.m_fEventShopRemainSec[ShopKind::Event]; }},
+        {"a rotating shop's refresh price",
+         [&] {
+             Receive(Id::GetPvPShopList, {{"RefreshPrice", -1}});
+         },
+         [&] { return me.m_nEventShopRefreshPrice[ShopKind::PvP]; }},
+        {"the price of an event shop's slot",
+         [&] {
+             Receive(Id::GetEventShopList, JsonBuilder().Append("LIST", {{"i", 30}}));
+             Receive(Id::GetEventShopSlot, {{"Price0", INT_MIN}});
+         },
+         [&] { return me.GetEventShopSlotInfo(30)->nPrice; }},
+        {"the arena's entries",
+         [&] {
+             Receive(Id::GetPvPTarget, {{"nCount", INT_MIN}});
+         },
+         [&] { return arena().count; }},
+        {"the arena's most entries",
+         [&] {
+             Receive(Id::GetPvPTarget, {{"nMaxCount", -1}});
+         },
+         [&] { return arena().maxCount; }},
+        {"the entries after a reset",
+         [&] {
+             Receive(Id::ResetPvPCount, {{"Result", 1}, {"nCount", -1}, {"Cash", me.m_nCash}});
+         },
+         [&] { return arena().count; }},
+        {"popularity",
+         [&] {
+             Receive(Id::BuyRaidShopItem, {{"Result", 1}, {"nID", 1}, {"Heart", INT_MIN}});
+         },
+         [&] { return me.m_nPopular; }},
+        {"cubes",
+         [&] {
+             Receive(Id::BuyRaidShopItem, {{"Result", 1}, {"nID", 1}, {"Cube", -1}});
+         },
+         [&] { return me.m_nCube; }},
+        {"VIP experience at no level", [&] { me.InitVipLevel(0, INT_MIN); }, [&] { return me.m_nVipExp; }},
+        {"VIP experience below what the lower levels took", [&] { me.InitVipLevel(2, 0); },
+         [&] { return me.m_nVipExp; }},
+    };
+    for (const Case& row : cases) {
+        row.act();
+        EXPECT_EQ(row.observe(), 0) << row.what;
+    }
+}
+
 }  // namespace

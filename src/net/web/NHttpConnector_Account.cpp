@@ -95,7 +95,7 @@ void StoreUserInfo(const JsonView& reply) {
     me.m_nVipDay = reply.Int("nVIPDay");
     me.m_bXMas = reply.Flag("bXMas");
     me.InitVipLevel(reply.Int("VIPLevel"), reply.Int("VIPExp"));
-    me.m_nCube = reply.Int("Cube");
+    me.m_nCube = reply.Count("Cube");
 }
 
 }  // namespace

@@ -60,8 +60,8 @@ Player ReadPlayer(const JsonView& row) {
 }
 
 void StoreEntries(const Ladder& ladder, const JsonView& reply) {
-    ladder.State().count = reply.Int("nCount");
-    ladder.State().maxCount = reply.Int("nMaxCount");
+    ladder.State().count = reply.Count("nCount");
+    ladder.State().maxCount = reply.Count("nMaxCount");
 }
 
 void StoreTeam(const Ladder& ladder, const JsonView& reply) {
@@ -130,7 +130,7 @@ void ResetEntries(const Ladder& ladder, const JsonView& reply) {
     switch (reply.Result(kEntriesLeft)) {
         case kResultOk: g_pNMyInfo->SetCash(reply.Int("Cash")); [[fallthrough]];
         case kEntriesLeft:
-            ladder.State().count = reply.Int("nCount");
+            ladder.State().count = reply.Count("nCount");
             if (NUiGamePvPBase* screen = ladder.VisibleScreen()) screen->UpdatePvPCount();
             break;
         case kNoCash: ShowNotEnoughCash(ladder.screenType); break;

@@ -74,7 +74,7 @@ void NHttpConnector::RecvResultRaidAck(const JsonView& reply) {
     if (result < kResultLost) return;
 
     StoreStaminaAndLimit(reply);
-    g_pNMyInfo->m_nCube = reply.Int("Cube");
+    g_pNMyInfo->m_nCube = reply.Count("Cube");
     StoreEntries(reply);
     if (auto* popup = g_pNPopUpMgr->AddPopUp<NUiGamePopUpRaidResult>())
         popup->SetVisibleResult(true, result == kResultOk);

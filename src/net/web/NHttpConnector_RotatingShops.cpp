@@ -96,8 +96,8 @@ void ReleaseTouch(const NUiGameEventShop& screen) {
 
 // False for a reply without offers, which leaves the shop empty.
 bool StoreOffers(const RotatingShop& shop, const JsonView& reply) {
-    g_pNMyInfo->m_fEventShopRemainSec[shop.kind] = reply.WholeSeconds("ShopEndSec");
-    g_pNMyInfo->m_nEventShopRefreshPrice[shop.kind] = reply.Int("RefreshPrice");
+    g_pNMyInfo->m_fEventShopRemainSec[shop.kind] = reply.RemainingSeconds("ShopEndSec");
+    g_pNMyInfo->m_nEventShopRefreshPrice[shop.kind] = reply.Count("RefreshPrice");
 
     RotatingShopTable& offers = GetRotatingShopTable(shop.kind);
     offers.Clear();
@@ -226,7 +226,7 @@ void NHttpConnector::RecvGetEventShopSlotAck(const JsonView& reply) {
     int place = 0;
     for (const TblEventShop& offer : *g_pNTblEventShop) {
         g_pNMyInfo->AddEventShopSlotInfo(
-            {.nID = offer.offerId, .nPrice = reply.Int(Key("Price", place)), .bOpen = reply.Flag(Key("s", place))});
+            {.nID = offer.offerId, .nPrice = reply.Count(Key("Price", place)), .bOpen = reply.Flag(Key("s", place))});
         ++place;
     }
 }

@@ -115,7 +115,7 @@ RewardOutcome ApplyReward(const JsonView& entry, eREWARD_TYPE type, const Reward
         case eREWARD_TYPE::CityShield: me.SetCityShieldSec(entry.Int("DefenceSec")); break;
         case eREWARD_TYPE::GolemStones: me.SetGolemStone(entry.Int("Stone")); break;
         case eREWARD_TYPE::SoulStones: StoreSoulStones(entry, policy.alone); break;
-        case eREWARD_TYPE::Cubes: me.m_nCube = entry.Int("Cube"); break;
+        case eREWARD_TYPE::Cubes: me.m_nCube = entry.Count("Cube"); break;
         case eREWARD_TYPE::VipLevelUp: ApplyVipLevelUp(entry); break;
         default: break;
     }
