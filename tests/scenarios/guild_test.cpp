@@ -15,6 +15,7 @@
 #include "ui/popups/battle/NUiGamePopUpReady.h"
 #include "ui/popups/guild/NUiGamePopUpGuildExplain.h"
 #include "ui/popups/guild/NUiGamePopUpGuildInfo.h"
+#include "ui/screens/guild/GuildSummary.h"
 #include "ui/toolkit/NUiGamePopUpMgr.h"
 
 namespace {
@@ -415,6 +416,23 @@ TEST_F(Guild, EachPageWritesTheRankInItsOwnWay) {
     const std::string shown = TextOf(kInfoRank);
     EXPECT_GT(std::atoi(shown.c_str()), 0);
     EXPECT_EQ(shown, spaced(std::atoi(shown.c_str())));
+}
+
+// A guild below the first place is not on the ranking: its pages and rows show no rank for it.
+TEST_F(Guild, AGuildBelowTheFirstPlaceShowsNoRank) {
+    constexpr int kJoinRowRank = 63;
+    EXPECT_EQ(GuildRankText(0), "");
+    EXPECT_EQ(GuildRankText(INT_MIN), "");
+    EXPECT_EQ(GuildRankText(1), fmt::format("1 {}", GameText(88)));
+
+    Web().ReplaceReply(Id::GetRecommendGuildList,
+                       JsonBuilder()
+                           .Append("LIST", {{"GuildID", 900}, {"Rank", -1}, {"nLev", 9}, {"Name", "Drifters"}})
+                           .Append("LIST", {{"GuildID", 901}, {"Rank", 2}, {"nLev", 1}, {"Name", "Rovers"}}));
+    Leave();
+    ASSERT_EQ(g_pNGuildInfo->m_vecRecommendGuildListInfo.size(), 2U);
+    EXPECT_EQ(TextOf(InRow(0, kJoinRowRank)), "");
+    EXPECT_EQ(TextOf(InRow(1, kJoinRowRank)), "2");
 }
 
 TEST_F(Guild, TheNoticesWrapAtTheirOwnWidthAlsoWhereTheLayoutDoesNotWrapThem) {

@@ -205,6 +205,19 @@ TEST_F(PvP, TheArenaShowsItsOpponentsRankingRewardsTeamAndRules) {
     EXPECT_EQ(CurrentScreen(), LobbyScreen::Arena);
 }
 
+// A player below the first place is not on the ranking: the row shows no number for the place.
+TEST_F(PvP, ARankingRowBelowTheFirstPlaceShowsNoRank) {
+    constexpr int kRowRank = 58;
+    LogIn();
+    Web().ReplaceReply(Id::GetPvPRank, JsonBuilder{{"nRank", 0}}
+                                           .Append("LIST", {{"UID", 5}, {"nRank", -1}, {"Nick", "Far"}})
+                                           .Append("LIST", {{"UID", 6}, {"nRank", 3}, {"Nick", "Near"}}));
+    OpenLadder(eLOBBY_UI_TYPE::Arena);
+    ASSERT_EQ(Ladder(eLOBBY_UI_TYPE::Arena).ranking.size(), 2U);
+    EXPECT_EQ(TextOf(InRow(0, kRowRank)), "");
+    EXPECT_EQ(TextOf(InRow(1, kRowRank)), "3");
+}
+
 TEST_F(PvP, AnOpponentsPlaceWithoutAHeroStillShowsItsLevelAndGrade) {
     constexpr int kLastHeroGrade = 169;
     constexpr int kLastHeroLevel = 170;

@@ -1,6 +1,7 @@
 #include "ui/lists/NUiScrollPvPRank.h"
 
 #include "core/NHelper.h"
+#include "core/Rank.h"
 #include "state/NMyInfo.h"
 #include "ui/toolkit/NUiHelper.h"
 #include "ui/toolkit/WidgetSetters.h"
@@ -47,7 +48,11 @@ void NUiScrollPvPRank::BindRow(stUiPvPRankItem& row, const WidgetScope& widgets)
 void NUiScrollPvPRank::SetItemInfo(stUiPvPRankItem& row, int index) {
     const stPvPRankInfo* entry = GetEntry(index);
     if (!entry) return;
-    SetNumber(row.m_UiTextRank, entry->nRank);
+    if (IsRanked(entry->nRank)) {
+        SetNumber(row.m_UiTextRank, entry->nRank);
+    } else {
+        SetText(row.m_UiTextRank, std::string());
+    }
     SetText(row.m_UiTextLevel, NHelper::GetLevelText(entry->nLevel));
     SetText(row.m_UiTextNick, entry->strNick);
     for (int k = 0; k < kPartySize; ++k) {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/NHelper.h"
+#include "core/Rank.h"
 #include "net/web/NHttpConnector.h"
 #include "state/NGuildInfo.h"
 #include "ui/screens/guild/GuildSummary.h"
@@ -78,7 +79,8 @@ void NUiScrollGuildInfo::SetItemInfo(stUiGuildInfoItem& row, int index) {
 
     const bool battleRank = m_eListType == ListType::GuildBattleRank;
     row.m_nGuildID = guild->nGuildID;
-    SetText(row.m_UiRankText, NHelper::GetCommaString(battleRank ? guild->nArenaRank : guild->nRank));
+    const int rank = battleRank ? guild->nArenaRank : guild->nRank;
+    SetText(row.m_UiRankText, IsRanked(rank) ? NHelper::GetCommaString(rank) : std::string());
     SetText(row.m_UiTextLvNameText, GuildLevelName(guild->nLevel, guild->strName));
     SetText(row.m_UiTextMgrNickText, guild->strMasterName);
     SetText(row.m_UiMemberCountText, battleRank ? fmt::format("{}{}", guild->nScore, GameText(kScoreUnit))

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "core/Rank.h"
 #include "core/SafeRate.h"
 #include "data/RewardTables.h"
 #include "state/NGuildInfo.h"
@@ -35,6 +36,7 @@ void ShowGuildNotice(NUiText* text, const std::string& notice) {
 }
 
 std::string GuildRankText(int rank, RankSpacing spacing) {
+    if (!IsRanked(rank)) return {};
     const std::string word = GameText(kRankUnit);
     return spacing == RankSpacing::Spaced ? fmt::format("{} {}", rank, word) : fmt::format("{}{}", rank, word);
 }
