@@ -244,6 +244,8 @@ TEST_F(Slots, TipsAndPackagesAreWordedFromTheCharts) {
     EXPECT_EQ(tipOf(HeroPieces, 2), "Pieces: Lyra");
     EXPECT_EQ(tipOf(Item, 1), "Pieces: Lyra") << "an unknown item sets nothing";
     EXPECT_THAT(tipOf(Item, kSword), testing::StartsWith("Weapon: Attack\n"));
+    // A kind of goods that a server sends and the game does not know asks for no text of its own.
+    EXPECT_EQ(tipOf(eREWARD_TYPE(255)), ": ");
 
     TblPackage package;
     package.contents.fill({None});

@@ -208,7 +208,12 @@ void NUiHelper::SetRewardItemInfo(const stUiRewardSlot& slot, eREWARD_TYPE type,
 void NUiHelper::SetShopTip(NUiText* title, NUiText* body, eREWARD_TYPE type, int id) {
     const std::optional<stTip> tip = GetTip(type, id);
     if (!tip) return;
-    SetTextTable(title, tip->title);
+    // Goods of a kind that has no tip title, as one that the game does not know, show an empty title.
+    if (tip->title == kNoText) {
+        SetText(title, std::string());
+    } else {
+        SetTextTable(title, tip->title);
+    }
     SetText(body, tip->body);
 }
 
