@@ -100,8 +100,9 @@ TEST_F(Limits, ACountOrGainFromTheServerStopsAtTheIntsLimit) {
                      "LIST", {{"index", 1}, {"ItemType", 2}, {"nID", kHero}, {"nPiece", 3}, {"SoulStone", INT_MAX}}));
          },
          message, GameText(kSoulStonesGained, INT_MAX)},
+        // The difference stops at the limit, and experience below 0 is none.
         {"VIP experience within a level from a total at the bottom", [&] { me.InitVipLevel(1, INT_MIN); },
-         number([this] { return me.m_nVipExp; }), std::to_string(INT_MIN)},
+         number([this] { return me.m_nVipExp; }), "0"},
         {"a hero ticket's pieces against pieces held below 0",
          [&] {
              me.SetCharPiece(kHero, -1);
