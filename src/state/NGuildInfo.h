@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Countdown.h"
 #include "core/NSingleton.h"
 #include "state/records/GuildRecords.h"
 #include "state/records/HeroRecords.h"
@@ -119,9 +120,9 @@ public:
     int m_nWin = 0;
     int m_nLose = 0;
     int m_nArenaCount = 0;
-    int m_nArenaMaxCount = 5;            // a day
-    float m_fGuildBattleSec = 0;         // left of the battle week
-    bool m_bGuildBattleRefresh = false;  // the week is over and the new state has been asked for
+    int m_nArenaMaxCount = 5;                // a day
+    CountdownSeconds m_fGuildBattleSec = 0;  // left of the battle week
+    bool m_bGuildBattleRefresh = false;      // the week is over and the new state has been asked for
     std::string m_strEnemyName;
     int m_nEnemyLevel = 0;
     int m_nEnemyMark = 0;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/Containers.h"
+#include "core/Countdown.h"
 #include "core/NSingleton.h"
 #include "core/enums/eLOBBY_UI_TYPE.h"
 #include "data/ItemKind.h"
@@ -575,15 +576,15 @@ public:
     void UpdateTreasureHuntSec(float dt);
     void UpdateDayPvPWaitSec(float dt);
 
-    float m_fStaminaTime = 0;  // until the next point
-    float m_fCityShieldSec = 0;
-    float m_fHellGateTime = 0;     // until the tower resets
-    float m_fTreasureHuntSec = 0;  // until the board resets
-    float m_fPvPWaitSec = 0;
-    float m_fDayPvPWaitSec = 0;
-    float m_fHourTime = -1;  // overdue, so that the first lobby frame does the hourly work
-    EnumArray<ShopKind, float, kShopKindCount> m_fEventShopRemainSec{};
-    EnumArray<FreeGacha, float, kFreeGachaCount> m_fGotchaFreeTime{};
+    CountdownSeconds m_fStaminaTime = 0;  // until the next point
+    CountdownSeconds m_fCityShieldSec = 0;
+    CountdownSeconds m_fHellGateTime = 0;     // until the tower resets
+    CountdownSeconds m_fTreasureHuntSec = 0;  // until the board resets
+    CountdownSeconds m_fPvPWaitSec = 0;
+    CountdownSeconds m_fDayPvPWaitSec = 0;
+    CountdownSeconds m_fHourTime = -1;  // overdue, so that the first lobby frame does the hourly work
+    EnumArray<ShopKind, CountdownSeconds, kShopKindCount> m_fEventShopRemainSec{};
+    EnumArray<FreeGacha, CountdownSeconds, kFreeGachaCount> m_fGotchaFreeTime{};
 };
 
 extern NMyInfo* const g_pNMyInfo;

@@ -20,7 +20,7 @@ constexpr int kSecondsPerMinute = 60;
 constexpr int kRolloverMinute = 61;
 
 // A tax is asked for a little late, so that it is due on the server's clock as well.
-constexpr float kTaxDueSec = -5;
+constexpr CountdownSeconds kTaxDueSec = -5;
 
 struct RotatingShop {
     ShopKind kind;
@@ -37,7 +37,7 @@ constexpr RotatingShop kRotatingShops[] = {
 };
 
 // Lowers a running countdown. True only in the step that takes it to 0, where it stays until it is set again.
-bool CountDown(float& seconds, float dt) {
+bool CountDown(CountdownSeconds& seconds, float dt) {
     if (seconds <= 0) return false;
     seconds -= dt;
     if (seconds > 0) return false;
@@ -98,13 +98,13 @@ void NMyInfo::UpdateMailTime(float dt) {
         for (stMailInfo& mail : *mails) {
             // Before the screen is built even a mail that came in overdue is lowered, and so shows 0.
             if (!mail.bExpiring || (screen && mail.fEndSec <= 0)) continue;
-            mail.fEndSec = std::max(mail.fEndSec - dt, 0.0F);
+            mail.fEndSec = std::max(mail.fEndSec - dt, CountdownSeconds{0});
         }
     }
 }
 
 void NMyInfo::UpdateGotchaFreeTime(float dt) {
-    for (float& seconds : m_fGotchaFreeTime) CountDown(seconds, dt);
+    for (CountdownSeconds& seconds : m_fGotchaFreeTime) CountDown(seconds, dt);
 }
 
 void NMyInfo::UpdateShieldTime(float dt) {
@@ -145,7 +145,7 @@ void NMyInfo::UpdateHourTime(float dt) {
     const CMyTime now;
     // A new day brings new day-PvP rules.
     if (now.GetHour() == 0) screens::Switchboard().ReLoadUiGame(eLOBBY_UI_TYPE::DayPvP);
-    m_fHourTime = static_cast<float>((kRolloverMinute - now.GetMinute()) * kSecondsPerMinute);
+    m_fHourTime = static_cast<CountdownSeconds>((kRolloverMinute - now.GetMinute()) * kSecondsPerMinute);
     g_Http->SendGetEventInfoReq();
     g_Http->SendGetServerDayReq();
 }

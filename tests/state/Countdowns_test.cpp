@@ -1,4 +1,5 @@
 #include <ctime>
+#include <functional>
 
 #include "core/Clock.h"
 #include "state/NGuildInfo.h"
@@ -11,7 +12,7 @@ using testing::ElementsAre;
 class Countdowns : public PlayerFixture {};
 
 TEST_F(Countdowns, EachRunsDownToZeroAndStaysThere) {
-    const std::pair<float*, void (NMyInfo::*)(float)> countdowns[] = {
+    const std::pair<CountdownSeconds*, void (NMyInfo::*)(float)> countdowns[] = {
         {&player.m_fStaminaTime, &NMyInfo::UpdateStaminaTime},
         {&player.m_fCityShieldSec, &NMyInfo::UpdateShieldTime},
         {&player.m_fHellGateTime, &NMyInfo::UpdateHellGateTime},
@@ -27,6 +28,76 @@ TEST_F(Countdowns, EachRunsDownToZeroAndStaysThere) {
         EXPECT_EQ(*seconds, 20);
         std::invoke(update, player, 600);
         EXPECT_EQ(*seconds, 0);
+    }
+}
+
+// A countdown of days is lowered by a frame's sixtieth of a second at a time, and keeps every one of them: a minute of
+// frames takes a minute off two days, four, a week and a month alike.
+TEST_F(Countdowns, DaysRunDownFrameByFrameAtTheClocksPace) {
+    NGuildInfo& guild = *g_pNGuildInfo;
+    guild.AddMyGuildMembetInfo({.nUID = 1});
+    player.AddCityInfo({.nID = 1, .nState = CityState::Owned});
+    player.AddCityInfo({.nID = 2, .nState = CityState::Special});
+    player.AddCaveInfo({.nID = 1, .bRun = true});
+    player.AddMailInfo({.bExpiring = true}, MailKind::Present);
+    player.AddPackageInfo({});
+    struct Countdown {
+        const char* name;
+        std::function<void(double)> set;
+        std::function<double()> get;
+        std::function<void(float)> update;
+    };
+    // A countdown read and written through the place that holds it.
+    const auto at = [](const char* name, auto place, std::function<void(float)> update) {
+        return Countdown{name, [place](double seconds) { *place() = seconds; }, [place] { return *place(); },
+                         std::move(update)};
+    };
+    NMyInfo* const me = &player;
+    const auto of = [me](void (NMyInfo::*update)(float)) { return [me, update](float dt) { (me->*update)(dt); }; };
+    const Countdown countdowns[] = {
+        at(
+            "stamina", [&] { return &player.m_fStaminaTime; }, of(&NMyInfo::UpdateStaminaTime)),
+        at(
+            "shield", [&] { return &player.m_fCityShieldSec; }, of(&NMyInfo::UpdateShieldTime)),
+        at(
+            "hell gate", [&] { return &player.m_fHellGateTime; }, of(&NMyInfo::UpdateHellGateTime)),
+        at(
+            "treasure hunt", [&] { return &player.m_fTreasureHuntSec; }, of(&NMyInfo::UpdateTreasureHuntSec)),
+        at(
+            "arena", [&] { return &player.m_fPvPWaitSec; }, of(&NMyInfo::UpdatePvPWaitSec)),
+        at(
+            "day arena", [&] { return &player.m_fDayPvPWaitSec; }, of(&NMyInfo::UpdateDayPvPWaitSec)),
+        at(
+            "shop", [&] { return &player.m_fEventShopRemainSec[ShopKind::Guild]; },
+            of(&NMyInfo::UpdateEventShopRemainSec)),
+        at(
+            "free draw", [&] { return &player.m_fGotchaFreeTime[FreeGacha::CashSingle]; },
+            of(&NMyInfo::UpdateGotchaFreeTime)),
+        at(
+            "tax", [&] { return &player.GetCityInfo(1)->fTaxRecvSec; }, of(&NMyInfo::UpdateTaxAndSpecialTime)),
+        at(
+            "special city", [&] { return &player.GetCityInfo(2)->fEventTimeSec; },
+            of(&NMyInfo::UpdateTaxAndSpecialTime)),
+        at(
+            "cave", [&] { return &player.m_vecCaveInfo[0].fCaveEndSec; },
+            [&](float dt) { player.UpdateCaveSearchTime(dt); }),
+        at(
+            "mail", [&] { return &player.m_vecPresentMail[0].fEndSec; }, of(&NMyInfo::UpdateMailTime)),
+        at(
+            "package", [&] { return &player.m_vecPackageInfo[0].fEndSec; }, of(&NMyInfo::UpdatePackageItemTime)),
+        at(
+            "guild battle", [&] { return &guild.m_fGuildBattleSec; },
+            [&](float dt) { guild.UpdateGuildBattleTime(dt); }),
+    };
+    constexpr int kFramesPerSecond = 60;
+    constexpr float kFrame = 1.0F / kFramesPerSecond;
+    constexpr double kSecondsPerDay = 24.0 * 60 * 60;
+    for (const Countdown& countdown : countdowns) {
+        for (const double days : {2.0, 4.0, 7.0, 30.0}) {
+            countdown.set(days * kSecondsPerDay);
+            for (int frame = 0; frame < 60 * kFramesPerSecond; ++frame) countdown.update(kFrame);
+            EXPECT_NEAR(countdown.get(), days * kSecondsPerDay - 60, 0.01) << countdown.name << ", " << days << " days";
+        }
     }
 }
 

@@ -38,9 +38,11 @@ public:
     std::string Text(std::string_view key, std::string_view fallback = "0") const;
     // As `Int` reads it, so a fraction is dropped; the countdowns run on from the whole seconds, bounded as every
     // countdown is.
-    float WholeSeconds(std::string_view key) const { return CountdownSec(Int(key)); }
+    CountdownSeconds WholeSeconds(std::string_view key) const { return CountdownSec(Int(key)); }
     // A countdown that only runs to its end: one sent below 0 has ended.
-    float RemainingSeconds(std::string_view key) const { return std::max(WholeSeconds(key), kEndedCountdownSec); }
+    CountdownSeconds RemainingSeconds(std::string_view key) const {
+        return std::max(WholeSeconds(key), CountdownSeconds{kEndedCountdownSec});
+    }
     // A position that the server counts from 1, counted from 0; -1 for none. There is no upper bound.
     int Index(std::string_view key) const { return Int(key) > 0 ? Int(key) - 1 : -1; }
     // Not checked against the enumerators.

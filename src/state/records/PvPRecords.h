@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Countdown.h"
 #include "state/records/HeroRecords.h"
 
 inline constexpr int kPvPEnemyCount = 3;
@@ -38,7 +39,7 @@ struct PvPLadder {
     std::array<stPvPEnemyInfo, kPvPEnemyCount>& enemies;
     std::vector<stPvPRankInfo>& ranking;
     stPvPRankInfo& myRank;
-    float& waitSec;
+    CountdownSeconds& waitSec;
     int& selectedEnemy;
     int& count;
     int& maxCount;

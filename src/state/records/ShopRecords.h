@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "core/Countdown.h"
 #include "core/enums/eREWARD_TYPE.h"
 
 // The shops of the event-shop screen, whose goods change when their countdown ends.
@@ -27,7 +28,7 @@ struct stPackgeInfo {
     int nID = 0;
     PackageBonus eType = PackageBonus::Gold;
     int nValue = 0;  // percent
-    float fEndSec = 0;
+    CountdownSeconds fEndSec = 0;
 };
 
 struct stDayPackageReward {

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "core/Countdown.h"
 #include "core/enums/eREWARD_TYPE.h"
 
 // `Both` is no mailbox: it makes an operation cover the two.
@@ -10,7 +11,7 @@ enum class MailKind { Present, Stamina, Both };
 
 struct stMailInfo {
     int nIndex = 0;  // the server's id of the mail
-    float fEndSec = 0;
+    CountdownSeconds fEndSec = 0;
     eREWARD_TYPE eItemType{};
     int nItemCount = 0;
     int nFromUID = -1;

@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "core/Countdown.h"
 #include "core/enums/eREWARD_TYPE.h"
 #include "state/records/HeroRecords.h"
 #include "state/records/MissionRecords.h"
@@ -23,11 +24,11 @@ struct stCityInfo {
     int nExp = 0;
     CityState nState = CityState::Undiscovered;
     int nBattleCount = 0;
-    int nTax = 0;             // waiting to be collected
-    int nTUID = 0;            // the holder
-    int nTCID = 0;            // the holder's avatar
-    float fTaxRecvSec = 0;    // until the next tax
-    float fEventTimeSec = 0;  // left of a special city's event
+    int nTax = 0;                        // waiting to be collected
+    int nTUID = 0;                       // the holder
+    int nTCID = 0;                       // the holder's avatar
+    CountdownSeconds fTaxRecvSec = 0;    // until the next tax
+    CountdownSeconds fEventTimeSec = 0;  // left of a special city's event
     std::string strTNick;
     int nTNation = 0;
     bool bTaxRequest = false;  // the due tax has been asked for
@@ -60,7 +61,7 @@ struct stCaveInfo {
     bool bOpen = false;
     bool bRun = false;
     std::array<int, kPartySize> nHID{};
-    float fCaveEndSec = 0;
+    CountdownSeconds fCaveEndSec = 0;
     std::string strGameKey;
 };
 
