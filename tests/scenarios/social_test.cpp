@@ -434,13 +434,14 @@ TEST_F(Social, ACouponIsRefusedUntilItsCodeIsRight) {
     Tap(kConfirm);
     EXPECT_TRUE(IsPopUpShown(PopUp::Coupon));
 
+    // Typed in small letters, the code is still the code.
     Tap(kCouponField);
-    Type("WELCOME");
-    EXPECT_EQ(TextOf(kCouponCode), "WELCOME");
+    Type("welcome");
+    EXPECT_EQ(TextOf(kCouponCode), "welcome");
     Screenshot("social_coupon");
     Tap(kCouponDone);
     RunUntilIdle();
-    EXPECT_EQ(LastRequest(Id::Coupon).Text("coupon"), "WELCOME");
+    EXPECT_EQ(LastRequest(Id::Coupon).Text("coupon"), "welcome");
     EXPECT_FALSE(IsPopUpShown(PopUp::Coupon));
     EXPECT_EQ(TextOf(kMessage).rfind(GameText(kCouponMailed).substr(0, 10), 0), 0u);
 }

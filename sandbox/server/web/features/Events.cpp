@@ -1,4 +1,6 @@
 // Attendance, the running events, the log-in calendar, a coupon and the gift for reading the credits.
+#include <algorithm>
+#include <cctype>
 #include <set>
 #include <utility>
 
@@ -63,8 +65,15 @@ JsonBuilder Attendance(Account& account, const JsonView&) {
     return reply;
 }
 
+// A code is read as the player types it, so its case does not matter: "welcome" is "WELCOME".
+bool IsCouponCode(std::string_view typed) {
+    return std::ranges::equal(typed, kCouponCode, [](unsigned char left, unsigned char right) {
+        return std::toupper(left) == std::toupper(right);
+    });
+}
+
 JsonBuilder Coupon(Account& account, const JsonView& request) {
-    if (request.Text("coupon") != kCouponCode) return Result(kCouponUnknown);
+    if (!IsCouponCode(request.Text("coupon"))) return Result(kCouponUnknown);
     if (std::exchange(account.Part<Gifts>().couponUsed, true)) return Result(kCouponUsed);
     account.Part<Mailbox>().AddPresent({.goods = kCouponGift, .reason = MailReason::Coupon, .fromName = "Welcome"});
     return Ok();
