@@ -374,6 +374,8 @@ TEST_F(Raid, ALockedRoomTakesTheRightPasswordAndItsHostHandsOverOnLeaving) {
     OtherMember second(m_Servers.RaidLobby().Port());
     EXPECT_EQ(second.Join(g_pNRaidInfo->m_nRoomID + 1, "4321"), stJoinRoomAck::kOk);
     RunUntilHeard([] { return PartySize() == 2; });
+    RunSeconds(0.5f);
+    Screenshot("raid_room_host_joined");
     g_RaidGameTcp->SendKickReq(kOtherUID);
     EXPECT_EQ(second.AwaitKick(), kOtherUID);
     RunUntilHeard([] { return PartySize() == 1; });
