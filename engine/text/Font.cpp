@@ -21,6 +21,8 @@ constexpr int kMaxEffectRadius = 32;
 // Clear pixels around every glyph, so that filtering never picks up a neighbour.
 constexpr int kGlyphMargin = 1;
 constexpr int kFixedPointOne = 64;
+// Enough for a script font, a font of the far-eastern scripts and one of symbols.
+constexpr int kMaxFallbacks = 4;
 
 template <auto Release>
 struct Releaser {
@@ -134,12 +136,31 @@ std::shared_ptr<Font> Font::open(const std::string& file) {
         Report(Diagnostic::Kind::BadData, "not a font: " + file);
         return nullptr;
     }
-    auto font = std::make_shared<Font>(std::move(face));
+    std::vector<std::unique_ptr<Face>> fallbacks;
+    for (int number = 1; number <= kMaxFallbacks; ++number) {
+        const std::string fallback = FileUtils::instance().fullPath(file + ".fallback" + std::to_string(number));
+        if (fallback.empty()) break;
+        if (std::unique_ptr<Face> loaded = Face::load(fallback)) {
+            fallbacks.push_back(std::move(loaded));
+        } else {
+            Report(Diagnostic::Kind::BadData, "not a font: " + fallback);
+        }
+    }
+    auto font = std::make_shared<Font>(std::move(face), std::move(fallbacks));
     fonts[path] = font;
     return font;
 }
 
-Font::Font(std::unique_ptr<Face> face) : m_face(std::move(face)) {}
+Font::Font(std::unique_ptr<Face> face, std::vector<std::unique_ptr<Face>> fallbacks)
+    : m_face(std::move(face)), m_fallbacks(std::move(fallbacks)) {}
+
+const Font::Face& Font::faceOf(char32_t character) const {
+    if (m_face->indexOf(character) != 0) return *m_face;
+    for (const std::unique_ptr<Face>& fallback : m_fallbacks) {
+        if (fallback->indexOf(character) != 0) return *fallback;
+    }
+    return *m_face;
+}
 
 Font::~Font() = default;
 
@@ -154,24 +175,27 @@ float Font::getLineHeight() const {
 float Font::getAdvance(char32_t character) {
     const auto [entry, isNew] = m_advances.try_emplace(character);
     if (isNew) {
+        const Face& face = faceOf(character);
         FT_Fixed advance = 0;
-        FT_Get_Advance(m_face->handle.get(), m_face->indexOf(character), FT_LOAD_NO_SCALE, &advance);
-        entry->second = m_face->toFraction(advance);
+        FT_Get_Advance(face.handle.get(), face.indexOf(character), FT_LOAD_NO_SCALE, &advance);
+        entry->second = face.toFraction(advance);
     }
     return entry->second;
 }
 
 float Font::getKerning(char32_t left, char32_t right) const {
     FT_Face face = m_face->handle.get();
-    if (!FT_HAS_KERNING(face)) return 0;
+    // Letters of two faces have no kerning between them.
+    if (!FT_HAS_KERNING(face) || &faceOf(left) != m_face.get() || &faceOf(right) != m_face.get()) return 0;
     FT_Vector kerning{};
     FT_Get_Kerning(face, m_face->indexOf(left), m_face->indexOf(right), FT_KERNING_UNSCALED, &kerning);
     return m_face->toFraction(kerning.x);
 }
 
 std::vector<Contour> Font::getOutline(char32_t character) const {
-    FT_Face face = m_face->handle.get();
-    if (FT_Load_Glyph(face, m_face->indexOf(character), FT_LOAD_NO_SCALE)) return {};
+    const Face& owner = faceOf(character);
+    FT_Face face = owner.handle.get();
+    if (FT_Load_Glyph(face, owner.indexOf(character), FT_LOAD_NO_SCALE)) return {};
     FT_Outline_Funcs steps{};
     steps.move_to = Tracer::start;
     steps.line_to = [](auto* end, void* user) { return Tracer::add({end}, user); };
@@ -193,10 +217,11 @@ const Glyph& Font::getGlyph(char32_t character, GlyphStyle style) {
 }
 
 Glyph Font::render(char32_t character, GlyphStyle style) {
-    FT_Face face = m_face->handle.get();
+    const Face& owner = faceOf(character);
+    FT_Face face = owner.handle.get();
     FT_Glyph raw = nullptr;
     if (style.size <= 0 || style.size > kMaxGlyphSize || FT_Set_Pixel_Sizes(face, 0, style.size) ||
-        FT_Load_Glyph(face, m_face->indexOf(character), FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT) ||
+        FT_Load_Glyph(face, owner.indexOf(character), FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT) ||
         FT_Get_Glyph(face->glyph, &raw)) {
         return {};
     }

@@ -36,6 +36,8 @@ struct Contour {
 };
 
 // Measures are fractions of the font size. Measuring draws nothing, so it costs a label that is never shown little.
+// A letter that the font lacks is taken from its fallbacks, the files "<file>.fallback1", "<file>.fallback2" and so on
+// beside it, as a device's text takes a name's emoji or kana from its other fonts.
 class Font {
 public:
     struct Face;
@@ -43,7 +45,7 @@ public:
     // All who open one file share its font, and with it one atlas. Null, and reported, when it is missing or no font.
     static std::shared_ptr<Font> open(const std::string& file);
 
-    explicit Font(std::unique_ptr<Face> face);
+    explicit Font(std::unique_ptr<Face> face, std::vector<std::unique_ptr<Face>> fallbacks = {});
     ~Font();
 
     float getAscent() const;
@@ -57,8 +59,11 @@ public:
 
 private:
     Glyph render(char32_t character, GlyphStyle style);
+    // The first face that has the letter, else the font's own.
+    const Face& faceOf(char32_t character) const;
 
     const std::unique_ptr<Face> m_face;
+    const std::vector<std::unique_ptr<Face>> m_fallbacks;
     std::unordered_map<char32_t, float> m_advances;
     GlyphAtlas m_atlas;
     std::map<GlyphStyle, std::unordered_map<char32_t, Glyph>> m_glyphs;

@@ -16,21 +16,24 @@ constexpr const char* kFontFolders[] = {"/usr/share/fonts", "/usr/local/share/fo
 
 using FontsByName = std::map<std::string, fs::path, std::less<>>;
 
-FontsByName InstalledFonts() {
-    FontsByName fonts;
-    for (const char* folder : kFontFolders) {
-        std::error_code absent;
-        for (const auto& entry : fs::recursive_directory_iterator(folder, absent)) {
-            fonts.emplace(entry.path().filename(), entry.path());
+const FontsByName& InstalledFonts() {
+    static const FontsByName installed = [] {
+        FontsByName fonts;
+        for (const char* folder : kFontFolders) {
+            std::error_code absent;
+            for (const auto& entry : fs::recursive_directory_iterator(folder, absent)) {
+                fonts.emplace(entry.path().filename(), entry.path());
+            }
         }
-    }
-    return fonts;
+        return fonts;
+    }();
+    return installed;
 }
 
 }  // namespace
 
 fs::path FindInstalledFont(std::string_view candidates, const Place& place) {
-    static const FontsByName installed = InstalledFonts();
+    const FontsByName& installed = InstalledFonts();
     for (const std::string_view candidate : Split(candidates, ' ')) {
         if (const auto font = installed.find(candidate); font != installed.end()) return font->second;
     }
@@ -38,10 +41,20 @@ fs::path FindInstalledFont(std::string_view candidates, const Place& place) {
 }
 
 void WriteFonts(const Sources& sources, Output& output) {
+    const FontsByName& installed = InstalledFonts();
     for (const fs::path& file : sources) {
-        for (const TsvRow& row : ReadTsv(file, {"name", "installed"})) {
-            output.Link(std::string(row.Required("name")), FindInstalledFont(row.Required("installed"), row.place),
-                        row.place);
+        for (const TsvRow& row : ReadTsv(file, {"name", "installed", "fallback"})) {
+            const std::string name(row.Required("name"));
+            const fs::path font = FindInstalledFont(row.Required("installed"), row.place);
+            output.Link(name, font, row.place);
+            // The engine takes the letters that the font lacks from these, in their order; those not installed are
+            // left out.
+            int number = 0;
+            for (const std::string_view candidate : Split(row["fallback"], ' ')) {
+                const auto fallback = installed.find(candidate);
+                if (candidate.empty() || fallback == installed.end() || fallback->second == font) continue;
+                output.Link(fmt::format("{}.fallback{}", name, ++number), fallback->second, row.place);
+            }
         }
     }
 }

@@ -95,6 +95,35 @@ TEST(Labels, BadTextAndBadFontsAreReportedAndRiddenOut) {
     SetDiagnosticListener({});
 }
 
+TEST(Labels, ALetterThatTheFontLacksComesFromItsFallbacksInTheirOrder) {
+    constexpr const char* kLatin = "/usr/share/fonts/truetype/noto/NotoSans-Bold.ttf";
+    constexpr const char* kEastern = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc";
+    constexpr const char* kSymbols = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+    const test::TempDir folder;
+    const auto link = [&](const char* target, const std::string& name) {
+        std::filesystem::create_symlink(target, folder.Path() / name);
+    };
+    link(kLatin, "Game.ttf");
+    link(kEastern, "Game.ttf.fallback1");
+    link(kSymbols, "Game.ttf.fallback2");
+    const std::shared_ptr<Font> game = Font::open(folder.Path() / "Game.ttf");
+    ASSERT_NE(game, nullptr);
+
+    // Its own letters first, kana and hangul from the first fallback, the emoji that only the second has from it.
+    const struct {
+        char32_t letter;
+        const char* from;
+    } kCases[] = {{U'A', kLatin}, {U'\u3042', kEastern}, {U'\uD55C', kEastern}, {U'\U0001F600', kSymbols}};
+    for (const auto& [letter, from] : kCases) {
+        SCOPED_TRACE(from);
+        const std::shared_ptr<Font> alone = Font::open(from);
+        EXPECT_EQ(game->getAdvance(letter), alone->getAdvance(letter));
+        EXPECT_EQ(game->getOutline(letter).size(), alone->getOutline(letter).size());
+        EXPECT_FALSE(game->getOutline(letter).empty());
+    }
+    EXPECT_EQ(game->getLineHeight(), Font::open(kLatin)->getLineHeight());
+}
+
 using DrawnText = test::Canvas;
 
 TEST_F(DrawnText, AlignmentPlacesTheLinesInTheDimensions) {

@@ -48,6 +48,16 @@ TEST_F(Chat, ALineTypedAndSentComesBackFilteredAndStandsNewestOnTheRight) {
     const engine::Rect bubble = WidgetOf(kBubble)->getWorldBoundingBox();
     EXPECT_GE(bubble.minX(), list.minX());
     EXPECT_LE(bubble.maxX(), list.maxX());
+
+    // Kana, hangul and an emoji come back as they were typed, and are drawn.
+    const std::string eastern = "\u3053\u3093\u306B\u3061\u306F \uC548\uB155 Hero\U0001F600x";
+    Tap(kTypeArea);
+    Type(eastern);
+    Tap(kSendButton);
+    RunUntilHeard([&] { return Heard(eastern); });
+    RunUntilIdle();
+    Screenshot("chat_eastern_line");
+    EXPECT_EQ(NewestShown(kMessage), eastern);
 }
 
 // The newest line stands in the bottom row: first another player's without an avatar, then the system's.
