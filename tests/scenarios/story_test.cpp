@@ -219,6 +219,7 @@ TEST_F(Story, ANewPlayerIsLedIntoTheFirstBattleWinsItAndIsNotLedThereAgain) {
     Tap(question->getUiBtnRight());
     ASSERT_TRUE(RunUntil([] { return !Plays(kPutOnItem); }));
     EXPECT_EQ(g_pNMyInfo->GetCharInfoNID(kFirstHero)->EquipItem[EquipSlot::Weapon].nID, kWornSword);
+    EXPECT_EQ(g_pNMyInfo->GetCharInfoNID(kFirstHero)->EquipItem[EquipSlot::Weapon].nPlus, 3);
     for (const int tutorial : {kFirstBattle, kFirstVictory, kSummonHero, kPutOnItem})
         EXPECT_TRUE(ServerKnows(tutorial)) << tutorial;
 

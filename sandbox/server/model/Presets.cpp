@@ -19,7 +19,8 @@ struct Stack {
 };
 
 // What the tutorials ask the player to use.
-constexpr Stack kNewItems[] = {{kHealthPotion, 5}, {kManaPotion, 5}, {kExpPotion, 5}, {1012}, {1010}};
+// The sword that the equip lesson puts on is sharpened, so that it beats the one the hero wears.
+constexpr Stack kNewItems[] = {{kHealthPotion, 5}, {kManaPotion, 5}, {kExpPotion, 5}, {1012}, {1010, 1, 3}};
 
 // Something of every kind, and two swords that are ready to be over-enhanced and crafted.
 constexpr Stack kVeteranItems[] = {
