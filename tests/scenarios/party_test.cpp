@@ -148,6 +148,7 @@ TEST_F(Party, OnlyTheTeamsFirstFiveSetsAreMarkedOnItsSlots) {
     EXPECT_FALSE(IsShown(kSecondSetBadge));
     EXPECT_EQ(WidgetOf(kFirstSetBadge + kSlotStep)->GetSprIdx(), 119);
     EXPECT_EQ(WidgetOf(kSecondSetBadge + kSlotStep)->GetSprIdx(), 117);
+    Screenshot("party_set_badges");
 }
 
 }  // namespace
