@@ -93,6 +93,7 @@ TEST_F(Title, AFreshInstallCreatesAnAccountNamesItAndSeesThePrologue) {
         EnterNickName(nickName);
         EXPECT_EQ(TextOf(kNickMessage), GameText(reason)) << nickName;
     }
+    Screenshot("title_nickname_refused");
     EXPECT_THAT(TakeRequests(), Not(Contains(Id::SetNickName)));
 
     Web().ReplaceReply(Id::SetNickName, {{"Result", -1}});
