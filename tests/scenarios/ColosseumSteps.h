@@ -132,6 +132,7 @@ protected:
     // Until the countdown has run and the result popup is up.
     void LeaveMatch() {
         Tap(kPause);
+        Screenshot("colosseum_pause");
         Tap(kLeave);
         EXPECT_TRUE(IsPopUpShown(ePOPUP_TYPE::ColloseumExit));
         Screenshot("colosseum_leaving");

@@ -70,7 +70,7 @@ enum HudTag {
     kReadyButton = 303
 };
 // The pause menus of a guest and of the host.
-enum PauseTag { kGuestLeaveButton = 333, kHostLeaveButton = 347 };
+enum PauseTag { kGuestLeaveButton = 333, kResumeButton = 344, kHostLeaveButton = 347 };
 enum ResultTag { kResultShare = 19, kLobbyButton = 35 };
 enum MessageTag { kMessage = 11, kConfirm = 15 };
 enum ChatTag { kHubChatButton = 280, kChatUserButton = 15 };

@@ -376,6 +376,9 @@ TEST_F(Raid, ALockedRoomTakesTheRightPasswordAndItsHostHandsOverOnLeaving) {
     RunUntilHeard([] { return PartySize() == 2; });
     RunSeconds(0.5f);
     Screenshot("raid_room_host_joined");
+    Tap(kPauseButton);
+    Screenshot("raid_pause_host");
+    Tap(kResumeButton);
     g_RaidGameTcp->SendKickReq(kOtherUID);
     EXPECT_EQ(second.AwaitKick(), kOtherUID);
     RunUntilHeard([] { return PartySize() == 1; });
