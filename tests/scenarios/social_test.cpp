@@ -444,6 +444,11 @@ TEST_F(Social, ACouponIsRefusedUntilItsCodeIsRight) {
     EXPECT_EQ(LastRequest(Id::Coupon).Text("coupon"), "welcome");
     EXPECT_FALSE(IsPopUpShown(PopUp::Coupon));
     EXPECT_EQ(TextOf(kMessage).rfind(GameText(kCouponMailed).substr(0, 10), 0), 0u);
+    Tap(kConfirm);
+    Back();
+    RunUntilIdle();
+    OpenFromHub(LobbyScreen::Mail);
+    Screenshot("social_coupon_mail");
 }
 
 TEST_F(Social, TheCreditsGiftIsClaimedOnce) {

@@ -75,7 +75,8 @@ bool IsCouponCode(std::string_view typed) {
 JsonBuilder Coupon(Account& account, const JsonView& request) {
     if (!IsCouponCode(request.Text("coupon"))) return Result(kCouponUnknown);
     if (std::exchange(account.Part<Gifts>().couponUsed, true)) return Result(kCouponUsed);
-    account.Part<Mailbox>().AddPresent({.goods = kCouponGift, .reason = MailReason::Coupon, .fromName = "Welcome"});
+    account.Part<Mailbox>().AddPresent(
+        {.goods = kCouponGift, .reason = MailReason::Coupon, .fromName = "The Emberfall team"});
     return Ok();
 }
 
