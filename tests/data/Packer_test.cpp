@@ -60,6 +60,21 @@ TEST_F(Packer, NamesTheFileLineAndReasonOfAMistake) {
     }
 }
 
+// A font's fallbacks are linked beside it in their order; one that is not installed or is the font itself is left out.
+TEST_F(Packer, LinksTheInstalledFallbacksOfAFontInTheirOrder) {
+    m_Content.Write("a.fonts.tsv",
+                    "name\tinstalled\tfallback\n*\t\tNoSuch.ttf NotoSans-Bold.ttf DejaVuSans-Bold.ttf\n"
+                    "a.ttf\tNotoSans-Bold.ttf\nb.ttf\tDejaVuSans-Bold.ttf\tNotoSans-Bold.ttf\n");
+    Pack();
+
+    const auto target = [this](const char* name) { return fs::read_symlink(Packed(name)).filename().string(); };
+    EXPECT_EQ(target("a.ttf"), "NotoSans-Bold.ttf");
+    EXPECT_EQ(target("a.ttf.fallback1"), "DejaVuSans-Bold.ttf");
+    EXPECT_FALSE(fs::is_symlink(Packed("a.ttf.fallback2")));
+    EXPECT_EQ(target("b.ttf.fallback1"), "NotoSans-Bold.ttf");
+    EXPECT_FALSE(fs::is_symlink(Packed("b.ttf.fallback2")));
+}
+
 TEST_F(Packer, RefusesAnIdThatTwoFeaturesDefine) {
     m_Content.Write("mail/String.tsv", "textId\ttext\n5\tMail\n");
     m_Content.Write("shop/String.tsv", "textId\ttext\n4\tBuy\n5\tShop\n");
