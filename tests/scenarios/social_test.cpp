@@ -1,4 +1,5 @@
 // Friends: asking, accepting, refusing, gifting and removing them, the search by nickname and the invitation ladder.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -449,6 +450,10 @@ TEST_F(Social, ACouponIsRefusedUntilItsCodeIsRight) {
     RunUntilIdle();
     OpenFromHub(LobbyScreen::Mail);
     Screenshot("social_coupon_mail");
+    // The gift comes from the game's team, not from a player called "Welcome".
+    const auto& mails = g_pNMyInfo->m_vecPresentMail;
+    EXPECT_TRUE(
+        std::ranges::any_of(mails, [](const stMailInfo& mail) { return mail.strFromName == "The Emberfall team"; }));
 }
 
 TEST_F(Social, TheCreditsGiftIsClaimedOnce) {
