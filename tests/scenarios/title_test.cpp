@@ -31,6 +31,7 @@ using State = NTitleScene::eTitle_State;
 
 enum TitleTag {
     kNickText = 19,
+    kNickCaption = 23,
     kNickMessage = 25,
     kLanguageDone = 35,
     kLanguageButton = 38,
@@ -46,7 +47,7 @@ enum TitleTag {
 enum PatchTag { kPacketText = 7, kPatchGroup = 14, kPatchStep = 31 };
 enum PrologueTag { kCaptionBackground = 5, kCaption = 6, kScene = 7 };
 enum MessageTag { kMessageTitle = 10, kMessage = 11, kConfirm = 15 };
-enum Text { kNickLength = 332, kNickTaken = 333, kNickNotAllowed = 1137, kFirstCaption = 10001 };
+enum Text { kNickLength = 332, kChooseNick = 670, kNickTaken = 333, kNickNotAllowed = 1137, kFirstCaption = 10001 };
 
 class Title : public test::Scenario {
 protected:
@@ -86,6 +87,10 @@ TEST_F(Title, AFreshInstallCreatesAnAccountNamesItAndSeesThePrologue) {
     g_pNGameConfig->SetSeeOpening(false);
     Start();
     EXPECT_THAT(TakeRequests(), Contains(Id::GoogleCreate));
+    // The pane's caption and its message are one text, which shows once.
+    EXPECT_FALSE(IsShown(kNickCaption));
+    EXPECT_EQ(TextOf(kNickMessage), GameText(kChooseNick));
+    Screenshot("title_nickname_pane");
 
     const std::pair<const char*, int> refusals[] = {
         {"A", kNickLength}, {"ElevenChars", kNickLength}, {"?", kNickNotAllowed}, {"Two words", kNickNotAllowed}};
