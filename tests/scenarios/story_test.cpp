@@ -54,6 +54,8 @@ enum DialogueTag {
 };
 enum BattleTag { kAutoButton = 298 };
 enum ResultTag { kLobbyButton = 129 };
+// The hub's top bar, over every lobby screen.
+constexpr float kTopBarHeight = 76;
 // Of the question whether to go with a small party.
 constexpr int kYesButton = 15;
 
@@ -156,6 +158,9 @@ TEST_F(Story, ANewPlayerIsLedIntoTheFirstBattleWinsItAndIsNotLedThereAgain) {
 
     WaitForStep(3);
     Screenshot("story_first_city");
+    // The lesson's message at the top leaves the top bar, with its back button and title, in sight.
+    EXPECT_LE(WidgetOf(kTalkText)->getParent()->getWorldBoundingBox().maxY(),
+              engine::Director::instance().getVisibleSize().height - kTopBarHeight);
     Tap(Map()->GetCityUiBtn(kFirstCity));
     WaitForStep(4);
     Tap(Map()->GetReadyBatteBtn());
