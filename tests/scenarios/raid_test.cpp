@@ -176,9 +176,11 @@ TEST_F(Raid, DoneChecksTheTextsThatWereNeverConfirmed) {
     EXPECT_TRUE(IsShown(kOpenMark));
 
     Tap(kTitleField);
-    TypeUnconfirmed("Stone!");
+    TypeUnconfirmed("Stone\U0001F600");
     Tap(kDone);
     ASSERT_TRUE(IsPopUpShown(PopUp::Message));
+    EXPECT_EQ(TextOf(kMessage), GameText(1137));
+    Screenshot("raid_room_name_refused");
     Tap(kConfirm);
     EXPECT_FALSE(IsPopUpShown(PopUp::Ready));
 
