@@ -43,6 +43,7 @@ enum ResultTag {
     kLobbyCaption = 132,
     kRetryButton = 133,
 };
+enum HudTag { kHealthPotion = 251, kManaPotion = 260, kFirstSkill = 269, kSecondSkill = 278, kThirdSkill = 287 };
 enum SweepTag {
     kSweepClose = 9,
     kSweepHeader = 10,
@@ -116,6 +117,13 @@ TEST_F(Results, AWinRaisesTheLevelsOpensTheDropsAndLeadsBackToTheHub) {
     RunUntil([] { return !IsBusy(); });
     RunSeconds(0.5f);
     Screenshot("result_win");
+    // A skill or a potion pressed as the fight ends lands on none of the result's buttons.
+    for (const int button : {kWorldButton, kLobbyButton, kRetryButton}) {
+        for (const int slot : {kHealthPotion, kManaPotion, kFirstSkill, kSecondSkill, kThirdSkill}) {
+            EXPECT_FALSE(WidgetOf(button)->getWorldBoundingBox().intersects(WidgetOf(slot)->getWorldBoundingBox()))
+                << button << " " << slot;
+        }
+    }
 
     EXPECT_EQ(TextOf(kTitle), "VICTORY");
     EXPECT_EQ(TextOf(kGold), std::to_string(g_pNMyInfo->m_nMoney - gold));
