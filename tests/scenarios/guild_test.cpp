@@ -516,4 +516,30 @@ TEST_F(GuildBattle, AMemberLendsAHeroAndFightsWithTheGuildsMercenaries) {
     FightUntilReport(Id::GuildBattleResult);
 }
 
+// The player's own lent Aldric leads the party, so a guild mate's Aldric cannot join it, and the message says why:
+// what stands in the party is the player's own copy, not the mate's.
+TEST_F(GuildBattle, AMatesCopyOfTheHeroThatThePlayerLendsIsRefusedWithTheReason) {
+    constexpr int kAldric = 1;
+    // In the preparation's hero list, of three columns: Cinder, who lends an Aldric too, stands sixth.
+    constexpr int kColumnStep = 21;
+    constexpr int kSlotButton = 36;
+    constexpr int kSlotName = 42;
+    const int cinder = InRow(1, 2 * kColumnStep);
+    Tap(kBattleButton);
+    Tap(kRegisterButton);
+    TapHero(kAldric);
+    Tap(kReadyConfirm);
+    Tap(kFightButton);
+    ASSERT_TRUE(IsPopUpShown(PopUp::Ready));
+    ASSERT_EQ(TextOf(cinder + kSlotName), "Cinder");
+    ASSERT_EQ(g_pNGuildInfo->GetMercenaryListUID(g_pNGuildInfo->GetPartyMemberUIDIdx(0))->CharInfo.nID, kAldric);
+
+    Tap(cinder + kSlotButton);
+    ASSERT_TRUE(IsPopUpShown(PopUp::Message));
+    Screenshot("guild_battle_same_hero");
+    EXPECT_EQ(TextOf(kMessageText), "A party takes each hero only once, and this hero is in it already.");
+    Tap(kConfirm);
+    EXPECT_EQ(g_pNMyInfo->GetPartyCount(), 1);
+}
+
 }  // namespace
