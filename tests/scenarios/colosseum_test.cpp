@@ -80,12 +80,14 @@ TEST_F(Colosseum, StonesSpentInItsShopAreGoneFromTheScreen) {
     EXPECT_EQ(TextOf(kTotalStones), NHelper::GetCommaString(g_pNMyInfo->m_nGolemStone));
 }
 
+// The zone list names the zones by their levels, and so does the log.
 TEST_F(Colosseum, TheLogShowsEachBattleOnceAlsoWhenItIsAskedForAgain) {
     OpenColosseum();
+    ASSERT_THAT(TextsInRows(kZoneLevel), ElementsAre("Lv.1~19", "Lv.20~39", "Lv.40~65"));
     Tap(kScoreButton);
     RunUntilIdle();
     Screenshot("colosseum_log");
-    EXPECT_THAT(TextsInRows(kLogRoom), ElementsAre("Zone 2", "Zone 1"));
+    EXPECT_THAT(TextsInRows(kLogRoom), ElementsAre("Zone Lv.20~", "Zone Lv.1~"));
     EXPECT_THAT(TextsInRows(kLogKills), ElementsAre("Kills: 12", "Kills: 30"));
     EXPECT_FALSE(IsShown(kNewLog));
 
@@ -93,7 +95,7 @@ TEST_F(Colosseum, TheLogShowsEachBattleOnceAlsoWhenItIsAskedForAgain) {
     g_Http->SendGetColloseumLogReq();
     RunUntilIdle();
     EXPECT_EQ(g_pNPopUpMgr->GetPopUp<NUiGamePopUpColloseumScore>()->GetInfoCount(), 2);
-    EXPECT_THAT(TextsInRows(kLogRoom), ElementsAre("Zone 2", "Zone 1"));
+    EXPECT_THAT(TextsInRows(kLogRoom), ElementsAre("Zone Lv.20~", "Zone Lv.1~"));
 }
 
 TEST_F(Colosseum, TheSortDropDownMarksTheOrderInUseAndSortsByTheKeyTapped) {
@@ -168,7 +170,7 @@ TEST_F(Colosseum, OneWindowAloneFightsTheServersMonstersAndFinishesTheMatch) {
     // The field's result names no zone; the log holds the one the player entered.
     g_Http->SendGetColloseumLogReq();
     RunUntilIdle();
-    EXPECT_THAT(TextsInRows(kLogRoom), ElementsAre("Zone 2", "Zone 2", "Zone 1"));
+    EXPECT_THAT(TextsInRows(kLogRoom), ElementsAre("Zone Lv.20~", "Zone Lv.20~", "Zone Lv.1~"));
 }
 
 // Alone against the server's monsters: each one felled is a kill, both come back once both have fallen, and the result

@@ -18,6 +18,7 @@ constexpr int kKillsPerResidentLevel = 2;
 constexpr int kMaxKillsPerBattle = 1000;
 constexpr stColloseumInfo kZones[] = {{1, 1, 19}, {2, 20, 39}, {3, 40, 65}};
 
+// The zone list names each zone by its levels, so the log names a battle's room by the lowest level of its zone.
 struct ScoreLog {
     struct Entry {
         int room;
@@ -26,7 +27,8 @@ struct ScoreLog {
     };
 
     explicit ScoreLog(Account& account) {
-        if (account.IsVeteran()) entries = {{2, 12, Now() - 3 * kHour}, {1, 30, Now() - 27 * kHour}};
+        if (account.IsVeteran())
+            entries = {{kZones[1].nMin, 12, Now() - 3 * kHour}, {kZones[0].nMin, 30, Now() - 27 * kHour}};
     }
 
     // Newest first.
@@ -34,10 +36,10 @@ struct ScoreLog {
 };
 
 // The field does not say which zone it was; the player can only have entered the one for their level.
-int ZoneOf(const Account& account) {
+const stColloseumInfo& ZoneOf(const Account& account) {
     const auto zone = std::ranges::find_if(
         kZones, [&](const stColloseumInfo& zone) { return account.level >= zone.nMin && account.level <= zone.nMax; });
-    return zone == std::end(kZones) ? std::rbegin(kZones)->nID : zone->nID;
+    return zone == std::end(kZones) ? *std::rbegin(kZones) : *zone;
 }
 
 JsonBuilder GetBattleZone(Account&, const JsonView&) {
@@ -97,7 +99,7 @@ JsonBuilder RecordScore(Account& account, const JsonView& request) {
         account.golemStones += stones;
         account.golemStonesToday += stones;
         auto& log = account.Part<ScoreLog>().entries;
-        log.insert(log.begin(), {ZoneOf(account), kills, Now()});
+        log.insert(log.begin(), {ZoneOf(account).nMin, kills, Now()});
         return JsonBuilder{{"KillCount", kills},
                            {"ToTalKill", account.kills},
                            {"CurStone", stones},
