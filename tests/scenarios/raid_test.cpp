@@ -1,5 +1,6 @@
 // The boss raid, played by touch against the stand-in raid lobby and raid battle servers: the room list, a room with
 // a password, the room phase, both bosses, the result and the way back.
+#include "net/realtime/NChatTCP.h"
 #include "tests/scenarios/RaidSteps.h"
 
 namespace {
@@ -922,6 +923,42 @@ TEST_F(RaidPair, DISABLED_SecondPlayerAgainstTheDoctor) {
     RunUntil([&] { return std::ssize(m_Missiles) == std::stoi(*missiles); }, 5);
     Screenshot("raid_doctor_barrage_member");
     JoinEnd();
+}
+
+}  // namespace
+
+namespace {
+
+// A line too long for the raid's chat area shrinks into it: the sender and the label, at its left end, stay in sight.
+TEST_F(Raid, ALongChatLineInARoomShowsWholeInsideTheChatArea) {
+    enum ChatTag { kChatButton = 168, kRaidChatView = 238, kLineLabel = 242, kLineMessage = 244 };
+    enum ChatPopUpTag { kTypeArea = 42, kSendButton = 44, kClosePopUp = 47 };
+    const std::string line = "who wants to take the golem on with me tonight? bring potions, it hits hard";
+    OpenRaidLobby();
+    MakeRoom("Stonebreakers", "");
+    RunUntilHeard([] { return g_ChatTcp->IsLoggedIn(); });
+    Tap(kChatButton);
+    Tap(kTypeArea);
+    Type(line);
+    Tap(kSendButton);
+    RunUntilHeard([&] {
+        const int count = g_pNChatInfo->GetChannelChatRaidModeCount();
+        const stChatInfo* newest = count > 0 ? g_pNChatInfo->GetRaidModeChannelChat(count - 1) : nullptr;
+        return newest && newest->strMsg == line;
+    });
+    Tap(kClosePopUp);
+    RunSeconds(0.5f);
+    Screenshot("raid_long_chat_line");
+
+    const engine::Rect area = WidgetOf(kRaidChatView)->getWorldBoundingBox();
+    const std::vector<NUiPane*> messages = test::ShownCopiesOf(*WidgetOf(kLineMessage));
+    const auto shown =
+        std::ranges::find_if(messages, [&](NUiPane* text) { return static_cast<NUiText*>(text)->GetText() == line; });
+    ASSERT_NE(shown, messages.end());
+    const auto* message = static_cast<NUiText*>(*shown);
+    const auto* label = WidgetOf<NUiText>(message->getTag() - kLineMessage + kLineLabel);
+    EXPECT_GE(label->GetTextBoundingBoxWorld().minX(), area.minX());
+    EXPECT_LE(message->GetTextBoundingBoxWorld().maxX(), area.maxX());
 }
 
 }  // namespace
