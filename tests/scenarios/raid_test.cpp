@@ -18,6 +18,20 @@ TEST_F(Raid, TheLobbyShowsTheBossAndMakesARoomWithAPassword) {
     Screenshot("raid_room_golem");
 }
 
+// A new room's password field starts with the hint that a password is optional, in the quiet letters of a hint and
+// not in those of the name that the player may type.
+TEST_F(Raid, TheRoomPasswordsHintIsNotDrawnAsTypedText) {
+    enum MakeTag { kNameText = 20, kPasswordCaption = 21, kPasswordText = 24 };
+    OpenRaidLobby();
+    Tap(kMakeButton);
+    ASSERT_TRUE(IsPopUpShown(PopUp::RaidRoom));
+    Screenshot("raid_make_room_empty");
+    EXPECT_EQ(TextOf(kPasswordText), TextOf(kPasswordCaption));
+    const engine::Color3 hint = WidgetOf<NUiText>(kPasswordText)->GetFontColor();
+    EXPECT_NE(hint, WidgetOf<NUiText>(kNameText)->GetFontColor());
+    EXPECT_EQ(hint, WidgetOf<NUiText>(kPasswordCaption)->GetFontColor());
+}
+
 // The first visit connects to the raid lobby, and the rooms that come are those of the boss that the screen shows.
 TEST_F(Raid, TheFirstVisitListsTheRoomsOfTheBossShown) {
     OtherMember other(m_Servers.RaidLobby().Port());
