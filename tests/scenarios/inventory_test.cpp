@@ -443,8 +443,9 @@ TEST_F(Inventory, AnItemEnhancedAfterTheInventoryWentLetsTheTouchesGo) {
 }
 
 // The page offers no enhancing at the top level; the popup itself then keeps its layout, without a figure.
+// The step's cost is counted in crests of the hero's class, and the popup says so beside the icons.
 TEST_F(Inventory, TheHeroEnhancePopupShowsAStepOnlyWhereTheChartHasOne) {
-    enum EnhanceTag { kEnhanceTitle = 5, kFigure = 10, kCurrentPlus = 17 };
+    enum EnhanceTag { kEnhanceTitle = 5, kFigure = 10, kCostHeading = 12, kCurrentPlus = 17 };
     for (const int plus : {9, 10}) {
         SCOPED_TRACE(plus);
         g_pNMyInfo->GetCharInfoNID(kAldric)->nPlus = plus;
@@ -452,7 +453,10 @@ TEST_F(Inventory, TheHeroEnhancePopupShowsAStepOnlyWhereTheChartHasOne) {
         g_pNPopUpMgr->AddPopUp<NUiGamePopUpHeroEnhance>()->SetInfo();
         RunUntilIdle();
         const bool step = plus < 10;
-        if (!step) Screenshot("inventory_hero_enhance_top");
+        step ? Screenshot("inventory_hero_enhance") : Screenshot("inventory_hero_enhance_top");
+        if (step) {
+            EXPECT_THAT(TextOf(kCostHeading), HasSubstr("crests"));
+        }
         EXPECT_EQ(WidgetOf(kFigure)->getChildrenCount(), step ? 1 : 0);
         EXPECT_EQ(TextOf(kEnhanceTitle).empty(), !step);
         EXPECT_EQ(TextOf(kCurrentPlus).empty(), !step);
