@@ -542,4 +542,30 @@ TEST_F(GuildBattle, AMatesCopyOfTheHeroThatThePlayerLendsIsRefusedWithTheReason)
     EXPECT_EQ(g_pNMyInfo->GetPartyCount(), 1);
 }
 
+// The result's honour line and its medal read as one: the medal stands on a band that holds the whole line.
+TEST_F(GuildBattle, TheResultsHonourLineStandsOnOneBandWithItsMedal) {
+    enum ResultTag { kLineBand = 45, kLine = 46 };
+    Tap(kBattleButton);
+    Tap(kRegisterButton);
+    TapHero(1);
+    Tap(kReadyConfirm);
+    Tap(kFightButton);
+    Tap(kGoBattle);
+    Tap(kConfirm);
+    ASSERT_TRUE(RunUntilScene(eSCENE_TYPE::Battle));
+    RunUntil([] { return g_pNStage->GetIsBattleState() && !g_pNStage->IsGameOver(); });
+    g_pNStage->SetGameState(eGAME_STATE::AllEnemiesDead);
+    RunUntil([] { return IsPopUpShown(PopUp::Damage); });
+    RunSeconds(3);
+    Screenshot("guild_battle_result");
+
+    EXPECT_THAT(TextOf(kLine), testing::StartsWith("Honour +"));
+    ASSERT_TRUE(IsShown(kLineBand));
+    const engine::Rect band = WidgetOf(kLineBand)->getWorldBoundingBox();
+    const engine::Rect line = WidgetOf<NUiText>(kLine)->GetTextBoundingBoxWorld();
+    EXPECT_TRUE(band.contains({line.minX(), line.midY()}) && band.contains({line.maxX(), line.midY()}))
+        << "the band runs from " << band.minX() << " to " << band.maxX() << ", the line from " << line.minX() << " to "
+        << line.maxX();
+}
+
 }  // namespace
