@@ -76,10 +76,13 @@ enum FriendTag {
     kNickField = 130,
     kTypedNick = 132,
     kSearch = 133,
+    kSearchCaption = 135,
+    kSuggestAgain = 136,
     kAccept = 159,
     kRefuse = 155,
     kRequestNick = 148,
     kRecommendAsk = 176,
+    kSuggestions = 162,
     kSearchPane = 179,
     kSearchNick = 184,
     kSearchAdd = 192,
@@ -245,6 +248,14 @@ TEST_F(Social, ANicknameIsTypedSearchedAndAsked) {
     EXPECT_TRUE(IsShown(kSearchPane));
     EXPECT_EQ(TextOf(kSearchNick), "Redfang");
     Screenshot("social_search");
+    // Of the two buttons beside the field, the one that says "Search" searches, and the other shows the suggestions.
+    EXPECT_EQ(TextOf(kSearchCaption), "Search");
+    EXPECT_TRUE(WidgetOf(kSearch)->getWorldBoundingBox().contains(test::MiddleOf(*WidgetOf(kSearchCaption))));
+    Tap(kSuggestAgain);
+    EXPECT_FALSE(IsShown(kSearchPane));
+    EXPECT_TRUE(IsShown(kSuggestions));
+    Tap(kSearch);
+    ASSERT_TRUE(IsShown(kSearchPane));
 
     Tap(kSearchAdd);
     Confirm(PopUp::AskAddFriend);
