@@ -60,6 +60,25 @@ TEST_F(Chat, ALineTypedAndSentComesBackFilteredAndStandsNewestOnTheRight) {
     EXPECT_EQ(NewestShown(kMessage), eastern);
 }
 
+// The line being typed goes on to a second line before its letters shrink; the chat takes lines of 511 bytes.
+TEST_F(Chat, ALongLineBeingTypedStaysReadable) {
+    LogIn();
+    ASSERT_TRUE(OpenChat());
+    Tap(kTypeArea);
+    Type("hi");
+    const int designSize = WidgetOf<NUiText>(kTypedLine)->GetFontSize();
+
+    std::string line;
+    while (line.size() < 200) line += "Who comes along to the golem raid tonight? ";
+    Tap(kTypeArea);
+    TypeUnconfirmed(line);
+    Screenshot("chat_typing_long_line");
+    const auto* shown = WidgetOf<NUiText>(kTypedLine);
+    EXPECT_EQ(shown->GetText(), line);
+    EXPECT_GE(shown->GetFontSize() * 4, designSize * 3) << "the line shrank to " << shown->GetFontSize();
+    EXPECT_LE(shown->GetTextBoundingBoxWorld().maxX(), WidgetOf(kTypeArea)->getWorldBoundingBox().maxX());
+}
+
 // The newest line stands in the bottom row: first another player's without an avatar, then the system's.
 TEST_F(Chat, ASystemLineShowsItsPortraitInARowThatShowedAPlayerWithoutOne) {
     LogIn();

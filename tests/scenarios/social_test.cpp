@@ -19,6 +19,7 @@
 #include "ui/popups/option/NUiGamePopUpOption.h"
 #include "ui/screens/friends/NUiGameFriend.h"
 #include "ui/toolkit/NUiGamePopUpMgr.h"
+#include "ui/toolkit/widgets/NUiText.h"
 
 namespace {
 
@@ -465,6 +466,25 @@ TEST_F(Social, ACouponIsRefusedUntilItsCodeIsRight) {
     const auto& mails = g_pNMyInfo->m_vecPresentMail;
     EXPECT_TRUE(
         std::ranges::any_of(mails, [](const stMailInfo& mail) { return mail.strFromName == "The Emberfall team"; }));
+}
+
+// A code pasted whole, or mistyped long, goes on to a second line before its letters shrink.
+TEST_F(Social, ALongCouponCodeStaysReadableInItsField) {
+    LogIn();
+    OpenSettings();
+    Tap(kOtherTab);
+    Tap(kCouponButton);
+    ASSERT_TRUE(IsPopUpShown(PopUp::Coupon));
+    const int designSize = WidgetOf<NUiText>(kCouponCode)->GetFontSize();
+
+    const std::string code = "SPRING-FESTIVAL-2026-GEMS-FOR-EVERY-HERO-OF-EMBERFALL";
+    Tap(kCouponField);
+    TypeUnconfirmed(code);
+    Screenshot("social_coupon_long");
+    const auto* shown = WidgetOf<NUiText>(kCouponCode);
+    EXPECT_EQ(shown->GetText(), code);
+    EXPECT_GE(shown->GetFontSize() * 4, designSize * 3) << "the code shrank to " << shown->GetFontSize();
+    EXPECT_LE(shown->GetTextBoundingBoxWorld().maxX(), WidgetOf(kCouponField)->getWorldBoundingBox().maxX());
 }
 
 TEST_F(Social, TheCreditsGiftIsClaimedOnce) {
