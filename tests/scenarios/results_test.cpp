@@ -161,6 +161,25 @@ TEST_F(Results, ALossPaysNothingAndARetryStartsWithThePartyInItsFirstOrder) {
     EXPECT_EQ(g_pNMyInfo->GetPartyIDFromIdx(0), 1);
 }
 
+// A world battle counts for its missions when it starts, so a lost one counts as well: the missions ask for battles
+// fought, not won.
+TEST_F(Results, ALostWorldBattleCountsForTheMissionsOfBattlesFoughtOnTheMap) {
+    enum MissionTag { kDescription = 36 };
+    LogIn();
+    TakeRequests();
+    StartCity();
+    EXPECT_EQ(LastRequest(Id::AddMissionCount).Int("ID1"), 1);
+    EndBattle(false);
+    WatchReveal();
+    Tap(kLobbyButton);
+    RunUntilScene(eSCENE_TYPE::Lobby);
+    RunUntilIdle();
+
+    OpenFromHub(LobbyScreen::Mission);
+    EXPECT_THAT(TextsInRows(kDescription), Contains("Fight 3 battles on the world map."));
+    EXPECT_THAT(TextsInRows(kDescription), Not(Contains(HasSubstr("Win"))));
+}
+
 TEST_F(Results, AutoRepeatFightsOnUntouchedUntilTheServerRefuses) {
     LogIn();
     WithAccount([](server::Account& account) { account.stamina = 2 * kCityStamina; });
