@@ -359,6 +359,9 @@ TEST_F(Rewards, MailIsReceivedOneByOneAndAllAtOnceOnBothTabs) {
     EXPECT_TRUE(IsShown(kPresentsDot));
     EXPECT_TRUE(IsShown(kStaminaDot));
     EXPECT_EQ(TextsInRows(kMailTitle).size(), std::min(presents, 4));
+    // A present waiting for Receive says what it holds, not that it was received.
+    EXPECT_THAT(TextsInRows(kMailMessage), testing::Contains("A reward for you: EXP Potion"));
+    EXPECT_THAT(TextsInRows(kMailMessage), testing::Not(testing::Contains(testing::HasSubstr("received"))));
 
     const int first = me.GetMailInfoIdx(0, MailKind::Present)->nIndex;
     Tap(InRow(0, kReceive));

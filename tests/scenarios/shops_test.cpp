@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <set>
 
 #include "core/Format.h"
 #include "core/NHelper.h"
@@ -101,7 +102,15 @@ enum EventShopTag {
 
 enum HubTag { kHubBackBar = 243, kHubVipOfferSparkle = 303, kHubVipButton = 305, kHubVipDays = 309 };
 
-enum VipTag { kVipPageTitle = 53, kVipRight = 63, kVipBuy = 31, kVipCharge = 5 };
+enum VipTag {
+    kVipGoalCaption = 21,
+    kVipGoal = 14,
+    kVipProgress = 20,
+    kVipPageTitle = 53,
+    kVipRight = 63,
+    kVipBuy = 31,
+    kVipCharge = 5
+};
 
 constexpr int ShopTab(int tab) {
     return kShopTab + tab * kShopTabStride;
@@ -156,18 +165,25 @@ TEST_F(Shops, AFreeDrawCostsNothingAndATenDrawOpensTheBoard) {
     Screenshot("gacha_ten");
 }
 
-// The gold cards promise a hero's pieces, as the gem cards do, and give nothing else.
+// The gold cards promise a random hero's pieces in each draw, as the gem cards do, and give nothing else; ten draws
+// give the pieces of several heroes, so the ten's card, which shares the one's words, speaks of each draw.
 TEST_F(Shops, TenGoldDrawsGiveOnlyHeroPieces) {
+    enum CardTag { kGoldOneWords = 72, kGoldTenWords = 91 };
     OpenFromHub(LobbyScreen::Gotcha);
     Tap(kGoldTab);
     Screenshot("gacha_gold");
+    EXPECT_EQ(TextOf(kGoldOneWords), "A random hero's pieces in each draw");
+    EXPECT_EQ(TextOf(kGoldTenWords), TextOf(kGoldOneWords));
     Tap(kGoldTen);
     ASSERT_TRUE(RunUntil([] { return IsPopUpShown(PopUp::GotchaResult) && !IsBusy(); }));
     ASSERT_EQ(g_pNLobby->GetGotchaResultCount(), 10);
+    std::set<int> heroes;
     for (int i = 0; i < 10; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(g_pNLobby->GetGotchaResult(i)->eType, eREWARD_TYPE::HeroPieces);
+        heroes.insert(g_pNLobby->GetGotchaResult(i)->nID);
     }
+    EXPECT_GT(heroes.size(), 1u);
 }
 
 TEST_F(Shops, ADrawWhoseChestCannotBeLoadedStillShowsItsResultAndLetsGo) {
@@ -444,7 +460,7 @@ TEST_F(Shops, AVipLevelPastTheLastPageOpensTheLastPage) {
     g_pNMyInfo->SetVipLevel(std::numeric_limits<int>::max());
     OpenFromHub(LobbyScreen::VipLevel);
     const int last = g_pNTblVip->GetCount() - 1;
-    EXPECT_EQ(TextOf(kVipPageTitle), FormatText("%d VIP Level", last));
+    EXPECT_EQ(TextOf(kVipPageTitle), FormatText("%d · Perks", last));
     EXPECT_FALSE(IsShown(kVipRight));
 }
 
@@ -456,11 +472,16 @@ TEST_F(Shops, TheVipTabLeadsToTheVipLevelsAndBackToTheTabThatWasOpen) {
     RunSeconds(0.5f);
     Screenshot("vip");
     const int level = std::max(g_pNMyInfo->m_nVipLevel, 1);
-    EXPECT_EQ(TextOf(kVipPageTitle), FormatText("%d VIP Level", level));
+    EXPECT_EQ(TextOf(kVipPageTitle), FormatText("%d · Perks", level));
+    // The goal beside the bar is the experience that the level asks in all, not what is still missing.
+    const TblVip& row = *g_pNTblVip->GetRecord(g_pNMyInfo->m_nVipLevel);
+    EXPECT_EQ(TextOf(kVipGoalCaption), "Next level at");
+    EXPECT_EQ(TextOf(kVipGoal), NHelper::GetCommaString(row.needExp, false));
+    EXPECT_EQ(TextOf(kVipProgress), FormatText("%d/%d", g_pNMyInfo->m_nVipExp, row.needExp));
 
     // The next level's package waits for that level.
     Tap(kVipRight);
-    EXPECT_EQ(TextOf(kVipPageTitle), FormatText("%d VIP Level", level + 1));
+    EXPECT_EQ(TextOf(kVipPageTitle), FormatText("%d · Perks", level + 1));
     Tap(kVipBuy);
     EXPECT_TRUE(IsPopUpShown(PopUp::AskGoShop));
     Tap(kCancel);
