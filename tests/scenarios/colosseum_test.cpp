@@ -10,6 +10,9 @@ TEST_F(Colosseum, TheZonesShowWhichSuitThePlayerAndTheBattleButtonOnlyEntersOne)
     OpenColosseum();
     Screenshot("colosseum");
     EXPECT_THAT(TextsInRows(kZoneLevel), ElementsAre("Lv.1~19", "Lv.20~39", "Lv.40~65"));
+    // The battle button's word stands on the button itself, not on a plate of its own.
+    constexpr int kBattleCaptionBack = 77;
+    EXPECT_FALSE(WidgetOf(kBattleCaptionBack)->isVisible());
     // Level 30: only the second is open.
     EXPECT_EQ(FrameOf(kZonePlate), kLockedFrame);
     EXPECT_EQ(FrameOf(kZonePlate + kRowTagStep), kOpenFrame);
