@@ -23,6 +23,7 @@
 #include "ui/toolkit/NUiGamePopUpMgr.h"
 #include "ui/toolkit/WidgetSetters.h"
 #include "ui/toolkit/widgets/NUiButton.h"
+#include "ui/toolkit/widgets/NUiText.h"
 
 namespace {
 
@@ -168,12 +169,16 @@ TEST_F(Shops, AFreeDrawCostsNothingAndATenDrawOpensTheBoard) {
 // The gold cards promise a random hero's pieces in each draw, as the gem cards do, and give nothing else; ten draws
 // give the pieces of several heroes, so the ten's card, which shares the one's words, speaks of each draw.
 TEST_F(Shops, TenGoldDrawsGiveOnlyHeroPieces) {
-    enum CardTag { kGoldOneWords = 72, kGoldTenWords = 91 };
+    enum CardTag { kGoldOneWords = 72, kGoldOnePrice = 78, kGoldOneFree = 80, kGoldTenWords = 91, kGoldTenFree = 99 };
     OpenFromHub(LobbyScreen::Gotcha);
     Tap(kGoldTab);
     Screenshot("gacha_gold");
     EXPECT_EQ(TextOf(kGoldOneWords), "A random hero's pieces in each draw");
     EXPECT_EQ(TextOf(kGoldTenWords), TextOf(kGoldOneWords));
+    // FREE is written as every other word on a button is, not in a green on the green button.
+    for (const int free : {kGoldOneFree, kGoldTenFree}) {
+        EXPECT_EQ(WidgetOf<NUiText>(free)->GetFontColor(), WidgetOf<NUiText>(kGoldOnePrice)->GetFontColor()) << free;
+    }
     Tap(kGoldTen);
     ASSERT_TRUE(RunUntil([] { return IsPopUpShown(PopUp::GotchaResult) && !IsBusy(); }));
     ASSERT_EQ(g_pNLobby->GetGotchaResultCount(), 10);
