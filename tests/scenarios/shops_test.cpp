@@ -83,6 +83,8 @@ enum ShopTag {
     kSlotBuy = 24,
     kSlotStorePrice = 29,
     kSlotTipButton = 23,
+    kSlotBonusStar = 17,
+    kSlotBonusText = 18,
     kSlotItemTip = 1,
     kSlotShieldTip = 19,
 };
@@ -296,6 +298,10 @@ TEST_F(Shops, AProductIsBoughtForGemsAndAStoreProductHasNoPurchase) {
     // Gems are sold only for real money, which this game does not take.
     Tap(ShopTab(kGems));
     Screenshot("shop_gems");
+    // The first purchase's ribbon pulses its star clear of its words.
+    const engine::Rect words = WidgetOf<NUiText>(InSlot(kFirstSlot, kSlotBonusText))->GetTextBoundingBoxWorld();
+    const engine::Rect star = WidgetOf(InSlot(kFirstSlot, kSlotBonusStar))->getWorldBoundingBox();
+    EXPECT_FALSE(words.contains(star.center()));
     TakeRequests();
     TryTap(InSlot(kFirstSlot, kSlotBuy));
     EXPECT_FALSE(IsPopUpShown(PopUp::AskBuyShopItem));
