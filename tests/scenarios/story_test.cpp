@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <string_view>
 
 #include "battle/objects/NObject_Character.h"
 #include "battle/stage/NCharMgr.h"
@@ -52,7 +53,9 @@ enum DialogueTag {
     kUiButton = 29,
     kChoiceButton = 34
 };
-enum BattleTag { kAutoButton = 298 };
+enum BattleTag { kLeftButton = 246, kRightButton = 247, kAttackButton = 249, kAutoButton = 298 };
+// The lesson's steps that frame a button of the battle.
+enum BattleStep { kWalkLeftStep = 19, kWalkRightStep = 20, kStrikeStep = 21 };
 enum ResultTag { kLobbyButton = 129 };
 // The hub's top bar, over every lobby screen.
 constexpr float kTopBarHeight = 76;
@@ -110,6 +113,32 @@ protected:
         RunUntilIdle();
     }
 
+    // What the lesson shows before the monsters come, done as it is shown: a walk to the mark with the framed arrow,
+    // a tap on the framed sword, a talk read. A newcomer turns round in the fight only once he has been shown how. The
+    // steps are photographed under the name `shots`.
+    void FollowTheLessonInTheBattle(std::string_view shots, Caller caller = Caller::current()) {
+        for (int shown = 0; g_pNScript->GetIsPlayScript(); ++shown) {
+            ASSERT_LT(shown, kMostLessonEntries) << caller.file_name() << ":" << caller.line();
+            ASSERT_TRUE(RunUntil([] { return Dialogue() != nullptr; }, kPatience, caller));
+            const int kind = Dialogue()->GetBtnType();
+            if (kind == kWalkLeftStep || kind == kWalkRightStep) {
+                WaitForStep(kind, caller);
+                Screenshot(fmt::format("{}_step_{}", shots, kind));
+                Press(kind == kWalkLeftStep ? kLeftButton : kRightButton, caller);
+                ASSERT_TRUE(RunUntil([kind] { return !Dialogue() || Dialogue()->GetBtnType() != kind; }, 10, caller));
+                Release();
+                m_bShownHowToTurn = m_bShownHowToTurn || kind == kWalkLeftStep;
+            } else if (kind == kStrikeStep) {
+                WaitForStep(kind, caller);
+                Screenshot(fmt::format("{}_step_{}", shots, kind));
+                Tap(kAttackButton, caller);
+            } else {
+                ReadTalk(caller);
+            }
+            RunUntilIdle();
+        }
+    }
+
     static bool IsVisible(const engine::Node* node) { return node && node->isVisible(); }
 
     // A new player whose first lesson ended without the city being won opens the world map, where the lesson on the
@@ -130,6 +159,8 @@ protected:
     }
 
     bool m_bFirstStart = false;
+    bool m_bShownHowToTurn = false;
+    static constexpr int kMostLessonEntries = 20;
 
     bool ServerKnows(int tutorial) {
         return WithAccount([tutorial](server::Account& account) { return account.tutorials.contains(tutorial); });
@@ -174,9 +205,9 @@ TEST_F(Story, ANewPlayerIsLedIntoTheFirstBattleWinsItAndIsNotLedThereAgain) {
     Tap({g_pNPopUpMgr->GetPopUp(PopUp::AskStartSmallParty), kYesButton});
     ASSERT_TRUE(RunUntilScene(eSCENE_TYPE::Battle));
 
-    // The lesson ends before the fight.
-    ReadTalk();
-    ASSERT_TRUE(RunUntil([] { return !g_pNScript->GetIsPlayScript(); }));
+    // The lesson shows how to walk, turn round and strike, and ends before the fight.
+    ASSERT_NO_FATAL_FAILURE(FollowTheLessonInTheBattle("story"));
+    EXPECT_TRUE(m_bShownHowToTurn);
     EXPECT_TRUE(g_pNMyInfo->GetIsEventID(kFirstBattle));
     EXPECT_FALSE(IsPopUpShown(PopUp::Script));
     Tap(kAutoButton);
@@ -349,7 +380,6 @@ constexpr Shape kShapes[] = {{"Phone", {1136, 640}}, {"Wide", {1560, 720}}};
 // The first lesson leaves the new player to fight alone, by hand.
 class FirstFight : public Story, public testing::WithParamInterface<Shape> {
 protected:
-    enum Button { kLeftButton = 246, kRightButton = 247, kAttackButton = 249 };
     // Nearer than this, the sword reaches a monster.
     static constexpr float kReach = 100;
 
@@ -370,30 +400,29 @@ protected:
         RunUntilIdle();
         Tap({g_pNPopUpMgr->GetPopUp(PopUp::AskStartSmallParty), kYesButton}, caller);
         ASSERT_TRUE(RunUntilScene(eSCENE_TYPE::Battle, caller));
-        ReadTalk(caller);
-        ASSERT_TRUE(RunUntil([] { return !g_pNScript->GetIsPlayScript(); }, kPatience, caller));
+        FollowTheLessonInTheBattle(fmt::format("first_fight_{}", GetParam().name), caller);
     }
 
-    // The nearest monster on the screen. The lesson told the player to strike the monsters; a barrel or a chest is
-    // scenery to someone who has never played.
-    static const NObject_Character* NearestMonsterInSight() {
+    // The nearest monster within the sword's reach, before the hero or behind him. The lesson told the player to strike
+    // the monsters; a barrel or a chest is scenery to him.
+    static const NObject_Character* NearestMonsterWithinReach() {
         const NObject_Character& hero = *g_pNCharMgr->getMainPlayer();
-        const float screenWidth = engine::Director::instance().getVisibleSize().width;
         const NObject_Character* nearest = nullptr;
+        float nearestDistance = kReach;
         for (const auto& other : g_pNCharMgr->GetCharList()) {
-            const float onScreen = other->getWorldPosition().x;
-            if (!other->IsEnemy() || !other->IsOrdinaryKind() || other->IsDie() || onScreen < 0 ||
-                onScreen > screenWidth)
-                continue;
             const float distance = std::abs(other->getPositionX() - hero.getPositionX());
-            if (!nearest || distance < std::abs(nearest->getPositionX() - hero.getPositionX())) nearest = other.get();
+            if (!other->IsEnemy() || !other->IsOrdinaryKind() || other->IsDie() || distance >= nearestDistance)
+                continue;
+            nearest = other.get();
+            nearestDistance = distance;
         }
         return nearest;
     }
 
-    // As a newcomer plays, with one thumb always on an arrow and the other on the sword: he holds the arrow towards the
-    // nearest monster in sight, or on where the go arrow points while none is, and taps the sword while one stands
-    // within reach before him. A story that comes on is read.
+    // As a newcomer plays, with one thumb on an arrow and the other on the sword: he holds the right arrow, the way the
+    // fight goes, and taps the sword while a monster is within reach. He holds the left arrow instead while the nearest
+    // such monster stands at his left, but only once the lesson has shown him how to turn round. A story that comes on
+    // is read, and the arrow pressed again when the hero no longer walks after it.
     void FightByHand(Caller caller = Caller::current()) {
         int held = 0;
         bool struck = false;
@@ -405,15 +434,15 @@ protected:
                 continue;
             }
             const NObject_Character& hero = *g_pNCharMgr->getMainPlayer();
-            const NObject_Character* monster = NearestMonsterInSight();
-            const float ahead = monster ? monster->getPositionX() - hero.getPositionX() : 1;
-            const int arrow = ahead > 0 ? kRightButton : kLeftButton;
-            if (arrow != held) {
+            const NObject_Character* monster = NearestMonsterWithinReach();
+            const bool turn = m_bShownHowToTurn && monster && monster->getPositionX() < hero.getPositionX();
+            const int arrow = turn ? kLeftButton : kRightButton;
+            if (arrow != held || !hero.IsGoMoveKey()) {
                 if (held) Release();
                 Press(arrow, caller);
                 held = arrow;
             }
-            if (monster && std::abs(ahead) < kReach) {
+            if (monster) {
                 TapWithSecondFinger(kAttackButton, caller);
                 if (!std::exchange(struck, true)) Screenshot(fmt::format("first_fight_{}", GetParam().name));
             }
@@ -438,13 +467,14 @@ protected:
     static constexpr float kStep = 0.2f;
 };
 
-// Holding the arrows and tapping the sword wins the fight before the clock runs out, without the automatic fight.
+// Holding the right arrow and tapping the sword wins the fight before the clock runs out, without the automatic fight.
 TEST_P(FirstFight, IsWonByHand) {
     ASSERT_NO_FATAL_FAILURE(FollowTheLessonIntoTheFight());
     ASSERT_FALSE(g_pNCharMgr->getMainPlayer()->GetAiMode());
-    FightByHand();
-    EXPECT_TRUE(g_pNStage->IsWin());
+    ASSERT_NO_FATAL_FAILURE(FightByHand());
     EXPECT_EQ(m_fBeyondTheScreen, 0) << "the hero stood partly beyond the screen's edge";
+    // A lost fight leaves no hero to ask about.
+    ASSERT_TRUE(g_pNStage->IsWin());
     ASSERT_TRUE(RunUntil([] { return IsPopUpShown(PopUp::Result); }));
     EXPECT_EQ(LastRequest(Id::GameResult).Int("bClear"), 1);
     EXPECT_FALSE(g_pNCharMgr->getMainPlayer()->GetAiMode());
