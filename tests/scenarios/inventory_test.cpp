@@ -576,16 +576,24 @@ TEST_F(Inventory, ShowsWhichSetsTheHeroesCompleteAndPicksAHeroFromOne) {
     Screenshot("inventory_sets");
     // Aldric and Lyra, and the classes of the veteran's heroes, complete all but the set that asks for four stars.
     EXPECT_EQ(TextsInRows(kFirstSetTitle),
-              (std::vector<std::string>{"Old Friends", "Sworn Friends", "Shield Wall", "Balanced Company"}));
+              (std::vector<std::string>{"Old Friends: HP +100", "Sworn Friends: HP +100, Attack +15",
+                                        "Shield Wall: Defence +5", "Balanced Company: HP +100, Attack +15"}));
     const auto applied = [this](int row) { return WidgetOf(test::InRow(row, kFirstSetApplied))->isVisible(); };
     EXPECT_EQ(std::vector<bool>({applied(0), applied(1), applied(2), applied(3)}),
               std::vector<bool>({true, false, true, true}));
     EXPECT_EQ(TextsInRows(kFirstSetRequirement), std::vector<std::string>{"These heroes, each at 4+ stars"});
-    // Old Friends asks for two heroes: its last two places are locked, with no grade to meet.
+    // Old Friends asks for two heroes: its last two places are locked, with no grade to meet. Shield Wall asks for
+    // the warriors and the knights, class 0 and class 1: neither place is locked.
     constexpr int kPlaceGrade = 775 + 7;
-    EXPECT_EQ(std::vector<bool>({IsShown(kPlaceGrade), IsShown(kPlaceGrade + 9), IsShown(kPlaceGrade + 18),
-                                 IsShown(kPlaceGrade + 27)}),
-              std::vector<bool>({true, true, false, false}));
+    constexpr int kPlaceLock = 775 + 8;
+    const auto places = [this](int row, int tag) {
+        std::vector<bool> shown;
+        for (int place = 0; place < 4; ++place) shown.push_back(IsShown(test::InRow(row, tag + 9 * place)));
+        return shown;
+    };
+    EXPECT_EQ(places(0, kPlaceGrade), std::vector<bool>({true, true, false, false}));
+    EXPECT_EQ(places(0, kPlaceLock), std::vector<bool>({false, false, true, true}));
+    EXPECT_EQ(places(2, kPlaceLock), std::vector<bool>({false, false, true, true}));
 
     // A place of a set of classes names no hero; one of a set of heroes picks that hero.
     Tap(test::InRow(2, kSecondPlace));

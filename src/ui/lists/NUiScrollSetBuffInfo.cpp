@@ -147,7 +147,9 @@ void NUiScrollSetBuffInfo::SetItemInfo(stUiSetBuffInfo& row, int index) {
         // After the icon, which shows itself for any grade: an empty place has no grade to meet.
         NUiHelper::SetGradeIcon(slot.m_Grade, set.needGrade, 0);
         Show(slot.m_Grade.m_UiPaneImg, value >= 0);
-        Show(slot.m_UiPaneLock, value < 1);
+        // No hero has id 0, but class 0 is the warriors: in a set of classes only a negative value is an empty place,
+        // and a met place of warriors shows no lock.
+        Show(slot.m_UiPaneLock, value < (set.matchBy == PartyBuffMatch::HeroClass ? 0 : 1));
         if (value >= 0 && !qualified) complete = false;
 
         const bool asReference = m_eListType == ListType::Codex;
