@@ -12,6 +12,7 @@
 #include "battle/stage/NCharMgr.h"
 #include "battle/stage/NMapMgr.h"
 #include "battle/stage/NStage.h"
+#include "battle/stage/NZoneMgr.h"
 #include "core/BuildSettings.h"
 #include "core/NIndicator.h"
 #include "data/GameText.h"

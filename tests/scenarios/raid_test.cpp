@@ -401,6 +401,22 @@ TEST_F(Raid, ALockedRoomTakesTheRightPasswordAndItsHostHandsOverOnLeaving) {
     RunUntilHeard([] { return PartySize() == 1; });
 }
 
+// Every device puts its own hero on one spot of the waiting room: a member who comes in is given another, away from
+// the host's.
+TEST_F(Raid, AMemberWhoComesInStandsApartFromTheHost) {
+    OpenRaidLobby();
+    OtherMember host(m_Servers.RaidLobby().Port());
+    host.Create(kGolemRaid, kPairPassword);
+    JoinLockedRoom(kPairPassword);
+    EnterBattleScene();
+    RunUntilHeard([] { return PartySize() == 2; });
+    RunFrames(2);
+    Screenshot("raid_room_newcomer");
+    const NObject_Character& me = *g_pNCharMgr->getMainPlayer();
+    const engine::Rect figure = me.getWorldBoundingBox();
+    EXPECT_GE(std::abs(me.getPositionX() - NZoneMgr::kStartPos.x), (figure.maxX() - figure.minX()) / 2);
+}
+
 // A quick join knows no password: the one of the player's last room is not sent to the room that the server picked.
 TEST_F(Raid, AQuickJoinEntersAnOpenRoomWhateverPasswordThePlayerLastUsed) {
     OpenRaidLobby();

@@ -1,5 +1,8 @@
 #include "sandbox/server/realtime/RaidBattleServer.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "core/BuildSettings.h"
 #include "net/realtime/wire/RaidDatagrams.h"
 #include "net/realtime/wire/RaidGamePackets.h"
@@ -11,6 +14,13 @@ namespace {
 using Message = RaidGameMessage;
 
 constexpr int kBossDeathPhase = 100;
+// Every device puts its own hero on one spot of the waiting room, so the room is lined up each time a member comes
+// in: the first on that spot, the others further to the left in the order in which they came, clear of the buttons.
+constexpr float kFirstSpotX = 400;
+constexpr float kSpotSpacing = 90;
+// From the first spot to the last, however many came: the last stays inside the hall.
+constexpr float kMostLineWidth = 350;
+constexpr float kSpotY = 230;
 
 }  // namespace
 
@@ -52,7 +62,9 @@ void RaidBattleServer::OnPacket(Link& link, PacketBytes packet) {
             SendRoomMates(player.roomNumber, AsMessage(Message::InHeroInfoAck, stHeroMessage{.hero = player.hero}),
                           &link);
             player.onMap = true;
-            return SendRoom(link, Message::MapUserListAck);
+            player.arrival = ++m_nArrivals;
+            SendRoom(link, Message::MapUserListAck);
+            return LineUp(player.roomNumber);
         case Message::ReadyReq:
             player.ready = number == 1;
             return SendRoomMates(player.roomNumber,
@@ -122,6 +134,24 @@ void RaidBattleServer::Enter(Link& link, PacketBytes packet) {
     SendRoom(link, Message::MapUserInfoAck);
 }
 
+void RaidBattleServer::LineUp(int roomNumber) {
+    if (m_Battles[roomNumber].started) return;
+    std::vector<const Player*> members;
+    for (const auto& [link, player] : m_Players) {
+        if (player.roomNumber == roomNumber && player.onMap && player.hero.nUID > 0) members.push_back(&player);
+    }
+    if (members.size() < 2) return;
+    std::ranges::sort(members, {}, &Player::arrival);
+    const float spacing = std::min(kSpotSpacing, kMostLineWidth / static_cast<float>(members.size() - 1));
+    st_rtInitPos spots;
+    for (std::size_t k = 0; k < members.size() && k < spots.nUID.size(); ++k) {
+        spots.nUID[k] = members[k]->hero.nUID;
+        spots.fX[k] = kFirstSpotX - spacing * static_cast<float>(k);
+        spots.fY[k] = kSpotY;
+    }
+    SendRoomMates(roomNumber, spots);
+}
+
 void RaidBattleServer::SendRoom(Link& link, RaidGameMessage type) const {
     const Player& self = m_Players.at(&link);
     stRaidUserInfo room = AsMessage(type, stRaidUserInfo{.nResult = stRaidUserInfo::kOk});
@@ -149,6 +179,7 @@ void RaidBattleServer::StartSpawn(Link& link) {
         const std::lock_guard lock(m_Hall->mutex);
         if (RaidHall::Room* room = m_Hall->Find(host.roomNumber)) room->started = true;
     }
+    m_Battles[host.roomNumber].started = true;
     SendRoomMates(host.roomNumber, AsMessage(Message::StartMobRegenAck, stNumberMessage{.nValue = 1}));
 }
 

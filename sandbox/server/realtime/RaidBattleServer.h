@@ -34,15 +34,21 @@ private:
         bool ready = false;
         // From the end of their loading on.
         bool onMap = false;
+        // When their loading ended, counted over all rooms: the order of the room's spots.
+        int arrival = 0;
         std::int64_t damage = 0;
         // Their hero has died in the battle.
         bool fallen = false;
     };
     struct Battle {
         bool bossDead = false;
+        // The boss's spawn has begun: the room is no longer lined up.
+        bool started = false;
     };
 
     void Enter(Link& link, PacketBytes packet);
+    // Gives each member of the room a spot of the waiting room of his own, in the order in which they came.
+    void LineUp(int roomNumber);
     void SendRoom(Link& link, RaidGameMessage type) const;
     void StartSpawn(Link& link);
     void CountDamage(Link& link, const stMobDamage& report);
@@ -63,6 +69,7 @@ private:
     std::shared_ptr<RaidHall> m_Hall;
     std::map<Link*, Player> m_Players;
     std::map<int, Battle> m_Battles;
+    int m_nArrivals = 0;
 };
 
 }  // namespace server
