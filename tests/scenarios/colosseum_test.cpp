@@ -176,23 +176,47 @@ TEST_F(Colosseum, OneWindowAloneFightsTheServersMonstersAndFinishesTheMatch) {
     EXPECT_THAT(TextsInRows(kLogRoom), ElementsAre("Zone Lv.20~", "Zone Lv.20~", "Zone Lv.1~"));
 }
 
-// Alone against the server's monsters: each one felled is a kill, both come back once both have fallen, and the result
-// counts the kills.
+// The server's monsters do not wait where they came on: they walk up to the player, and stop before him.
+TEST_F(Colosseum, TheServersMonstersWalkUpToAPlayerWhoStandsStill) {
+    constexpr float kBeforeHim = 150;
+    EnterMatch();
+    NObject_Character* slime = nullptr;
+    RunUntilHeard([&] { return (slime = g_pNCharMgr->GetFindNIDMob(kFirstMonster)) != nullptr; });
+    const auto gap = [&slime] { return std::abs(slime->getPositionX() - Me()->getPositionX()); };
+    // Away from it first, to the left end of the field.
+    constexpr float kFieldsLeftEnd = 200;
+    Press(kLeft);
+    RunUntilHeard([] { return Me()->getPositionX() < kFieldsLeftEnd; });
+    Release();
+    ASSERT_GT(gap(), 2 * kBeforeHim);
+    RunSeconds(8);
+    Screenshot("colosseum_monsters_come");
+    EXPECT_LE(gap(), kBeforeHim);
+    EXPECT_EQ(slime->GetMotState(), MotionState::Stand);
+    LeaveMatch();
+}
+
+// Alone against the server's monsters, which walk up to the player: each one felled is a kill, both come back once
+// both have fallen, and the result counts the kills.
 TEST_F(Colosseum, TheServersMonstersComeBackAndEachOneFelledIsAKill) {
     EnterMatch();
     const auto standing = [](int heroId) {
         NObject_Character* monster = g_pNCharMgr->GetFindNIDMob(heroId);
         return monster && !monster->IsDie() ? monster : nullptr;
     };
-    for (const int heroId : {kFirstMonster, kSecondMonster}) {
-        SCOPED_TRACE(heroId);
-        RunUntilHeard([&] { return standing(heroId) != nullptr; });
-        for (float fought = 0; standing(heroId) && !HasFailure(); fought += kStep) {
-            ASSERT_LT(fought, kLinkPatience) << "it did not fall";
-            Approach([&] { return standing(heroId); });
-            TryTap(kAttack);
-            RunSeconds(kStep);
-        }
+    const auto nearestStanding = [&standing] {
+        NObject_Character* first = standing(kFirstMonster);
+        NObject_Character* second = standing(kSecondMonster);
+        if (!first || !second) return first ? first : second;
+        const float me = Me()->getPositionX();
+        return std::abs(first->getPositionX() - me) <= std::abs(second->getPositionX() - me) ? first : second;
+    };
+    RunUntilHeard([&] { return standing(kFirstMonster) && standing(kSecondMonster); });
+    for (float fought = 0; nearestStanding() && !HasFailure(); fought += kStep) {
+        ASSERT_LT(fought, 2 * kLinkPatience) << "they did not fall";
+        Approach(nearestStanding);
+        TryTap(kAttack);
+        RunSeconds(kStep);
     }
     RunUntilHeard([&] { return standing(kFirstMonster) && standing(kSecondMonster); });
     RunUntilIdle();

@@ -1,23 +1,36 @@
 #include "sandbox/server/realtime/FieldServer.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "battle/objects/NObject_Character.h"
+#include "battle/objects/ObjectKinds.h"
 #include "core/BuildSettings.h"
 #include "net/realtime/wire/FieldDatagrams.h"
 #include "net/realtime/wire/FieldPackets.h"
+#include "net/realtime/wire/PlayerDatagrams.h"
 
 namespace server {
 namespace {
 
-// They stand still along the ground, out of the way of where the players arrive, and come back once all have fallen.
-// Each is a kill for whoever dealt the last blow.
+// They wait along the ground, out of the way of where the players arrive, walk up to the nearest player that the field
+// has heard of and stand before him, and come back once all have fallen. Each is a kill for whoever dealt the last
+// blow. Their speeds are those of their rows, at which the devices walk them between two of the server's words.
 struct MonsterKind {
     int heroId;
     int hp;
     float x;
+    float speed;
 };
-constexpr MonsterKind kMonsters[] = {{101, 600, 900}, {102, 450, 1300}};
+constexpr MonsterKind kMonsters[] = {{101, 600, 900, 110}, {102, 450, 1300, 170}};
 constexpr float kMonsterGround = 230;
+// How far before a player the first monster stops, the next one further off, and how near to that spot counts as
+// there.
+constexpr float kStandOff = 90;
+constexpr float kRankGap = 70;
+constexpr float kNearEnough = 5;
+// Each player's device syncs its hero once a second of its own clock.
+constexpr float kSyncSeconds = 1;
 // The fallen leave the field before they come back: after this many syncs of the players' devices, one a second each.
 constexpr int kSyncsUntilComeback = 3;
 
@@ -82,8 +95,14 @@ void FieldServer::OnDatagram(Link& link, PacketBytes datagram) {
     for (const auto& [other, player] : m_Players) {
         if (other != &link && player.onField) other->SendDatagram(datagram);
     }
-    if (ReadRecord<stUDPHeader>(datagram).nType == ToInt(FieldDatagram::Sync) && m_nSyncsUntilComeback > 0 &&
-        --m_nSyncsUntilComeback == 0) {
+    if (ReadRecord<stUDPHeader>(datagram).nType != ToInt(FieldDatagram::Sync)) return;
+    if (Player& player = m_Players[&link]; player.onField) {
+        player.x = ReadRecord<udpSync_t>(datagram).fX;
+        player.synced = true;
+        const auto onField = std::ranges::count_if(m_Players, [](const auto& entry) { return entry.second.onField; });
+        MoveMonsters(kSyncSeconds / static_cast<float>(onField));
+    }
+    if (m_nSyncsUntilComeback > 0 && --m_nSyncsUntilComeback == 0) {
         BringMonstersBack();
         for (const auto& [other, player] : m_Players) {
             if (player.onField) SendMonsters(*other);
@@ -97,8 +116,39 @@ bool FieldServer::AllMonstersFallen() const {
 
 void FieldServer::BringMonstersBack() {
     m_Monsters.clear();
-    for (const MonsterKind& kind : kMonsters) m_Monsters.push_back({kind.heroId, kind.hp, kind.x, kind.hp});
+    for (const MonsterKind& kind : kMonsters) m_Monsters.push_back({kind.heroId, kind.hp, kind.x, kind.hp, kind.speed});
     m_nSyncsUntilComeback = 0;
+}
+
+// `seconds` of the field's time have passed: each living monster walks on towards the nearest player, and the field
+// hears where it is whenever it walks or stops.
+void FieldServer::MoveMonsters(float seconds) {
+    for (float standOff = kStandOff; Monster & monster : m_Monsters) {
+        const Player* nearest = nullptr;
+        for (const auto& [link, player] : m_Players) {
+            if (!player.onField || !player.synced) continue;
+            if (!nearest || std::abs(player.x - monster.x) < std::abs(nearest->x - monster.x)) nearest = &player;
+        }
+        if (monster.hp <= 0 || !nearest) continue;
+        const float goal = nearest->x + (nearest->x < monster.x ? standOff : -standOff);
+        standOff += kRankGap;
+        const bool arrived = std::abs(goal - monster.x) <= kNearEnough;
+        if (arrived && !monster.walking) continue;
+        monster.walking = !arrived;
+        monster.facing = (arrived ? nearest->x : goal) < monster.x ? Facing::Left : Facing::Right;
+        if (monster.walking) {
+            const float step = monster.speed * seconds;
+            monster.x = goal < monster.x ? std::max(goal, monster.x - step) : std::min(goal, monster.x + step);
+        }
+        stMobSync sync{.mob = {.nMobID = monster.heroId,
+                               .nHp = monster.hp,
+                               .nDir = ToInt(monster.facing),
+                               .fX = monster.x,
+                               .fY = kMonsterGround},
+                       .nState = ToInt(monster.walking ? ServerMobState::Run : ServerMobState::Stop)};
+        sync.mob.header = stTcpHeader::Plain(FieldMessage::MobSyncAck, sizeof sync);
+        SendToField(sync);
+    }
 }
 
 void FieldServer::Enter(Link& link) {

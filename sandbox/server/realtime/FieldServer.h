@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "battle/objects/ObjectKinds.h"
 #include "sandbox/server/realtime/LinkServer.h"
 #include "state/records/HeroRecords.h"
 
@@ -33,6 +34,9 @@ private:
         // From the end of their loading until their result.
         bool onField = false;
         int kills = 0;
+        // Where their hero stood at their last sync, once there has been one.
+        float x = 0;
+        bool synced = false;
     };
 
     struct Monster {
@@ -40,11 +44,15 @@ private:
         int maxHp;
         float x;
         int hp;
+        float speed;
+        bool walking = false;
+        Facing facing = Facing::Left;
     };
 
     void Enter(Link& link);
     bool AllMonstersFallen() const;
     void BringMonstersBack();
+    void MoveMonsters(float seconds);
     void HitMonster(const Player& attacker, PacketBytes packet);
     void SendMonsters(Link& link) const;
     void Leave(Link& link);
