@@ -1,0 +1,80 @@
+// The lobby hub and the screens that it opens, at every shape of screen.
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "core/NGameConfig.h"
+#include "engine/scene/Director.h"
+#include "state/Screens.h"
+#include "tests/support/Scenario.h"
+#include "ui/lobby/NUiGameLobby.h"
+#include "ui/toolkit/NUiGamePopUpMgr.h"
+#include "ui/toolkit/widgets/NUiScrollView.h"
+
+namespace {
+
+using engine::Rect;
+
+enum HubTag { kTown = 10, kWorldMapButton = 93 };
+
+constexpr int kBuildings = 11;
+constexpr int BuildingName(int building) {
+    return 22 + 14 * building;
+}
+constexpr int kSideButtons[] = {298, 305, 314, 310};
+
+struct Shape {
+    const char* name;
+    engine::Size size;
+};
+
+constexpr Shape kShapes[] = {{"phone", kDesignSize}, {"wide", {1560, 720}}, {"tablet", test::kTabletScreen}};
+
+class HubShapes : public test::Scenario, public testing::WithParamInterface<Shape> {
+protected:
+    static NUiGameLobby* Hub() { return screens::LobbyHub(); }
+    static Rect BoxOf(int tag) { return Hub()->GetFindTagUi(tag)->getWorldBoundingBox(); }
+
+    // The names of the buildings on the screen that one of the side buttons lies over, or that run off the screen's
+    // right edge, where the side buttons stand.
+    std::vector<std::string> CoveredNames() {
+        const float width = engine::Director::instance().getVisibleSize().width;
+        std::vector<std::string> covered;
+        for (int building = 0; building < kBuildings; ++building) {
+            NUiPane* name = Hub()->GetFindTagUi(BuildingName(building));
+            if (!name || !test::CanBeSeen(*name)) continue;
+            // From the plate's left end to its right end.
+            const Rect left = BoxOf(BuildingName(building) - 2);
+            const Rect right = BoxOf(BuildingName(building) - 1);
+            const Rect plate(left.origin, {right.maxX() - left.minX(), left.size.height});
+            const bool underAButton =
+                std::ranges::any_of(kSideButtons, [&](int button) { return plate.intersects(BoxOf(button)); });
+            if (underAButton || plate.maxX() > width) covered.push_back(TextOf(name));
+        }
+        return covered;
+    }
+};
+
+TEST_P(HubShapes, TheTownFillsTheScreenUnderTheBarAndTheSideButtonsCoverNoBuildingsName) {
+    LogIn(Preset::Veteran, GetParam().size);
+    Screenshot(fmt::format("hub_{}", GetParam().name));
+    const float height = engine::Director::instance().getVisibleSize().height;
+
+    // The upper row's roofs stand under the top bar, with no band of bare sky above them.
+    EXPECT_GT(BoxOf(kWorldMapButton).maxY(), 0.8f * height);
+    EXPECT_THAT(CoveredNames(), testing::IsEmpty()) << "where the town opens";
+
+    auto* town = WidgetOf<NUiScrollView>({Hub(), kTown});
+    for (float last = 1; town->getContentOffset().x != last;) {
+        last = town->getContentOffset().x;
+        Drag(town, {-300, 0});
+    }
+    Screenshot(fmt::format("hub_{}_east", GetParam().name));
+    EXPECT_THAT(CoveredNames(), testing::IsEmpty()) << "at the town's eastern end";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, HubShapes, testing::ValuesIn(kShapes),
+                         [](const testing::TestParamInfo<Shape>& shape) { return std::string(shape.param.name); });
+
+}  // namespace
