@@ -1,10 +1,11 @@
-// The lobby hub and the screens that it opens, at every shape of screen.
+// The lobby hub, and what opens over it, at every shape of screen.
 
 #include <fmt/format.h>
 
 #include <algorithm>
 
 #include "core/NGameConfig.h"
+#include "core/enums/ePOPUP_TYPE.h"
 #include "engine/scene/Director.h"
 #include "state/Screens.h"
 #include "tests/support/Scenario.h"
@@ -17,6 +18,7 @@ namespace {
 using engine::Rect;
 
 enum HubTag { kTown = 10, kWorldMapButton = 93 };
+enum PrologueTag { kScene = 2, kCaptionBand = 5, kScenesButton = 7, kSkip = 8 };
 
 constexpr int kBuildings = 11;
 constexpr int BuildingName(int building) {
@@ -33,6 +35,11 @@ constexpr Shape kShapes[] = {{"phone", kDesignSize}, {"wide", {1560, 720}}, {"ta
 
 class HubShapes : public test::Scenario, public testing::WithParamInterface<Shape> {
 protected:
+    void BeforeFrame() override {
+        if (m_bFirstStart) g_pNGameConfig->SetSeeOpening(false);
+    }
+    bool m_bFirstStart = false;
+
     static NUiGameLobby* Hub() { return screens::LobbyHub(); }
     static Rect BoxOf(int tag) { return Hub()->GetFindTagUi(tag)->getWorldBoundingBox(); }
 
@@ -72,6 +79,29 @@ TEST_P(HubShapes, TheTownFillsTheScreenUnderTheBarAndTheSideButtonsCoverNoBuildi
     }
     Screenshot(fmt::format("hub_{}_east", GetParam().name));
     EXPECT_THAT(CoveredNames(), testing::IsEmpty()) << "at the town's eastern end";
+}
+
+TEST_P(HubShapes, ThePrologueFillsTheScreenAndItsSkipStandsInTheCorner) {
+    m_bFirstStart = true;
+    LogIn(Preset::New, GetParam().size);
+    m_bFirstStart = false;
+    ASSERT_TRUE(IsPopUpShown(ePOPUP_TYPE::Opening));
+    RunSeconds(2);
+    Screenshot(fmt::format("prologue_{}", GetParam().name));
+
+    auto* prologue = g_pNPopUpMgr->GetPopUp(ePOPUP_TYPE::Opening);
+    const Rect screen({}, engine::Director::instance().getVisibleSize());
+    const auto boxOf = [&](int tag) { return prologue->GetFindTagUi(tag)->getWorldBoundingBox(); };
+    const auto covers = [&](const Rect& box) {
+        return box.minX() <= screen.minX() + 1 && box.maxX() >= screen.maxX() - 1 && box.minY() <= screen.minY() + 1 &&
+               box.maxY() >= screen.maxY() - 1;
+    };
+    // No black bars beside the scene, and every touch on it reaches the scene's button.
+    EXPECT_TRUE(covers(boxOf(kScene)));
+    EXPECT_TRUE(covers(boxOf(kScenesButton)));
+    EXPECT_NEAR(boxOf(kCaptionBand).size.width, screen.size.width, 1);
+    EXPECT_GT(boxOf(kSkip).maxX(), screen.maxX() - 40);
+    EXPECT_GT(boxOf(kSkip).maxY(), screen.maxY() - 40);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, HubShapes, testing::ValuesIn(kShapes),
