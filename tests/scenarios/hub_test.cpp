@@ -18,6 +18,7 @@ namespace {
 using engine::Rect;
 
 enum HubTag { kTown = 10, kWorldMapButton = 93 };
+enum FlagTag { kHubFlag = 232, kThirdFlagOfTheFirstRow = 36, kFlagsDone = 40 };
 enum PrologueTag { kScene = 2, kCaptionBand = 5, kScenesButton = 7, kSkip = 8 };
 
 constexpr int kBuildings = 11;
@@ -102,6 +103,28 @@ TEST_P(HubShapes, ThePrologueFillsTheScreenAndItsSkipStandsInTheCorner) {
     EXPECT_NEAR(boxOf(kCaptionBand).size.width, screen.size.width, 1);
     EXPECT_GT(boxOf(kSkip).maxX(), screen.maxX() - 40);
     EXPECT_GT(boxOf(kSkip).maxY(), screen.maxY() - 40);
+}
+
+class Hub : public test::Scenario {
+protected:
+    static int HubFlag() { return screens::LobbyHub()->GetFindTagUi(kHubFlag)->GetSprIdx(); }
+};
+
+TEST_F(Hub, AnEnglishPlayersFlagIsNotKoreasAndAPickedFlagOutlastsAChangeOfLanguage) {
+    enum Nation { kChina = 2, kUnitedStates = 11 };
+    LogIn();
+    EXPECT_EQ(HubFlag(), kUnitedStates);
+
+    const NUiGamePopUpBase* flags = g_pNPopUpMgr->AddPopUp(ePOPUP_TYPE::Flag);
+    RunUntilIdle();
+    Tap({flags, kThirdFlagOfTheFirstRow});
+    Tap({flags, kFlagsDone});
+    EXPECT_EQ(HubFlag(), kChina);
+    // The server hears of the language after the user info of the log-in that follows, and tells it at the next.
+    g_pNGameConfig->SetLanguage(eLANGUAGE_TYPE::German, false);
+    LogInAgain();
+    LogInAgain();
+    EXPECT_EQ(HubFlag(), kChina);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, HubShapes, testing::ValuesIn(kShapes),

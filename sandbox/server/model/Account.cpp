@@ -46,6 +46,29 @@ stCharInfo MakeHero(const Realm& realm, int heroId, int level) {
     return hero;
 }
 
+int NationOf(eLANGUAGE_TYPE language) {
+    enum Flag { kKorea = 0, kJapan = 1, kChina = 2, kThailand = 3, kVietnam = 4, kIndonesia = 5, kGermany = 6 };
+    enum MoreFlags { kFrance = 7, kSpain = 8, kPortugal = 9, kUnitedStates = 11 };
+    using Language = eLANGUAGE_TYPE;
+    switch (language) {
+        case Language::Korean: return kKorea;
+        case Language::German: return kGermany;
+        case Language::French: return kFrance;
+        case Language::ChineseSimplified:
+        case Language::ChineseTraditional: return kChina;
+        case Language::Japanese: return kJapan;
+        case Language::Portuguese: return kPortugal;
+        case Language::Spanish: return kSpain;
+        case Language::Thai: return kThailand;
+        case Language::Indonesian: return kIndonesia;
+        case Language::Vietnamese: return kVietnam;
+        // The chart has no flag of its own for these.
+        case Language::English:
+        case Language::Russian: return kUnitedStates;
+    }
+    return kUnitedStates;
+}
+
 Account::Account(Realm& realm, int uid, Preset preset)
     : realm(realm), uid(uid), preset(preset), m_StaminaCountedAt(Now()) {}
 

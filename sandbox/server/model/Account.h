@@ -25,6 +25,9 @@ enum class Preset {
     Veteran,
 };
 
+// The flag of the sample Flag chart that goes with a language, until the player picks one.
+int NationOf(eLANGUAGE_TYPE language);
+
 // Entries into a game mode that are left today.
 struct Tickets {
     int left = 0;
@@ -96,8 +99,9 @@ public:
 
     std::string nickName;
     int avatar = 1;
-    int nation = 0;
     eLANGUAGE_TYPE language = eLANGUAGE_TYPE::English;
+    int nation = NationOf(language);
+    bool nationChosen = false;
     std::set<int> tutorials;
     bool firstLoginToday = false;
     int loginCount = 1;

@@ -51,12 +51,16 @@ JsonBuilder SetAvatar(Account& account, const JsonView& request) {
 
 // The title sends this before a log-in, too.
 JsonBuilder SetLanguage(Realm& realm, const JsonView& request) {
-    if (Account* account = FindSender(realm, request)) account->language = request.Enum<eLANGUAGE_TYPE>("LangID");
+    Account* account = FindSender(realm, request);
+    if (!account) return Ok();
+    account->language = request.Enum<eLANGUAGE_TYPE>("LangID");
+    if (!account->nationChosen) account->nation = NationOf(account->language);
     return Ok();
 }
 
 JsonBuilder SetNation(Account& account, const JsonView& request) {
     account.nation = request.Int("nID");
+    account.nationChosen = true;
     return Ok();
 }
 
