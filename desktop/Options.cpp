@@ -70,7 +70,8 @@ struct Flag {
 };
 
 constexpr Flag kFlags[] = {
-    {"--account", "new|veteran", "start from nothing, or with heroes and riches (default)", TakeAccount},
+    {"--account", "new|veteran",
+     "start from nothing, or with heroes and riches (default); with --server, the kind of its accounts", TakeAccount},
     {"--server", "HOST:PORT", "use a running web server instead of starting the stand-in", TakeServer},
     {"--resources", "DIR", "use these resource files instead of the sample content",
      TakeText<&Options::resourceFolder>},

@@ -84,8 +84,9 @@ std::vector<desktop::JavaPart::Friend> MakeFacebookFriends(server::StandIns& ser
 
 void PrepareSettings(const desktop::Options& options) {
     if (!g_pNGameConfig->LoadConfig()) g_pNGameConfig->SetLanguage(eLANGUAGE_TYPE::English, false);
-    // The stand-in's account is made anew at every start, and the prologue goes with a new one.
-    if (options.webHost.empty()) g_pNGameConfig->SetSeeOpening(options.account == server::Preset::Veteran);
+    // The prologue goes with a new account. The stand-in makes one anew at every start, of the kind that `--account`
+    // names; a running server makes its own kind, which `--account` names too.
+    g_pNGameConfig->SetSeeOpening(options.account == server::Preset::Veteran);
 }
 
 void Run(const desktop::Options& options) {

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/NGameConfig.h"
 #include "engine/io/FileUtils.h"
 #include "engine/render/Image.h"
 #include "sandbox/server/StandIns.h"
@@ -56,6 +57,22 @@ TEST_F(Program, PlaysOnAServerThatIsAlreadyRunning) {
     server::StandIns servers(test::ResourceDir(), server::Preset::Veteran);
     EXPECT_EQ(Start("--size 284x160 --frames 3000 --until-hub --account new --server " + servers.Web().Host()), 0)
         << Output();
+}
+
+TEST_F(Program, OnAServerThatIsAlreadyRunningTheVeteranHasSeenThePrologueAndANewPlayerHasNot) {
+    server::StandIns servers(test::ResourceDir(), server::Preset::Veteran);
+    // Whether the settings that the game kept in `data` say that the prologue has been seen.
+    const auto prologueSeen = [&](std::string_view data, std::string_view account) {
+        EXPECT_EQ(Start(fmt::format("--size 284x160 --frames 3000 --until-hub --data {} {} --server {}", data, account,
+                                    servers.Web().Host())),
+                  0)
+            << Output();
+        engine::FileUtils::instance().setDataFolder((m_Folder.Path() / data).string());
+        EXPECT_TRUE(g_pNGameConfig->LoadConfig());
+        return g_pNGameConfig->GetSeeOpening();
+    };
+    EXPECT_TRUE(prologueSeen("left", ""));
+    EXPECT_FALSE(prologueSeen("right", "--account new"));
 }
 
 TEST_F(Program, ExplainsItsOptions) {
