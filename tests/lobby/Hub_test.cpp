@@ -130,7 +130,7 @@ TEST_F(Hub, TheTownStartsOnTheWorldMapAndItsBackgroundLagsBehind) {
     Screenshot("hub_wide");
 
     // From wherever the town stands, the building ends up just inside the screen.
-    Drag(On(kTownView), {-50, 0});
+    Drag(On(kTownView), {-20, 0});
     TheHub().CheckSingleModeBtnPos();
     EXPECT_NEAR(TheHub().GetSingleModeBtn()->getWorldBoundingBox().maxX(), 1400, 1);
 }
