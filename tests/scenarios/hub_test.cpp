@@ -7,9 +7,11 @@
 #include "core/NGameConfig.h"
 #include "core/enums/ePOPUP_TYPE.h"
 #include "engine/scene/Director.h"
+#include "state/NMyInfo.h"
 #include "state/Screens.h"
 #include "tests/support/Scenario.h"
 #include "ui/lobby/NUiGameLobby.h"
+#include "ui/popups/script/NScript.h"
 #include "ui/toolkit/NUiGamePopUpMgr.h"
 #include "ui/toolkit/widgets/NUiScrollView.h"
 
@@ -17,7 +19,7 @@ namespace {
 
 using engine::Rect;
 
-enum HubTag { kTown = 10, kWorldMapButton = 93 };
+enum HubTag { kTown = 10, kWorldMapButton = 93, kRaidBuilding = 149 };
 enum FlagTag { kHubFlag = 232, kThirdFlagOfTheFirstRow = 36, kFlagsDone = 40 };
 enum PrologueTag { kScene = 2, kCaptionBand = 5, kScenesButton = 7, kSkip = 8 };
 
@@ -125,6 +127,35 @@ TEST_F(Hub, AnEnglishPlayersFlagIsNotKoreasAndAPickedFlagOutlastsAChangeOfLangua
     LogInAgain();
     LogInAgain();
     EXPECT_EQ(HubFlag(), kChina);
+}
+
+TEST_F(Hub, AnEmptyMailboxOrRoomListSaysSoInWordsThatTheFirstRowCovers) {
+    enum MailTag { kStaminaTab = 12, kFirstCard = 21, kNoMail = 60 };
+    enum RaidTag { kFirstRoom = 24, kNoRoom = 99 };
+    const auto box = [](int tag) { return test::Target(tag).Find()->getWorldBoundingBox(); };
+    const auto covers = [&](int upper, int lower) {
+        return box(upper).contains(box(lower).origin) && box(upper).contains({box(lower).maxX(), box(lower).maxY()});
+    };
+    LogIn(Preset::New);
+    g_pNScript->StopScript();
+    RunUntilIdle();
+    OpenFromHub(LobbyScreen::Mail);
+    ASSERT_GT(g_pNMyInfo->GetMailCountForType(MailKind::Present), 0);
+    EXPECT_TRUE(covers(kFirstCard, kNoMail));
+    Tap(kStaminaTab);
+    ASSERT_EQ(g_pNMyInfo->GetMailCountForType(MailKind::Stamina), 0);
+    EXPECT_FALSE(IsShown(kFirstCard));
+    EXPECT_TRUE(IsShown(kNoMail));
+    Screenshot("mail_empty");
+
+    Back();
+    TapOnHub(kRaidBuilding);
+    ASSERT_TRUE(RunUntil([] { return CurrentScreen() == LobbyScreen::Raid; }));
+    RunUntilIdle();
+    EXPECT_FALSE(IsShown(kFirstRoom));
+    EXPECT_TRUE(IsShown(kNoRoom));
+    EXPECT_TRUE(covers(kFirstRoom, kNoRoom));
+    Screenshot("raid_no_room");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, HubShapes, testing::ValuesIn(kShapes),
