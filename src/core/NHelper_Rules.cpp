@@ -183,7 +183,8 @@ int NHelper::GetResultBonusValue(ResultBonus bonus) {
     const BonusSources* sources = FindBonusSources(bonus);
     if (!sources) return 0;
     const stPackgeInfo* package = g_pNMyInfo->GetPackageInfo(sources->package);
-    return EventPercent(sources->event) + EventPercent(GameEvent::AllBonuses) + (package ? package->nValue : 0);
+    return SaturatedInt(std::int64_t{EventPercent(sources->event)} + EventPercent(GameEvent::AllBonuses) +
+                        (package ? package->nValue : 0));
 }
 
 int NHelper::GetResultBonusAniID(ResultBonus bonus) {

@@ -4,8 +4,12 @@
 
 #include "battle/stage/NStage.h"
 #include "core/Countdown.h"
+#include "core/NHelper.h"
+#include "core/NIndicator.h"
+#include "core/NLobby.h"
 #include "data/GameText.h"
 #include "net/web/Rewards.h"
+#include "state/NGuildInfo.h"
 #include "tests/web/PossessionsTest.h"
 #include "ui/popups/battle/NUiGamePopUpDamage.h"
 #include "ui/popups/hero/NUiGamePopUpHeroEnhance.h"
@@ -261,6 +265,204 @@ TEST_F(Limits, APriceAmountOrCountdownThatTheServerSendsBelow0IsNone) {
     for (const Case& row : cases) {
         row.act();
         EXPECT_EQ(row.observe(), 0) << row.what;
+    }
+}
+
+// A count, level, experience, gain, tax or percent that the replies of the draws, events, single mode, sweeps, heroes,
+// items, cities and the treasure hunt send below 0 is none, one row a place where it enters; a sum of percents stops
+// at an int's limit.
+TEST_F(Limits, ACountLevelTaxOrPercentOfTheDrawsCitiesAndHeroesBelow0IsNone) {
+    enum { kCity = 1, kKnight = 1, kNewDay = 1000, kTaxCollected = 266 };
+    const auto city = [this] { return me.GetCityInfo(kCity); };
+    const auto number = [](const std::function<int()>& read) { return [read] { return std::to_string(read()); }; };
+    struct Case {
+        std::string what;
+        std::function<void()> act;
+        std::function<std::string()> observe;
+        std::string expected = "0";
+    };
+    const auto cityExp = [&](const char* key, int value) {
+        Receive(Id::AddCityExp, {{"Result", 1}, {"Heart", 5}, {"nID", kCity}, {key, value}});
+    };
+    const auto cityWon = [&](const char* key, int value) {
+        Receive(Id::GameResult,
+                JsonBuilder{{"Result", 1}, {"MapID", kCity}, {"nState", city()->nState}, {key, value}}.SetEmptyList(
+                    "LIST"));
+    };
+    const auto sweep = [&](const char* key, int value) {
+        Receive(Id::SweepStart, JsonBuilder{{"Result", 1}}.Append(
+                                    "LIST", {{"UserLevel", me.m_nUserLevel}, {"Exp", me.m_nUserExp}, {key, value}}));
+    };
+    const auto stage = [&](const char* key, int value) {
+        Receive(Id::GetSingleModeInfo, JsonBuilder().Append("LIST", {{"nID", 101}, {key, value}}));
+    };
+    const auto event = [&](const char* key, int value) {
+        Receive(Id::GetEventInfo, JsonBuilder().Append("LIST", {{"nID", GameEvent::GoldBonus}, {key, value}}));
+    };
+    const auto goldEvent = [this] { return *me.GetEventInfoNID(GameEvent::GoldBonus); };
+    int drawnPieces = 0;
+    std::vector<Case> cases = {
+        {"the map pieces of a city",
+         [&] {
+             Receive(Id::GetWorldHeroPieceList, JsonBuilder().Append("LIST", {{"nID", kCity}, {"nCount", -1}}));
+         },
+         number([&] { return city()->nCount; })},
+        {"the most map pieces of a city",
+         [&] {
+             Receive(Id::GetWorldHeroPieceList, JsonBuilder().Append("LIST", {{"nID", kCity}, {"nMaxCount", INT_MIN}}));
+         },
+         number([&] { return me.m_nCityMaxBattleCount; })},
+        {"a city's pending tax",
+         [&] {
+             Receive(Id::UpdateTax, {{"nID", kCity}, {"nTax", INT_MIN}});
+         },
+         number([&] { return city()->nTax; })},
+        {"a city's level, given hearts", [&] { cityExp("nLevel", -1); }, number([&] { return city()->nLevel; })},
+        {"a city's experience, given hearts", [&] { cityExp("nExp", INT_MIN); }, number([&] { return city()->nExp; })},
+        {"a city's tax, given hearts", [&] { cityExp("nTax", -1); }, number([&] { return city()->nTax; })},
+        {"a city's level, won", [&] { cityWon("MapLevel", -1); }, number([&] { return city()->nLevel; })},
+        {"a city's experience, won", [&] { cityWon("MapExp", INT_MIN); }, number([&] { return city()->nExp; })},
+        {"a city's tax, won", [&] { cityWon("nTax", -1); }, number([&] { return city()->nTax; })},
+        {"a city's battles, won", [&] { cityWon("BattleCount", INT_MIN); },
+         number([&] { return city()->nBattleCount; })},
+        {"a city's map pieces, won", [&] { cityWon("nCount", -1); }, number([&] { return city()->nCount; })},
+        {"a city's most map pieces, won", [&] { cityWon("nMaxCount", -1); },
+         number([&] { return me.m_nCityMaxBattleCount; })},
+        {"the taxes collected at once",
+         [&] {
+             Receive(Id::RecvTaxAll, JsonBuilder{{"TotalTax", -1}, {"Gold", me.m_nMoney}}.SetEmptyList("LIST"));
+         },
+         [] { return TakeMessage(); }, GameText(kTaxCollected, NHelper::GetCommaString(0))},
+        {"a sweep's gold gained", [&] { sweep("AddGold", -1); },
+         number([&] { return me.GetSweepListIdx(0)->nAddGold; })},
+        {"a sweep's experience gained", [&] { sweep("AddExp", INT_MIN); },
+         number([&] { return me.GetSweepListIdx(0)->nAddExp; })},
+        {"a single stage's stars", [&] { stage("nStar", INT_MIN); },
+         number([&] { return me.GetSingleModeInfoNID(1)->nStar[0]; })},
+        {"a single stage's plays left", [&] { stage("nCount", -1); },
+         number([&] { return me.GetSingleModeInfoNID(1)->nCount[0]; })},
+        {"a single mission's progress",
+         [&] {
+             Receive(Id::GetSingleModeInfo,
+                     JsonBuilder().Append("MISSIONLIST", {{"nID", 1}, {"MapID", 1}, {"MissionID", 1}, {"Count", -1}}));
+         },
+         number([&] { return me.GetSingleModeInfoNID(1)->Mission[0].nCount; })},
+        {"a hero's level after a battle",
+         [&] {
+             Receive(Id::GameResult, JsonBuilder{{"Result", 1}, {"MapID", kCity}, {"nState", city()->nState}}.Append(
+                                         "LIST", {{"nID", kKnight}, {"nLevel", -1}}));
+         },
+         number([&] { return me.GetCharInfoNID(kKnight)->nLevel; })},
+        {"a hero's experience after a hell floor",
+         [&] {
+             Receive(Id::HellGateHellResult, JsonBuilder{{"Result", 1}, {"NewHellID", 2}}.Append(
+                                                 "LIST", {{"nID", kKnight}, {"nExp", INT_MIN}}));
+         },
+         number([&] { return me.GetCharInfoNID(kKnight)->nExp; })},
+        {"a hero's grade after an upgrade",
+         [&] {
+             Receive(Id::UpgradeHero, {{"Result", 1}, {"HID", kKnight}, {"nGrade", INT_MAX}});
+         },
+         number([&] { return me.GetCharInfoNID(kKnight)->nGrade; }), std::to_string(kMaxHeroGrade)},
+        {"a hero's pieces after an upgrade",
+         [&] {
+             Receive(Id::UpgradeHero, {{"Result", 1}, {"HID", kKnight}, {"nGrade", 1}, {"nPiece", -1}});
+         },
+         number([&] { return me.GetCharInfoNID(kKnight)->nPiece; })},
+        {"the material left after a hero's enhancement",
+         [&] {
+             me.m_nSelectHeroNID = kKnight;
+             me.AddItemInfo({.nSID = kSerial, .nID = kPotion, .nCount = 3});
+             Receive(Id::HeroEnhance, {{"Result", 0}, {"NeedItemID", kPotion}, {"NewItemCount", -1}});
+         },
+         number([&] { return me.GetItemInfoNID(kPotion)->nCount; })},
+        {"a hero ticket's gain from pieces below none, against those held",
+         [&] {
+             me.SetCharPiece(kHero, 5);
+             drawnPieces = ApplyReward(JsonView(JsonBuilder{{"nID", kHero}, {"nPiece", INT_MIN}}.Object()),
+                                       eREWARD_TYPE::ClassTicket1, {})
+                               .drawnCount;
+         },
+         number([&] { return drawnPieces; }), "-5"},
+        {"the free treasure draws of the board",
+         [&] {
+             Receive(Id::GetTreasureHuntInfo, {{"nCount", -1}});
+         },
+         number([&] { return me.m_nTreasureHuntCount; })},
+        {"the free treasure draws after a draw",
+         [&] {
+             // The draw's confirmation raised it.
+             g_pNIndicator->StartIndicator();
+             Receive(Id::GetTreasureHuntReward, {{"Result", 1}, {"FreeCount", INT_MIN}, {"ID", 1}, {"nItemType", 36}});
+         },
+         number([&] { return me.m_nTreasureHuntCount; })},
+        {"the count of a treasure tile",
+         [&] {
+             Receive(Id::GetTreasureHuntInfo, JsonBuilder().Append("LIST", {{"nID", 1}, {"nItemCount", -1}}));
+         },
+         number([&] { return me.GetTreasureHuntInfoIdx(0)->nItemCount; })},
+        {"the seconds to the treasure hunt's end",
+         [&] {
+             Receive(Id::GetEventInfo, JsonBuilder().Append("LIST", {{"nID", GameEvent::TreasureHunt}, {"nSec", -1}}));
+         },
+         number([&] { return static_cast<int>(me.m_fTreasureHuntSec); })},
+        {"an event's percent", [&] { event("Per", INT_MIN); }, number([&] { return goldEvent().nPer; })},
+        {"an event's hours", [&] { event("Hour", -1); }, number([&] { return goldEvent().nHour; })},
+        {"an event's minutes of waiting", [&] { event("WaitMin", -1); }, number([&] { return goldEvent().nWaitMin; })},
+        {"a timed bonus's percent",
+         [&] {
+             Receive(Id::GetUserBonus, JsonBuilder().Append("LIST", {{"nID", 1}, {"eType", 0}, {"nVal", -1}}));
+         },
+         number([&] { return me.GetPackageInfo(PackageBonus::Gold)->nValue; })},
+        {"a result's bonus of two events and a timed bonus at an int's limit",
+         [&] {
+             Receive(Id::GetEventInfo, JsonBuilder()
+                                           .Append("LIST", {{"nID", GameEvent::GoldBonus}, {"Per", INT_MAX}})
+                                           .Append("LIST", {{"nID", GameEvent::AllBonuses}, {"Per", INT_MAX}}));
+             Receive(Id::GetUserBonus, JsonBuilder().Append("LIST", {{"nID", 1}, {"eType", 0}, {"nVal", INT_MAX}}));
+         },
+         number([] { return NHelper::GetResultBonusValue(ResultBonus::Gold); }), std::to_string(INT_MAX)},
+        {"the goods of the day's offer",
+         [&] {
+             Receive(Id::GetDayPackageList, {{"Result", 1}, {"nID", 1}, {"eType_0", 11}, {"nCount_0", -1}});
+         },
+         number([&] { return me.m_DayPackageInfo.Reward[0].nCount; })},
+        {"the count of a drawn item",
+         [&] {
+             Receive(Id::ItemGotcha, {{"Result", 1}, {"SID", kSerial + 1}, {"nID", kPotion}, {"nItemCount", -1}});
+         },
+         number([] { return g_pNLobby->GetGotchaResult(0)->nCount; })},
+        {"the goods of a day of the event calendar",
+         [&] {
+             Receive(Id::GetEventLoginInfo, JsonBuilder{{"Result", 1}}.Append(
+                                                "LIST", {{"nID", kNewDay}, {"ItemType", 0}, {"ItemCount", INT_MIN}}));
+         },
+         number([&] { return me.GetEventLoginInfoID(kNewDay)->nItemCount; })},
+    };
+    // A VIP level raises every daily limit, each from a count of its own.
+    const std::pair<const char*, std::function<int()>> vipCounts[] = {
+        {"PVPCount", [&] { return me.m_nPvPCount; }},
+        {"MaxPVPCount", [&] { return me.m_nPvPMaxCount; }},
+        {"ArenaCount", [] { return g_pNGuildInfo->m_nArenaCount; }},
+        {"MaxArenaCount", [] { return g_pNGuildInfo->m_nArenaMaxCount; }},
+        {"MaxStone", [&] { return me.m_nGolemMaxDayStone; }},
+        {"RaidCount", [&] { return me.m_nRaidCount; }},
+        {"MaxRaidCount", [&] { return me.m_nRaidMaxCount; }},
+        {"WeekBattleCount", [&] { return me.m_nWeekBattleCount; }},
+        {"MaxWeekBattleCount", [&] { return me.m_nWeekBattleMaxCount; }},
+    };
+    for (const auto& [key, read] : vipCounts) {
+        cases.push_back({std::string("a VIP level's ") + key,
+                         [&, key] {
+                             ApplyReward(JsonView(JsonBuilder{{"VIPLevel", 1}, {key, -1}}.Object()),
+                                         eREWARD_TYPE::VipLevelUp, kTreasureHuntRewards);
+                         },
+                         number(read)});
+    }
+    for (const Case& row : cases) {
+        row.act();
+        EXPECT_EQ(row.observe(), row.expected) << row.what;
+        TakePopUps();
     }
 }
 

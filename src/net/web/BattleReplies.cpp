@@ -33,8 +33,8 @@ HeroResult MakeUnchangedHero(int heroId) {
 
 HeroResult RaiseHero(const JsonView& row) {
     HeroResult result = MakeUnchangedHero(row.Int("nID"));
-    result.nLevelAfter = row.Int("nLevel");
-    result.nExpAfter = row.Int("nExp");
+    result.nLevelAfter = row.Count("nLevel");
+    result.nExpAfter = row.Count("nExp");
     if (stCharInfo* hero = g_pNMyInfo->GetCharInfoNID(result.nID)) {
         hero->nLevel = result.nLevelAfter;
         hero->nExp = result.nExpAfter;
@@ -151,11 +151,11 @@ void ShowVictoryWithExp(const JsonView& reply, stBattleResult result) {
     for (const JsonView& row : reply.List("LIST")) heroes.push_back(RaiseHero(row));
 
     result.nLevelBefore = g_pNMyInfo->m_nUserLevel;
-    result.nLevelAfter = reply.Int("UserLevel");
+    result.nLevelAfter = reply.Count("UserLevel");
     result.nExpBefore = g_pNMyInfo->m_nUserExp;
-    result.nExpAfter = reply.Int("Exp");
-    result.nAddGold = reply.Int("AddGold");
-    result.nAddExp = reply.Int("AddExp");
+    result.nExpAfter = reply.Count("Exp");
+    result.nAddGold = reply.Count("AddGold");
+    result.nAddExp = reply.Count("AddExp");
     RevealResult(true, result, heroes);
 }
 

@@ -77,7 +77,7 @@ void StoreEvent(GameEvent id, const JsonView& row, const JsonView& reply) {
     NMyInfo& me = *g_pNMyInfo;
     // The treasure hunt has a button of its own, and is not listed with the others.
     if (id == GameEvent::TreasureHunt) {
-        me.m_fTreasureHuntSec = row.WholeSeconds("nSec");
+        me.m_fTreasureHuntSec = row.RemainingSeconds("nSec");
         me.m_bTreasureHunt = true;
         return;
     }
@@ -85,9 +85,9 @@ void StoreEvent(GameEvent id, const JsonView& row, const JsonView& reply) {
         for (const JsonView& city : reply.List("MAPLIST")) me.AddEventWorldMap(city.Int("nID"));
     }
     me.AddEventInfo({.nID = id,
-                     .nHour = row.Int("Hour"),
-                     .nWaitMin = row.Int("WaitMin"),
-                     .nPer = row.Int("Per"),
+                     .nHour = row.Count("Hour"),
+                     .nWaitMin = row.Count("WaitMin"),
+                     .nPer = row.Count("Per"),
                      .strPeriod = FormatText("%s ~ %s", row.Text("StartTime"), row.Text("EndTime"))});
 }
 
@@ -170,7 +170,7 @@ void NHttpConnector::RecvGetEventLoginInfoAck(const JsonView& reply) {
     for (const JsonView& row : reply.List("LIST")) {
         me.AddEventLoginInfo({.nID = row.Int("nID"),
                               .eItemType = row.Enum<eREWARD_TYPE>("ItemType"),
-                              .nItemCount = row.Int("ItemCount"),
+                              .nItemCount = row.Count("ItemCount"),
                               .nItemID = row.Int("ItemID")});
     }
     for (const JsonView& row : reply.List("RECVLIST")) me.SetEventLoginGetRewardDay(row.Int("nID"));

@@ -56,7 +56,7 @@ void StoreCashCountdown(const JsonView& reply) {
 void StoreDrawnItem(const JsonView& row) {
     const stItemInfo item = ReadItem(row);
     g_pNMyInfo->AddItemInfo(item);
-    g_pNLobby->AddGotchaResult(item.nID, row.Int("nItemCount"), eREWARD_TYPE::Item);
+    g_pNLobby->AddGotchaResult(item.nID, row.Count("nItemCount"), eREWARD_TYPE::Item);
 }
 
 void StoreDrawnPieces(const JsonView& row) {

@@ -75,10 +75,10 @@ void AcceptSkillReply(const JsonView& reply, int stSkillInfo::*raised, void (*pl
 
 void AcceptUpgrade(const JsonView& reply) {
     const int heroId = reply.Int("HID");
-    const int grade = reply.Int("nGrade");
+    const int grade = ReadGrade(reply, "nGrade");
     g_pNMyInfo->SetMoney(reply.Int("Gold"), false);
     if (stCharInfo* hero = g_pNMyInfo->GetCharInfoNID(heroId)) {
-        hero->nPiece = reply.Int("nPiece");
+        hero->nPiece = reply.Count("nPiece");
         hero->nGrade = grade;
     }
 
@@ -102,7 +102,8 @@ void AcceptEnhanceAttempt(const JsonView& reply, bool success) {
     stCharInfo* hero = me.GetCharSelectInfo();
     const bool hadNoLevel = hero && hero->nPlus == 0;
     if (hero) hero->nPlus = plus;
-    if (stItemInfo* material = me.GetItemInfoNID(reply.Int("NeedItemID"))) material->nCount = reply.Int("NewItemCount");
+    if (stItemInfo* material = me.GetItemInfoNID(reply.Int("NeedItemID")))
+        material->nCount = reply.Count("NewItemCount");
 
     if (success && plus >= kNewsworthyPlus) g_pNChatInfo->SendHeroEnhanceMsg(me.m_nSelectHeroNID, plus);
     if (auto* popup = g_pNPopUpMgr->GetPopUp<NUiGamePopUpHeroEnhance>()) {
@@ -220,7 +221,7 @@ void NHttpConnector::RecvGetWorldHeroPieceListAck(const JsonView& reply) {
     for (const JsonView& row : reply.List("LIST")) {
         stCityInfo* city = g_pNMyInfo->GetCityInfo(row.Int("nID"));
         if (!city) continue;
-        city->nCount = row.Int("nCount");
-        g_pNMyInfo->m_nCityMaxBattleCount = row.Int("nMaxCount");
+        city->nCount = row.Count("nCount");
+        g_pNMyInfo->m_nCityMaxBattleCount = row.Count("nMaxCount");
     }
 }

@@ -217,7 +217,7 @@ void NHttpConnector::RecvGetUserBonusAck(const JsonView& reply) {
     for (const JsonView& row : reply.List("LIST")) {
         g_pNMyInfo->AddPackageInfo({.nID = row.Int("nID"),
                                     .eType = row.Enum<PackageBonus>("eType"),
-                                    .nValue = row.Int("nVal"),
+                                    .nValue = row.Count("nVal"),
                                     .fEndSec = row.WholeSeconds("EndSec")});
     }
     if (NUiGameLobby* hub = screens::Switchboard().getUiGameLobby()) hub->SetPackageBonus();

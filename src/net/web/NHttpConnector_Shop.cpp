@@ -117,7 +117,7 @@ stDayPackageInfo ReadDayPackage(const JsonView& reply) {
                              .nPrice = reply.Int("nPrice")};
     for (int i = 0; i < SizeOf(package.Reward); ++i) {
         package.Reward[i] = {reply.Enum<eREWARD_TYPE>(Key("eType_", i)), reply.Int(Key("nID_", i)),
-                             reply.Int(Key("nCount_", i)), reply.Int(Key("eGrade_", i))};
+                             reply.Count(Key("nCount_", i)), reply.Int(Key("eGrade_", i))};
     }
     return package;
 }

@@ -54,7 +54,7 @@ void StoreMission(const JsonView& row) {
     const stSingleMissionInfo mission{.nID = row.Int("nID"),
                                       .nMapID = row.Int("MapID"),
                                       .nMissionID = row.Int("MissionID"),
-                                      .nCount = row.Int("Count"),
+                                      .nCount = row.Count("Count"),
                                       .nState = row.Enum<MissionState>("State")};
     stSingleModeInfo* chapter = g_pNMyInfo->GetSingleModeInfoNID(mission.nMapID);
     if (chapter && mission.nMissionID >= 1) SetAt(chapter->Mission, mission.nMissionID - 1, mission);
@@ -63,8 +63,8 @@ void StoreMission(const JsonView& row) {
 void WinStage(const JsonView& reply) {
     NMyInfo& me = *g_pNMyInfo;
     stBattleResult result = MakeUnchangedResult();
-    result.nStar = reply.Int("nStar");
-    result.nAddGold = reply.Int("AddGold");
+    result.nStar = reply.Count("nStar");
+    result.nAddGold = reply.Count("AddGold");
     if (const auto stage = FindStage(me.m_nSingleModeChapter, me.m_nSingleModeStage)) {
         stage->stars = std::max(stage->stars, result.nStar);
         // A play that the server let through on a count of 0 leaves 0, not a negative count on the screen.
@@ -89,8 +89,8 @@ void NHttpConnector::RecvGetSingleModeInfoAck(const JsonView& reply) {
 
     for (const JsonView& row : reply.List("LIST")) {
         if (const auto stage = FindStage(row.Int("nID"))) {
-            stage->stars = row.Int("nStar");
-            stage->playsLeft = row.Int("nCount");
+            stage->stars = row.Count("nStar");
+            stage->playsLeft = row.Count("nCount");
         }
     }
     for (const JsonView& row : reply.List("MISSIONLIST")) StoreMission(row);

@@ -27,7 +27,7 @@ void StoreBoard(const JsonView& reply) {
                                          .nIdx = row.Index("nID"),
                                          .nItemType = row.Enum<eREWARD_TYPE>("nItemType"),
                                          .nItemID = row.Int("nItemID"),
-                                         .nItemCount = row.Int("nItemCount"),
+                                         .nItemCount = row.Count("nItemCount"),
                                          .bHave = row.Flag("bHave")});
     }
 }
@@ -54,7 +54,7 @@ void RevealDraw(const JsonView& reply) {
     NUiGameTreasureHunt* screen = screens::Switchboard().getUiGameTreasureHunt();
     // Without the screen no reveal will lower it.
     if (!screen) return g_pNIndicator->StopIndicator();
-    screen->SetItemRewardInfo(reply.Int("nItemID"), reply.Enum<eREWARD_TYPE>("nItemType"), reply.Int("nItemCount"));
+    screen->SetItemRewardInfo(reply.Int("nItemID"), reply.Enum<eREWARD_TYPE>("nItemType"), reply.Count("nItemCount"));
     screen->AddSelecrID(reply.Index("ID"));
 }
 
@@ -66,7 +66,7 @@ void NHttpConnector::SendGetTreasureHuntInfoReq() {
 
 void NHttpConnector::RecvGetTreasureHuntInfoAck(const JsonView& reply) {
     StoreBoard(reply);
-    g_pNMyInfo->m_nTreasureHuntCount = reply.Int("nCount");
+    g_pNMyInfo->m_nTreasureHuntCount = reply.Count("nCount");
 }
 
 void NHttpConnector::SendGetTreasureHuntRewardReq() {
@@ -77,7 +77,7 @@ void NHttpConnector::RecvGetTreasureHuntRewardAck(const JsonView& reply) {
     if (reply.Result() != kResultOk) return ShowDrawRefusal(reply);
 
     NMyInfo& me = *g_pNMyInfo;
-    me.m_nTreasureHuntCount = reply.Int("FreeCount");
+    me.m_nTreasureHuntCount = reply.Count("FreeCount");
     me.SetCash(reply.Int("NewCash"));
     ApplyReward(reply, reply.Enum<eREWARD_TYPE>("nItemType"), kTreasureHuntRewards);
     RevealDraw(reply);

@@ -77,7 +77,7 @@ void CollectTax(const JsonView& reply) {
     g_pNMyInfo->SetMoney(reply.Int("Gold"), true);
     if (NUiGameWorldMap* map = VisibleWorldMap()) {
         map->UpdateCityEventIcon(cityId);
-        map->PlayTaxGet(cityId, reply.Int("nTax"));
+        map->PlayTaxGet(cityId, reply.Count("nTax"));
         map->UpdateTaxAllBtn();
     }
     g_pNStage->PlayEffectSound("FX_buyitem");
@@ -94,7 +94,7 @@ std::vector<int> CollectEveryTax(const JsonView& reply) {
             lostCityIds.push_back(city->nID);
         } else {
             EmptyTreasury(*city, row);
-            if (NUiGameWorldMap* map = VisibleWorldMap()) map->PlayTaxGet(city->nID, row.Int("nTax"));
+            if (NUiGameWorldMap* map = VisibleWorldMap()) map->PlayTaxGet(city->nID, row.Count("nTax"));
         }
     }
     return lostCityIds;
@@ -106,11 +106,11 @@ void GrowCity(const JsonView& reply) {
     const int cityId = reply.Int("nID");
     bool levelUp = false;
     if (stCityInfo* city = g_pNMyInfo->GetCityInfo(cityId)) {
-        levelUp = reply.Int("nLevel") > city->nLevel;
-        city->nLevel = reply.Int("nLevel");
-        city->nExp = reply.Int("nExp");
+        levelUp = reply.Count("nLevel") > city->nLevel;
+        city->nLevel = reply.Count("nLevel");
+        city->nExp = reply.Count("nExp");
         city->fTaxRecvSec = reply.WholeSeconds("TaxRecvSec");
-        city->nTax = reply.Int("nTax");
+        city->nTax = reply.Count("nTax");
     }
 
     NUiGameWorldMap* map = WorldMap();
@@ -175,7 +175,7 @@ void NHttpConnector::RecvRecvTaxAllAck(const JsonView& reply) {
     if (!reply.Has("LIST")) return;
     const std::vector<int> lostCityIds = CollectEveryTax(reply);
     g_pNMyInfo->SetMoney(reply.Int("Gold"), true);
-    ShowMessage(GameText(kTaxCollected, NHelper::GetCommaString(reply.Int("TotalTax"))));
+    ShowMessage(GameText(kTaxCollected, NHelper::GetCommaString(reply.Count("TotalTax"))));
 
     if (NUiGameWorldMap* map = VisibleWorldMap()) {
         map->UpdateCityEventIcon(NUiGameWorldMap::kAllCities);
@@ -195,7 +195,7 @@ void NHttpConnector::SendUpdateTaxReq(int cityId) {
 
 void NHttpConnector::RecvUpdateTaxAck(const JsonView& reply) {
     if (stCityInfo* city = g_pNMyInfo->GetCityInfo(reply.Int("nID"))) {
-        city->nTax = reply.Int("nTax");
+        city->nTax = reply.Count("nTax");
         city->fTaxRecvSec = reply.WholeSeconds("TaxRecvSec");
         city->bTaxRequest = false;
         if (NUiGameWorldMap* map = WorldMap()) {

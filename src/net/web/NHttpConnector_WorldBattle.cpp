@@ -97,17 +97,17 @@ void StoreClearedCity(stCityInfo& city, const JsonView& reply) {
     if (city.nState == CityState::Open && state == CityState::Owned) LiftCloudsAround(city.nID);
 
     city.nState = state;
-    city.nLevel = reply.Int("MapLevel");
-    city.nExp = reply.Int("MapExp");
-    city.nTax = reply.Int("nTax");
-    city.nBattleCount = reply.Int("BattleCount");
+    city.nLevel = reply.Count("MapLevel");
+    city.nExp = reply.Count("MapExp");
+    city.nTax = reply.Count("nTax");
+    city.nBattleCount = reply.Count("BattleCount");
     city.nTUID = reply.Int("TUID");
     city.nTCID = reply.Int("TCID");
     city.strTNick = reply.Text("TNick", "");
     city.fTaxRecvSec = reply.WholeSeconds("TaxRecvSec");
     city.fEventTimeSec = reply.WholeSeconds("EventTimeSec");
-    city.nCount = reply.Int("nCount");
-    g_pNMyInfo->m_nCityMaxBattleCount = reply.Int("nMaxCount");
+    city.nCount = reply.Count("nCount");
+    g_pNMyInfo->m_nCityMaxBattleCount = reply.Count("nMaxCount");
     if (city.nID == kMilestoneCity) g_pNMyInfo->AdvanceEventMission(MissionSubType::ConquerCity15);
 }
 
@@ -132,8 +132,8 @@ void AddSweepReward(stSweepInfoList& round, int id, eREWARD_TYPE type, int count
 bool StoreSweepRound(const JsonView& row, int number) {
     NMyInfo& me = *g_pNMyInfo;
     stSweepInfoList round{.nRound = number,
-                          .nAddGold = row.Int("AddGold"),
-                          .nAddExp = row.Int("AddExp"),
+                          .nAddGold = row.Count("AddGold"),
+                          .nAddExp = row.Count("AddExp"),
                           .bLevelUp = me.m_nUserLevel < row.Int("UserLevel")};
     ForEachItemDrop(row, [&](int id, eREWARD_TYPE type, int count) { AddSweepReward(round, id, type, count); });
     if (const int pieces = row.Int("HCount"); pieces > 0) {
@@ -152,7 +152,7 @@ bool StoreSweepRound(const JsonView& row, int number) {
 // Only the last round carries the totals.
 void StoreSweepTotals(const JsonView& lastRound) {
     if (NUiGameWorldMap* map = screens::Switchboard().getUiGameWorldMap()) {
-        map->UpdateWorldMapPieceCountMapID(lastRound.Int("MapID"), lastRound.Int("nCount"));
+        map->UpdateWorldMapPieceCountMapID(lastRound.Int("MapID"), lastRound.Count("nCount"));
     }
     if (const int soulStones = lastRound.Int("SoulStone"); soulStones > 0) {
         g_pNMyInfo->SetSoulStoneCount(soulStones, false);

@@ -6,15 +6,11 @@
 #include "net/web/JsonView.h"
 #include "state/NMyInfo.h"
 
-namespace {
-
 // Every use of a hero's grade, from its frame to the pieces that it needs, lies between a hero of pieces only and
 // the highest grade.
 int ReadGrade(const JsonView& row, std::string_view key) {
     return std::clamp(row.Int(key), kPieceOnlyGrade, kMaxHeroGrade);
 }
-
-}  // namespace
 
 stItemInfo ReadItem(const JsonView& row, std::string_view idKey) {
     return {.nSID = row.Int("SID"),

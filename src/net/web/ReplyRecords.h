@@ -20,6 +20,8 @@ void ReadItemOptions(const JsonView& row, stItemInfo& item);
 // What a hero wears in one slot: "IID1", "IPlus1", "IExp1", "op1_1", "val1_1" and so on. It has no serial.
 stItemInfo ReadWornItem(const JsonView& row, EquipSlot slot);
 
+// A hero's grade, between a hero of pieces only and the highest grade.
+int ReadGrade(const JsonView& row, std::string_view key);
 // A whole hero, with skills and equipment.
 stCharInfo ReadHero(const JsonView& row);
 // The same members, as the hero of the opponent `ownerUid`.

@@ -48,7 +48,7 @@ void Reveal(const RewardOutcome& drawn, eREWARD_TYPE type, const RewardPolicy& p
 
 RewardOutcome ApplyHeroTicket(const JsonView& entry, eREWARD_TYPE type, const RewardPolicy& policy) {
     const int heroId = entry.Int(policy.idKey);
-    const int pieces = entry.Int("nPiece");
+    const int pieces = entry.Count("nPiece");
     const stCharInfo* hero = g_pNMyInfo->GetCharInfoNID(heroId);
     RewardOutcome outcome{.drawnId = heroId,
                           .drawnCount = SaturatedInt(std::int64_t{pieces} - (hero ? hero->nPiece : 0))};
@@ -73,15 +73,15 @@ void ApplyVipLevelUp(const JsonView& entry) {
     me.SetStamina(entry.Int("Stamina"));
     me.SetMaxStamina(entry.Int("MaxStamina"));
     me.SetItemMaxSlot(entry.Int("MaxItemSlot"), entry.Int("VipItemCount"));
-    me.m_nPvPCount = entry.Int("PVPCount");
-    me.m_nPvPMaxCount = entry.Int("MaxPVPCount");
-    g_pNGuildInfo->m_nArenaCount = entry.Int("ArenaCount");
-    g_pNGuildInfo->m_nArenaMaxCount = entry.Int("MaxArenaCount");
-    me.m_nGolemMaxDayStone = entry.Int("MaxStone");
-    me.m_nRaidCount = entry.Int("RaidCount");
-    me.m_nRaidMaxCount = entry.Int("MaxRaidCount");
-    me.m_nWeekBattleCount = entry.Int("WeekBattleCount");
-    me.m_nWeekBattleMaxCount = entry.Int("MaxWeekBattleCount");
+    me.m_nPvPCount = entry.Count("PVPCount");
+    me.m_nPvPMaxCount = entry.Count("MaxPVPCount");
+    g_pNGuildInfo->m_nArenaCount = entry.Count("ArenaCount");
+    g_pNGuildInfo->m_nArenaMaxCount = entry.Count("MaxArenaCount");
+    me.m_nGolemMaxDayStone = entry.Count("MaxStone");
+    me.m_nRaidCount = entry.Count("RaidCount");
+    me.m_nRaidMaxCount = entry.Count("MaxRaidCount");
+    me.m_nWeekBattleCount = entry.Count("WeekBattleCount");
+    me.m_nWeekBattleMaxCount = entry.Count("MaxWeekBattleCount");
     if (NUiGameArena* arena = screens::Switchboard().getUiGameArena()) arena->UpdatePvPCount();
 }
 
