@@ -1,5 +1,6 @@
 // The popups that reveal what was won: a battle's result, a sweep, an expedition, one reward and a gacha's board.
 #include <algorithm>
+#include <climits>
 #include <iterator>
 
 #include "battle/stage/NStage.h"
@@ -138,6 +139,36 @@ TEST_F(Results, AWinRaisesTheLevelsOpensTheDropsAndLeadsBackToTheHub) {
     RunUntilScene(eSCENE_TYPE::Lobby);
     EXPECT_EQ(CurrentScreen(), LobbyScreen::Hub);
     EXPECT_EQ(g_pNMyInfo->m_nUserLevel, 31);
+}
+
+// A win whose gold the server counts below none counts up to none.
+TEST_F(Results, AWinsGoldThatTheServerSendsBelowNoneCountsUpToNone) {
+    LogIn();
+    StartCity();
+    NMyInfo& me = *g_pNMyInfo;
+    Web().ReplaceReply(Id::GameResult, JsonBuilder{{"Result", 1},
+                                                   {"MapID", kCity},
+                                                   {"nState", me.GetCityInfo(kCity)->nState},
+                                                   {"Gold", me.m_nMoney},
+                                                   {"AddGold", -1},
+                                                   {"UserLevel", me.m_nUserLevel},
+                                                   {"Exp", me.m_nUserExp}}
+                                           .SetEmptyList("LIST"));
+    EndBattle(true);
+    WatchReveal();
+    EXPECT_EQ(TextOf(kGold), "0");
+}
+
+TEST_F(Results, ASingleStagesGoldThatTheServerSendsBelowNoneCountsUpToNone) {
+    LogIn();
+    PrepareBattle(eGAME_MODE::SingleMode, {1});
+    NMyInfo& me = *g_pNMyInfo;
+    me.m_nSingleModeChapter = 1;
+    me.m_nSingleModeStage = 1;
+    Receive(Id::SingleModeResult,
+            {{"Result", 1}, {"nStar", 1}, {"AddGold", INT_MIN}, {"Gold", me.m_nMoney}, {"Stamina", me.m_nStamina}});
+    WatchReveal();
+    EXPECT_EQ(TextOf(kGold), "0");
 }
 
 TEST_F(Results, ALossPaysNothingAndARetryStartsWithThePartyInItsFirstOrder) {

@@ -197,6 +197,28 @@ TEST_F(Rewards, ADrawOfATileThatTheBoardLacksOrABoardWithoutAHiddenTileLeavesThe
     EXPECT_TRUE(IsPopUpShown(PopUp::AskRefreshTreasureHunt));
 }
 
+// A draw whose count and free draws left the server counts below none reveals none and offers no free draw.
+TEST_F(Rewards, ADrawThatTheServerCountsBelowNoneRevealsNoneAndOffersNoFreeDraw) {
+    constexpr int kRevealCount = 26;
+    LogIn();
+    OpenFromHub(LobbyScreen::TreasureHunt);
+    Web().ReplaceReply(Id::GetTreasureHuntReward, {{"Result", 1},
+                                                   {"ID", 1},
+                                                   {"FreeCount", -1},
+                                                   {"NewCash", g_pNMyInfo->m_nCash},
+                                                   {"nItemType", 0},
+                                                   {"nItemID", 0},
+                                                   {"nItemCount", -1}});
+    Tap(kDrawButton);
+    ASSERT_TRUE(IsPopUpShown(PopUp::AskTreasureHuntReward));
+    Tap(kConfirm);
+    RunUntil([] { return IsPopUpShown(PopUp::ClassPieceOpen) && !TreasureHunt()->IsRevealing(); }, kPatience);
+    RunUntilIdle();
+    EXPECT_EQ(TextOf(kRevealCount), "0");
+    Tap(kRevealDone);
+    EXPECT_TRUE(IsShown(kPrice)) << "a draw that is not free shows its price";
+}
+
 TEST_F(Rewards, ADrawOfATileThatTheBoardHoldsAsTakenIsStillRevealedAndShown) {
     LogIn();
     OpenFromHub(LobbyScreen::TreasureHunt);

@@ -1,5 +1,6 @@
 // The main road, by touch: from the hub over the world map into a city's battle or an invasion, and back.
 #include <algorithm>
+#include <climits>
 #include <optional>
 #include <vector>
 
@@ -277,6 +278,40 @@ TEST_F(Road, TaxIsCollectedFromOneCityAndThenFromAll) {
 
     TapCity(kTaxedCity);
     EXPECT_EQ(TextOf(OnMap(kCityName)), "Greenhollow") << "without tax, a tap opens the panel";
+}
+
+// A tax that the server counts below none is collected as none: the balloon never reads "+-1".
+TEST_F(Road, ATaxThatTheServerSendsBelowNoneRisesAsNone) {
+    constexpr int kSecondTaxedCity = 2;
+    LogIn();
+    OpenMap();
+    const int gold = g_pNMyInfo->m_nMoney;
+
+    Web().ReplaceReply(Id::RecvTax, {{"Result", 1}, {"nID", kTaxedCity}, {"nTax", -1}, {"Gold", gold}});
+    TapCity(kTaxedCity);
+    EXPECT_EQ(TextOf(OfCity(kTaxedCity, kTaxBalloon)), "+0");
+
+    Web().ReplaceReply(Id::RecvTaxAll, JsonBuilder{{"TotalTax", 0}, {"Gold", gold}}.Append(
+                                           "LIST", {{"nID", kSecondTaxedCity}, {"nTax", INT_MIN}, {"nState", 1}}));
+    Tap(OnMap(kTaxAllButton));
+    EXPECT_EQ(TextOf(OfCity(kSecondTaxedCity, kTaxBalloon)), "+0");
+    GoBack();
+}
+
+// The last run of a sweep tells the city's map pieces; a count below none is none.
+TEST_F(Road, ASweepsMapPiecesThatTheServerCountsBelowNoneAreNone) {
+    LogIn();
+    OpenMap();
+    NMyInfo& me = *g_pNMyInfo;
+    Web().ReplaceReply(Id::SweepStart, JsonBuilder{{"Result", 1}, {"Stamina", me.m_nStamina}}.Append(
+                                           "LIST", {{"UserLevel", me.m_nUserLevel},
+                                                    {"Exp", me.m_nUserExp},
+                                                    {"Gold", me.m_nMoney},
+                                                    {"MapID", kTaxedCity},
+                                                    {"nCount", -1}}));
+    g_Http->SendSweepStartReq(kTaxedCity, 1);
+    RunUntil([] { return IsPopUpShown(ePOPUP_TYPE::SweepResult); });
+    EXPECT_EQ(me.GetCityInfo(kTaxedCity)->nCount, 0);
 }
 
 TEST_F(Road, ThePanelStaysOnTheScreenAndShowsTheFaceOfEachState) {

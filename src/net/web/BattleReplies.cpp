@@ -151,11 +151,11 @@ void ShowVictoryWithExp(const JsonView& reply, stBattleResult result) {
     for (const JsonView& row : reply.List("LIST")) heroes.push_back(RaiseHero(row));
 
     result.nLevelBefore = g_pNMyInfo->m_nUserLevel;
-    result.nLevelAfter = reply.Count("UserLevel");
+    result.nLevelAfter = reply.Int("UserLevel");
     result.nExpBefore = g_pNMyInfo->m_nUserExp;
-    result.nExpAfter = reply.Count("Exp");
+    result.nExpAfter = reply.Int("Exp");
     result.nAddGold = reply.Count("AddGold");
-    result.nAddExp = reply.Count("AddExp");
+    result.nAddExp = reply.Int("AddExp");
     RevealResult(true, result, heroes);
 }
 

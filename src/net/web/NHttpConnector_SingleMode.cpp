@@ -63,7 +63,7 @@ void StoreMission(const JsonView& row) {
 void WinStage(const JsonView& reply) {
     NMyInfo& me = *g_pNMyInfo;
     stBattleResult result = MakeUnchangedResult();
-    result.nStar = reply.Count("nStar");
+    result.nStar = reply.Int("nStar");
     result.nAddGold = reply.Count("AddGold");
     if (const auto stage = FindStage(me.m_nSingleModeChapter, me.m_nSingleModeStage)) {
         stage->stars = std::max(stage->stars, result.nStar);
