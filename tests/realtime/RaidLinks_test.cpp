@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <sys/socket.h>
 
+#include <limits>
+
 #include "battle/effects/NObject_Effect_Atk.h"
 #include "battle/stage/NStage.h"
 #include "core/NGameConfig.h"
@@ -11,6 +13,7 @@
 #include "net/realtime/NRaidGameTcp.h"
 #include "net/realtime/NRaidLobbyTcp.h"
 #include "net/realtime/NRaidUDP.h"
+#include "net/realtime/PeerValues.h"
 #include "net/realtime/wire/BattlePackets.h"
 #include "net/realtime/wire/ChatPackets.h"
 #include "net/realtime/wire/FieldPackets.h"
@@ -433,6 +436,105 @@ TEST_F(RaidDatagrams, EachSendersHitsAreOrderedByThatSendersCounterAlone) {
         dealt.push_back(hp - target->GetCurHp());
     }
     for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(dealt[i], cases[i].damage) << cases[i].name;
+}
+
+// A member's device may report any position. One past any map is not followed: the Golem's drain reckons in whole
+// pixels from it, and a depth is made of it.
+TEST_F(RaidDatagrams, AMemberReportedPastAnyMapStaysWhereItStands) {
+    constexpr float kBelowInt = -2147483648.0f;
+    constexpr float kPastInt = 2147483648.0f;
+    struct Case {
+        float x;
+        float y;
+        bool followed;
+    };
+    const Case cases[] = {
+        {900, 1e30f, false},
+        {900, kPastInt, false},
+        {900, kBelowInt, false},
+        {1e30f, kGround, false},
+        {900, std::numeric_limits<float>::infinity(), false},
+        {900, std::numeric_limits<float>::quiet_NaN(), false},
+        {900, 1000, true},
+    };
+    Leader();
+    NObject_Character* host = Ally(300, kDummy, kHostUID);
+    g_pNRaidInfo->AddRaidPartyInfo({.HeroInfo = {.nUID = kOwnUid}});
+    g_pNRaidInfo->AddRaidPartyInfo({.HeroInfo = {.nUID = kHostUID}, .bHost = true});
+
+    int sequence = 0;
+    int memberUid = 60;
+    for (const Case& reported : cases) {
+        // A member of its own for each case, so that no case leans on what an earlier one left.
+        NObject_Character* member = Ally(350, kDummy, ++memberUid);
+        g_pNRaidInfo->AddRaidPartyInfo({.HeroInfo = {.nUID = memberUid}});
+        Relay(RaidDatagram::Sync, ++sequence,
+              udpSync_t{.fX = reported.x, .fY = reported.y, .fGroundY = kGround, .nHp = 500}, memberUid);
+        Relay(RaidDatagram::FireJump, ++sequence, udpFireJump_t{.pose = {0, reported.x, reported.y}}, memberUid);
+        RelayMarkAndWait(++sequence, *host);
+        if (reported.followed) {
+            EXPECT_EQ(member->getPositionX(), reported.x) << reported.x << ", " << reported.y;
+        } else {
+            EXPECT_EQ(member->getPosition(), engine::Vec2(350, kGround)) << reported.x << ", " << reported.y;
+        }
+        member->SetbLive(false);
+    }
+}
+
+// A heal comes from the healer's device; one below 1 would only take HP or SP away, so it heals nothing.
+TEST_F(RaidDatagrams, AHealBelowOneFromAMemberHealsNothing) {
+    Leader();
+    NObject_Character* host = Ally(300, kDummy, kHostUID);
+    g_pNRaidInfo->AddRaidPartyInfo({.HeroInfo = {.nUID = kOwnUid}});
+    g_pNRaidInfo->AddRaidPartyInfo({.HeroInfo = {.nUID = kHostUID}, .bHost = true});
+
+    int sequence = 0;
+    int memberUid = 60;
+    for (const int amount : {std::numeric_limits<int>::min(), -1, 0, 7}) {
+        NObject_Character* member = Ally(350, kDummy, ++memberUid);
+        g_pNRaidInfo->AddRaidPartyInfo({.HeroInfo = {.nUID = memberUid}});
+        member->SetCurHp(5000);
+        member->SetCurSp(50);
+        ruHpHealChar_t hp;
+        hp.nAmount = amount;
+        hp.nTargetUID = memberUid;
+        ruSpHealChar_t sp;
+        sp.nAmount = amount;
+        sp.nTargetUID = memberUid;
+        Relay(RaidDatagram::HealHp, ++sequence, hp);
+        Relay(RaidDatagram::HealSp, ++sequence, sp);
+        RelayMarkAndWait(++sequence, *host);
+        EXPECT_EQ(member->GetCurHp(), 5000 + std::max(amount, 0)) << amount;
+        EXPECT_EQ(member->GetCurSp(), 50 + std::max(amount, 0)) << amount;
+        EXPECT_FALSE(member->IsDie()) << amount;
+        member->SetbLive(false);
+    }
+}
+
+using FieldMonsters = test::FightTest;
+
+// The field server moves its monsters; a place past any map leaves the monster where it stands, so that the coins it
+// drops when it dies fall where it is.
+TEST_F(FieldMonsters, AMonsterSyncedPastAnyMapStaysWhereItStands) {
+    g_pNStage->SetGameMode(eGAME_MODE::Colloseum);
+    Leader();
+    RaidServer field;
+    field.Accept(*g_Tcp);
+    field.Send(*g_Tcp, AsMessage(FieldMessage::MobRezenAck,
+                                 stMobRezen{.nMobID = kDummy, .nHp = 100, .fX = 600, .fY = kGround}));
+    NObject_Character* monster = g_pNCharMgr->GetFindNIDMob(kDummy);
+    ASSERT_NE(monster, nullptr);
+
+    for (const engine::Vec2 place :
+         {engine::Vec2(600, 1e30f), engine::Vec2(-2147483648.0f, kGround),
+          engine::Vec2(600, std::numeric_limits<float>::infinity()), engine::Vec2(700, kGround)}) {
+        stMobSync sync{.mob = {.nMobID = kDummy, .nHp = 100, .fX = place.x, .fY = place.y}};
+        sync.mob.header = stTcpHeader::Plain(ToInt(FieldMessage::MobSyncAck), sizeof sync);
+        field.Send(*g_Tcp, sync);
+        EXPECT_EQ(monster->getPosition(), IsPlausible(place) ? place : engine::Vec2(600, kGround))
+            << place.x << ", " << place.y;
+    }
+    g_Tcp->DisConnect();
 }
 
 }  // namespace

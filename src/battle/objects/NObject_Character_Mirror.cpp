@@ -1,7 +1,6 @@
 // In the colosseum and the raid every device runs the whole battle. This is what a character tells the other devices,
 // and how it replays what they tell.
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
 #include "battle/objects/CombatRules.h"
@@ -12,6 +11,7 @@
 #include "net/realtime/NGameUDP.h"
 #include "net/realtime/NRaidGameTcp.h"
 #include "net/realtime/NRaidUDP.h"
+#include "net/realtime/PeerValues.h"
 #include "net/realtime/wire/FieldDatagrams.h"
 #include "net/realtime/wire/FieldPackets.h"
 #include "net/realtime/wire/RaidDatagrams.h"
@@ -30,11 +30,6 @@ constexpr int kLastCountAfterWrap = 4;
 bool IsKnownPeer(int uid) {
     if (ModeIs(eGAME_MODE::Raid)) return g_pNRaidInfo->GetRaidPartyInfoUID(uid) != nullptr;
     return g_pNMyInfo->GetEnemyHeroInfoUID(uid) != nullptr;
-}
-
-// A peer's position that is not a number is not followed.
-bool IsFinite(engine::Vec2 position) {
-    return std::isfinite(position.x) && std::isfinite(position.y);
 }
 
 // Every damage message names these fields alike.
@@ -152,8 +147,9 @@ int& NObject_Character::LastUdpCount(int sender) {
     return m_vecOtherUdpCounts.emplace_back(stSenderCount{sender, kNoDatagram}).nCount;
 }
 
+// A peer's or server's position that is no place on any map is not followed: a depth and a boss's reach are made of it.
 void NObject_Character::SetPositionByUdp(float x, float y) {
-    if (IsFinite({x, y}) && getPosition().distance({x, y}) > kSnapDistance) setPosition({x, y});
+    if (IsPlausible(engine::Vec2{x, y}) && getPosition().distance({x, y}) > kSnapDistance) setPosition({x, y});
 }
 
 void NObject_Character::FireAttackIDByUdp(int skillId) {
@@ -176,7 +172,7 @@ void NObject_Character::FireSkillIDByUdp(int skillId) {
 
 void NObject_Character::SetServerState(ServerMobState state, engine::Vec2 position, Facing dir, int hp) {
     SetDir(dir, false);
-    if (IsFinite(position)) setPosition(position);
+    if (IsPlausible(position)) setPosition(position);
     SetCurHp(hp);
 
     const auto hold = [this](bool left, bool right) {
