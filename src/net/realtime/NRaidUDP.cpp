@@ -90,14 +90,17 @@ void NRaidUDP::RecvUdpDamageMob(PacketBytes datagram) {
     if (NObject_Character* target = FindForReplay(hit.nTargetUID, hit.header)) target->ProcDamageedByUDPMob(&hit);
 }
 
+// A peer's heal below 1 would only take HP or SP away: it heals nothing, as the Golem's heal from a peer.
 void NRaidUDP::RecvUdpHealHp(PacketBytes datagram) {
     const auto heal = ReadRecord<ruHpHealChar_t>(datagram);
-    if (NObject_Character* target = FindForReplay(heal.nTargetUID, heal.header)) target->ProcHealHp(heal.nAmount);
+    NObject_Character* target = FindForReplay(heal.nTargetUID, heal.header);
+    if (target && heal.nAmount > 0) target->ProcHealHp(heal.nAmount);
 }
 
 void NRaidUDP::RecvUdpHealSp(PacketBytes datagram) {
     const auto heal = ReadRecord<ruSpHealChar_t>(datagram);
-    if (NObject_Character* target = FindForReplay(heal.nTargetUID, heal.header)) target->ProcHealSp(heal.nAmount);
+    NObject_Character* target = FindForReplay(heal.nTargetUID, heal.header);
+    if (target && heal.nAmount > 0) target->ProcHealSp(heal.nAmount);
 }
 
 void NRaidUDP::RecvUdpDrGuideMissile(PacketBytes datagram) {
