@@ -7,6 +7,7 @@
 
 #include "core/NHelper.h"
 #include "data/GameText.h"
+#include "net/realtime/PeerValues.h"
 #include "net/web/JsonView.h"
 
 namespace {
@@ -15,8 +16,13 @@ std::string NumberText(int number) {
     return FormatText("%d", number);
 }
 
+// Counts and levels come from another player's device: below 0 they read as none.
+std::string CountText(int count) {
+    return NumberText(CountFromPeer(count));
+}
+
 std::string LevelText(int level) {
-    return FormatText("+%d", level);
+    return FormatText("+%d", CountFromPeer(level));
 }
 
 std::string HeroTicketName(int code) {
@@ -38,7 +44,7 @@ struct Member {
 constexpr Member kHero = {"nHeroID", HeroName};
 constexpr Member kItem = {"nItemID", ItemName};
 constexpr Member kLevel = {"nEnLevel", LevelText};
-constexpr Member kCount = {"nCount", NumberText};
+constexpr Member kCount = {"nCount", CountText};
 constexpr Member kHeroTicket = {"eTicket", HeroTicketName};
 constexpr Member kItemTicket = {"eTicket", ItemTicketName};
 constexpr Member kRoom = {"nRoomID", NumberText};

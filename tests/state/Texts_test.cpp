@@ -31,6 +31,7 @@ protected:
                                 {376, "%s is now %s"},
                                 {932, "any hero"},
                                 {943, "%s gave %s x%s"},
+                                {1827, "%s drew %s"},
                                 {1602, "class 2"},
                                 {1892, "Room %d fights %s"}});
         SetRows(g_pNTblHero, {{.heroId = 1, .nameId = 1}, {.heroId = 2, .nameId = -1}});
@@ -104,6 +105,13 @@ TEST_F(Texts, NewsIsWrittenAsJsonAndReadAsASentence) {
         {ChatType::HeroEnhanced, R"({"nHeroID":1})", "{color;255;80;80;Ann is now +0}"},
         {ChatType::TicketHero, R"({"nHeroID":1,"nCount":120,"eTicket":12})", "{color;255;255;0;class 2 gave Ann x120}"},
         {ChatType::TicketHero, R"({"nHeroID":1,"nCount":1,"eTicket":4})", "{color;255;255;0;any hero gave Ann x1}"},
+        // Counts and levels come from another player's device; below 0 they read as none, the highest stays.
+        {ChatType::ItemEnhanced, R"({"nItemID":5,"nEnLevel":-2147483648})", "{color;255;80;80;Axe is now +0}"},
+        {ChatType::HeroEnhanced, R"({"nHeroID":1,"nEnLevel":-1})", "{color;255;80;80;Ann is now +0}"},
+        {ChatType::HeroEnhanced, R"({"nHeroID":1,"nEnLevel":2147483647})", "{color;255;80;80;Ann is now +2147483647}"},
+        {ChatType::GachaHero, R"({"nHeroID":1,"nCount":-1})", "{color;255;255;0;Ann drew 0}"},
+        {ChatType::TicketHero, R"({"nHeroID":1,"nCount":-2147483648,"eTicket":4})",
+         "{color;255;255;0;any hero gave Ann x0}"},
         {ChatType::HeroEnhanced, R"({"nHeroID":2})", ""},
         {ChatType::HeroEnhanced, R"({"nHeroID":"1"})", ""},
         {ChatType::HeroEnhanced, R"({"nHeroID":1,"nEnLevel":1e99})", ""},
