@@ -25,6 +25,12 @@ std::string LevelText(int level) {
     return FormatText("+%d", CountFromPeer(level));
 }
 
+// A call for help names its room by number, a room id plus 1; one below 1 names no room, and the line shows nothing.
+std::string RoomText(int room) {
+    constexpr int kFirstRoom = 1;
+    return room >= kFirstRoom ? NumberText(room) : std::string();
+}
+
 std::string HeroTicketName(int code) {
     const auto ticket = static_cast<eREWARD_TYPE>(code);
     return NHelper::GetRewardItemName(IsClassTicket(ticket) ? ticket : eREWARD_TYPE::AnyHeroTicket, 0);
@@ -47,7 +53,7 @@ constexpr Member kLevel = {"nEnLevel", LevelText};
 constexpr Member kCount = {"nCount", CountText};
 constexpr Member kHeroTicket = {"eTicket", HeroTicketName};
 constexpr Member kItemTicket = {"eTicket", ItemTicketName};
-constexpr Member kRoom = {"nRoomID", NumberText};
+constexpr Member kRoom = {"nRoomID", RoomText};
 constexpr Member kBoss = {"nBossID", HeroName};
 
 constexpr const char* kRed = "{color;255;80;80;%s}";

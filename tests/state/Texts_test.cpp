@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <climits>
@@ -127,6 +128,13 @@ TEST_F(Texts, NewsIsWrittenAsJsonAndReadAsASentence) {
     EXPECT_EQ(NHelper::GetChatMsg({.eType = ChatType::RaidCall, .strMsg = R"({"nRoomID":8,"nBossID":1})"}, &call),
               "{color;140;165;201;Room 8 fights Ann}");
     EXPECT_EQ(call, std::pair(8, 1));
+    // A room's number is its id plus 1; a call for a room below 1 names none and shows nothing.
+    for (const int room : {0, -1, INT_MIN}) {
+        const std::string payload = fmt::format(R"({{"nRoomID":{},"nBossID":1}})", room);
+        EXPECT_EQ(NHelper::GetChatMsg({.eType = ChatType::RaidCall, .strMsg = payload}), "") << room;
+    }
+    EXPECT_EQ(NHelper::GetChatMsg({.eType = ChatType::RaidCall, .strMsg = R"({"nRoomID":1,"nBossID":1})"}),
+              "{color;140;165;201;Room 1 fights Ann}");
 }
 
 TEST_F(Texts, TheChatKeepsSixtyLinesAndARaidSkipsTheNews) {
