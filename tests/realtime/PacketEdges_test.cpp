@@ -2,13 +2,19 @@
 #include "sandbox/server/realtime/PacketEdges.h"
 
 #include <gmock/gmock.h>
+#include <json/json.h>
 
 #include <bit>
 #include <climits>
+#include <cmath>
 #include <cstring>
+#include <limits>
+#include <string>
 
+#include "net/realtime/wire/ChatPackets.h"
 #include "net/realtime/wire/FieldDatagrams.h"
 #include "net/realtime/wire/FieldPackets.h"
+#include "state/records/ChatRecords.h"
 
 namespace {
 
@@ -65,9 +71,76 @@ TEST(PacketEdges, EachMessageOfATypeStartsOneValueFurther) {
     EXPECT_EQ(first.nBuffID, 7);
     EXPECT_EQ(first.nHp, INT_MAX);
     EXPECT_EQ(first.nDir, INT_MIN);
-    EXPECT_EQ(first.fX, -1.0f);
-    EXPECT_EQ(first.fY, 0.0f);
-    EXPECT_EQ(Rewritten(edges, mob).fY, 2147483648.0f);
+    EXPECT_EQ(first.fX, 0.0f);
+    EXPECT_EQ(first.fY, 1e30f);
+    EXPECT_EQ(Rewritten(edges, mob).fY, std::numeric_limits<float>::infinity());
+    EXPECT_TRUE(std::isnan(Rewritten(edges, mob).fY));
+}
+
+// A seed one further puts the next value into every field: runs whose seeds differ by 1 to 5 put all six into a
+// message that goes once a run.
+TEST(PacketEdges, SixSeedsInARowPutEveryValueIntoAMessageSentOnce) {
+    std::vector<std::int32_t> stones;
+    for (std::uint32_t seed = 40; seed < 46; ++seed) {
+        server::PacketEdges edges(server::FieldEdges(), seed);
+        stones.push_back(Rewritten(edges, kResult).nStones);
+    }
+    EXPECT_THAT(stones,
+                testing::UnorderedElementsAre(INT_MAX, INT_MIN, -1, 0, std::bit_cast<std::int32_t>(2147483648.0f),
+                                              std::bit_cast<std::int32_t>(1e30f)));
+}
+
+// A narrow field takes its own width's limits, and a hit's kind goes with its damage: its limits land, as a plain and
+// as a critical hit.
+TEST(PacketEdges, NarrowFieldsTakeTheirOwnLimitsAndAHitAtItsLimitsLands) {
+    server::PacketEdges edges(server::FieldEdges(), 0);
+    udpTryAttack_t hit;
+    hit.nTargetUID = 8;
+    hit.nSkillID = 96;
+    std::vector<std::pair<std::int32_t, HitKind>> hits;
+    std::vector<int> interrupts;
+    for (int message = 0; message < 6; ++message) {
+        const udpTryAttack_t rewritten = Rewritten(edges, hit, true);
+        EXPECT_EQ(rewritten.nTargetUID, 8);
+        EXPECT_EQ(rewritten.nSkillID, 96);
+        hits.emplace_back(rewritten.nDamage, rewritten.result.eKind);
+        interrupts.push_back(rewritten.result.bInterrupted);
+    }
+    EXPECT_THAT(hits, testing::IsSupersetOf({std::pair(INT_MAX, HitKind::Hit), std::pair(INT_MIN, HitKind::Critical)}));
+    EXPECT_THAT(interrupts, testing::IsSupersetOf({0xFF, 0x00, 0x7F, 0x80}));
+
+    udpSync_t sync{.fX = 900};
+    sync.header.SetHeader(ToInt(FieldDatagram::Sync), sizeof sync);
+    std::vector<int> directions;
+    for (int message = 0; message < 4; ++message) directions.push_back(Rewritten(edges, sync, true).nDir);
+    EXPECT_THAT(directions, testing::UnorderedElementsAre(32767, 32768, 65535, 0));
+}
+
+// A news line keeps its kind and the ids that tie it to the charts; its counts and levels take the limits.
+TEST(PacketEdges, ANewsLineKeepsItsKindAndIdsAndItsNumbersTakeTheirLimits) {
+    server::PacketEdges edges(server::ChatEdges(), 0);
+    stChat line{.nChatType = ToInt(ChatType::ItemEnhanced), .nUID = 9};
+    line.text.Set(R"({"nItemID":1000,"nEnLevel":7})");
+    std::vector<std::int32_t> levels;
+    for (int message = 0; message < 6; ++message) {
+        const stChat rewritten = Rewritten(edges, line);
+        EXPECT_EQ(rewritten.nChatType, ToInt(ChatType::ItemEnhanced));
+        EXPECT_EQ(rewritten.nUID, 9);
+        Json::Value payload;
+        ASSERT_TRUE(Json::Reader().parse(rewritten.text.Get(), payload)) << rewritten.text.Get();
+        EXPECT_EQ(payload["nItemID"].asInt(), 1000);
+        levels.push_back(payload["nEnLevel"].asInt());
+    }
+    EXPECT_THAT(levels,
+                testing::UnorderedElementsAre(INT_MAX, INT_MIN, -1, 0, std::bit_cast<std::int32_t>(2147483648.0f),
+                                              std::bit_cast<std::int32_t>(1e30f)));
+
+    // A line that is no news takes kinds that none is.
+    line.nChatType = ToInt(ChatType::Normal);
+    std::vector<std::int32_t> kinds;
+    for (int message = 0; message < 6; ++message) kinds.push_back(Rewritten(edges, line).nChatType);
+    EXPECT_THAT(kinds, testing::Contains(0));
+    EXPECT_THAT(kinds, testing::Contains(INT_MAX));
 }
 
 }  // namespace

@@ -12,24 +12,28 @@ namespace {
 struct Shape {
     const char* name;
     engine::Size size;
+    // Where the rotation of the packets at the edges starts, past the test's own start.
+    int turn;
 };
 
+// Each shape twice, so that a message sent once a run meets each of the six values of each field.
 constexpr Shape kShapes[] = {
-    {"Phone", {1136, 640}},
-    {"Tablet", {1024, 768}},
-    {"Wide", {1560, 720}},
+    {"Phone", {1136, 640}, 0},      {"Tablet", {1024, 768}, 1},      {"Wide", {1560, 720}, 2},
+    {"PhoneLater", {1136, 640}, 3}, {"TabletLater", {1024, 768}, 4}, {"WideLater", {1560, 720}, 5},
 };
 
 std::string ShapeName(const testing::TestParamInfo<Shape>& info) {
     return info.param.name;
 }
 
-// Each test and shape starts the rotation elsewhere, so that together they put other values in each field.
-std::uint32_t SeedOf(const testing::TestInfo& test) {
+// Each test starts the rotation elsewhere, and its shapes one value further each.
+std::uint32_t SeedOf(const testing::TestInfo& test, int turn) {
+    constexpr std::uint32_t kValues = 6;
+    std::string name = std::string(test.test_suite_name()) + test.name();
+    name.erase(std::min(name.find('/'), name.size()));
     std::uint32_t seed = 2166136261u;
-    for (const char c : std::string(test.test_suite_name()) + test.name())
-        seed = (seed ^ static_cast<unsigned char>(c)) * 16777619u;
-    return seed;
+    for (const char c : name) seed = (seed ^ static_cast<unsigned char>(c)) * 16777619u;
+    return seed % kValues + static_cast<std::uint32_t>(turn);
 }
 
 // Starts the servers at the edges at the test's shape, and looks at what each screen shows.
@@ -38,7 +42,8 @@ class AtTheEdges : public Steps, public testing::WithParamInterface<Shape> {
 protected:
     void StartAtTheEdges() {
         this->UseShape(GetParam().size);
-        this->m_Servers.RealTimeAtTheEdges(SeedOf(*testing::UnitTest::GetInstance()->current_test_info()));
+        this->m_Servers.RealTimeAtTheEdges(
+            SeedOf(*testing::UnitTest::GetInstance()->current_test_info(), GetParam().turn));
     }
 
     // The chat server has answered all that reached it before each frame, so that its answers come in the same frames

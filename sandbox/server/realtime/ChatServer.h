@@ -27,6 +27,7 @@ private:
     };
 
     void Relay(Link& sender, const stChat& line);
+    void SendNews(Link& link);
 
     std::map<Link*, Member> m_Members;
 };

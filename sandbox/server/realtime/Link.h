@@ -32,6 +32,7 @@ public:
 
     // From now on what the server sends goes out at its limits (PacketEdges.h).
     void AnswerAtTheEdges(std::shared_ptr<PacketEdges> edges) { m_Edges = std::move(edges); }
+    bool IsAtTheEdges() const { return m_Edges != nullptr; }
 
     template <WireRecord Record>
     void Send(const Record& record) {

@@ -1,10 +1,15 @@
 #include "sandbox/server/realtime/PacketEdges.h"
 
+#include <json/json.h>
+
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
 #include <limits>
+#include <memory>
+#include <string>
+#include <string_view>
 
 namespace server {
 namespace {
@@ -13,7 +18,21 @@ constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
 constexpr std::array<std::int32_t, 6> kWholeEdges = {
     kMax, kMin, -1, 0, std::bit_cast<std::int32_t>(2147483648.0f), std::bit_cast<std::int32_t>(1e30f)};
-constexpr std::array<float, 6> kFloatEdges = {2147483647.0f, -2147483648.0f, -1.0f, 0.0f, 2147483648.0f, 1e30f};
+constexpr std::array<float, 6> kFloatEdges = {2147483648.0f,
+                                              -2147483648.0f,
+                                              0.0f,
+                                              1e30f,
+                                              std::numeric_limits<float>::infinity(),
+                                              std::numeric_limits<float>::quiet_NaN()};
+// As int16 and as uint16: 32767, -32768 or 32768, -1 or 65535, and 0.
+constexpr std::array<std::int16_t, 4> kShortEdges = {32767, -32768, -1, 0};
+// As uint8 and as int8: 255 or -1, 0, 127, and 128 or -128.
+constexpr std::array<std::uint8_t, 4> kByteEdges = {0xFF, 0x00, 0x7F, 0x80};
+// The kind of a hit whose damage took the whole number of the same place in the rotation: the limits of the damage
+// land as a plain hit (1) and as a critical one (2); the others meet a byte's limits, which apply none.
+constexpr std::array<std::uint8_t, kWholeEdges.size()> kHitKinds = {1, 2, 1, 2, 0xFF, 0x00};
+static_assert(kFloatEdges.size() <= kWholeEdges.size() && kShortEdges.size() <= kWholeEdges.size());
+
 // Bytes of a long name, where the field holds so many.
 constexpr int kLongName = 255;
 
@@ -47,13 +66,39 @@ void AddRoom(EdgeRow& row, int at) {
     row.kept.push_back(at);
     row.texts.push_back({at + 8, 64});
     row.texts.push_back({at + 72, 64});
+    // The locked flag; the three bytes behind it are not used.
+    row.bytes.push_back(at + 136);
+}
+
+// A name that the game looks for among its files keeps the one that the sender gave.
+void KeepName(EdgeRow& row, int at, int size) {
+    for (int word = at; word < at + size; word += 4) row.kept.push_back(word);
 }
 
 // Buffs go by their caster, owner and id; only the value or the seconds vary.
 std::vector<EdgeRow> BuffRows() {
     return {{.type = 24, .kept = {16, 20, 24}},
-            {.type = 25, .kept = {16, 20}},
+            {.type = 25, .kept = {16, 20}, .bytes = {24}},
             {.type = 26, .kept = {16, 20, 24}, .floats = {28}}};
+}
+
+// A hit: its damage, then the target and the skill at `kept`, the kind and three flags, and the push.
+EdgeRow HitRow(int type, int damage, std::vector<int> kept, int kind, int push) {
+    return {.type = type,
+            .kept = std::move(kept),
+            .floats = {push, push + 4},
+            .bytes = {kind + 1, kind + 2, kind + 3},
+            .hits = {{kind, damage}}};
+}
+
+// A sync: the place, then HP, SP, motion and direction, 16 bits each.
+EdgeRow SyncRow(int type) {
+    return {.type = type, .floats = {28, 32, 36}, .shorts = {40, 42, 44, 46}};
+}
+
+// A jump: the direction and the place, then the speed and the count, 16 bits each.
+EdgeRow JumpRow(int type) {
+    return {.type = type, .floats = {32, 36}, .shorts = {40, 42}};
 }
 
 }  // namespace
@@ -62,8 +107,13 @@ const EdgeTable& ChatEdges() {
     static const EdgeTable table = {
         .headerSize = 16,
         .packets = {{.type = 1},
-                    // The line's kind and its sender route it.
-                    {.type = 3, .kept = {16, 20}, .texts = {{32, 1024}, {1056, 64}}},
+                    // The sender routes the line, and the avatar is a hero's id. A news line keeps its kind, and the
+                    // numbers of its JSON vary.
+                    {.type = 3,
+                     .kept = {20},
+                     .texts = {{32, 1024}, {1056, 64}},
+                     .shorts = {26, 28, 30},
+                     .news = EdgeRow::News{16, {32, 1024}}},
                     {.type = 6}},
     };
     return table;
@@ -79,21 +129,25 @@ const EdgeTable& FieldEdges() {
             // Monsters go by their hero id and buff.
             {.type = 10, .kept = {16, 28}, .floats = {32, 36}},
             {.type = 11, .kept = {16, 28}, .floats = {32, 36}},
-            {.type = 13, .kept = {20, 36, 44}, .floats = {28, 32}},
+            HitRow(13, 16, {20, 36, 44}, 24, 28),
             {.type = 15},
             {.type = 17, .kept = {16}, .floats = {20, 24}},
             {.type = 18},
         };
         for (EdgeRow& buff : BuffRows()) field.packets.push_back(std::move(buff));
+        EdgeRow effect{.type = 6, .kept = {28}, .floats = {32, 36}, .shorts = {40, 42}};
+        KeepName(effect, 44, 32);
         field.datagrams = {
             {.type = 2},
-            {.type = 3, .floats = {28, 32, 36}},
-            {.type = 6, .kept = {28}, .floats = {32, 36}, .texts = {{44, 32}}},
-            {.type = 7, .kept = {32, 36}, .floats = {44, 48}},
+            SyncRow(3),
+            {.type = 4},
+            {.type = 5},
+            std::move(effect),
+            HitRow(7, 28, {32, 36}, 40, 44),
             {.type = 8, .floats = {32, 36}},
-            {.type = 9, .kept = {32, 36}, .floats = {48, 52}},
+            HitRow(9, 28, {32, 36}, 44, 48),
             {.type = 10, .kept = {28}, .floats = {36, 40}},
-            {.type = 11, .floats = {32, 36}},
+            JumpRow(11),
             {.type = 12, .kept = {28}, .floats = {36, 40}},
             {.type = 13, .kept = {28}, .floats = {36, 40}},
             {.type = 19, .floats = {40, 44}},
@@ -112,11 +166,16 @@ const EdgeTable& RaidLobbyEdges() {
         AddRoom(made, 20);
         lobby.packets = {
             std::move(page),
+            // The server's address and ports and the room id lead to the battle server; the second room value is
+            // passed on to it.
+            {.type = 7, .kept = {16, 20, 24}, .shorts = {30}},
+            {.type = 9, .kept = {16, 20, 24, 28}, .shorts = {34}},
             HeroListRow(14, 6, 24, {}),
             std::move(made),
             {.type = 21, .kept = {16, 20, 24}, .texts = {{28, 64}}},
             {.type = 25, .texts = {{16, 64}}},
-            {.type = 26, .kept = {16}, .texts = {{20, 64}}},
+            // The room number leads to the room; its locked flag varies.
+            {.type = 26, .texts = {{20, 64}}, .shorts = {18}},
         };
         return lobby;
     }();
@@ -126,85 +185,167 @@ const EdgeTable& RaidLobbyEdges() {
 const EdgeTable& RaidBattleEdges() {
     static const EdgeTable table = [] {
         EdgeTable battle{.headerSize = 16};
-        // The members' ready and host flags stand behind the six heroes.
-        EdgeRow room = HeroListRow(6, 6, 24, {16, 1656, 1660, 1664});
+        // The members' ready and host flags stand behind the six heroes, a byte each.
+        EdgeRow room = HeroListRow(6, 6, 24, {16});
+        for (int flag = 1656; flag < 1668; ++flag) room.bytes.push_back(flag);
         EdgeRow list = room;
         list.type = 10;
         battle.packets = {
             std::move(room),
             HeroRow(8, 16),
             std::move(list),
+            {.type = 12, .kept = {16}},
             {.type = 19, .kept = {16}, .floats = {20, 24, 32, 36}},
-            // The phase goes on to the death of the boss, which ends the raid.
-            {.type = 20, .kept = {16, 28}, .floats = {20, 24}},
+            {.type = 20, .kept = {16}, .floats = {20, 24}, .shorts = {28, 30}},
             {.type = 27, .kept = {16, 20, 24, 28, 32, 36}, .floats = {40, 44, 48, 52, 56, 60, 64, 68, 72, 76, 80, 84}},
-            {.type = 29, .kept = {16, 24, 32, 40, 48, 56}},
+            {.type = 29, .kept = {16, 24, 32, 40, 48, 56}, .shorts = {64, 66}},
             {.type = 35, .kept = {16}, .floats = {20, 24}},
             {.type = 36, .kept = {16, 20}},
-            {.type = 37, .kept = {16}},
+            {.type = 37, .kept = {16}, .bytes = {24}},
             {.type = 38, .kept = {16}, .floats = {20, 24}},
             {.type = 39, .kept = {16}},
         };
         for (EdgeRow& buff : BuffRows()) battle.packets.push_back(std::move(buff));
         battle.datagrams = {
             {.type = 3},
-            {.type = 4, .floats = {28, 32, 36}},
+            SyncRow(4),
+            {.type = 5},
+            {.type = 6},
             {.type = 7, .kept = {28}, .floats = {36, 40}},
-            {.type = 8, .floats = {32, 36}},
+            JumpRow(8),
             {.type = 9, .kept = {28}, .floats = {36, 40}},
             {.type = 10, .kept = {28}, .floats = {36, 40}},
-            {.type = 13, .kept = {32, 36}, .floats = {44, 48}},
-            {.type = 14, .kept = {32, 36}, .floats = {44, 48}},
+            HitRow(13, 28, {32, 36}, 40, 44),
+            HitRow(14, 28, {32, 36}, 40, 44),
             {.type = 15, .kept = {32}},
             {.type = 16, .kept = {32}},
             {.type = 17, .floats = {40, 44}},
-            {.type = 18, .kept = {28}, .floats = {32, 36, 40, 44}},
+            {.type = 18, .kept = {28}, .floats = {32, 36, 40, 44}, .bytes = {48}},
         };
         return battle;
     }();
     return table;
 }
 
+namespace {
+
+// What a byte of a record starts.
+enum class Field : std::uint8_t { None, Whole, Float, Short, Byte };
+
+constexpr int kFirstNewsKind = 5;
+constexpr int kLastNewsKind = 14;
+// A news line's ids tie it to the charts.
+constexpr std::string_view kNewsIds[] = {"nHeroID", "nItemID", "nBossID"};
+
+template <class Value>
+void Put(std::vector<std::uint8_t>& bytes, int offset, Value value) {
+    std::memcpy(&bytes[offset], &value, sizeof value);
+}
+
+std::string TextAt(const std::vector<std::uint8_t>& bytes, EdgeRow::Text text) {
+    const auto begin = bytes.begin() + text.offset;
+    return {begin, std::find(begin, begin + text.size, 0)};
+}
+
+}  // namespace
+
 std::vector<std::uint8_t> PacketEdges::Rewrite(PacketBytes record, bool datagram) {
     std::vector<std::uint8_t> bytes(record.begin(), record.end());
     const int header = datagram ? 28 : m_Table.headerSize;
-    if (std::ssize(bytes) < header) return bytes;
+    const int size = static_cast<int>(bytes.size());
+    if (size < header) return bytes;
     std::int32_t type = 0;
     std::memcpy(&type, &bytes[4], sizeof type);
     const std::vector<EdgeRow>& rows = datagram ? m_Table.datagrams : m_Table.packets;
     const auto row = std::ranges::find(rows, type, &EdgeRow::type);
     if (row == rows.end()) return bytes;
 
-    // What each 32-bit word is, marked once from the row: a list of a hundred heroes has some seven thousand words.
-    enum class Word : std::uint8_t { Whole, Kept, Float };
-    std::vector<Word> words(bytes.size() / 4, Word::Whole);
-    const auto mark = [&](int offset, Word word) {
-        if (offset >= 0 && offset / 4 < std::ssize(words)) words[offset / 4] = word;
+    const auto fits = [size](int offset, int width) { return offset >= 0 && offset + width <= size; };
+    std::int32_t kind = 0;
+    if (row->news && fits(row->news->kind, 4)) std::memcpy(&kind, &bytes[row->news->kind], sizeof kind);
+    const bool news = row->news && kind >= kFirstNewsKind && kind <= kLastNewsKind &&
+                      fits(row->news->text.offset, row->news->text.size);
+
+    // What each byte starts, marked once from the row: a list of a hundred heroes has some seven thousand words.
+    std::vector<Field> fields(bytes.size(), Field::None);
+    for (int offset = header; offset + 4 <= size; offset += 4) fields[offset] = Field::Whole;
+    const auto mark = [&](int offset, Field field) {
+        if (offset >= 0 && offset < size) fields[offset] = field;
     };
-    for (const int offset : row->floats) mark(offset, Word::Float);
-    for (const int offset : row->kept) mark(offset, Word::Kept);
-    for (const EdgeRow::Text& text : row->texts) {
-        for (int word = text.offset / 4; word * 4 < text.offset + text.size; ++word) mark(word * 4, Word::Kept);
+    // A narrow field takes its word's place in the rotation; the rest of the word keeps its value.
+    const auto markPart = [&](int offset, Field field) {
+        const int word = offset / 4 * 4;
+        if (word >= 0 && word < size && fields[word] != Field::Short && fields[word] != Field::Byte)
+            fields[word] = Field::None;
+        mark(offset, field);
+    };
+    const auto keepText = [&](EdgeRow::Text text) {
+        for (int word = text.offset / 4; word * 4 < text.offset + text.size; ++word) mark(word * 4, Field::None);
+    };
+    for (const int offset : row->floats) mark(offset, Field::Float);
+    for (const int offset : row->shorts) markPart(offset, Field::Short);
+    for (const int offset : row->bytes) markPart(offset, Field::Byte);
+    for (const EdgeRow::Hit& hit : row->hits) markPart(hit.kind, Field::None);
+    for (const int offset : row->kept) mark(offset, Field::None);
+    for (const EdgeRow::Text& text : row->texts) keepText(text);
+    if (news) {
+        mark(row->news->kind, Field::None);
+        keepText(row->news->text);
     }
 
     std::uint32_t turn = m_Seed % kWholeEdges.size() + m_Sent[{datagram, type}]++;
-    for (int offset = header; offset + 4 <= std::ssize(bytes); offset += 4) {
-        const Word word = words[offset / 4];
-        if (word == Word::Kept) continue;
-        const std::size_t edge = turn++ % kWholeEdges.size();
-        if (word == Word::Float) {
-            std::memcpy(&bytes[offset], &kFloatEdges[edge], 4);
-        } else {
-            std::memcpy(&bytes[offset], &kWholeEdges[edge], 4);
+    std::map<int, std::size_t> wholeTaken;
+    for (int offset = header; offset < size; ++offset) {
+        const std::uint32_t step = turn;
+        switch (fields[offset]) {
+            case Field::None: continue;
+            case Field::Whole:
+                if (!fits(offset, 4)) continue;
+                Put(bytes, offset, kWholeEdges[step % kWholeEdges.size()]);
+                wholeTaken[offset] = step % kWholeEdges.size();
+                break;
+            case Field::Float:
+                if (!fits(offset, 4)) continue;
+                Put(bytes, offset, kFloatEdges[step % kFloatEdges.size()]);
+                break;
+            case Field::Short:
+                if (!fits(offset, 2)) continue;
+                Put(bytes, offset, kShortEdges[step % kShortEdges.size()]);
+                break;
+            case Field::Byte: bytes[offset] = kByteEdges[step % kByteEdges.size()]; break;
         }
+        ++turn;
+    }
+    for (const EdgeRow::Hit& hit : row->hits) {
+        const auto damage = wholeTaken.find(hit.damage);
+        if (damage != wholeTaken.end() && fits(hit.kind, 1)) bytes[hit.kind] = kHitKinds[damage->second];
     }
     for (const EdgeRow::Text& text : row->texts) {
-        if (text.offset + text.size > std::ssize(bytes)) continue;
+        if (!fits(text.offset, text.size) || (news && text.offset == row->news->text.offset)) continue;
         // Empty, 255 bytes where that fits, or as long as the field holds.
         const int lengths[] = {0, std::min(kLongName, text.size - 1), text.size - 1};
         const int length = lengths[turn++ % std::size(lengths)];
         std::fill_n(&bytes[text.offset], text.size, 0);
         std::fill_n(&bytes[text.offset], length, 'W');
+    }
+    if (news) {
+        const EdgeRow::Text text = row->news->text;
+        Json::Value payload;
+        std::string errors;
+        const std::string original = TextAt(bytes, text);
+        const std::unique_ptr<Json::CharReader> reader(Json::CharReaderBuilder().newCharReader());
+        if (reader->parse(original.data(), original.data() + original.size(), &payload, &errors) &&
+            payload.isObject()) {
+            for (const std::string& key : payload.getMemberNames()) {
+                if (std::ranges::find(kNewsIds, key) != std::end(kNewsIds)) continue;
+                payload[key] = kWholeEdges[turn++ % kWholeEdges.size()];
+            }
+            Json::StreamWriterBuilder writer;
+            writer["indentation"] = "";
+            const std::string written = Json::writeString(writer, payload);
+            std::fill_n(&bytes[text.offset], text.size, 0);
+            std::copy_n(written.begin(), std::min<int>(std::ssize(written), text.size - 1), &bytes[text.offset]);
+        }
     }
     return bytes;
 }

@@ -1,17 +1,23 @@
-// Packets at their limits: rewrites what a real-time stand-in sends so that each whole number of a record is in turn
-// 2147483647, -2147483648, -1 or 0 (and the bits of 2^31 and 1e30 as floats), each float 2^31 - 1, -2^31, -1, 0,
-// 2^31 or 1e30, and each text empty or as long as its field holds. The n-th message of a type starts the rotation n
-// steps after the seed and each field takes the next value, so that over a run every field meets every value, and a
-// field gets the same value in every run: how many messages of other types went before, which depends on the timing
-// of the threads (a start request is repeated every frame until it is answered), changes nothing.
+// Packets at their limits: rewrites what a real-time stand-in sends so that each field of a record is in turn at its
+// width's limits: a whole number 2147483647, -2147483648, -1 or 0 (and the bits of 2^31 and 1e30 as floats), a float
+// 2^31, -2^31, 0, 1e30, infinity or not a number, a 16-bit field 32767, -32768, -1 or 0, a byte 255, 0, 127 or 128,
+// and each text empty or as long as its field holds. A hit's kind goes with its damage, so that damage at either limit
+// lands, as a plain and as a critical hit. The numbers of a news line's text are rewritten inside its JSON.
+//
+// The n-th message of a type starts the rotation n steps after the seed and each field takes the next value, so that
+// over a run every field meets every value, and a field gets the same value in every run: how many messages of other
+// types went before, which depends on the timing of the threads (a start request is repeated every frame until it is
+// answered), changes nothing. Runs whose seeds differ by 1 to 5 put the other values into a message sent once a run.
 //
 // What the protocol needs to go on is kept: the headers, the result codes, the connect answers with their keys and
-// ports, and the ids that tie records together (user, hero, monster, skill, item, buff, raid and room).
+// ports, the ids that tie records together (user, hero, monster, skill, item, buff, raid and room) and the names of
+// the files that a message asks for.
 #pragma once
 
 #include <cstdint>
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -25,11 +31,26 @@ struct EdgeRow {
         int offset;
         int size;
     };
+    // A hit's kind byte, and the offset of the damage that it goes with.
+    struct Hit {
+        int kind;
+        int damage;
+    };
+    // A line whose kind is news has a JSON text, whose numbers are rewritten and whose ids are kept.
+    struct News {
+        int kind;
+        Text text;
+    };
     int type;
     // Offsets of the 32-bit words that keep their value; every other word after the header is a whole number.
     std::vector<int> kept;
     std::vector<int> floats;
     std::vector<Text> texts;
+    // Fields narrower than a word. The rest of their word keeps its value.
+    std::vector<int> shorts;
+    std::vector<int> bytes;
+    std::vector<Hit> hits;
+    std::optional<News> news;
 };
 
 struct EdgeTable {
