@@ -62,7 +62,9 @@ int NHelper::GetLevelAddStatus(int heroId, int grade, int level, int plus, Statu
     const TblHero* hero = g_pNTblHero->GetRecord(heroId);
     if (!hero) return 0;
 
-    const std::int64_t levelsGained = std::int64_t{level} - 1;
+    // A hero starts at level 1; a level below it, as another player's device may send, gains none and loses none.
+    constexpr int kFirstLevel = 1;
+    const std::int64_t levelsGained = std::max(std::int64_t{level}, std::int64_t{kFirstLevel}) - kFirstLevel;
     Add(status, StatType::MaxHp, levelsGained * hero->hpPerLevel);
     Add(status, StatType::MaxSp, levelsGained * hero->spPerLevel);
     Add(status, StatType::Attack, levelsGained * hero->attackPerLevel);

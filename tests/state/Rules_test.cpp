@@ -85,6 +85,10 @@ TEST_F(Rules, APeersAbsurdHeroStaysInsideTheCharts) {
     // 5 + 80.6 + 7.4 + (18 + 6 + 37) + 7.
     EXPECT_EQ(NHelper::GetBattlePower(peer), 161);
 
+    // A level below the first, as one below 0 from a peer reads, gains no level and loses none.
+    peer.nLevel = 0;
+    EXPECT_EQ(NHelper::GetBattlePower(peer), 161 - 5);
+
     peer.nLevel = INT_MAX;
     EXPECT_EQ(NHelper::GetBattlePower(peer), INT_MAX);
     EXPECT_EQ(NHelper::GetItemLevelValue(kSword, -5), 30);
