@@ -185,9 +185,9 @@ const EdgeTable& RaidLobbyEdges() {
 const EdgeTable& RaidBattleEdges() {
     static const EdgeTable table = [] {
         EdgeTable battle{.headerSize = 16};
-        // The members' ready and host flags stand behind the six heroes, a byte each.
-        EdgeRow room = HeroListRow(6, 6, 24, {16});
-        for (int flag = 1656; flag < 1668; ++flag) room.bytes.push_back(flag);
+        // The members' ready and host flags stand behind the six heroes, a byte each. They decide whether the host
+        // may start the room, as the phase of a boss decides its end, so they stay.
+        EdgeRow room = HeroListRow(6, 6, 24, {16, 1656, 1660, 1664});
         EdgeRow list = room;
         list.type = 10;
         battle.packets = {
@@ -196,7 +196,8 @@ const EdgeTable& RaidBattleEdges() {
             std::move(list),
             {.type = 12, .kept = {16}},
             {.type = 19, .kept = {16}, .floats = {20, 24, 32, 36}},
-            {.type = 20, .kept = {16}, .floats = {20, 24}, .shorts = {28, 30}},
+            // The phase goes on to the death of the boss, which ends the raid; the direction beside it varies.
+            {.type = 20, .kept = {16}, .floats = {20, 24}, .shorts = {28}},
             {.type = 27, .kept = {16, 20, 24, 28, 32, 36}, .floats = {40, 44, 48, 52, 56, 60, 64, 68, 72, 76, 80, 84}},
             {.type = 29, .kept = {16, 24, 32, 40, 48, 56}, .shorts = {64, 66}},
             {.type = 35, .kept = {16}, .floats = {20, 24}},
