@@ -1,6 +1,8 @@
 // The boss raid's steps: the raid lobby, a room made or joined, the room phase and the boss.
 #pragma once
 
+#include <sys/socket.h>
+
 #include <climits>
 #include <deque>
 #include <set>
@@ -19,8 +21,10 @@
 #include "net/realtime/NRaidGameTcp.h"
 #include "net/realtime/NRaidLobbyTcp.h"
 #include "net/realtime/NRaidUDP.h"
+#include "net/realtime/wire/RaidDatagrams.h"
 #include "net/realtime/wire/RaidGamePackets.h"
 #include "net/realtime/wire/RaidLobbyPackets.h"
+#include "sandbox/server/realtime/Link.h"
 #include "state/ChatNews.h"
 #include "state/NChatInfo.h"
 #include "state/NMyInfo.h"
@@ -123,6 +127,7 @@ public:
             return heard;
         }
         using CMyTCP::SendCrypt;
+        const CPacketCryption& Cipher() const { return m_Cipher; }
 
     private:
         void Parse(int, PacketBytes packet) override { m_Packets.emplace_back(packet.begin(), packet.end()); }
@@ -177,8 +182,70 @@ public:
     void Kick(int uid) { m_Battle->SendCrypt(AsMessage(RaidGameMessage::KickReq, stNumberMessage{.nValue = uid})); }
     void Leave() { m_Battle.reset(); }
 
+    // What this member's device tells the room's other devices, through the battle server's relay, as a game sends it.
+    template <class Record>
+    void SendDatagram(RaidDatagram type, Record record) {
+        const int size = sizeof record;
+        ++m_nSequence;
+        record.header = {.nSequence = m_nSequence,
+                         .nType = ToInt(type),
+                         .nLength = size,
+                         .nCheck = HeaderCheck(m_nSequence, ToInt(type), size),
+                         .nSenderUID = kOtherUID,
+                         .salt = {1, 2, 3, 4}};
+        std::array<std::uint8_t, 1024> area;
+        const PacketBytes wrapped = m_Battle->Cipher().Wrap(ToInt(RaidDatagram::Crypt), AsBytes(record), area);
+        const sockaddr_in relay = {AF_INET, htons(static_cast<std::uint16_t>(m_nUdpPort)), {htonl(INADDR_LOOPBACK)}};
+        sendto(m_Datagrams.Get(), wrapped.data(), wrapped.size(), 0, reinterpret_cast<const sockaddr*>(&relay),
+               sizeof relay);
+    }
+
+    // Each datagram of the raid `times` times: the member's moves, attacks, jumps, potions and skills, its hits on
+    // `target` and on `boss`, heals of `target`, damage over time, and the Doctor's missile after `target`.
+    void SendEveryDatagram(int target, int boss, int skill, int times) {
+        struct HeaderOnly {
+            stUDPHeader header;
+        };
+        for (int time = 0; time < times; ++time) {
+            SendDatagram(RaidDatagram::Sync, udpSync_t{.fX = 400, .fY = 230, .fGroundY = 230, .nHp = 500, .nSp = 50});
+            SendDatagram(RaidDatagram::PushLeft, udpPush_t{.bPressed = 1});
+            SendDatagram(RaidDatagram::PushRight, udpPush_t{.bPressed = 1});
+            SendDatagram(RaidDatagram::FireAttack, udpFire_t{.nID = skill, .pose = {0, 400, 230}});
+            SendDatagram(RaidDatagram::FireJump, udpFireJump_t{.pose = {0, 400, 230}, .nSpeed = 300, .nJumpCount = 1});
+            SendDatagram(RaidDatagram::FireItem, udpFire_t{.nID = 1, .pose = {0, 400, 230}});
+            SendDatagram(RaidDatagram::FireSkill, udpFire_t{.nID = skill, .pose = {0, 400, 230}});
+            SendDatagram(RaidDatagram::ArriveGameReq, HeaderOnly{});
+            SendDatagram(RaidDatagram::ArriveGameAck, HeaderOnly{});
+            ruDamageChar_t onMember;
+            onMember.nDamage = 10;
+            onMember.nTargetUID = target;
+            onMember.nSkillID = skill;
+            SendDatagram(RaidDatagram::DamageChar, onMember);
+            ruDamageMob_t onBoss;
+            onBoss.nDamage = 10;
+            onBoss.nTargetUID = boss;
+            onBoss.nSkillID = skill;
+            SendDatagram(RaidDatagram::DamageMob, onBoss);
+            ruHpHealChar_t hp;
+            hp.nAmount = 10;
+            hp.nTargetUID = target;
+            SendDatagram(RaidDatagram::HealHp, hp);
+            ruSpHealChar_t sp;
+            sp.nAmount = 10;
+            sp.nTargetUID = target;
+            SendDatagram(RaidDatagram::HealSp, sp);
+            SendDatagram(RaidDatagram::DotDamage, udpDotDamage_t{.nDamage = 10, .nAttackerUID = kOtherUID});
+            ruDrGuideMissile_t missile;
+            missile.nTargetUID = target;
+            missile.fX = 400;
+            missile.fY = 230;
+            SendDatagram(RaidDatagram::DrGuideMissile, missile);
+        }
+    }
+
 private:
     void EnterBattle(const stRoomServer& server, bool host = false) {
+        m_nUdpPort = server.nUdpPort;
         m_Battle.emplace(server.nTcpPort, GetBuildSettings().packetCipher.raidBattleKey);
         m_Battle->SendCrypt(
             AsMessage(RaidGameMessage::EnterZoneReq, stEnterZoneReq{.nRoom = server.nRoomID & 0xFFFF, .bHost = host}));
@@ -189,6 +256,9 @@ private:
 
     Link m_Lobby;
     std::optional<Link> m_Battle;
+    CDescriptor m_Datagrams = server::BindLoopback(SOCK_DGRAM);
+    int m_nUdpPort = 0;
+    int m_nSequence = 0;
     int m_nGrade;
     int m_nHeroID;
 };

@@ -165,6 +165,14 @@ TEST_P(RaidAtTheEdges, AnotherMembersRoomAndPartyShowTheirNumbersSound) {
     PickHeroAndGo();
     EnterBattleScene();
     Look("raid_party");
+
+    // The other member's device reports each of its datagrams six times, so that each field meets each value: its
+    // hero's moves and attacks, its hits on the player and on the boss, heals, and the Doctor's missile.
+    // A member list whose count the server sent at 0 or below names nobody, and the member has no character here.
+    const NObject_Character* member = g_pNCharMgr->GetFindUIDChar(kOtherUID);
+    other.SendEveryDatagram(g_pNMyInfo->m_nUID, -g_pNRaidInfo->m_nRaidBossID, member ? member->GetSkillID(0) : 0, 6);
+    RunSeconds(1);
+    Look("raid_member_datagrams");
 }
 
 INSTANTIATE_TEST_SUITE_P(, ChatAtTheEdges, testing::ValuesIn(kShapes), ShapeName);
