@@ -4,14 +4,19 @@
 #include <sys/socket.h>
 
 #include <algorithm>
+#include <deque>
 
 #include "battle/objects/NObject_Character.h"
 #include "battle/stage/NCharMgr.h"
 #include "battle/stage/NStage.h"
+#include "core/BuildSettings.h"
 #include "core/NHelper.h"
 #include "core/NIndicator.h"
 #include "net/realtime/NGameTCP.h"
 #include "net/realtime/NGameUDP.h"
+#include "net/realtime/wire/BattlePackets.h"
+#include "net/realtime/wire/FieldDatagrams.h"
+#include "net/realtime/wire/FieldPackets.h"
 #include "sandbox/server/model/Realm.h"
 #include "sandbox/server/realtime/Link.h"
 #include "state/NMyInfo.h"
@@ -71,6 +76,125 @@ constexpr int kSecondMonster = 102;
 constexpr int kFighter = 1;
 // The second window's account is the second of its server.
 constexpr int kPeerUid = server::Realm::kFirstUid + 1;
+
+// A second player on the field without a game of its own: it says, packet by packet and datagram by datagram, what a
+// player's game would.
+class FieldRival : public CMyTCP {
+public:
+    static constexpr int kUid = 8889;
+
+    explicit FieldRival(int port) : CMyTCP(stTcpFormat{}) {
+        SetServerInfo("127.0.0.1", static_cast<std::uint16_t>(port));
+        Init();
+        const auto ack = Await<stFieldConnectAck>(FieldMessage::ConnectAck);
+        m_Cipher = {ack.connectionKey, GetBuildSettings().packetCipher.fieldKey};
+        m_nUdpPort = ack.nUdpPort;
+    }
+
+    // On the field, as a game is once its battle scene has been entered.
+    void Enter(int heroId) {
+        stHeroInfoReq hero{.hero = {.nUID = kUid, .nID = heroId, .nGrade = 3, .nLevel = 20}};
+        hero.hero.SetNickName("Rival");
+        SendCrypt(AsMessage(FieldMessage::HeroInfoReq, hero));
+        SendCrypt(AsMessage(FieldMessage::LoadEndReq, stEmptyMessage{}));
+    }
+    // Off the field, as a game that asks for its result.
+    void LeaveField() { SendCrypt(AsMessage(FieldMessage::GetResultReq, stEmptyMessage{})); }
+
+    // What a player's game tells the field server, `times` times: hits on `monster`, buffs on itself, a death by
+    // `killer`'s hand and a revive.
+    void SendEveryPacket(int monster, int killer, int times) {
+        for (int time = 0; time < times; ++time) {
+            SendCrypt(AsMessage(FieldMessage::AttackReq, stAttackReq{.nDamage = 1, .nMobID = monster}));
+            SendCrypt(AsMessage(FieldMessage::AddBuff, stAddBuff{{}, kUid, kUid, kPoisonBuff, 1}));
+            SendCrypt(AsMessage(FieldMessage::RemoveBuff, stRemoveBuff{{}, kUid, kPoisonBuff}));
+            SendCrypt(AsMessage(FieldMessage::BuffInfo, stBuffReport{{}, kUid, kUid, kPoisonBuff, 5}));
+            SendCrypt(AsMessage(FieldMessage::DieReq, stNumberMessage{.nValue = killer}));
+            SendCrypt(AsMessage(FieldMessage::ReviveReq, stEmptyMessage{}));
+        }
+    }
+
+    // Each datagram of the colosseum `times` times, through the field server's relay: its hero's moves, attacks,
+    // jumps, potions and skills, a skill's effect on `target`, its hits on `target`, a monster's hit on itself, and
+    // damage over time.
+    void SendEveryDatagram(int target, int monster, int skill, int times) {
+        struct HeaderOnly {
+            stUDPHeader header;
+        };
+        const stUdpPose pose = {0, 400, 230};
+        for (int time = 0; time < times; ++time) {
+            SendDatagram(FieldDatagram::Sync, udpSync_t{.fX = 400, .fY = 230, .fGroundY = 230, .nHp = 500, .nSp = 50});
+            SendDatagram(FieldDatagram::PushLeft, udpPush_t{.bPressed = 1});
+            SendDatagram(FieldDatagram::PushRight, udpPush_t{.bPressed = 1});
+            udpSetTargetEffect_t effect;
+            effect.nTargetUID = target;
+            effect.fileName.Set("coin_gold.nani");
+            SendDatagram(FieldDatagram::SetTargetEffect, effect);
+            udpTryAttack_t hit;
+            hit.nDamage = 10;
+            hit.nTargetUID = target;
+            hit.nSkillID = skill;
+            SendDatagram(FieldDatagram::TryAttack, hit);
+            udpGetDamage_t report;
+            report.pose = pose;
+            report.nHp = 400;
+            SendDatagram(FieldDatagram::GetDamage, report);
+            udpDamageFromMob_t struck;
+            struck.nDamage = 10;
+            struck.nMobID = monster;
+            struck.nSkillID = skill;
+            struck.nHp = 390;
+            SendDatagram(FieldDatagram::DamageFromMob, struck);
+            SendDatagram(FieldDatagram::FireAttack, udpFire_t{.nID = skill, .pose = pose});
+            SendDatagram(FieldDatagram::FireJump, udpFireJump_t{.pose = pose, .nSpeed = 300, .nJumpCount = 1});
+            SendDatagram(FieldDatagram::FireItem, udpFire_t{.nID = 1, .pose = pose});
+            SendDatagram(FieldDatagram::FireSkill, udpFire_t{.nID = skill, .pose = pose});
+            SendDatagram(FieldDatagram::ArriveGameReq, HeaderOnly{});
+            SendDatagram(FieldDatagram::ArriveGameAck, HeaderOnly{});
+            SendDatagram(FieldDatagram::DotDamage, udpDotDamage_t{.nDamage = 10, .nAttackerUID = kUid, .pose = pose});
+        }
+    }
+
+private:
+    static constexpr int kPoisonBuff = 14;
+    // Of the field's encrypted datagrams.
+    static constexpr int kOuterType = -100;
+
+    template <class Record>
+    Record Await(FieldMessage type) {
+        for (;; m_Packets.pop_front()) {
+            while (m_Packets.empty()) Update(0);
+            if (ReadRecord<stTcpHeader>(m_Packets.front()).nType != ToInt(type)) continue;
+            const auto record = ReadRecord<Record>(m_Packets.front());
+            m_Packets.pop_front();
+            return record;
+        }
+    }
+
+    template <class Record>
+    void SendDatagram(FieldDatagram type, Record record) {
+        const int size = sizeof record;
+        ++m_nSequence;
+        record.header = {.nSequence = m_nSequence,
+                         .nType = ToInt(type),
+                         .nLength = size,
+                         .nCheck = HeaderCheck(m_nSequence, ToInt(type), size),
+                         .nSenderUID = kUid,
+                         .salt = {1, 2, 3, 4}};
+        std::array<std::uint8_t, 1024> area;
+        const PacketBytes wrapped = m_Cipher.Wrap(kOuterType, AsBytes(record), area);
+        const sockaddr_in relay = {AF_INET, htons(static_cast<std::uint16_t>(m_nUdpPort)), {htonl(INADDR_LOOPBACK)}};
+        sendto(m_Datagrams.Get(), wrapped.data(), wrapped.size(), 0, reinterpret_cast<const sockaddr*>(&relay),
+               sizeof relay);
+    }
+
+    void Parse(int, PacketBytes packet) override { m_Packets.emplace_back(packet.begin(), packet.end()); }
+
+    std::deque<std::vector<std::uint8_t>> m_Packets;
+    CDescriptor m_Datagrams = server::BindLoopback(SOCK_DGRAM);
+    int m_nUdpPort = 0;
+    int m_nSequence = 0;
+};
 
 class Colosseum : public test::Scenario {
 protected:

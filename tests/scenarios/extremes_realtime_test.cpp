@@ -100,17 +100,41 @@ TEST_P(ChatAtTheEdges, TheChannelsAndTheLinesShowTheirNumbersSound) {
 
 TEST_P(ColosseumAtTheEdges, AMatchShowsItsNumbersSoundToTheResult) {
     StartAtTheEdges();
+    // A rival on the field before the match, so that the match's lists name another player.
+    colosseum_steps::FieldRival rival(m_Servers.Field().Port());
+    rival.Enter(colosseum_steps::kFighter);
     LogInPastTheChat();
     OpenFromHub(LobbyScreen::Colloseum);
     EnterMatchFromTheScreen();
     RunSeconds(2);
     Look("colosseum_battle");
+
+    // The rival leaves and comes back, and its game reports each of its packets and datagrams six times, so that each
+    // field meets each value: its hits on a monster, buffs, a death at the player's hand and a revive, its hero's
+    // moves, attacks and skills, and its hits on the player.
+    rival.LeaveField();
+    RunSeconds(kStep);
+    rival.Enter(colosseum_steps::kFighter);
+    RunSeconds(kStep);
+    rival.SendEveryPacket(colosseum_steps::kFirstMonster, g_pNMyInfo->m_nUID, 6);
+    const NObject_Character* character = g_pNCharMgr->GetFindUIDChar(colosseum_steps::FieldRival::kUid);
+    rival.SendEveryDatagram(g_pNMyInfo->m_nUID, colosseum_steps::kFirstMonster,
+                            character ? character->GetSkillID(0) : 0, 6);
+    RunSeconds(1);
+    Look("colosseum_rival");
     for (int strike = 0; strike < 4; ++strike) {
         TryTap(colosseum_steps::kAttack);
         RunSeconds(kStep * 4);
     }
     Look("colosseum_fight");
-    LeaveMatch();
+    // A hit of the rival's at its limits may have felled the player, who leaves once the offer to rise again has run
+    // out.
+    if (Me() && Me()->IsDie()) {
+        RunUntilHeard([] { return IsPopUpShown(ePOPUP_TYPE::Result); });
+        RunUntilIdle();
+    } else {
+        LeaveMatch();
+    }
     Look("colosseum_result");
 }
 

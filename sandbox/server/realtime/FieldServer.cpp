@@ -71,6 +71,8 @@ void FieldServer::OnPacket(Link& link, PacketBytes packet) {
         case FieldMessage::AttackReq: return HitMonster(player, packet);
         case FieldMessage::AddBuff: return SendToField(ReadRecord<stAddBuff>(packet));
         case FieldMessage::RemoveBuff: return SendToField(ReadRecord<stRemoveBuff>(packet));
+        // The client reports none, but reads them as the raid's: another player's buff and its seconds left.
+        case FieldMessage::BuffInfo: return SendToField(ReadRecord<stBuffReport>(packet));
         case FieldMessage::GetResultReq:
             if (*m_HoldResults) return;
             Leave(link);
