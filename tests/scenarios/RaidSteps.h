@@ -21,6 +21,7 @@
 #include "net/realtime/NRaidGameTcp.h"
 #include "net/realtime/NRaidLobbyTcp.h"
 #include "net/realtime/NRaidUDP.h"
+#include "net/realtime/wire/BattlePackets.h"
 #include "net/realtime/wire/RaidDatagrams.h"
 #include "net/realtime/wire/RaidGamePackets.h"
 #include "net/realtime/wire/RaidLobbyPackets.h"
@@ -198,6 +199,34 @@ public:
         const sockaddr_in relay = {AF_INET, htons(static_cast<std::uint16_t>(m_nUdpPort)), {htonl(INADDR_LOOPBACK)}};
         sendto(m_Datagrams.Get(), wrapped.data(), wrapped.size(), 0, reinterpret_cast<const sockaddr*>(&relay),
                sizeof relay);
+    }
+
+    void ChangePassword(const std::string& password) {
+        stPasswordMessage request;
+        request.password.Set(password);
+        m_Lobby.SendCrypt(AsMessage(RaidLobbyMessage::ChangePassReq, request));
+    }
+
+    // What a host's game tells the battle server, `times` times: buffs on `target`, the boss of `bossHero`'s specials
+    // against `target`, and this member's own death.
+    void SendEveryPacket(int bossHero, int target, int times) {
+        constexpr int kPoisonBuff = 14;
+        for (int time = 0; time < times; ++time) {
+            m_Battle->SendCrypt(AsMessage(RaidGameMessage::AddBuff, stAddBuff{{}, kOtherUID, target, kPoisonBuff, 1}));
+            m_Battle->SendCrypt(AsMessage(RaidGameMessage::RemoveBuff, stRemoveBuff{{}, target, kPoisonBuff}));
+            m_Battle->SendCrypt(
+                AsMessage(RaidGameMessage::BuffInfo, stBuffReport{{}, target, kOtherUID, kPoisonBuff, 5}));
+            const stMobPoint point{.nMobID = bossHero, .fX = 400, .fY = 230};
+            m_Battle->SendCrypt(AsMessage(RaidGameMessage::MakeDoctorMissile, point));
+            m_Battle->SendCrypt(AsMessage(RaidGameMessage::GolemMakeMeteo, point));
+            m_Battle->SendCrypt(
+                AsMessage(RaidGameMessage::GolemSpecialTarget, stMobTarget{.nMobID = bossHero, .nUID = target}));
+            m_Battle->SendCrypt(AsMessage(RaidGameMessage::GolemSpecialFire,
+                                          stMobRelease{.nMobID = bossHero, .nUID = target, .bDrain = 1}));
+            m_Battle->SendCrypt(
+                AsMessage(RaidGameMessage::GolemHpHeal, stMobHeal{.nMobID = bossHero, .nHeal = 10, .nHp = 100}));
+        }
+        m_Battle->SendCrypt(AsMessage(RaidGameMessage::CharDie, stNumberMessage{.nValue = kOtherUID}));
     }
 
     // Each datagram of the raid `times` times: the member's moves, attacks, jumps, potions and skills, its hits on

@@ -197,6 +197,15 @@ TEST_P(RaidAtTheEdges, AnotherMembersRoomAndPartyShowTheirNumbersSound) {
     other.SendEveryDatagram(g_pNMyInfo->m_nUID, -g_pNRaidInfo->m_nRaidBossID, member ? member->GetSkillID(0) : 0, 6);
     RunSeconds(1);
     Look("raid_member_datagrams");
+
+    // The host's buffs and boss specials, six times each, a password that it sets, and a room that a third player
+    // makes meanwhile.
+    other.SendEveryPacket(g_pNRaidInfo->m_nRaidBossID, g_pNMyInfo->m_nUID, 6);
+    other.ChangePassword("2468");
+    OtherMember third(m_Servers.RaidLobby().Port(), 3, kOtherHero);
+    third.Create(kGolemRaid, "");
+    RunSeconds(1);
+    Look("raid_host_packets");
 }
 
 INSTANTIATE_TEST_SUITE_P(, ChatAtTheEdges, testing::ValuesIn(kShapes), ShapeName);
