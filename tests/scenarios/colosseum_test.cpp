@@ -66,6 +66,19 @@ TEST_F(Colosseum, TheTabsShowTheRankingTheRewardsAndTheRules) {
 }
 
 // The colosseum shop sells for golem stones, and the screen that the player returns to shows what is left.
+// A place below the first is not on the ranking, the player's own or a row's: no number is shown for it.
+TEST_F(Colosseum, APlaceBelowTheFirstShowsNoRank) {
+    enum { kOwnRank = 39, kRankPlace = 35 };
+    LogIn();
+    Web().ReplaceReply(Id::GetColloseumRank, JsonBuilder{{"Rank", -1}, {"nKill", 3}}
+                                                 .Append("LIST", {{"UID", 5}, {"Rank", 0}, {"Nick", "Far"}})
+                                                 .Append("LIST", {{"UID", 6}, {"Rank", 3}, {"Nick", "Near"}}));
+    OpenFromHub(LobbyScreen::Colloseum);
+    Tap(kRankingTab);
+    EXPECT_EQ(TextOf(kOwnRank), "");
+    EXPECT_THAT(TextsInRows(kRankPlace), ElementsAre("", "3"));
+}
+
 TEST_F(Colosseum, StonesSpentInItsShopAreGoneFromTheScreen) {
     enum ShopTag { kFirstOfferBuy = 29 + 26, kConfirm = 15 };
     OpenColosseum();

@@ -621,6 +621,25 @@ TEST_F(Rewards, StaminaPurchasesBelowNoneAreNone) {
     EXPECT_EQ(TextOf(kPurchases), GameText(1952, g_pNMyInfo->m_nVipLevel, 0, 0));
 }
 
+// A hero ticket's pieces are told from the server's new total and those held; a total below them drew none, and the
+// reveal shows no count below 0.
+TEST_F(Rewards, AHeroTicketWhoseTotalIsBelowThePiecesHeldRevealsNone) {
+    enum { kRevealCount = 26, kRevealTip = 14, kKnight = 1, kFirstHeroTicket = 11 };
+    LogIn();
+    OpenFromHub(LobbyScreen::Mail);
+    ASSERT_GE(g_pNMyInfo->GetMailCountForType(MailKind::Present), 1);
+    const int mail = g_pNMyInfo->GetMailInfoIdx(0, MailKind::Present)->nIndex;
+    g_pNMyInfo->SetCharPiece(kKnight, 50);
+    Web().ReplaceReply(
+        Id::RecvMailPresent,
+        JsonBuilder().Append("LIST",
+                             {{"index", mail}, {"ItemType", kFirstHeroTicket}, {"nID", kKnight}, {"nPiece", 10}}));
+    Tap(kReceiveAll);
+    ASSERT_TRUE(RunUntil([this] { return IsPopUpShown(PopUp::ClassPieceOpen) && IsShown(kRevealTip); }));
+    EXPECT_EQ(TextOf(kRevealCount), "0");
+    Tap(kRevealDone);
+}
+
 TEST_F(Rewards, TheDayPackageCanBeHiddenUntilTomorrow) {
     enum { kClose = 8, kNotToday = 30, kNotTodayCheck = 31 };
     LogIn();

@@ -8,12 +8,14 @@
 #include "core/NIndicator.h"
 #include "core/NLobby.h"
 #include "data/GameText.h"
+#include "net/web/ReplyRecords.h"
 #include "net/web/Rewards.h"
 #include "state/NGuildInfo.h"
 #include "tests/web/PossessionsTest.h"
 #include "ui/popups/battle/NUiGamePopUpDamage.h"
 #include "ui/popups/hero/NUiGamePopUpHeroEnhance.h"
 #include "ui/popups/hero/NUiGamePopUpUpgradeResult.h"
+#include "ui/popups/pvp/NUiGamePopUpColloseumScore.h"
 
 namespace {
 
@@ -179,6 +181,116 @@ TEST_F(Limits, AHeroAtTheLimitsOfItsGradeAndEnhanceLevelOpensItsPopups) {
             result->SetType(kind, &knight);
         }
         EXPECT_THAT(TakePopUps(), testing::IsSupersetOf({ePOPUP_TYPE::HeroEnhance, ePOPUP_TYPE::UpgradeResult}));
+    }
+}
+
+// What the colosseum, the invasions, the mail, the caves, the hell gate and the item records hold or show below 0 is
+// none, one row a place where the number enters; a countdown that only runs to its end has ended.
+TEST_F(Limits, AKillStoneGoldCountOrTimeOfTheColosseumInvasionsMailCavesAndHellGateBelow0IsNone) {
+    enum { kCave = 1, kMail = 7, kResultStones = 88, kResultKills = 91, kResultLoot = 95 };
+    const auto number = [](const std::function<double()>& read) {
+        return [read] { return std::to_string(static_cast<std::int64_t>(read())); };
+    };
+    const auto shown = [](ePOPUP_TYPE type, int tag) {
+        return [type, tag] {
+            const NUiGamePopUpBase* popup = g_pNPopUpMgr->GetPopUp(type);
+            const NUiText* text = popup ? popup->FindText(tag) : nullptr;
+            return text ? text->GetText() : std::string("(not shown)");
+        };
+    };
+    const auto firstWord = [](const std::function<std::string()>& read) {
+        return [read] {
+            const std::string text = read();
+            return text.substr(0, text.find(' '));
+        };
+    };
+    const auto logged = [] { return g_pNPopUpMgr->GetPopUp<NUiGamePopUpColloseumScore>()->GetInfoIdx(0); };
+    const auto logRow = [&](const char* key, int value) {
+        Receive(Id::GetColloseumLog, JsonBuilder().Append("LIST", {{key, value}}));
+    };
+    const auto colosseumResult = [&](const char* key, int value) {
+        g_pNStage->SetGameMode(eGAME_MODE::Colloseum);
+        Receive(Id::BattleResult, {{"Result", 1}, {key, value}});
+    };
+    const auto ranking = [&](const char* key, int value) {
+        Receive(Id::GetColloseumRank, JsonBuilder{{key, value}}.SetEmptyList("LIST"));
+    };
+    const auto rankingRow = [&](const char* key, int value) {
+        Receive(Id::GetColloseumRank, JsonBuilder().Append("LIST", {{"UID", 5}, {"Rank", 1}, {key, value}}));
+    };
+    const auto hellGate = [&](const char* seconds) {
+        Receive(Id::HellInfo, {{"Result", 1}, {"nID", 1}, {"UpdateDate", seconds}});
+    };
+    struct Case {
+        std::string what;
+        std::function<void()> act;
+        std::function<std::string()> observe;
+        std::string expected = "0";
+    };
+    const Case cases[] = {
+        {"the zone of a logged colosseum battle", [&] { logRow("nRoom", -1); },
+         number([&] { return logged()->nRoom; })},
+        {"the kills of a logged colosseum battle", [&] { logRow("nCount", INT_MIN); },
+         number([&] { return logged()->nCount; })},
+        {"the date of a logged colosseum battle",
+         [&] {
+             Receive(Id::GetColloseumLog,
+                     JsonBuilder().Append("LIST", {{"month", -1}, {"day", INT_MIN}, {"hour", -1}, {"min", INT_MIN}}));
+         },
+         [&] { return logged()->strTime; }, NHelper::GetMakeTimeString(0, 0, 0, 0)},
+        {"the stones of a colosseum battle", [&] { colosseumResult("CurStone", -1); },
+         shown(ePOPUP_TYPE::Result, kResultStones)},
+        {"the kills of a colosseum battle", [&] { colosseumResult("KillCount", INT_MIN); },
+         firstWord(shown(ePOPUP_TYPE::Result, kResultKills))},
+        {"the colosseum's kills in all", [&] { colosseumResult("ToTalKill", -1); },
+         number([&] { return me.m_nKillCount; })},
+        {"the colosseum's most stones of a day", [&] { ranking("MaxStone", INT_MIN); },
+         number([&] { return me.m_nGolemMaxDayStone; })},
+        {"the player's colosseum kills", [&] { ranking("nKill", INT_MIN); },
+         number([&] { return me.m_nColloseumKill; })},
+        {"a colosseum ranking row's kills", [&] { rankingRow("nKill", -1); },
+         number([&] { return me.GetColloseumRank(0)->nKill; })},
+        {"a colosseum ranking row's level", [&] { rankingRow("UserLevel", INT_MIN); },
+         number([&] { return me.GetColloseumRank(0)->nLevel; })},
+        {"the gold taken in an invasion of the log",
+         [&] {
+             Receive(Id::GetInvadeLog, JsonBuilder().Append("ATTACK", {{"LootGold", -1}}).SetEmptyList("DEFENSE"));
+         },
+         number([&] { return me.GetInvadeLogInfo(0)->nLootGold; })},
+        {"the gold that an invasion won",
+         [&] {
+             g_pNStage->SetGameMode(eGAME_MODE::Invade);
+             Receive(Id::InvadeResult, {{"Result", 1}, {"Gold", me.m_nMoney}, {"AddGold", -1}});
+         },
+         shown(ePOPUP_TYPE::Result, kResultLoot)},
+        {"the seconds to the hell gate's reset", [&] { hellGate("-1"); }, number([&] { return me.m_fHellGateTime; })},
+        {"the seconds to the hell gate's reset, at an int's limit", [&] { hellGate("-2147483648"); },
+         number([&] { return me.m_fHellGateTime; })},
+        {"the seconds left of a cave's search",
+         [&] {
+             Receive(Id::GetCaveList,
+                     JsonBuilder().Append("LIST", {{"nID", kCave}, {"bOpen", 1}, {"bRun", 1}, {"CaveEndSec", "-5"}}));
+         },
+         number([&] { return me.GetCaveInfoID(kCave)->fCaveEndSec; })},
+        {"the count of a present",
+         [&] {
+             Receive(Id::MailPresentList,
+                     JsonBuilder().Append("LIST", {{"i", kMail}, {"ItemType", 1}, {"ItemCount", -1}}));
+         },
+         number([&] { return me.m_vecPresentMail.at(0).nItemCount; })},
+        {"the enhance level of an item",
+         [&] {
+             Receive(Id::ItemGotcha, {{"Result", 1}, {"SID", kSerial}, {"nID", kPotion}, {"nPlus", INT_MIN}});
+         },
+         number([&] { return me.GetItemInfoSID(kSerial)->nPlus; })},
+        {"the enhance level of what a hero wears", [] {}, number([] {
+             return ReadHero(JsonView(JsonBuilder{{"IPlus1", INT_MIN}}.Object())).EquipItem[0].nPlus;
+         })},
+    };
+    for (const Case& row : cases) {
+        row.act();
+        EXPECT_EQ(row.observe(), row.expected) << row.what;
+        TakePopUps();
     }
 }
 

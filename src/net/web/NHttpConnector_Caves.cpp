@@ -61,7 +61,7 @@ stCaveInfo ReadCave(const JsonView& row) {
             .bOpen = row.Flag("bOpen"),
             .bRun = row.Flag("bRun"),
             .nHID = ReadTeam(row),
-            .fCaveEndSec = row.WholeSeconds("CaveEndSec"),
+            .fCaveEndSec = row.RemainingSeconds("CaveEndSec"),
             .strGameKey = row.Text("GameKey")};
 }
 

@@ -29,11 +29,11 @@ void StoreScore(const JsonView& reply) {
     StoreStaminaAndLimit(reply);
     me.SetGolemStone(reply.Int("Stone"));
     me.SetGolemDayStone(reply.Int("TodayStone"));
-    me.m_nKillCount = reply.Int("ToTalKill");
+    me.m_nKillCount = reply.Count("ToTalKill");
 
     stBattleResult result = MakeUnchangedResult();
-    result.nColloseumStone = reply.Int("CurStone");
-    result.nColloseumKill = reply.Int("KillCount");
+    result.nColloseumStone = reply.Count("CurStone");
+    result.nColloseumKill = reply.Count("KillCount");
     ShowResult(true, result);
 }
 
@@ -72,17 +72,17 @@ void NHttpConnector::RecvGetColloseumRankAck(const JsonView& reply) {
     NMyInfo& me = *g_pNMyInfo;
     me.SetGolemStone(reply.Int("Stone"));
     me.SetGolemDayStone(reply.Int("StoneCount"));
-    me.m_nGolemMaxDayStone = reply.Int("MaxStone");
+    me.m_nGolemMaxDayStone = reply.Count("MaxStone");
     if (!reply.Has("LIST")) return;
 
     me.m_nColloseumRank = reply.Int("Rank");
-    me.m_nColloseumKill = reply.Int("nKill");
+    me.m_nColloseumKill = reply.Count("nKill");
     me.ClearColloseumRank();
     for (const JsonView& row : reply.List("LIST")) {
         me.AddColloseumRank({.nUID = row.Int("UID"),
                              .nRank = row.Int("Rank"),
-                             .nLevel = row.Int("UserLevel"),
-                             .nKill = row.Int("nKill"),
+                             .nLevel = row.Count("UserLevel"),
+                             .nKill = row.Count("nKill"),
                              .nNation = row.Int("Nation"),
                              .strNick = row.Text("Nick")});
     }
@@ -96,8 +96,9 @@ void NHttpConnector::RecvGetColloseumLogAck(const JsonView& reply) {
     auto* popup = reply.Has("LIST") ? g_pNPopUpMgr->AddPopUp<NUiGamePopUpColloseumScore>() : nullptr;
     if (!popup) return;
     for (const JsonView& row : reply.List("LIST")) {
-        popup->AddInfo(row.Int("nRoom"), row.Int("nCount"), row.Int("month"), row.Int("day"), row.Int("hour"),
-                       row.Int("min"));
+        // The zone's level, the kills and the date of a past battle: none of them is below 0.
+        popup->AddInfo(row.Count("nRoom"), row.Count("nCount"), row.Count("month"), row.Count("day"), row.Count("hour"),
+                       row.Count("min"));
     }
     popup->UpdateInfo();
 }

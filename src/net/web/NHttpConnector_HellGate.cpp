@@ -42,7 +42,7 @@ bool StoreProgress(const JsonView& reply, HellGateLevel level) {
     if (result == kInfoLevelTooLow) RefuseForLevel(kHellGate, kOpeningLevel);
     if (result != kResultOk) return false;
     g_pNMyInfo->SetHellGateBattleFloorID(reply.Int("nID"), level);
-    g_pNMyInfo->m_fHellGateTime = reply.WholeSeconds("UpdateDate");
+    g_pNMyInfo->m_fHellGateTime = reply.RemainingSeconds("UpdateDate");
     return true;
 }
 

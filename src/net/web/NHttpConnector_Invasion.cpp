@@ -60,7 +60,7 @@ void AddLogEntries(const std::vector<JsonView>& rows, InvadeLogType type) {
     for (const JsonView& row : rows) {
         g_pNMyInfo->AddInvadeLogInfo({.nAUID = row.Int("AUID"),
                                       .nDUID = row.Int("DUID"),
-                                      .nLootGold = row.Int("LootGold"),
+                                      .nLootGold = row.Count("LootGold"),
                                       .nType = type,
                                       .nTimeMin = row.Int("TimeMin"),
                                       .nUserLevel = row.Int("UserLevel"),
@@ -174,7 +174,7 @@ void NHttpConnector::RecvInvadeResultAck(const JsonView& reply) {
             StoreStamina(reply);
             g_pNMyInfo->SetMoney(reply.Int("Gold"), false);
             stBattleResult result = MakeUnchangedResult();
-            result.nAddGold = reply.Int("AddGold");
+            result.nAddGold = reply.Count("AddGold");
             ShowResult(true, result);
             break;
         }

@@ -26,7 +26,7 @@ stMailInfo ReadMail(const JsonView& row, MailKind mailbox) {
     stMailInfo mail{.nIndex = row.Int("i"),
                     .fEndSec = row.WholeSeconds("EndSec"),
                     .eItemType = row.Enum<eREWARD_TYPE>("ItemType"),
-                    .nItemCount = row.Int("ItemCount"),
+                    .nItemCount = row.Count("ItemCount"),
                     .nFromUID = row.Int("from_nID"),
                     .eKind = mailbox,
                     .bExpiring = row.Int("EndSec") > 0,

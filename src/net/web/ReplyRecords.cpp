@@ -15,7 +15,7 @@ int ReadGrade(const JsonView& row, std::string_view key) {
 stItemInfo ReadItem(const JsonView& row, std::string_view idKey) {
     return {.nSID = row.Int("SID"),
             .nID = row.Int(idKey),
-            .nPlus = row.Int("nPlus"),
+            .nPlus = row.Count("nPlus"),
             .nExp = row.Count("nExp"),
             .nCount = row.Count("nCount"),
             .bNew = row.Flag("bNew")};
@@ -37,7 +37,7 @@ void ReadItemOptions(const JsonView& row, stItemInfo& item) {
 stItemInfo ReadWornItem(const JsonView& row, EquipSlot slot) {
     const int number = ToInt(slot) + 1;
     stItemInfo item{.nID = row.Int(Key("IID", number)),
-                    .nPlus = row.Int(Key("IPlus", number)),
+                    .nPlus = row.Count(Key("IPlus", number)),
                     .nExp = row.Count(Key("IExp", number))};
     for (int i = 0; i < kItemOptionCount; ++i) {
         item.nOption[i] = row.Int(Key("op", number, i + 1));

@@ -1,6 +1,7 @@
 #include "ui/lists/NUiScrollColloseumRank.h"
 
 #include "core/NHelper.h"
+#include "core/Rank.h"
 #include "state/NMyInfo.h"
 #include "ui/toolkit/WidgetSetters.h"
 
@@ -25,7 +26,11 @@ void NUiScrollColloseumRank::BindRow(stUiColloRankItem& row, const WidgetScope& 
 void NUiScrollColloseumRank::SetItemInfo(stUiColloRankItem& row, int index) {
     const stColloseumRank* entry = g_pNMyInfo->GetColloseumRank(index);
     if (!entry) return;
-    SetNumber(row.m_UiTextRank, entry->nRank);
+    if (IsRanked(entry->nRank)) {
+        SetNumber(row.m_UiTextRank, entry->nRank);
+    } else {
+        SetText(row.m_UiTextRank, std::string());
+    }
     SetText(row.m_UiTextLevel, NHelper::GetLevelText(entry->nLevel));
     SetText(row.m_UiTextNick, entry->strNick);
     SetText(row.m_UiTextKill, fmt::format("{} {}", NHelper::GetCommaString(entry->nKill), GameText(kKills)));

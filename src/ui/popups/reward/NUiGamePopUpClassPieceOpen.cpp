@@ -1,5 +1,6 @@
 #include "ui/popups/reward/NUiGamePopUpClassPieceOpen.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "battle/stage/NStage.h"
@@ -18,6 +19,8 @@
 namespace {
 
 using enum eREWARD_TYPE;
+
+constexpr int kNoneDrawn = 0;
 
 enum Tag {
     kFireworks = 2,
@@ -66,7 +69,9 @@ void NUiGamePopUpClassPieceOpen::CustomizeByType() {
 
 void NUiGamePopUpClassPieceOpen::SetItem(int id, eREWARD_TYPE type, int count) {
     m_nID = id;
-    m_nCount = count;
+    // What was drawn is told from two totals of the server; one below what was held drew nothing, and the reveal shows
+    // no count below 0.
+    m_nCount = std::max(count, kNoneDrawn);
     m_eType = type;
     m_bEquipment = false;
     // A type below gold is no reward at all, not an item to reveal.

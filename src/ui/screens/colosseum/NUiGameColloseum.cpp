@@ -5,6 +5,7 @@
 #include "battle/stage/NStage.h"
 #include "core/Containers.h"
 #include "core/NHelper.h"
+#include "core/Rank.h"
 #include "data/RewardTables.h"
 #include "net/web/NHttpConnector.h"
 #include "state/NMyInfo.h"
@@ -220,7 +221,8 @@ void NUiGameColloseum::UpdateRank() {
 }
 
 void NUiGameColloseum::InitMyRank() {
-    SetText(FindText(kMyRank), fmt::format("{} {}", g_pNMyInfo->m_nColloseumRank, GameText(kRank)));
+    const int rank = g_pNMyInfo->m_nColloseumRank;
+    SetText(FindText(kMyRank), IsRanked(rank) ? fmt::format("{} {}", rank, GameText(kRank)) : std::string());
     SetText(FindText(kMyKills),
             fmt::format("{} {}", NHelper::GetCommaString(g_pNMyInfo->m_nColloseumKill), GameText(kKills)));
 }
