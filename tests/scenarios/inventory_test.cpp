@@ -8,6 +8,7 @@
 #include "core/Format.h"
 #include "core/NHelper.h"
 #include "core/NLobby.h"
+#include "core/SafeRate.h"
 #include "data/ItemTables.h"
 #include "data/SkillTables.h"
 #include "sandbox/server/model/Account.h"
@@ -19,6 +20,7 @@
 #include "ui/lobby/NUiGameLobby.h"
 #include "ui/lobby/NUiGameLobbyMgr.h"
 #include "ui/popups/hero/NUiGamePopUpHeroEnhance.h"
+#include "ui/screens/inventory/EnhancePreview.h"
 #include "ui/screens/inventory/NUiGameInven.h"
 #include "ui/toolkit/NUiGamePopUpMgr.h"
 #include "ui/toolkit/WidgetSetters.h"
@@ -850,16 +852,23 @@ TEST_F(Inventory, OpensOnTheTabThatTheHubAskedFor) {
     EXPECT_EQ(g_pNLobby->GetLobbyMgr()->m_nInvenStatusMenu, NUiGameLobbyMgr::kNoMenu) << "it is taken once";
 }
 
-// The server's enhance level is not bounded.
-TEST_F(Inventory, AnItemBelowLevelZeroOpensTheEnhancePanelWithAnEmptyBar) {
+// An enhance level that the server gives below 0 is none: the item opens the enhance panel at level 0, its bar
+// filled with its experience of that level.
+TEST_F(Inventory, AnItemBelowLevelZeroOpensTheEnhancePanelAtLevelZero) {
     constexpr int kEnhanceBar = 219;
-    GiveItems({{.nID = kWornSword, .nPlus = -1, .nExp = 30, .nCount = 1}});
+    constexpr int kExp = 30;
+    GiveItems({{.nID = kWornSword, .nPlus = -1, .nExp = kExp, .nCount = 1}});
     OpenItems();
-    TapItem(SerialOf(kWornSword, -1));
+    const auto given = std::ranges::find_if(
+        g_pNMyInfo->m_vecItemInfo, [](const stItemInfo& item) { return item.nID == kWornSword && item.nExp == kExp; });
+    ASSERT_NE(given, g_pNMyInfo->m_vecItemInfo.end());
+    EXPECT_EQ(given->nPlus, 0);
+    TapItem(given->nSID);
     Tap(kEnhance);
     RunUntilIdle();
     EXPECT_EQ(State(), SubState::Enhance);
-    EXPECT_EQ(WidgetOf<NUiProgressBar>(kEnhanceBar)->GetRate(), 0);
+    const int needed = EnhanceNeedExp(g_pNTblItem->GetRecord(kWornSword)->grade)[0];
+    EXPECT_FLOAT_EQ(WidgetOf<NUiProgressBar>(kEnhanceBar)->GetRate(), SafeRate(kExp, needed));
 }
 
 }  // namespace

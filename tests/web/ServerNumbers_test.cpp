@@ -228,6 +228,16 @@ TEST_F(Limits, AKillStoneGoldCountOrTimeOfTheColosseumInvasionsMailCavesAndHellG
         std::string expected = "0";
     };
     const Case cases[] = {
+        {"the lowest level of a colosseum zone",
+         [&] {
+             Receive(Id::GetBattleZone, JsonBuilder().Append("LIST", {{"nID", 1}, {"nMin", -1}}));
+         },
+         number([&] { return me.GetColloseumInfo(0)->nMin; })},
+        {"the highest level of a colosseum zone",
+         [&] {
+             Receive(Id::GetBattleZone, JsonBuilder().Append("LIST", {{"nID", 1}, {"nMax", INT_MIN}}));
+         },
+         number([&] { return me.GetColloseumInfo(0)->nMax; })},
         {"the zone of a logged colosseum battle", [&] { logRow("nRoom", -1); },
          number([&] { return logged()->nRoom; })},
         {"the kills of a logged colosseum battle", [&] { logRow("nCount", INT_MIN); },

@@ -46,7 +46,7 @@ void NHttpConnector::SendGetBattleZoneReq() {
 void NHttpConnector::RecvGetBattleZoneAck(const JsonView& reply) {
     g_pNMyInfo->ClearColloseumInfo();
     for (const JsonView& row : reply.List("LIST")) {
-        g_pNMyInfo->AddColloseumInfo({row.Int("nID"), row.Int("nMin"), row.Int("nMax")});
+        g_pNMyInfo->AddColloseumInfo({row.Int("nID"), row.Count("nMin"), row.Count("nMax")});
     }
     screens::OpenAwaited(eLOBBY_UI_TYPE::Colloseum);
 }

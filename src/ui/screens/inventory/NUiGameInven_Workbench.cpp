@@ -379,7 +379,7 @@ void NUiGameInven::UpdateEnhanceInfo(bool reset) {
     const std::array<int, kHighestEnhance> needExp = EnhanceNeedExp(row->grade);
     float start = m_UiBarEn ? m_UiBarEn->GetRate() : 0;
     if (reset) {
-        // The server's level is not bounded: below 0 the bar is empty, at the top it is full.
+        // At the top level the bar is full; the replies hold no level below 0, which would leave it empty.
         const int* need = AtOrNull(needExp, target->nPlus);
         start = need ? SafeRate(target->nExp, *need) : target->nPlus < 0 ? 0.0f : 1.0f;
         SetRate(m_UiBarEn, start);
