@@ -55,7 +55,7 @@ enum DialogueTag {
 };
 enum BattleTag { kLeftButton = 246, kRightButton = 247, kAttackButton = 249, kAutoButton = 298 };
 // The lesson's steps that frame a button of the battle.
-enum BattleStep { kWalkLeftStep = 19, kWalkRightStep = 20, kStrikeStep = 21 };
+enum BattleStep { kContinueStep = 0, kWalkLeftStep = 19, kWalkRightStep = 20, kStrikeStep = 21 };
 enum ResultTag { kLobbyButton = 129 };
 // The hub's top bar, over every lobby screen.
 constexpr float kTopBarHeight = 76;
@@ -116,7 +116,9 @@ protected:
     // What the lesson shows before the monsters come, done as it is shown: a walk to the mark with the framed arrow,
     // a tap on the framed sword, a talk read. A newcomer turns round in the fight only once he has been shown how. The
     // steps are photographed under the name `shots`.
-    void FollowTheLessonInTheBattle(std::string_view shots, Caller caller = Caller::current()) {
+    // With `leaveTheLastTalk` it stops at the talk that sends the player off to fight, typed out and not yet read.
+    void FollowTheLessonInTheBattle(std::string_view shots, Caller caller = Caller::current(),
+                                    bool leaveTheLastTalk = false) {
         for (int shown = 0; g_pNScript->GetIsPlayScript(); ++shown) {
             ASSERT_LT(shown, kMostLessonEntries) << caller.file_name() << ":" << caller.line();
             ASSERT_TRUE(RunUntil([] { return Dialogue() != nullptr; }, kPatience, caller));
@@ -132,6 +134,11 @@ protected:
                 WaitForStep(kind, caller);
                 Screenshot(fmt::format("{}_step_{}", shots, kind));
                 Tap(kAttackButton, caller);
+            } else if (leaveTheLastTalk && kind == kContinueStep) {
+                ASSERT_TRUE(RunUntil([] { return IsVisible(Dialogue()->GetFindTagUi(kTalkButton)); }, 5, caller));
+                auto* text = WidgetOf<NUiText>({Dialogue(), kTalkText}, caller);
+                if (text->GetIsTyping()) text->SetEndTyping();
+                return;
             } else {
                 ReadTalk(caller);
             }
@@ -377,14 +384,12 @@ struct Shape {
 };
 constexpr Shape kShapes[] = {{"Phone", {1136, 640}}, {"Wide", {1560, 720}}};
 
-// The first lesson leaves the new player to fight alone, by hand.
-class FirstFight : public Story, public testing::WithParamInterface<Shape> {
+// The first lesson leads a new player into the first fight, which it then leaves to him.
+class LessonFight : public Story {
 protected:
-    // Nearer than this, the sword reaches a monster.
-    static constexpr float kReach = 100;
-
-    void FollowTheLessonIntoTheFight(Caller caller = Caller::current()) {
-        LogIn(Preset::New, GetParam().size);
+    void FollowTheLessonIntoTheFight(engine::Size screen, std::string_view shots, bool leaveTheLastTalk,
+                                     Caller caller = Caller::current()) {
+        LogIn(Preset::New, screen);
         ASSERT_TRUE(RunUntil([] { return Plays(kFirstBattle); }, kPatience, caller));
         ReadTalk(caller);
         WaitForStep(2, caller);
@@ -400,7 +405,21 @@ protected:
         RunUntilIdle();
         Tap({g_pNPopUpMgr->GetPopUp(PopUp::AskStartSmallParty), kYesButton}, caller);
         ASSERT_TRUE(RunUntilScene(eSCENE_TYPE::Battle, caller));
-        FollowTheLessonInTheBattle(fmt::format("first_fight_{}", GetParam().name), caller);
+        FollowTheLessonInTheBattle(shots, caller, leaveTheLastTalk);
+    }
+
+    static float HeroX() { return g_pNCharMgr->getMainPlayer()->getPositionX(); }
+};
+
+// The first lesson leaves the new player to fight alone, by hand.
+class FirstFight : public LessonFight, public testing::WithParamInterface<Shape> {
+protected:
+    // Nearer than this, the sword reaches a monster.
+    static constexpr float kReach = 100;
+
+    void FollowTheLessonIntoTheFight(Caller caller = Caller::current()) {
+        LessonFight::FollowTheLessonIntoTheFight(GetParam().size, fmt::format("first_fight_{}", GetParam().name), false,
+                                                 caller);
     }
 
     // The nearest monster within the sword's reach, before the hero or behind him. The lesson told the player to strike
@@ -422,7 +441,7 @@ protected:
     // As a newcomer plays, with one thumb on an arrow and the other on the sword: he holds the right arrow, the way the
     // fight goes, and taps the sword while a monster is within reach. He holds the left arrow instead while the nearest
     // such monster stands at his left, but only once the lesson has shown him how to turn round. A story that comes on
-    // is read, and the arrow pressed again when the hero no longer walks after it.
+    // is read, with the thumb lifted off the arrow, which then lands on it again.
     void FightByHand(Caller caller = Caller::current()) {
         int held = 0;
         bool struck = false;
@@ -437,10 +456,12 @@ protected:
             const NObject_Character* monster = NearestMonsterWithinReach();
             const bool turn = m_bShownHowToTurn && monster && monster->getPositionX() < hero.getPositionX();
             const int arrow = turn ? kLeftButton : kRightButton;
-            if (arrow != held || !hero.IsGoMoveKey()) {
+            if (arrow != held) {
                 if (held) Release();
                 Press(arrow, caller);
                 held = arrow;
+                RunFrames(1);
+                EXPECT_TRUE(hero.IsGoMoveKey()) << "a press on an arrow did nothing";
             }
             if (monster) {
                 TapWithSecondFinger(kAttackButton, caller);
@@ -483,6 +504,67 @@ TEST_P(FirstFight, IsWonByHand) {
 
 INSTANTIATE_TEST_SUITE_P(, FirstFight, testing::ValuesIn(kShapes),
                          [](const testing::TestParamInfo<Shape>& info) { return info.param.name; });
+
+// The thumb that taps the lesson's last talk away lifts as the other lands on an arrow, in the same frame or a frame or
+// two later, and holds it or taps it: each time the hero runs.
+struct ArrowAfterTalk {
+    const char* name;
+    int framesBetween;
+    int framesHeld;
+};
+constexpr ArrowAfterTalk kArrowsAfterTalk[] = {
+    {"HeldAsItCloses", 0, 30},
+    {"TappedAsItCloses", 0, 3},
+    {"HeldAFrameLater", 1, 30},
+    {"TappedTwoFramesLater", 2, 3},
+};
+
+class ArrowAfterTheTalk : public LessonFight, public testing::WithParamInterface<ArrowAfterTalk> {};
+
+TEST_P(ArrowAfterTheTalk, RunsTheHero) {
+    const ArrowAfterTalk& arrow = GetParam();
+    ASSERT_NO_FATAL_FAILURE(FollowTheLessonIntoTheFight(kShapes[0].size, "arrow_after_talk", true));
+    const float before = HeroX();
+    Press({Dialogue(), kTalkButton});
+    RunFrames(1);
+    Release();
+    RunFrames(arrow.framesBetween);
+    Press(kRightButton);
+    RunFrames(arrow.framesHeld);
+    EXPECT_TRUE(g_pNCharMgr->getMainPlayer()->IsRun());
+    Screenshot(fmt::format("arrow_after_talk_{}", arrow.name));
+    Release();
+    RunFrames(1);
+    EXPECT_FALSE(g_pNScript->GetIsPlayScript());
+    // The strike that the lesson had him make may still hold him a frame or two.
+    EXPECT_GT(HeroX(), before) << "the hero did not run";
+    EXPECT_TRUE(g_pNCharMgr->getMainPlayer()->IsStand());
+}
+
+INSTANTIATE_TEST_SUITE_P(, ArrowAfterTheTalk, testing::ValuesIn(kArrowsAfterTalk),
+                         [](const testing::TestParamInfo<ArrowAfterTalk>& info) { return info.param.name; });
+
+// The boss's story comes on while the thumb holds an arrow, which lifts to tap the talk away: the first press on that
+// arrow after the story runs the hero.
+TEST_F(LessonFight, TheFirstPressOnAnArrowAfterAStoryRunsTheHero) {
+    ASSERT_NO_FATAL_FAILURE(FollowTheLessonIntoTheFight(kShapes[0].size, "story_under_arrow", false));
+    Press(kRightButton);
+    RunSeconds(0.5f);
+    // As the stage does when the boss comes on.
+    g_pNScript->PlayScript(fmt::format("stage{:02}.nscr", kFirstCity), kFirstCityStory);
+    RunFrames(2);
+    Release();
+    ReadTalk();
+    ReadTalk();
+    ASSERT_TRUE(RunUntil([] { return !g_pNScript->GetIsPlayScript(); }));
+    const float before = HeroX();
+    Press(kRightButton);
+    RunFrames(10);
+    EXPECT_TRUE(g_pNCharMgr->getMainPlayer()->IsRun());
+    EXPECT_GT(HeroX() - before, 70) << "the hero did not run";
+    Release();
+    RunUntilIdle();
+}
 
 // Scripts of the test's own, written as the game reads them, in a folder that is searched first.
 class StoryFiles : public Story {

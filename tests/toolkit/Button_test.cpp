@@ -1,4 +1,5 @@
 #include "battle/stage/NStage.h"
+#include "engine/input/TouchListener.h"
 #include "tests/toolkit/WidgetTest.h"
 
 namespace test {
@@ -62,6 +63,29 @@ TEST_F(Buttons, APressEndsWithoutATapWhenTheFingerLeavesOrTheButtonGoes) {
     SetEnabled(m_Button, false);
     Tap(kInside);
     EXPECT_EQ(TakeEvents(), Events{});
+}
+
+// A listener in front, as a story's dialogue, may keep a finger's lift from the button: the next finger of that id
+// cancels the press it left and presses anew.
+TEST_F(Buttons, AFingerWhoseLiftWasKeptFromTheButtonLeavesNoPressToTheNext) {
+    Press(kInside);
+    {
+        const auto keeper = engine::Make<engine::TouchListener>(-1, [](engine::TouchEvent& event) {
+            if (event.getPhase() == engine::TouchPhase::Ended) event.stopPropagation();
+        });
+        Release(kInside);
+    }
+    EXPECT_TRUE(m_Button->isHighlighted());
+    Tap(kInside);
+    EXPECT_EQ(TakeEvents(), (Events{Down, Cancel, Down, UpInside}));
+    EXPECT_FALSE(m_Button->isHighlighted());
+
+    // Another finger that lands meanwhile is still turned away.
+    Press(kInside, 0);
+    Press(kInside, 1);
+    Release(kInside, 1);
+    Release(kInside, 0);
+    EXPECT_EQ(TakeEvents(), (Events{Down, UpInside}));
 }
 
 TEST_F(Buttons, ThePressBelongsToTheFirstFinger) {

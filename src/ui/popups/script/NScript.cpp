@@ -79,6 +79,12 @@ bool NScript::GetIsPlayScript() const {
     return m_eState == State::Advance || m_eState == State::Running || m_eState == State::Paused;
 }
 
+bool NScript::IsEnding() const {
+    const bool lastDone =
+        m_eState == State::Finished || (m_eState == State::Advance && m_nCurIdx + 1 >= GetScriptCount());
+    return lastDone && !NextTutorial(m_nTutorialID);
+}
+
 void NScript::PlayScript(const std::string& fileName, int tutorialId) {
     if (!fileName.empty()) Load(fileName);
     if (m_vecScript.empty()) return;

@@ -28,6 +28,8 @@ public:
 
     // Also while the script is paused.
     bool GetIsPlayScript() const;
+    // Its last entry is done and no lesson follows it: the script stops at its next step, its dialogue with it.
+    bool IsEnding() const;
     // The id of the running script, or -1.
     int GetTutorialID() const { return m_nTutorialID; }
     eSCRIPT_STATE GetScriptState() const { return m_eState; }

@@ -117,6 +117,9 @@ bool NUiGamePopUpScript::CheckUiBtnInside(engine::Touch* touch, engine::TouchEve
     if (g_pNPopUpMgr->IsShowPopUp(kQuitConfirm)) return false;
     // While the script waits for a screen to open, that screen is the player's to use.
     if (g_pNScript->GetScriptState() == NScript::eSCRIPT_STATE::Paused || !g_pNScript->GetIsPlayScript()) return false;
+    // Once the last talk has been answered the dialogue closes at the script's next step; a thumb that lands on an
+    // arrow meanwhile, as the other taps the talk away, is the battle's, or its press would be lost.
+    if (g_pNScript->IsEnding()) return false;
     for (NUiButton* button : {m_UiBtnSkip.get(), m_UiBtnNoMsgSkip.get(), m_UiBtnTalk.get()}) {
         if (IsVisible(button) && button->isVisibleInTree() && OnUiBtnTouch(button, touch, event, phase)) return true;
     }

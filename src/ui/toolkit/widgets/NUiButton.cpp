@@ -195,8 +195,11 @@ NUiPane* NUiButton::GetGuardingScrollView() const {
     return IsInsideScrollView() && !IsScriptPlaying() ? GetIsScrollViewParne() : nullptr;
 }
 
-bool NUiButton::TouchBegan(Touch* touch, engine::TouchEvent&) {
+bool NUiButton::TouchBegan(Touch* touch, engine::TouchEvent& event) {
     if (IsEatTouch() || !g_pNStage->IsInputOpen()) return true;
+    // A finger cannot land twice without lifting: its lift was kept from this button (a story's dialogue takes the
+    // touches that end under it), so the press it left is over, and this finger must not be turned away by it.
+    if (isHighlighted() && m_PressingTouchId == touch->getId()) TouchCancelled(touch, event);
     if (!isEnabled() || isHighlighted() || !isVisibleInTree() || !isTouchInside(touch)) return false;
     const NUiPane* scrollView = GetGuardingScrollView();
     if (scrollView && !scrollView->isTouchInside(touch)) return false;
