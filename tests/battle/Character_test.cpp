@@ -5,6 +5,7 @@
 #include "core/NGameConfig.h"
 #include "tests/battle/FightFixture.h"
 #include "ui/toolkit/animation/NVrCallback.h"
+#include "ui/toolkit/animation/NZtAniAction.h"
 
 namespace {
 
@@ -116,6 +117,46 @@ TEST_F(Character, ASkillNeedsItsReducedCostAndItsCoolDown) {
     EXPECT_FALSE(hero->FireSkill(skillId));
     RunSeconds(0.3f);
     EXPECT_TRUE(hero->FireSkill(skillId));
+}
+
+// A chart row may name an action that the character's action file lacks, which would never end: such a skill or
+// attack is refused, and the character goes on running and striking.
+TEST_F(Character, ASkillOrAttackWhoseActionTheFileLacksIsRefused) {
+    constexpr int kMissingAction = 999;
+    const struct {
+        const char* what;
+        bool skill;
+    } cases[] = {{"skill", true}, {"attack", false}};
+    int skillId = 97300;
+    float x = 200;
+    for (const auto& [what, skill] : cases) {
+        NObject_Character* hero = Ally(x += 600);
+        ASSERT_FALSE(hero->GetAniZtAction()->GetZtAction(kMissingAction)) << what;
+        const int attackId = hero->GetAttackID(0);
+        TblSkill row = *g_pNTblSkill->GetRecord(skill ? hero->GetSkillID(0) : attackId);
+        row.skillId = ++skillId;
+        row.actionId = kMissingAction;
+        g_pNTblSkill->AddTable(row);
+        hero->SetCurSp(100);
+        if (skill) {
+            hero->SetSkillID(0, row.skillId, 0);
+            EXPECT_FALSE(hero->FireSkill(row.skillId)) << what;
+            EXPECT_EQ(hero->GetCurSp(), 100) << what;
+        } else {
+            hero->SetAttackID(0, row.skillId);
+            EXPECT_FALSE(hero->FireAttack(false)) << what;
+            hero->SetAttackID(0, attackId);
+        }
+        RunSeconds(2);
+        EXPECT_TRUE(hero->IsStand()) << what;
+        const float before = hero->getPositionX();
+        hero->SetGoLeft(true);
+        RunFrames(10);
+        EXPECT_LT(hero->getPositionX(), before) << what;
+        hero->ClearControl();
+        EXPECT_TRUE(hero->FireAttack(false)) << what;
+        RunSeconds(2);
+    }
 }
 
 // A skill never gives SP back: a cost below nothing, from the chart or from a saving of more than the whole, is free.

@@ -280,6 +280,8 @@ private:
     void ClearSkills();
     int GetSpCost(const TblSkill& skill) const;
     void PlaySkill(const TblSkill& skill);
+    // Whether the action file holds the skill's action: one that it lacks would never end, and hold the character.
+    bool HasActionOf(const TblSkill& skill) const;
     void StartAttack(const TblSkill& attack);
     void StartSkill(const TblSkill& skill, bool force);
     void CancelAttack();

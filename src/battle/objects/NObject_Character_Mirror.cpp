@@ -154,7 +154,7 @@ void NObject_Character::SetPositionByUdp(float x, float y) {
 
 void NObject_Character::FireAttackIDByUdp(int skillId) {
     const TblSkill* attack = g_pNTblSkill->GetRecord(skillId);
-    if (!attack) return;
+    if (!attack || !HasActionOf(*attack)) return;
     SetMotState(MotionState::Attack, true);
     PlaySkill(*attack);
 }
@@ -167,7 +167,7 @@ void NObject_Character::FireJumpByUdp(short speed, short count) {
 
 void NObject_Character::FireSkillIDByUdp(int skillId) {
     const TblSkill* skill = g_pNTblSkill->GetRecord(skillId);
-    if (skill && skill->actionId > 0) StartSkill(*skill, true);
+    if (skill && HasActionOf(*skill)) StartSkill(*skill, true);
 }
 
 void NObject_Character::SetServerState(ServerMobState state, engine::Vec2 position, Facing dir, int hp) {

@@ -12,6 +12,7 @@
 #include "data/ItemTables.h"
 #include "net/realtime/CBattleUDP.h"
 #include "state/records/HeroRecords.h"
+#include "ui/toolkit/animation/NZtAniAction.h"
 
 namespace {
 
@@ -96,6 +97,11 @@ void NObject_Character::PlaySkill(const TblSkill& skill) {
     PlayZtAction(skill.actionId);
 }
 
+bool NObject_Character::HasActionOf(const TblSkill& skill) const {
+    const NZtAniAction* actions = GetAniZtAction();
+    return skill.actionId > 0 && actions && actions->GetZtAction(skill.actionId);
+}
+
 void NObject_Character::CancelAttack() {
     g_pNEffectMgr->DelEffectAtkAtSkillID(m_nCurSkillID, this);
     m_nCurSkillID = kNoSkill;
@@ -111,7 +117,7 @@ bool NObject_Character::FireAttack(bool force) {
     const bool busy = m_eMotState > MotionState::Attack || (m_eMotState == MotionState::Attack && !m_bCancelAble);
     if (!force && (busy || IsAfterDelay())) return false;
     const TblSkill* attack = g_pNTblSkill->GetRecord(GetAttackID(m_nComboIdx));
-    if (!attack) return false;
+    if (!attack || !HasActionOf(*attack)) return false;
 
     StartAttack(*attack);
     if (++m_nComboIdx >= SizeOf(m_vecAttack)) ResetCombo();
@@ -121,7 +127,7 @@ bool NObject_Character::FireAttack(bool force) {
 bool NObject_Character::FireAttackID(int skillId) {
     if (IsAfterDelay() || m_eMotState > MotionState::Fall) return false;
     const TblSkill* attack = g_pNTblSkill->GetRecord(skillId);
-    if (!attack || !GetMoveControlAble() || !GetAttackControlAble()) return false;
+    if (!attack || !HasActionOf(*attack) || !GetMoveControlAble() || !GetAttackControlAble()) return false;
     StartAttack(*attack);
     return true;
 }
@@ -134,7 +140,7 @@ int NObject_Character::GetSpCost(const TblSkill& skill) const {
 bool NObject_Character::FireSkill(int skillId) {
     const TblSkill* skill = g_pNTblSkill->GetRecord(skillId);
     // A skill without an action of its own is refused before it could cut a running attack short.
-    if (!skill || skill->actionId <= 0 || !GetMoveControlAble() || !GetAttackControlAble()) return false;
+    if (!skill || !HasActionOf(*skill) || !GetMoveControlAble() || !GetAttackControlAble()) return false;
     if (IsAfterDelay() || GetSkillCooltime(skillId) > 0 || GetSpCost(*skill) > GetCurSp()) return false;
     if ((IsJumping() && !skill->airUsable) || m_eMotState > MotionState::Attack) return false;
 
