@@ -24,6 +24,7 @@
 #include "state/NMyInfo.h"
 #include "state/Screens.h"
 #include "tests/support/Scenario.h"
+#include "tests/support/ShownNumbers.h"
 #include "ui/lists/items/NUiScrollItemInfo.h"
 #include "ui/lobby/NUiGameLobby.h"
 #include "ui/lobby/NUiGameLobbyMgr.h"
@@ -35,7 +36,6 @@
 #include "ui/toolkit/CommonPopUps.h"
 #include "ui/toolkit/NUiGamePopUpMgr.h"
 #include "ui/toolkit/PopUpTraits.h"
-#include "ui/toolkit/widgets/NUiNumberPane.h"
 #include "ui/toolkit/widgets/NUiText.h"
 
 namespace {
@@ -217,6 +217,23 @@ struct KnownFault {
 constexpr KnownFault kKnownFaultsAtTheEdges[] = {
     {"", ""},
 };
+
+// Steps of the tour at the edges that no try reaches at that shape, and why. A row whose step is reached fails.
+struct Unreached {
+    // The test's name with its shape, as "TheWorldMapsDialogs/Phone".
+    const char* test;
+    const char* step;
+    const char* why;
+};
+
+constexpr Unreached kMayGoUnreachedAtTheEdges[] = {
+    {"", "", ""},
+};
+
+// Tries of a step at the edges, each from a log-in whose answers start the rotation elsewhere, with fewer fields at
+// their limits by this much each time. The first try puts them all there, and each field meets every value in it.
+constexpr int kTriesAtTheEdges = 4;
+constexpr int kThinnedBy = 3;
 
 // How a dialog is left.
 enum class Exit {
@@ -994,11 +1011,37 @@ public:
         }
     }
 
-    // At the edges the answers may keep a dialog out of reach (no hero to choose, a list left empty): that is counted
-    // and listed, not failed. What the tour judges there fails it, and a sanitizer report ends the program.
+    // At the edges the answers may keep a dialog out of reach (no hero to choose, a list left empty). A step that
+    // does not get there is tried again from a fresh log-in with the rotation started elsewhere, so that its fields
+    // meet other values; one that no try reaches fails the test, unless the table of steps that may go unreached
+    // lists it. What the tour judges fails it at any try, and a sanitizer report ends the program.
     template <class Step>
     void Judged(const std::string& name, Step step) {
         if (!m_AtTheEdges) return step();
+        std::vector<std::string> misses;
+        for (int attempt = 0; attempt < kTriesAtTheEdges; ++attempt) {
+            if (attempt > 0) StartAgainAtTheEdges(attempt);
+            std::string miss = JudgedTry(step);
+            if (miss.empty()) break;
+            misses.push_back(std::move(miss));
+        }
+        if (misses.empty()) return;
+        const std::string test = TestAndShape();
+        const bool mayGoUnreached = std::ranges::any_of(kMayGoUnreachedAtTheEdges, [&](const Unreached& row) {
+            return test == row.test && name == row.step;
+        });
+        m_Retried.push_back(fmt::format("{} ({} of {} tries missed): {}", name, misses.size(), kTriesAtTheEdges,
+                                        fmt::join(misses, " | ")));
+        if (misses.size() < kTriesAtTheEdges) {
+            EXPECT_FALSE(mayGoUnreached) << name << " was reached at the edges: its row leaves the table";
+        } else if (!mayGoUnreached) {
+            ADD_FAILURE() << name << " was reached at no try at the edges: " << misses.front();
+        }
+    }
+
+    // One try of a step at the edges: the first failure that the tour does not judge, or nothing once it got there.
+    template <class Step>
+    std::string JudgedTry(Step& step) {
         testing::TestPartResultArray results;
         {
             const testing::ScopedFakeTestPartResultReporter intercept(
@@ -1017,19 +1060,37 @@ public:
                 firstMiss = result.message();
             }
         }
-        if (!firstMiss.empty()) {
-            constexpr std::size_t kShownLength = 160;
-            std::ranges::replace(firstMiss, '\n', ' ');
-            m_NotReached.push_back(name + ": " + firstMiss.substr(0, kShownLength));
-        }
+        constexpr std::size_t kShownLength = 120;
+        firstMiss = firstMiss.substr(0, firstMiss.find("\nGoogle Test trace"));
+        std::ranges::replace(firstMiss, '\n', ' ');
+        return firstMiss.substr(0, kShownLength);
     }
 
-    std::vector<std::string> m_NotReached;
+    // A fresh log-in whose answers start the rotation elsewhere and put fewer fields at their limits: one in three,
+    // then one in nine, and so on. The title's own tours have no log-in to repeat.
+    void StartAgainAtTheEdges(int attempt) {
+        int oneIn = 1;
+        for (int thinner = 0; thinner < attempt; ++thinner) oneIn *= kThinnedBy;
+        Web().AnswerAtTheEdges(SeedOfThisTest() + static_cast<std::uint32_t>(attempt), oneIn);
+        if (!m_LoggedIn) return;
+        testing::TestPartResultArray results;
+        const testing::ScopedFakeTestPartResultReporter intercept(
+            testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &results);
+        LogInAgain();
+    }
+
+    static std::string TestAndShape() {
+        const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = test.name();
+        return name.substr(0, name.find('/')) + "/" + GetParam().name;
+    }
+
+    std::vector<std::string> m_Retried;
 
     void TearDown() override {
-        if (m_NotReached.empty()) return;
-        std::cout << m_NotReached.size() << " steps of the tour were not reached at the edges:\n";
-        for (const std::string& miss : m_NotReached) std::cout << "  " << miss << '\n';
+        if (m_Retried.empty()) return;
+        std::cout << m_Retried.size() << " steps of the tour missed a try at the edges:\n";
+        for (const std::string& miss : m_Retried) std::cout << "  " << miss << '\n';
     }
 
     void ReturnToHub() { ReturnToHub("the last dialog"); }
@@ -1050,17 +1111,21 @@ protected:
     void SetUp() override {
         AnswerAtTheEdgesIfAsked();
         LogIn(Preset::Veteran, GetParam().size);
+        m_LoggedIn = true;
     }
 
     // Each test and shape starts the rotation elsewhere, so that over the tour every field meets every value.
     void AnswerAtTheEdgesIfAsked() {
         if (!GetParam().atTheEdges) return;
         m_AtTheEdges = true;
+        Web().AnswerAtTheEdges(SeedOfThisTest());
+    }
+    static std::uint32_t SeedOfThisTest() {
         const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
         std::uint32_t seed = 2166136261u;
         for (const char c : std::string(test.test_suite_name()) + test.name())
             seed = (seed ^ static_cast<unsigned char>(c)) * 16777619u;
-        Web().AnswerAtTheEdges(seed);
+        return seed;
     }
 
     void Shoot(const std::string& name) {
@@ -1070,6 +1135,8 @@ protected:
 
     // Set before the log-in: the server answers at the edges, and what is shown is checked.
     bool m_AtTheEdges = false;
+    // A step that missed at the edges is tried again from a new log-in.
+    bool m_LoggedIn = false;
 
     // No count, price, level or time on the screen is negative, and no text shows a number that its code did not
     // fill in or a float's exponent.
@@ -1081,25 +1148,8 @@ protected:
     }
 
     static void ExpectNumbersShownSound(const std::string& where) {
-        static const std::regex kNegative(R"((^|[^0-9A-Za-z.\-])-[0-9])");
-        static const std::regex kGarbled(
-            R"(%[0-9.]*[dsf]|\{\}|[0-9]e[+-]?[0-9]|\b(nan|inf)\b|(^|[^-0-9,])(2147483648|4294967))");
-        static const std::regex kMarkup(R"(\{color;\d+;\d+;\d+;([^}]*)\})");
-        const std::function<void(const engine::Node&)> look = [&](const engine::Node& node) {
-            if (!node.isVisible()) return;
-            if (const auto* text = dynamic_cast<const NUiText*>(&node); text && test::CanBeSeen(*text)) {
-                const std::string shown = std::regex_replace(text->GetText(), kMarkup, "$1");
-                EXPECT_FALSE(!IsSigned(where, *text) && std::regex_search(shown, kNegative))
-                    << where << ": text " << text->getTag() << " shows a negative number: " << shown;
-                EXPECT_FALSE(std::regex_search(shown, kGarbled))
-                    << where << ": text " << text->getTag() << " is garbled: " << shown;
-            }
-            if (const auto* digits = dynamic_cast<const NUiNumberPane*>(&node); digits && test::CanBeSeen(*digits)) {
-                EXPECT_GE(digits->GetNumber(), 0) << where << ": digits " << digits->getTag() << " are negative";
-            }
-            for (const auto& child : node.getChildren()) look(*child);
-        };
-        if (const engine::Scene* scene = engine::Director::instance().getRunningScene()) look(*scene);
+        const auto minusMeant = [&](const NUiText& text) { return IsSigned(where, text); };
+        for (const std::string& fault : test::NumbersShownAmiss(minusMeant)) ADD_FAILURE() << where << ": " << fault;
     }
 
     void OpenScreen(Screen screen) {
@@ -1445,6 +1495,7 @@ protected:
     void SetUp() override {
         AnswerAtTheEdgesIfAsked();
         LogIn(Preset::New, GetParam().size);
+        m_LoggedIn = true;
     }
 };
 

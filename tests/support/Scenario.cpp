@@ -1,5 +1,7 @@
 #include "tests/support/Scenario.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "battle/stage/NStage.h"
@@ -77,10 +79,13 @@ void Scenario::LogInAgain() {
 }
 
 void Scenario::PassTitle() {
+    // A server that answers at the edges may send the account's name empty at each log-in, and the name that was
+    // chosen before is taken: the next one is numbered.
+    int nickNames = 0;
     for (int frame = 0; !HasFadedIn(eSCENE_TYPE::Lobby); ++frame) {
         ASSERT_LT(frame, kMaxTitleFrames) << "the title did not lead to the lobby";
         if (IsAskedForNickName() && IsInputEnabled()) {
-            EnterNickName("Newcomer");
+            EnterNickName(nickNames++ == 0 ? std::string("Newcomer") : fmt::format("Newcomer{}", nickNames));
         } else {
             BeforeFrame();
             engine::HttpClient::instance().waitForTransfers();

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <functional>
 #include <regex>
 
 #include "engine/scene/Director.h"
@@ -12,20 +11,26 @@
 
 namespace test {
 
-std::vector<std::string> NumbersShownAmiss() {
+std::vector<std::string> TextShownAmiss(std::string_view text, bool minusMeant) {
+    // A minus before a digit that no letter, digit or other minus precedes: "-5", "Lv.-1", "(-3)", not "A-1".
     static const std::regex kNegative(R"((^|[^0-9A-Za-z\-])-[0-9])");
     static const std::regex kGarbled(
         R"(%[0-9.]*[dsf]|\{\}|[0-9]e[+-]?[0-9]|\b(nan|inf)\b|(^|[^-0-9,])(2147483648|4294967))");
     static const std::regex kMarkup(R"(\{color;\d+;\d+;\d+;([^}]*)\})");
+    const std::string shown = std::regex_replace(std::string(text), kMarkup, "$1");
+    std::vector<std::string> faults;
+    if (!minusMeant && std::regex_search(shown, kNegative)) faults.emplace_back("shows a negative number");
+    if (std::regex_search(shown, kGarbled)) faults.emplace_back("is garbled");
+    return faults;
+}
+
+std::vector<std::string> NumbersShownAmiss(const MinusMeant& minusMeant) {
     std::vector<std::string> faults;
     const std::function<void(const engine::Node&)> look = [&](const engine::Node& node) {
         if (!node.isVisible()) return;
         if (const auto* text = dynamic_cast<const NUiText*>(&node); text && CanBeSeen(*text)) {
-            const std::string shown = std::regex_replace(text->GetText(), kMarkup, "$1");
-            if (std::regex_search(shown, kNegative))
-                faults.push_back(fmt::format("text {} shows a negative number: {}", text->getTag(), shown));
-            if (std::regex_search(shown, kGarbled))
-                faults.push_back(fmt::format("text {} is garbled: {}", text->getTag(), shown));
+            for (const std::string& fault : TextShownAmiss(text->GetText(), minusMeant && minusMeant(*text)))
+                faults.push_back(fmt::format("text {} {}: {}", text->getTag(), fault, text->GetText()));
         }
         if (const auto* digits = dynamic_cast<const NUiNumberPane*>(&node); digits && CanBeSeen(*digits)) {
             if (digits->GetNumber() < 0)

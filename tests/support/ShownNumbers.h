@@ -1,14 +1,25 @@
 // What a screen shows of the numbers that a server sent: no count, level, HP or time negative, and none garbled.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+class NUiText;
 
 namespace test {
 
-// The faults seen in what can be seen of the running scene, one line each: a text that shows a minus before a
-// digit, a format that was never filled, a float's exponent, "nan" or "inf", or a number past an int's limit; a
-// row of digits below 0.
-std::vector<std::string> NumbersShownAmiss();
+// What is amiss in one text as it is shown, markup and all: "shows a negative number" for a minus before a digit,
+// "is garbled" for a format that was never filled, a float's exponent, "nan" or "inf", or a number past an int's
+// limit. Nothing when it is sound. A minus that is meant is not a fault.
+std::vector<std::string> TextShownAmiss(std::string_view text, bool minusMeant = false);
+
+// A text whose minus is meant, as a loss of gold.
+using MinusMeant = std::function<bool(const NUiText&)>;
+
+// The faults seen in what can be seen of the running scene, one line each: a text that is amiss as above, or a row of
+// digits below 0.
+std::vector<std::string> NumbersShownAmiss(const MinusMeant& minusMeant = {});
 
 }  // namespace test

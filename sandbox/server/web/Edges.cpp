@@ -63,6 +63,12 @@ void Edges::Rewrite(enWEBProtocol id, Json::Value& result) {
     RewriteObject(result, 0);
 }
 
+bool Edges::Rewrites() {
+    if (++m_Passed < m_OneIn) return false;
+    m_Passed = 0;
+    return true;
+}
+
 void Edges::RewriteObject(Json::Value& object, int depth) {
     if (!object.isObject()) return;
     for (const std::string& key : object.getMemberNames()) RewriteMember(key, object[key], depth);
@@ -73,7 +79,7 @@ void Edges::RewriteMember(std::string_view key, Json::Value& value, int depth) {
         // As it is, empty, or its rows over and over; only the reply's own lists grow, or a list of lists would
         // have millions of rows.
         const Json::ArrayIndex rows = value.size();
-        const std::uint32_t turn = m_Turn++ % 3;
+        const std::uint32_t turn = Rewrites() ? m_Turn++ % 3 : 0;
         if (turn == 1) value = Json::Value(Json::arrayValue);
         if (turn == 2 && depth == 0) {
             for (Json::ArrayIndex row = rows; rows > 0 && row < kLongList; ++row) value.append(value[row % rows]);
@@ -84,6 +90,8 @@ void Edges::RewriteMember(std::string_view key, Json::Value& value, int depth) {
     if (value.isObject()) return RewriteObject(value, depth + 1);
     if (!value.isString() || IsKept(key)) return;
     const std::string text = value.asString();
+    if (!IsNumber(text) && !IsName(key)) return;
+    if (!Rewrites()) return;
     if (IsNumber(text)) {
         value = std::string(IsFraction(key, text) ? kFractionEdges[m_Turn++ % kFractionEdges.size()]
                                                   : kWholeEdges[m_Turn++ % kWholeEdges.size()]);

@@ -21,8 +21,10 @@ public:
     // Bytes of a long name.
     static constexpr int kLongName = 255;
 
-    // The seed picks the value that the first field takes.
-    explicit Edges(std::uint32_t seed) : m_Turn(seed) {}
+    // The seed picks the value that the first field takes. With `oneIn` above 1, only every so many fields and lists
+    // are rewritten, and the rest keep what the server holds: a dialog that needs several of them sound opens with
+    // the others at their limits.
+    explicit Edges(std::uint32_t seed, int oneIn = 1) : m_Turn(seed), m_OneIn(oneIn < 1 ? 1 : oneIn) {}
 
     void Rewrite(enWEBProtocol id, Json::Value& result);
 
@@ -34,7 +36,12 @@ private:
     void RewriteMember(std::string_view key, Json::Value& value, int depth);
     void RewriteObject(Json::Value& object, int depth);
 
+    // Whether the next field or list is rewritten.
+    bool Rewrites();
+
     std::uint32_t m_Turn;
+    int m_OneIn;
+    int m_Passed = 0;
 };
 
 }  // namespace server

@@ -181,9 +181,9 @@ int WebServer::DroppedCount() const {
     return m_Dropped;
 }
 
-void WebServer::AnswerAtTheEdges(std::uint32_t seed) {
+void WebServer::AnswerAtTheEdges(std::uint32_t seed, int oneIn) {
     const std::scoped_lock lock(m_Mutex);
-    m_Edges = std::make_unique<Edges>(seed);
+    m_Edges = std::make_unique<Edges>(seed, oneIn);
 }
 
 bool WebServer::RollForDrop() {

@@ -71,8 +71,8 @@ public:
     void DropAtRandom(int oneIn, std::uint32_t seed);
     int DroppedCount() const;
     // From now on every reply that nothing was planned for has its numbers, names and lists at their limits, by a
-    // rotation that starts at `seed` (Edges.h). Nothing stops it.
-    void AnswerAtTheEdges(std::uint32_t seed);
+    // rotation that starts at `seed` (Edges.h); with `oneIn` above 1, only every so many of them. Nothing stops it.
+    void AnswerAtTheEdges(std::uint32_t seed, int oneIn = 1);
 
 private:
     // Nothing for a transfer that is to fail.

@@ -1,0 +1,45 @@
+// The stand-in's answers at their limits: which fields a thinned rotation rewrites.
+#include "sandbox/server/web/Edges.h"
+
+#include <gmock/gmock.h>
+#include <json/value.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using testing::ElementsAre;
+
+// Six numbers, a name and a text that is neither, which no rotation touches.
+Json::Value Reply() {
+    Json::Value reply(Json::objectValue);
+    for (int field = 1; field <= 6; ++field) reply["n" + std::to_string(field)] = std::to_string(field * 10);
+    reply["szNick"] = "Ann";
+    reply["szWord"] = "hello";
+    return reply;
+}
+
+std::vector<std::string> Numbers(const Json::Value& reply) {
+    std::vector<std::string> numbers;
+    for (int field = 1; field <= 6; ++field) numbers.push_back(reply["n" + std::to_string(field)].asString());
+    return numbers;
+}
+
+// Every field in turn, or only every third, the others keeping what the server holds; the rotation goes on from
+// where it was, so that the fields that it reaches still meet every value.
+TEST(Edges, AThinnedRotationRewritesOnlyEverySoManyFields) {
+    Json::Value every = Reply();
+    server::Edges(0).Rewrite(enWEBProtocol::MailPresentList, every);
+    EXPECT_THAT(Numbers(every), ElementsAre("2147483647", "-2147483648", "-1", "0", "2147483647", "-2147483648"));
+    EXPECT_EQ(every["szNick"].asString(), "");
+    EXPECT_EQ(every["szWord"].asString(), "hello");
+
+    Json::Value thinned = Reply();
+    server::Edges(0, 3).Rewrite(enWEBProtocol::MailPresentList, thinned);
+    EXPECT_THAT(Numbers(thinned), ElementsAre("10", "20", "2147483647", "40", "50", "-2147483648"));
+    EXPECT_EQ(thinned["szNick"].asString(), "Ann");
+    EXPECT_EQ(thinned["szWord"].asString(), "hello");
+}
+
+}  // namespace
