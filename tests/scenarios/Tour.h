@@ -1027,9 +1027,8 @@ public:
         }
         if (misses.empty()) return;
         const std::string test = TestAndShape();
-        const bool mayGoUnreached = std::ranges::any_of(kMayGoUnreachedAtTheEdges, [&](const Unreached& row) {
-            return test == row.test && name == row.step;
-        });
+        const bool mayGoUnreached = std::ranges::any_of(
+            kMayGoUnreachedAtTheEdges, [&](const Unreached& row) { return test == row.test && name == row.step; });
         m_Retried.push_back(fmt::format("{} ({} of {} tries missed): {}", name, misses.size(), kTriesAtTheEdges,
                                         fmt::join(misses, " | ")));
         if (misses.size() < kTriesAtTheEdges) {

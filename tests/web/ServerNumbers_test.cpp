@@ -588,4 +588,47 @@ TEST_F(Limits, ACountLevelTaxOrPercentOfTheDrawsCitiesAndHeroesBelow0IsNone) {
     }
 }
 
+// A level that a reply sends below 0 reads as none wherever it enters: the player's own, a friend's, an opponent's, a
+// colosseum rival's, a raider's.
+TEST_F(Limits, ALevelThatTheServerSendsBelow0IsNone) {
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        std::function<int()> observe;
+    };
+    const Case cases[] = {
+        {"the player's level",
+         [&] {
+             Receive(Id::GetUserInfo, {{"Nick", "Ann"}, {"UserLevel", -1}});
+         },
+         [&] { return me.m_nUserLevel; }},
+        {"a friend's level",
+         [&] {
+             Receive(Id::GetGameFriendList, JsonBuilder().Append("LIST", {{"UID", 7}, {"nLevel", INT_MIN}}));
+         },
+         [&] { return me.GetGameFriendInfoIdx(0)->nLevel; }},
+        {"an arena opponent's level",
+         [&] {
+             Receive(Id::GetPvPTarget, JsonBuilder().Append("LIST", {{"UID", 7}, {"UserLevel", -1}}));
+         },
+         [&] { return me.GetPvPLadder(PvPKind::Arena).enemies[0].nLevel; }},
+        {"a colosseum rival's level",
+         [&] {
+             Receive(Id::GetColloseumRank, JsonBuilder().Append("LIST", {{"UID", 7}, {"UserLevel", INT_MIN}}));
+         },
+         [&] { return me.GetColloseumRank(0)->nLevel; }},
+        {"a raider's level",
+         [&] {
+             Receive(Id::GetInvadeLog, JsonBuilder()
+                                           .Append("ATTACK", {{"AUID", 7}, {"UserLevel", -1}})
+                                           .Append("DEFENSE", {{"AUID", 8}, {"UserLevel", -1}}));
+         },
+         [&] { return me.GetInvadeLogInfo(0)->nUserLevel; }},
+    };
+    for (const Case& row : cases) {
+        row.act();
+        EXPECT_EQ(row.observe(), 0) << row.what;
+    }
+}
+
 }  // namespace

@@ -151,7 +151,7 @@ void ShowVictoryWithExp(const JsonView& reply, stBattleResult result) {
     for (const JsonView& row : reply.List("LIST")) heroes.push_back(RaiseHero(row));
 
     result.nLevelBefore = g_pNMyInfo->m_nUserLevel;
-    result.nLevelAfter = reply.Int("UserLevel");
+    result.nLevelAfter = reply.Count("UserLevel");
     result.nExpBefore = g_pNMyInfo->m_nUserExp;
     result.nExpAfter = reply.Int("Exp");
     result.nAddGold = reply.Count("AddGold");
@@ -163,7 +163,7 @@ void StorePlayerProgress(const JsonView& reply) {
     NMyInfo& me = *g_pNMyInfo;
     const int levelBefore = me.m_nUserLevel;
     StoreStaminaAndLimit(reply);
-    me.SetUserLevel(reply.Int("UserLevel"));
+    me.SetUserLevel(reply.Count("UserLevel"));
     me.SetUserExp(reply.Int("Exp"));
     if (me.m_nUserLevel > levelBefore) me.CheckEventMission(MissionTrigger::LevelUp);
 }

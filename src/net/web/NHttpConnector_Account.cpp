@@ -72,7 +72,7 @@ void StoreUserInfo(const JsonView& reply) {
     me.m_nAvatarID = ReadAvatar(reply);
     me.SetSelectHeroNID(me.m_nAvatarID);
     me.m_strNickName = reply.Text("Nick");
-    me.SetUserLevel(reply.Int("UserLevel"));
+    me.SetUserLevel(reply.Count("UserLevel"));
     me.SetUserExp(reply.Int("Exp"));
     me.SetCash(reply.Int("Cash"));
     me.SetMoney(reply.Int("Gold"), false);

@@ -80,7 +80,7 @@ stRecommendFriendInfo ReadStranger(const JsonView& row, std::string_view uidKey,
 
 stFriendInfo ReadFriend(const JsonView& row, int avatarId) {
     return {.nUID = row.Int("FID"),
-            .nLevel = row.Int("nLevel"),
+            .nLevel = row.Count("nLevel"),
             .nSend = row.Int("bSend"),
             .nCID = avatarId,
             .nLoginMin = row.Int("LoginMin"),
@@ -90,7 +90,7 @@ stFriendInfo ReadFriend(const JsonView& row, int avatarId) {
 
 stFriendInfo ReadSocialFriend(const JsonView& row) {
     return {.nUID = row.Int("FID"),
-            .nLevel = row.Int("UserLevel"),
+            .nLevel = row.Count("UserLevel"),
             .nLoginMin = row.Int("LoginMin"),
             .strSocialID = row.Text("FaceBook")};
 }
@@ -272,7 +272,7 @@ void NHttpConnector::SendSearchFriendReq(std::string_view nickName) {
 void NHttpConnector::RecvSearchFriendAck(const JsonView& reply) {
     if (reply.Result() == kNotFound) ShowMessage(kNoSuchPlayer);
     if (reply.Result() != kResultOk || !FriendScreen()) return;
-    FriendScreen()->SetSearchFriend(reply.Int("UID"), reply.Int("UserLevel"), reply.Int("CID"), reply.Text("Nick"),
+    FriendScreen()->SetSearchFriend(reply.Int("UID"), reply.Count("UserLevel"), reply.Int("CID"), reply.Text("Nick"),
                                     reply.Int("Nation"), reply.Int("nGrade"));
 }
 

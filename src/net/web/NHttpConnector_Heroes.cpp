@@ -197,7 +197,7 @@ void NHttpConnector::RecvUseExpPotionAck(const JsonView& reply) {
     for (const JsonView& row : reply.List("LIST")) {
         stCharInfo* hero = me.GetCharInfoNID(row.Int("nID"));
         if (!hero || row.Result() != kResultOk) continue;
-        hero->nLevel = row.Int("nLevel");
+        hero->nLevel = row.Count("nLevel");
         hero->nExp = row.Int("nExp");
     }
 

@@ -36,7 +36,7 @@ constexpr int kInvasionMinutes = 3;
 
 void ShowTarget(const JsonView& reply) {
     NMyInfo& me = *g_pNMyInfo;
-    me.SetInvadeTargetInfo(reply.Int("UID"), reply.Int("UserLevel"), ReadAvatar(reply), reply.Text("Nick"));
+    me.SetInvadeTargetInfo(reply.Int("UID"), reply.Count("UserLevel"), ReadAvatar(reply), reply.Text("Nick"));
     me.m_nInvadeTargetLootGold = reply.Int("CanLootGold");
     me.SetCityShieldSec(reply.Int("DefenseSec"));
 
@@ -63,7 +63,7 @@ void AddLogEntries(const std::vector<JsonView>& rows, InvadeLogType type) {
                                       .nLootGold = row.Count("LootGold"),
                                       .nType = type,
                                       .nTimeMin = row.Int("TimeMin"),
-                                      .nUserLevel = row.Int("UserLevel"),
+                                      .nUserLevel = row.Count("UserLevel"),
                                       .strNick = row.Text("Nick"),
                                       .bWin = row.Flag("bWin")});
     }

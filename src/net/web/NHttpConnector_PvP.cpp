@@ -52,7 +52,7 @@ Player ReadPlayer(const JsonView& row) {
     Player player;
     player.nUID = row.Int("UID");
     player.strNick = row.Text("Nick");
-    player.nLevel = row.Int("UserLevel");
+    player.nLevel = row.Count("UserLevel");
     player.nRank = row.Int("nRank");
     player.nNation = row.Int("Nation");
     player.Hero = ReadTeamPortraits(row);

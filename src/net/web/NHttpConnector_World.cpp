@@ -231,7 +231,7 @@ void NHttpConnector::SendGetCIDInfoReq(int ownerUid) {
 void NHttpConnector::RecvGetCIDInfoAck(const JsonView& reply) {
     stCharInfo hero = ReadHero(reply);
     if (hero.nID <= 0) hero.nID = kFirstHero;
-    if (NUiGameWorldMap* map = WorldMap()) map->UpdateEnemyCityInfoByServer(&hero, reply.Int("UserLevel"));
+    if (NUiGameWorldMap* map = WorldMap()) map->UpdateEnemyCityInfoByServer(&hero, reply.Count("UserLevel"));
 }
 
 void NHttpConnector::SendGetStaminaReq() {

@@ -134,7 +134,7 @@ bool StoreSweepRound(const JsonView& row, int number) {
     stSweepInfoList round{.nRound = number,
                           .nAddGold = row.Count("AddGold"),
                           .nAddExp = row.Count("AddExp"),
-                          .bLevelUp = me.m_nUserLevel < row.Int("UserLevel")};
+                          .bLevelUp = me.m_nUserLevel < row.Count("UserLevel")};
     ForEachItemDrop(row, [&](int id, eREWARD_TYPE type, int count) { AddSweepReward(round, id, type, count); });
     if (const int pieces = row.Int("HCount"); pieces > 0) {
         AddSweepReward(round, row.Int("HID"), eREWARD_TYPE::HeroPieces, pieces);
@@ -144,7 +144,7 @@ bool StoreSweepRound(const JsonView& row, int number) {
 
     me.SetMoney(row.Int("Gold"), false);
     me.SetUserExp(row.Int("Exp"));
-    me.SetUserLevel(row.Int("UserLevel"));
+    me.SetUserLevel(row.Count("UserLevel"));
     me.AddMissionCountSubType(MissionSubType::WorldBattle, 1);
     return round.bLevelUp;
 }
