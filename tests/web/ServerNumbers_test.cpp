@@ -380,6 +380,16 @@ TEST_F(Limits, APriceAmountOrCountdownThatTheServerSendsBelow0IsNone) {
              Receive(Id::BuyRaidShopItem, {{"Result", 1}, {"nID", 1}, {"Cube", -1}});
          },
          [&] { return me.m_nCube; }},
+        {"the seconds left of the guild battles' week",
+         [&] {
+             Receive(Id::GetMyGuildInfo, {{"GuildID", 5}, {"UpdateDate", INT_MIN}});
+         },
+         [&] { return g_pNGuildInfo->m_fGuildBattleSec; }},
+        {"an attendance day's reward count",
+         [&] {
+             Receive(Id::Attendance, JsonBuilder().Append("LIST", {{"nID", 1}, {"nRewardCount", -1}}));
+         },
+         [&] { return me.GetAttendanceInfoNID(1)->nRewardCount; }},
         {"VIP experience at no level", [&] { me.InitVipLevel(0, INT_MIN); }, [&] { return me.m_nVipExp; }},
         {"VIP experience below what the lower levels took", [&] { me.InitVipLevel(2, 0); },
          [&] { return me.m_nVipExp; }},

@@ -102,7 +102,7 @@ void NHttpConnector::RecvAttendanceAck(const JsonView& reply) {
     for (const JsonView& row : reply.List("LIST")) {
         g_pNMyInfo->AddAttendanceInfo({.nID = row.Int("nID"),
                                        .eRewardType = row.Enum<eREWARD_TYPE>("eRewardType"),
-                                       .nRewardCount = row.Int("nRewardCount"),
+                                       .nRewardCount = row.Count("nRewardCount"),
                                        .nRewardID = row.Int("nRewardID")});
     }
     if (g_pNMyInfo->GetAttendanceInfoCount() > 0) screens::OpenAwaited(eLOBBY_UI_TYPE::Attendance);

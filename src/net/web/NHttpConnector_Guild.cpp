@@ -104,7 +104,7 @@ void StoreBattleRecord(const JsonView& reply) {
     guild.m_nLose = reply.Int("nLose");
     guild.m_nArenaRank = reply.Int("ArenaRank");
     guild.m_nScore = reply.Int("nScore");
-    guild.m_fGuildBattleSec = reply.WholeSeconds("UpdateDate");
+    guild.m_fGuildBattleSec = reply.RemainingSeconds("UpdateDate");
     guild.m_nArenaCount = reply.Int("ArenaCount");
     guild.m_nArenaMaxCount = reply.Int("ArenaMaxCount");
 }
