@@ -11,6 +11,7 @@
 #include "net/web/ReplyRecords.h"
 #include "net/web/Rewards.h"
 #include "state/NGuildInfo.h"
+#include "state/records/WorldRecords.h"
 #include "tests/web/PossessionsTest.h"
 #include "ui/popups/battle/NUiGamePopUpDamage.h"
 #include "ui/popups/hero/NUiGamePopUpHeroEnhance.h"
@@ -390,6 +391,24 @@ TEST_F(Limits, APriceAmountOrCountdownThatTheServerSendsBelow0IsNone) {
              Receive(Id::Attendance, JsonBuilder().Append("LIST", {{"nID", 1}, {"nRewardCount", -1}}));
          },
          [&] { return me.GetAttendanceInfoNID(1)->nRewardCount; }},
+        {"a stage's stars",
+         [&] {
+             Receive(Id::GetSingleModeInfo,
+                     JsonBuilder().Append("LIST", {{"nID", SingleStageKey(1, 1)}, {"nStar", INT_MIN}}));
+         },
+         [&] { return me.GetSingleModeInfoNID(1)->nStar[0]; }},
+        {"a stage's plays left",
+         [&] {
+             Receive(Id::GetSingleModeInfo,
+                     JsonBuilder().Append("LIST", {{"nID", SingleStageKey(1, 1)}, {"nCount", -1}}));
+         },
+         [&] { return me.GetSingleModeInfoNID(1)->nCount[0]; }},
+        {"a chapter mission's progress",
+         [&] {
+             Receive(Id::GetSingleModeInfo,
+                     JsonBuilder().Append("MISSIONLIST", {{"MapID", 1}, {"MissionID", 1}, {"Count", INT_MIN}}));
+         },
+         [&] { return me.GetSingleModeInfoNID(1)->Mission[0].nCount; }},
         {"VIP experience at no level", [&] { me.InitVipLevel(0, INT_MIN); }, [&] { return me.m_nVipExp; }},
         {"VIP experience below what the lower levels took", [&] { me.InitVipLevel(2, 0); },
          [&] { return me.m_nVipExp; }},
