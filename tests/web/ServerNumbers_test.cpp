@@ -409,6 +409,17 @@ TEST_F(Limits, APriceAmountOrCountdownThatTheServerSendsBelow0IsNone) {
                      JsonBuilder().Append("MISSIONLIST", {{"MapID", 1}, {"MissionID", 1}, {"Count", INT_MIN}}));
          },
          [&] { return me.GetSingleModeInfoNID(1)->Mission[0].nCount; }},
+        {"the gold of a sweep's round",
+         [&] {
+             Receive(Id::SweepStart, JsonBuilder({{"Result", 1}}).Append("LIST", {{"AddGold", -1}, {"AddExp", -1}}));
+         },
+         [&] { return me.m_vecSweepList.at(0).nAddGold; }},
+        {"the experience of a sweep's round",
+         [&] {
+             Receive(Id::SweepStart,
+                     JsonBuilder({{"Result", 1}}).Append("LIST", {{"AddGold", -1}, {"AddExp", INT_MIN}}));
+         },
+         [&] { return me.m_vecSweepList.at(0).nAddExp; }},
         {"VIP experience at no level", [&] { me.InitVipLevel(0, INT_MIN); }, [&] { return me.m_nVipExp; }},
         {"VIP experience below what the lower levels took", [&] { me.InitVipLevel(2, 0); },
          [&] { return me.m_nVipExp; }},
