@@ -218,6 +218,21 @@ TEST_F(PvP, ARankingRowBelowTheFirstPlaceShowsNoRank) {
     EXPECT_EQ(TextOf(InRow(1, kRowRank)), "3");
 }
 
+// An opponent below the first place is not on the ranking either.
+TEST_F(PvP, AnOpponentBelowTheFirstPlaceShowsNoRank) {
+    constexpr int kOpponentRank = 172;
+    constexpr int kOpponentStep = 48;
+    LogIn();
+    OpenLadder(eLOBBY_UI_TYPE::Arena);
+    Ladder(eLOBBY_UI_TYPE::Arena).enemies[0].nRank = -1;
+    Ladder(eLOBBY_UI_TYPE::Arena).enemies[1].nRank = 0;
+    Ladder(eLOBBY_UI_TYPE::Arena).enemies[2].nRank = 1;
+    static_cast<NUiGamePvPBase*>(screens::Switchboard().GetUiGame(eLOBBY_UI_TYPE::Arena))->UpdatePvPEnemyInfo();
+    EXPECT_EQ(TextOf(kOpponentRank), "");
+    EXPECT_EQ(TextOf(kOpponentRank + kOpponentStep), "");
+    EXPECT_NE(TextOf(kOpponentRank + 2 * kOpponentStep), "");
+}
+
 TEST_F(PvP, AnOpponentsPlaceWithoutAHeroStillShowsItsLevelAndGrade) {
     constexpr int kLastHeroGrade = 169;
     constexpr int kLastHeroLevel = 170;

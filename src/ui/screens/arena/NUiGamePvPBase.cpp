@@ -2,6 +2,7 @@
 
 #include "battle/stage/NStage.h"
 #include "core/NHelper.h"
+#include "core/Rank.h"
 #include "net/web/NHttpConnector.h"
 #include "state/NMyInfo.h"
 #include "state/Team.h"
@@ -286,7 +287,7 @@ void NUiGamePvPBase::UpdatePvPEnemyInfo() {
         // A slot that the last list did not fill stays out of sight.
         Show(enemy.m_UiPane, info.nUID >= 0);
         if (info.nUID < 0) continue;
-        SetText(enemy.m_UiTextRank, RankText(info.nRank));
+        SetText(enemy.m_UiTextRank, IsRanked(info.nRank) ? RankText(info.nRank) : "");
         SetText(enemy.m_UiTextLevel, NHelper::GetLevelText(info.nLevel));
         SetText(enemy.m_UiTextName, info.strNick);
         SetFrame(enemy.m_UiPaneFlag, info.nNation);
