@@ -420,6 +420,23 @@ TEST_F(Limits, APriceAmountOrCountdownThatTheServerSendsBelow0IsNone) {
                      JsonBuilder({{"Result", 1}}).Append("LIST", {{"AddGold", -1}, {"AddExp", INT_MIN}}));
          },
          [&] { return me.m_vecSweepList.at(0).nAddExp; }},
+        {"a city's most battles a day, on the map",
+         [&] {
+             Receive(Id::GetMapInfo, JsonBuilder().Append("LIST", {{"nID", 1}, {"nMaxCount", -1}}));
+         },
+         [&] { return me.m_nCityMaxBattleCount; }},
+        {"a city's battles today, with its hero pieces",
+         [&] {
+             Receive(Id::GetWorldHeroPieceList,
+                     JsonBuilder().Append("LIST", {{"nID", 1}, {"nCount", INT_MIN}, {"nMaxCount", 5}}));
+         },
+         [&] { return me.GetCityInfo(1)->nCount; }},
+        {"a city's most battles a day, with its hero pieces",
+         [&] {
+             Receive(Id::GetWorldHeroPieceList,
+                     JsonBuilder().Append("LIST", {{"nID", 1}, {"nCount", 3}, {"nMaxCount", -1}}));
+         },
+         [&] { return me.m_nCityMaxBattleCount; }},
         {"VIP experience at no level", [&] { me.InitVipLevel(0, INT_MIN); }, [&] { return me.m_nVipExp; }},
         {"VIP experience below what the lower levels took", [&] { me.InitVipLevel(2, 0); },
          [&] { return me.m_nVipExp; }},

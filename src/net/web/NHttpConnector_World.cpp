@@ -145,7 +145,7 @@ void NHttpConnector::RecvGetMapInfoAck(const JsonView& reply) {
     me.ClearCityInfo();
     for (const JsonView& row : reply.List("LIST")) {
         me.AddCityInfo(ReadCity(row));
-        me.m_nCityMaxBattleCount = row.Int("nMaxCount");
+        me.m_nCityMaxBattleCount = row.Count("nMaxCount");
     }
 
     if (!screens::IsAwaited(eLOBBY_UI_TYPE::WorldMap)) return;
