@@ -57,6 +57,7 @@ TEST(ShownNumbers, EachKindOfFaultInAShownTextIsNamedAndASoundTextIsNot) {
         }
     }
     EXPECT_TRUE(TextShownAmiss("-120", true).empty()) << "a minus that is meant";
+    EXPECT_EQ(TextShownAmiss("--5", true), std::vector<std::string>{std::string(kNegative)}) << "a cost below 0";
 }
 
 class ShownOnScreen : public GameTest {

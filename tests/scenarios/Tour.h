@@ -21,6 +21,7 @@
 #include "sandbox/server/model/Account.h"
 #include "sandbox/server/model/Goods.h"
 #include "sandbox/server/model/Mailbox.h"
+#include "state/NGuildInfo.h"
 #include "state/NMyInfo.h"
 #include "state/Screens.h"
 #include "tests/support/Scenario.h"
@@ -522,12 +523,15 @@ public:
         ReturnToHub("the guild");
     }
     // A guild of the player's own, with one applicant taken in to be a member that can be sent away.
+    // At the edges a try that founded the guild and missed later is followed by one that finds it founded.
     void FoundGuild() {
-        OpenCreateGuild();
-        Tap(kGuildName);
-        Type("Tourists");
-        Tap(kFoundGuild);
-        DismissMessages();
+        if (!g_pNGuildInfo->m_bGuild) {
+            OpenCreateGuild();
+            Tap(kGuildName);
+            Type("Tourists");
+            Tap(kFoundGuild);
+            DismissMessages();
+        }
         OpenGuildTab(kGuildManagementTab);
         Tap(kRequestsList);
         Tap(kManagedMemberCard);
@@ -1139,11 +1143,21 @@ protected:
 
     // No count, price, level or time on the screen is negative, and no text shows a number that its code did not
     // fill in or a float's exponent.
-    // Texts whose minus is meant: the gold that a raider took, in each row of the log.
+    // Texts whose minus is meant: the gold that a raider took, in each row of the log, and the stamina that a
+    // battle costs, on its preparation.
     static bool IsSigned(const std::string& where, const NUiText& text) {
         constexpr int kTakenGold = 24;
         constexpr int kRowStep = 1000;
-        return where == "invasion_log" && text.getTag() % kRowStep == kTakenGold;
+        constexpr int kStaminaCost = 108;
+        if (where == "invasion_log") return text.getTag() % kRowStep == kTakenGold;
+        return text.getTag() == kStaminaCost && IsPartOfReady(text);
+    }
+    static bool IsPartOfReady(const engine::Node& node) {
+        const NUiGamePopUpReady* ready = g_pNPopUpMgr->GetPopUp<NUiGamePopUpReady>();
+        for (const engine::Node* up = &node; ready && up; up = up->getParent()) {
+            if (up == ready) return true;
+        }
+        return false;
     }
 
     static void ExpectNumbersShownSound(const std::string& where) {

@@ -18,8 +18,12 @@ std::vector<std::string> TextShownAmiss(std::string_view text, bool minusMeant) 
         R"(%[0-9.]*[dsf]|\{\}|[0-9]e[+-]?[0-9]|\b(nan|inf)\b|(^|[^-0-9,])(2147483648|4294967))");
     static const std::regex kMarkup(R"(\{color;\d+;\d+;\d+;([^}]*)\})");
     const std::string shown = std::regex_replace(std::string(text), kMarkup, "$1");
+    // A meant minus, as a cost's, stands before a number that is not itself below 0.
+    std::string unsigned_ = shown;
+    if (const std::size_t minus = unsigned_.find('-'); minusMeant && minus != std::string::npos)
+        unsigned_.erase(minus, 1);
     std::vector<std::string> faults;
-    if (!minusMeant && std::regex_search(shown, kNegative)) faults.emplace_back("shows a negative number");
+    if (std::regex_search(unsigned_, kNegative)) faults.emplace_back("shows a negative number");
     if (std::regex_search(shown, kGarbled)) faults.emplace_back("is garbled");
     return faults;
 }

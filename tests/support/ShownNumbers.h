@@ -12,7 +12,8 @@ namespace test {
 
 // What is amiss in one text as it is shown, markup and all: "shows a negative number" for a minus before a digit,
 // "is garbled" for a format that was never filled, a float's exponent, "nan" or "inf", or a number past an int's
-// limit. Nothing when it is sound. A minus that is meant is not a fault.
+// limit. Nothing when it is sound. A minus that is meant, as a cost's, is not a fault, but one more before the
+// number is.
 std::vector<std::string> TextShownAmiss(std::string_view text, bool minusMeant = false);
 
 // A text whose minus is meant, as a loss of gold.
