@@ -24,9 +24,27 @@ constexpr enWEBProtocol kGateway[] = {
 };
 
 constexpr std::string_view kKeptKeys[] = {
-    "Result",   "Protocol", "protocol",      "result",         "OTP",       "Account", "Pass",
-    "ip",       "port",     "URL",           "filename",       "ver",       "res",     "GameKey",
-    "bConnect", "nDay",     "ZEPO_AND_REAL", "szProductIDAND", "nPriceAND",
+    "Result",
+    "Protocol",
+    "protocol",
+    "result",
+    "OTP",
+    "Account",
+    "Pass",
+    "ip",
+    "port",
+    "URL",
+    "filename",
+    "ver",
+    "res",
+    "GameKey",
+    "bConnect",
+    "nDay",
+    "ZEPO_AND_REAL",
+    "szProductIDAND",
+    "nPriceAND",
+    // The place of a present in the mailbox, by which a receipt names it.
+    "index",
 };
 
 // Ids by which one record names another: nID, SID1, HID, GuildID, TUID and the like.
