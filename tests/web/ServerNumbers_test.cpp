@@ -681,6 +681,12 @@ TEST_F(Limits, ALevelThatTheServerSendsBelow0IsNone) {
                                            .Append("DEFENSE", {{"AUID", 8}, {"UserLevel", -1}}));
          },
          [&] { return me.GetInvadeLogInfo(0)->nUserLevel; }},
+        {"the lowest level of a colosseum's zone",
+         [&] {
+             Receive(Id::GetBattleZone, JsonBuilder().Append("LIST", {{"nID", 1}, {"nMin", -1}, {"nMax", INT_MIN}}));
+         },
+         [&] { return me.GetColloseumInfo(0)->nMin; }},
+        {"the highest level of a colosseum's zone", [] {}, [&] { return me.GetColloseumInfo(0)->nMax; }},
     };
     for (const Case& row : cases) {
         row.act();
