@@ -17,6 +17,7 @@
 #include "ui/popups/hero/NUiGamePopUpHeroEnhance.h"
 #include "ui/popups/hero/NUiGamePopUpUpgradeResult.h"
 #include "ui/popups/pvp/NUiGamePopUpColloseumScore.h"
+#include "ui/toolkit/NUiGamePopUpMgr.h"
 
 namespace {
 
@@ -643,6 +644,19 @@ TEST_F(Limits, ACountLevelTaxOrPercentOfTheDrawsCitiesAndHeroesBelow0IsNone) {
         EXPECT_EQ(row.observe(), row.expected) << row.what;
         TakePopUps();
     }
+}
+
+// A colosseum log's entry shows no room, count or date below 0.
+TEST_F(Limits, AColosseumLogEntryBelow0IsNone) {
+    Receive(
+        Id::GetColloseumLog,
+        JsonBuilder().Append(
+            "LIST", {{"nRoom", -1}, {"nCount", INT_MIN}, {"month", -1}, {"day", INT_MIN}, {"hour", -1}, {"min", -1}}));
+    const auto* log = g_pNPopUpMgr->GetPopUp<NUiGamePopUpColloseumScore>();
+    ASSERT_TRUE(log && log->GetInfoIdx(0));
+    EXPECT_EQ(log->GetInfoIdx(0)->nRoom, 0);
+    EXPECT_EQ(log->GetInfoIdx(0)->nCount, 0);
+    EXPECT_EQ(log->GetInfoIdx(0)->strTime, NHelper::GetMakeTimeString(0, 0, 0, 0));
 }
 
 // A level that a reply sends below 0 reads as none wherever it enters: the player's own, a friend's, an opponent's, a
