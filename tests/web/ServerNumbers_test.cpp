@@ -438,6 +438,16 @@ TEST_F(Limits, APriceAmountOrCountdownThatTheServerSendsBelow0IsNone) {
                      JsonBuilder().Append("LIST", {{"nID", 1}, {"nCount", 3}, {"nMaxCount", -1}}));
          },
          [&] { return me.m_nCityMaxBattleCount; }},
+        {"the price of a search for a city to raid, on the map",
+         [&] {
+             Receive(Id::GetMapInfo, {{"LootGold", INT_MIN}});
+         },
+         [&] { return me.m_nInvadeSearchGold; }},
+        {"the price of the next search",
+         [&] {
+             Receive(Id::SearchInvad, {{"Result", 1}, {"MyGold", 5}, {"SearchGold", -1}});
+         },
+         [&] { return me.m_nInvadeSearchGold; }},
         {"VIP experience at no level", [&] { me.InitVipLevel(0, INT_MIN); }, [&] { return me.m_nVipExp; }},
         {"VIP experience below what the lower levels took", [&] { me.InitVipLevel(2, 0); },
          [&] { return me.m_nVipExp; }},

@@ -93,7 +93,7 @@ void NHttpConnector::RecvSearchInvadAck(const JsonView& reply) {
     switch (reply.Result()) {
         case kResultOk:
             g_pNMyInfo->SetMoney(reply.Int("MyGold"), false);
-            g_pNMyInfo->m_nInvadeSearchGold = reply.Int("SearchGold");
+            g_pNMyInfo->m_nInvadeSearchGold = reply.Count("SearchGold");
             ShowTarget(reply);
             return;
         case kNoGold: ShowNotEnoughGold(eLOBBY_UI_TYPE::WorldMap); break;

@@ -137,7 +137,7 @@ void NHttpConnector::SendGetMapInfoReq() {
 
 void NHttpConnector::RecvGetMapInfoAck(const JsonView& reply) {
     NMyInfo& me = *g_pNMyInfo;
-    me.m_nInvadeSearchGold = reply.Int("LootGold");
+    me.m_nInvadeSearchGold = reply.Count("LootGold");
     me.SetCityShieldSec(reply.Int("DefenseSec"));
     me.m_nInvadeDefender = ReadTeam(reply);
     if (!reply.Has("LIST")) return;
