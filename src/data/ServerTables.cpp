@@ -80,7 +80,7 @@ TblPackage ReadPackage(const JsonView& element) {
     };
     for (int k = 0; k < std::ssize(package.contents); ++k) {
         package.contents[k] = {element.Enum<eREWARD_TYPE>(Key("eType_", k)), element.Int(Key("nID_", k)),
-                               element.Int(Key("nCount_", k)), element.Int(Key("eGrade_", k))};
+                               element.Count(Key("nCount_", k)), element.Int(Key("eGrade_", k))};
     }
     return package;
 }

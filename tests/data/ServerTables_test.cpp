@@ -85,13 +85,15 @@ TEST(ServerTables, APackageIsFoundByItsIdNotItsIndex) {
 
 // A price or count that a server sends below 0 is none, in each of the shops' tables.
 TEST(ServerTables, APriceOrCountBelowNoneIsNone) {
-    const Json::Value list = List(R"({"nID": "1", "i": "1", "nPrice": "-1", "nCount": "-2147483648"},
-                                     {"nID": "2", "i": "2", "nPrice": "2147483647", "nCount": "3"})");
+    const Json::Value list = List(R"({"nID": "1", "i": "1", "nPrice": "-1", "nCount": "-2147483648", "nCount_0": "-1"},
+                                     {"nID": "2", "i": "2", "nPrice": "2147483647", "nCount": "3", "nCount_0": "4"})");
     FillTable(*g_pNTblPackage, list);
     FillTable(*g_pNTblShop, list);
     FillTable(*g_pNTblEventShop, list);
     EXPECT_EQ(g_pNTblPackage->GetRecord(1)->price, 0);
     EXPECT_EQ(g_pNTblPackage->GetRecord(2)->price, 2147483647);
+    EXPECT_EQ(g_pNTblPackage->GetRecord(1)->contents[0].count, 0) << "a package's goods";
+    EXPECT_EQ(g_pNTblPackage->GetRecord(2)->contents[0].count, 4);
     EXPECT_THAT((std::array{g_pNTblShop->GetRecord(1)->price, g_pNTblShop->GetRecord(1)->count}), testing::Each(0));
     EXPECT_EQ(g_pNTblShop->GetRecord(2)->count, 3);
     EXPECT_THAT((std::array{g_pNTblEventShop->GetRecord(1)->price, g_pNTblEventShop->GetRecord(1)->count}),
