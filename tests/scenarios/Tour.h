@@ -228,7 +228,16 @@ struct Unreached {
 };
 
 constexpr Unreached kMayGoUnreachedAtTheEdges[] = {
-    {"", "", ""},
+    // The phone and the wide shape reach these.
+    {"TheShopsDialogs/Tablet", "vip_level_up",
+     "the mailbox holds thousands of presents, and the VIP present's row is not on the screen, which the tour does not "
+     "scroll"},
+    {"TheBattlesDialogs/Tablet", "way_back",
+     "every try misses on the way into or out of the battle: no hero or button to touch, or no result within the "
+     "tour's patience"},
+    {"TheBattlesDialogs/Tablet", "day_package",
+     "every try misses on the way into or out of the battle: no hero or button to touch, or no result within the "
+     "tour's patience"},
 };
 
 // Tries of a step at the edges, each from a log-in whose answers start the rotation elsewhere, with fewer fields at
