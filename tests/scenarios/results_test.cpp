@@ -354,6 +354,21 @@ TEST_F(Results, ASweepBuildsAtMostAThousandRowsAndStillGivesInputBack) {
     EXPECT_FALSE(IsPopUpShown(PopUp::SweepResult));
 }
 
+// The battles won today that a sweep's last round sends below 0 are none, on the map as in the record.
+TEST_F(Results, ASweepsBattlesTodayBelow0AreNone) {
+    LogIn();
+    OpenFromHub(LobbyScreen::WorldMap);
+    ASSERT_TRUE(g_pNMyInfo->GetCityInfo(kCity));
+    Web().ReplaceReply(Id::SweepStart,
+                       JsonBuilder{{"Result", 1}}.Append("LIST", {{"MapID", kCity},
+                                                                  {"nCount", -1},
+                                                                  {"Gold", g_pNMyInfo->m_nMoney},
+                                                                  {"UserLevel", g_pNMyInfo->m_nUserLevel}}));
+    g_Http->SendSweepStartReq(kCity, 1);
+    ASSERT_TRUE(RunUntil([] { return IsPopUpShown(PopUp::SweepResult); }));
+    EXPECT_EQ(g_pNMyInfo->GetCityInfo(kCity)->nCount, 0);
+}
+
 TEST_F(Results, ASweepOpensItsRunsEvenWhenTheItemListComesWithoutItems) {
     LogIn();
     g_pNStage->SetMapID(kCity);
