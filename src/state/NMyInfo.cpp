@@ -149,8 +149,8 @@ void NMyInfo::SetPopular(int popularity) {
 }
 
 void NMyInfo::SetGolemStone(int stones) {
-    m_nGolemStone = stones;
-    ShowShopCurrency(ShopKind::Colloseum, stones);
+    m_nGolemStone = std::max(stones, kLeastAmount);
+    ShowShopCurrency(ShopKind::Colloseum, m_nGolemStone);
 }
 
 void NMyInfo::SetGolemDayStone(int stones) {

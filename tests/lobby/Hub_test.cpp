@@ -215,6 +215,7 @@ TEST_F(Hub, AnAmountBelowNoneIsHeldAndShownAsNone) {
         g_pNMyInfo->SetStamina(amount);
         g_pNMyInfo->SetVipLevel(amount);
         g_pNMyInfo->SetItemMaxSlot(amount, amount);
+        g_pNMyInfo->SetGolemStone(amount);
         RunSeconds(0.5f);
         EXPECT_EQ(TextOf(On(kMoneyText)), "0");
         EXPECT_EQ(TextOf(On(kCashText)), "0");
@@ -223,6 +224,7 @@ TEST_F(Hub, AnAmountBelowNoneIsHeldAndShownAsNone) {
         EXPECT_EQ(g_pNMyInfo->m_nMoney, 0);
         EXPECT_EQ(g_pNMyInfo->m_nCash, 0);
         EXPECT_EQ(g_pNMyInfo->m_nItemMaxSlot + g_pNMyInfo->m_nVipItemSlot, 0);
+        EXPECT_EQ(g_pNMyInfo->m_nGolemStone, 0) << "colosseum stones";
     }
     g_pNMyInfo->SetMoney(std::numeric_limits<int>::max(), false);
     RunSeconds(0.5f);
