@@ -228,6 +228,13 @@ struct Unreached {
 };
 
 constexpr Unreached kMayGoUnreachedAtTheEdges[] = {
+    // The tablet and the wide shape reach these.
+    {"TheShopsDialogs/Phone", "ask_buy_offer",
+     "at every try the first offer's buy button is hidden, or the purchase is answered without the question"},
+    {"TheShopsDialogs/Phone", "inventory_full", "at every try the purchase is answered without the bag's message"},
+    {"TheShopsDialogs/Phone", "vip_level_up",
+     "the mailbox holds thousands of presents, and the VIP present's row is not on the screen, which the tour does not "
+     "scroll"},
     // The phone and the wide shape reach these.
     {"TheShopsDialogs/Tablet", "vip_level_up",
      "the mailbox holds thousands of presents, and the VIP present's row is not on the screen, which the tour does not "
