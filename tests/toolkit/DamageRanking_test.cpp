@@ -97,7 +97,9 @@ TEST_F(DamageRanking, TheResultLineTellsTheHonourOfAGuildBattleAndAdvisesOnlyAft
         if (!result.line.empty()) {
             EXPECT_EQ(TextOf(kResultLine), result.line);
             const engine::Rect words = WidgetOf<NUiText>(kResultLine)->GetTextBoundingBoxWorld();
-            EXPECT_FALSE(WidgetOf(kResultIcon)->getWorldBoundingBox().intersects(words)) << "the icon is clear of it";
+            // The icon is a band under the line, with the medal at its left.
+            const engine::Node* medal = WidgetOf(kResultIcon)->getChildren().back();
+            EXPECT_FALSE(medal->getWorldBoundingBox().intersects(words)) << "the medal is clear of it";
         }
         EXPECT_FALSE(IsShown(kEventMark)) << "no event runs";
         ranking->SetUiVisible(false);
