@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cstdint>
 #include <optional>
 
 #include "battle/bosses/NObject_Char_Boss_Doctor.h"
@@ -22,6 +24,9 @@ namespace {
 
 // Brings an effect inside a layer in front of the layers that hang from it.
 constexpr int kLayerDepthOffset = 100;
+// An effect's depth is an order on the screen made of a y, as a character's is, and a file's depth offset may be any
+// int: the sum is held within what places are held to, so that the effects an effect starts stay inside an int too.
+constexpr std::int64_t kMostDepth = 1'000'000;
 // A missile flies towards a point this far ahead of its attacker.
 constexpr float kAimDistance = 10;
 
@@ -56,11 +61,13 @@ std::optional<Placement> Place(const stActionKeyData& key, const NObject& object
 
     const Vec2 offset(key.position.x * object.getRetScaleX() * ForwardSign(object.GetDir()),
                       key.position.y * object.getRetScaleY());
-    const int depth = GetBaseDepth(key, origin) - key.depthOffset;
+    const std::int64_t sum =
+        std::int64_t{GetBaseDepth(key, origin)} - key.depthOffset - (inLayer ? kLayerDepthOffset : 0);
+    const int depth = static_cast<int>(std::clamp(sum, -kMostDepth, kMostDepth));
     if (!inLayer) return Placement{parent, parent->convertToNodeSpace(origin.getWorldPosition() + offset), depth};
 
     const Vec2 pivot = parent->isIgnoreAnchorForPosition() ? parent->getAnchorPointInPoints() : Vec2();
-    return Placement{parent, pivot + offset, depth - kLayerDepthOffset};
+    return Placement{parent, pivot + offset, depth};
 }
 
 // A key without a skill of its own belongs to the skill that is being performed.
