@@ -131,6 +131,8 @@ struct Format {
     // The charts are many, and each case of theirs fights a battle: they are shared among several tests.
     int part = 0;
     int parts = 1;
+    // The rows that play a fighter's files take that one file; the others every sample of the format.
+    const char* only = nullptr;
 };
 
 class FileEdges : public testing::TestWithParam<Format> {};
@@ -142,14 +144,20 @@ TEST_P(FileEdges, EachNumberFieldAtEachEdgeIsLoadedAndShown) {
 
     std::map<std::string, int> tried;
     int cases = 0;
-    const std::vector<SampleFile> samples = Samples(GetParam().extension);
-    for (std::size_t index = GetParam().part; index < samples.size(); index += GetParam().parts) {
+    const Format& format = GetParam();
+    std::vector<SampleFile> samples = Samples(format.extension);
+    // A fighter's file is one, so its fields are shared among the tests instead of the files.
+    const bool byField = format.only != nullptr;
+    if (byField) std::erase_if(samples, [&](const SampleFile& file) { return file.name != format.only; });
+    for (std::size_t index = byField ? 0 : format.part; index < samples.size(); index += byField ? 1 : format.parts) {
         const SampleFile& file = samples[index];
-        RunCase(*row, file, file.bytes, "as it stands");
-        for (const fuzz::FileField& field : fuzz::NumberFields(GetParam().extension, file.bytes)) {
+        if (!byField || format.part == 0) RunCase(*row, file, file.bytes, "as it stands");
+        int place = 0;
+        for (const fuzz::FileField& field : fuzz::NumberFields(format.extension, file.bytes)) {
             // A chart's cells mean something else in each chart.
             const bool isCell = field.name.starts_with("cell.");
             if (tried[isCell ? file.name + field.name : field.name]++ >= (isCell ? 1 : kPlacesEachName)) continue;
+            if (byField && place++ % format.parts != format.part) continue;
             for (const double value : fuzz::EdgeValues(field)) {
                 RunCase(*row, file, fuzz::WithValue(file.bytes, field, value),
                         fmt::format("{} at {} = {}", field.name, field.offset, value));
@@ -168,7 +176,14 @@ INSTANTIATE_TEST_SUITE_P(Formats, FileEdges,
                                          Format{"tbl", ".tbl", 4, 6}, Format{"tbl", ".tbl", 5, 6},
                                          Format{"ngui", ".ngui"}, Format{"nspr", ".nspr"}, Format{"nani", ".nani"},
                                          Format{"nact", ".nact"}, Format{"spar", ".spar"}, Format{"sgpar", ".sgpar"},
-                                         Format{"nmap", ".nmap"}, Format{"nzone", ".nzone"}),
+                                         Format{"nmap", ".nmap"}, Format{"nzone", ".nzone"},
+                                         Format{"fighter_nact", ".nact", 0, 3, "hero_01.nact"},
+                                         Format{"fighter_nact", ".nact", 1, 3, "hero_01.nact"},
+                                         Format{"fighter_nact", ".nact", 2, 3, "hero_01.nact"},
+                                         Format{"fighter_nani", ".nani", 0, 3, "ch_001.nani"},
+                                         Format{"fighter_nani", ".nani", 1, 3, "ch_001.nani"},
+                                         Format{"fighter_nani", ".nani", 2, 3, "ch_001.nani"},
+                                         Format{"fighter_nspr", ".nspr", 0, 1, "hero_01.nspr"}),
                          [](const testing::TestParamInfo<Format>& format) {
                              const Format& f = format.param;
                              return f.parts == 1 ? std::string(f.row) : fmt::format("{}{}", f.row, f.part);
@@ -222,7 +237,66 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"nzone", "stage_01.nzone", "mob.offset", 1, kNaN},
         Fault{"nzone", "stage_01.nzone", "mob.offset", 1, 1e30},
         // Each monster of a wave is built while the battle loads: a bound on each count alone bounds nothing.
-        Fault{"nzone", "stage_03.nzone", "mob.count", kEvery, 2147483647}),
+        Fault{"nzone", "stage_03.nzone", "mob.count", kEvery, 2147483647},
+        // An effect's depth is its placer's less the key's depth offset: a sum past int, then a float past int.
+        Fault{"fighter_nact", "hero_01.nact", "keyEvent.depth", kEvery, 2147483647},
+        Fault{"fighter_nact", "hero_01.nact", "keyEvent.depth", kEvery, -2147483648.0},
+        // A motion of more events than the file holds reads them as zeros: loops at frame 0, each of which the
+        // battle's callback answers with a start that fires them all again.
+        Fault{"fighter_nani", "ch_001.nani", "motion.eventCount", 0, 65535}),
     [](const testing::TestParamInfo<Fault>& fault) { return fmt::format("r{}", fault.index); });
+
+// The animation with `loops` more events in each motion, each a loop at frame 0 (control, code 0): a valid file.
+fuzz::Bytes WithLoopsAtTheFirstFrame(const fuzz::Bytes& file, int loops) {
+    fuzz::Bytes out;
+    std::size_t at = 0;
+    const auto take = [&](std::size_t count) {
+        out.insert(out.end(), file.begin() + at, file.begin() + at + count);
+        at += count;
+    };
+    const auto u16 = [&] { return file[at] | file[at + 1] << 8; };
+    take(4);
+    const int sheets = u16();
+    take(2);
+    for (int sheet = 0; sheet < sheets; ++sheet) take(1 + file[at]);
+    const int motions = u16();
+    take(2);
+    for (int motion = 0; motion < motions; ++motion) {
+        take(1 + file[at] + 4);
+        const int layers = u16();
+        take(2);
+        for (int layer = 0; layer < layers; ++layer) {
+            take(1 + file[at]);
+            const int keys = u16();
+            take(2 + 56 * keys);
+        }
+        take(2 * layers);
+        const int events = u16() + loops;
+        at += 2;
+        out.push_back(static_cast<std::uint8_t>(events));
+        out.push_back(static_cast<std::uint8_t>(events >> 8));
+        for (int event = 0; event < events - loops; ++event) take(16 + 1 + file[at + 16]);
+        // Frame, type, code and argument 0, and no file name.
+        out.insert(out.end(), 17 * std::size_t(loops), 0);
+    }
+    return out;
+}
+
+class LoopsAtTheFirstFrame : public testing::TestWithParam<int> {};
+
+// Each start of a motion fires its first frame's loops, and a fighter answers a loop by now and then starting another
+// round: the starts that one call sets off share a budget, so the battle plays on at its pace.
+TEST_P(LoopsAtTheFirstFrame, OfEveryMotionLetAFighterPlayAtItsPace) {
+    const fuzz::Target* row = fuzz::FindTarget("fighter_nani");
+    ASSERT_TRUE(row);
+    const auto samples = Samples(".nani");
+    const auto file = std::ranges::find(samples, "ch_001.nani", &SampleFile::name);
+    ASSERT_NE(file, samples.end());
+    SetUpShownGame();
+
+    RunCase(*row, *file, WithLoopsAtTheFirstFrame(file->bytes, GetParam()), fmt::format("{} loops", GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, LoopsAtTheFirstFrame, testing::Values(20, 1000));
 
 }  // namespace

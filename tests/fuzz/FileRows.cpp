@@ -155,6 +155,59 @@ void RunActionSequence(Input input) {
     ForgetUnusedTextures();
 }
 
+// ---- The fighter's own files, as a battle plays them ----
+
+// The main player's files in the battles above, with every action that its kind has.
+constexpr const char* kFighterActions = "hero_01.nact";
+constexpr const char* kFighterAnimation = "ch_001.nani";
+constexpr const char* kFighterSheet = "hero_01.nspr";
+constexpr int kLastFighterAction = 16;
+// The longest sample action lasts 26 frames.
+constexpr int kFramesAnAction = 26;
+
+// The file takes the place of the fighter's own, and the main player performs each action against a foe who fights
+// back: its frame, key, end, move and camera events act on a battle object, its animation's loops, holds and ends
+// reach the battle's callbacks, and the sheet's hit grids and effect points are tested and used.
+void RunAsFighter(const char* name, Input input) {
+    PutFile(name, input);
+    EnterBattle(eGAME_MODE::World);
+    if (NObject_Character* foe = g_pNCharMgr->CreateMonster(1, {560, 230}, 230, 0)) g_pNMapMgr->AddGameObject(foe);
+    if (NObject_Character* player = g_pNCharMgr->getMainPlayer()) {
+        for (int action = 0; action <= kLastFighterAction; ++action) {
+            player->PlayZtAction(action);
+            RunField(kFramesAnAction);
+        }
+    }
+    LeaveBattle();
+    fs::remove(ResourceFolder() / name);
+}
+
+std::vector<Bytes> FighterSeeds(const char* name) {
+    std::ifstream in(test::ResourceDir() / name, std::ios::binary);
+    std::vector<Bytes> seeds{Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>())};
+    std::ranges::move(EdgeVariants(fs::path(name).extension().string(), seeds, 1), std::back_inserter(seeds));
+    return seeds;
+}
+
+std::vector<Bytes> FighterActionSeeds() {
+    return FighterSeeds(kFighterActions);
+}
+void RunFighterActions(Input input) {
+    RunAsFighter(kFighterActions, input);
+}
+std::vector<Bytes> FighterAnimationSeeds() {
+    return FighterSeeds(kFighterAnimation);
+}
+void RunFighterAnimation(Input input) {
+    RunAsFighter(kFighterAnimation, input);
+}
+std::vector<Bytes> FighterSheetSeeds() {
+    return FighterSeeds(kFighterSheet);
+}
+void RunFighterSheet(Input input) {
+    RunAsFighter(kFighterSheet, input);
+}
+
 // ---- Particles ----
 
 void PlayParticle(engine::Retained<NParticle> particle) {

@@ -14,6 +14,13 @@ void RunLayout(Input input);
 void RunSpriteSheet(Input input);
 void RunAnimation(Input input);
 void RunActionSequence(Input input);
+// The fighter's action sequence, animation and sheet, played by the main player of a battle.
+std::vector<Bytes> FighterActionSeeds();
+void RunFighterActions(Input input);
+std::vector<Bytes> FighterAnimationSeeds();
+void RunFighterAnimation(Input input);
+std::vector<Bytes> FighterSheetSeeds();
+void RunFighterSheet(Input input);
 void RunParticle(Input input);
 void RunParticleGroup(Input input);
 void RunMap(Input input);

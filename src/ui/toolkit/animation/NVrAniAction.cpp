@@ -11,9 +11,15 @@
 using engine::Node;
 using eREDRAW = NAniLayer::eREDRAW;
 
-bool NVrAniAction::StartGuard::IsTooDeep() const {
-    constexpr int kMaxNestedStarts = 32;
-    return m_pPlayer->m_nNestedStarts > kMaxNestedStarts;
+NVrAniAction::StartGuard::StartGuard(NVrAniAction& player, Kind kind) : m_pPlayer(&player) {
+    if (player.m_nNestedStarts++ == 0) player.m_nStartsInCall = 0;
+    if (kind == Kind::Start) ++player.m_nStartsInCall;
+}
+
+bool NVrAniAction::StartGuard::IsOverBudget() const {
+    // An action's start counts twice, with the start of its span's motion; content chains two or three.
+    constexpr int kMostStartsACall = 64;
+    return m_pPlayer->m_nStartsInCall > kMostStartsACall;
 }
 
 NAniMotion* NVrAniAction::GetMotion(int index) {
@@ -42,7 +48,7 @@ void NVrAniAction::PlayMotion(std::string_view name, Node* node) {
 
 void NVrAniAction::PlayMotionByAction(int index, Node* node) {
     const StartGuard guard(*this);
-    if (!GetMotion(index) || !node || guard.IsTooDeep()) return;
+    if (!GetMotion(index) || !node || guard.IsOverBudget()) return;
     HideCurMotion();
     m_nCurFrame = 0;
     m_nCurMotion = index;
@@ -74,7 +80,8 @@ void NVrAniAction::SetCurMotionFrame(int frame) {
 }
 
 void NVrAniAction::RefreshCurMotion() {
-    const engine::Retained<NVrAniAction> keepAlive(this);
+    const StartGuard guard(*this);
+    if (guard.IsOverBudget()) return;
     Redraw(m_nCurFrame, eREDRAW::Refresh);
     FireControlEvents();
     FireSignalEvents();
@@ -85,6 +92,7 @@ void NVrAniAction::step(float dt) {
         if (m_bHeld) FireSignalEvents();
         return;
     }
+    const StartGuard scope(*this, StartGuard::Kind::Step);
     setElapsed(getElapsed() + dt);
     while (TakeFrameTime()) {
         m_nCurFrame = NextFrame(m_nCurFrame);

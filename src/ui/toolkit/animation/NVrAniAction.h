@@ -118,15 +118,19 @@ public:
     bool isDone() const override { return m_bDone; }
 
 protected:
-    // Keeps the player alive through the callbacks of a motion's or an action's first frame, and stops files whose
-    // first frames switch to each other in a circle.
+    // Keeps the player alive through the callbacks of a motion's or an action's first frame, and bounds the starts
+    // that one call sets off: a first frame's events may start further motions through the callbacks, each of which
+    // fires its own first frame's events again, so a file whose first frames loop or switch to each other would
+    // otherwise fan out without end. Every start, refresh and step of the player that no other one holds opens a
+    // budget, and the starts nested in it share that budget.
     class StartGuard {
     public:
-        explicit StartGuard(NVrAniAction& player) : m_pPlayer(&player) { ++player.m_nNestedStarts; }
+        enum class Kind { Start, Step };
+        explicit StartGuard(NVrAniAction& player, Kind kind = Kind::Start);
         StartGuard(const StartGuard&) = delete;
         ~StartGuard() { --m_pPlayer->m_nNestedStarts; }
 
-        bool IsTooDeep() const;
+        bool IsOverBudget() const;
 
     private:
         engine::Retained<NVrAniAction> m_pPlayer;
@@ -188,4 +192,5 @@ private:
     int m_nLoopLimit = 0;
     int m_nLoopCount = 0;
     int m_nNestedStarts = 0;
+    int m_nStartsInCall = 0;
 };

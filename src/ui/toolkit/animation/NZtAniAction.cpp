@@ -21,7 +21,7 @@ void NZtAniAction::PlayAction(int id) {
     const StartGuard guard(*this);
     m_nCurAction = id;
     ++m_nStartCount;
-    if (!GetZtAction(id) || guard.IsTooDeep()) return;
+    if (!GetZtAction(id) || guard.IsOverBudget()) return;
     m_bDone = m_bHeld = false;
     m_nActionFrame = m_nRepeatCount = 0;
     // An action that ended left its node, and a span of the motion shown last would not bring it back there.
@@ -30,7 +30,8 @@ void NZtAniAction::PlayAction(int id) {
 }
 
 void NZtAniAction::RefreshCurAction() {
-    const engine::Retained<NZtAniAction> keepAlive(this);
+    const StartGuard guard(*this);
+    if (guard.IsOverBudget()) return;
     const SharedAction action = FindAction(m_nCurAction);
     const stActionMotData* span = action ? action->GetMotData(m_nActionFrame) : nullptr;
     if (!span) return;
@@ -49,6 +50,7 @@ void NZtAniAction::step(float dt) {
         if (action) PerformSignalEvents(*action, m_nActionFrame);
         return;
     }
+    const StartGuard scope(*this, StartGuard::Kind::Step);
     setElapsed(getElapsed() + dt);
     while (TakeFrameTime()) {
         m_nActionFrame = NextFrame(m_nActionFrame);
