@@ -79,6 +79,11 @@ struct ParticleSystem::Particle {
 
 ParticleSystem::ParticleSystem(const ParticleConfig& config) : m_config(config), m_random(NextSeed()) {
     m_config.totalParticles = std::clamp(config.totalParticles, 0, kMaxParticles);
+    // A rate is given for the whole capacity, as a file's is its total over the life: a capped emitter keeps the
+    // pace at which it renews what it holds, instead of filling up at once and then waiting.
+    if (config.totalParticles > kMaxParticles) {
+        m_config.emissionRate *= static_cast<float>(kMaxParticles) / static_cast<float>(config.totalParticles);
+    }
 }
 
 ParticleSystem::~ParticleSystem() = default;

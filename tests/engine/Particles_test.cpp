@@ -77,6 +77,19 @@ TEST(Particles, NonsenseInAConfigurationIsHarmless) {
     }
 }
 
+TEST(Particles, AnEmitterCappedAtItsLargestCapacityRenewsAtThePaceOfWhatItHolds) {
+    ParticleConfig config = OneParticle();
+    config.life = {10};
+    // Twice the capacity over ten seconds: the capped emitter fills its 10,000 over those ten seconds as well.
+    config.totalParticles = 2 * ParticleSystem::kMaxParticles;
+    config.emissionRate = static_cast<float>(config.totalParticles) / config.life.base;
+    const auto system = Make<ParticleSystem>(config);
+    Advance(*system, 1);
+    EXPECT_NEAR(system->getParticleCount(), ParticleSystem::kMaxParticles / 10, 20);
+    Advance(*system, 4);
+    EXPECT_NEAR(system->getParticleCount(), ParticleSystem::kMaxParticles / 2, 100);
+}
+
 class DrawnParticles : public test::Canvas {
 protected:
     // Emits from the middle of the canvas.
