@@ -146,18 +146,36 @@ TEST_P(FileEdges, EachNumberFieldAtEachEdgeIsLoadedAndShown) {
     int cases = 0;
     const Format& format = GetParam();
     std::vector<SampleFile> samples = Samples(format.extension);
-    // A fighter's file is one, so its fields are shared among the tests instead of the files.
-    const bool byField = format.only != nullptr;
-    if (byField) std::erase_if(samples, [&](const SampleFile& file) { return file.name != format.only; });
-    for (std::size_t index = byField ? 0 : format.part; index < samples.size(); index += byField ? 1 : format.parts) {
+    if (format.only) {
+        // A fighter's file plays a whole battle a case: each name's fields all take the value at once, as a file that
+        // is damaged throughout would have them, and the names are shared among the tests.
+        const auto file = std::ranges::find(samples, format.only, &SampleFile::name);
+        ASSERT_NE(file, samples.end());
+        if (format.part == 0) RunCase(*row, *file, file->bytes, "as it stands");
+        const std::vector<fuzz::FileField> fields = fuzz::NumberFields(format.extension, file->bytes);
+        std::vector<std::string> names;
+        for (const fuzz::FileField& field : fields) {
+            if (std::ranges::find(names, field.name) == names.end()) names.push_back(field.name);
+        }
+        for (std::size_t index = format.part; index < names.size(); index += format.parts) {
+            const auto first = std::ranges::find(fields, names[index], &fuzz::FileField::name);
+            for (const double value : fuzz::EdgeValues(*first)) {
+                fuzz::Bytes changed = file->bytes;
+                for (const fuzz::FileField& field : fields) {
+                    if (field.name == names[index]) changed = fuzz::WithValue(changed, field, value);
+                }
+                RunCase(*row, *file, changed, fmt::format("every {} = {}", names[index], value));
+                ++cases;
+            }
+        }
+    }
+    for (std::size_t index = format.part; !format.only && index < samples.size(); index += format.parts) {
         const SampleFile& file = samples[index];
-        if (!byField || format.part == 0) RunCase(*row, file, file.bytes, "as it stands");
-        int place = 0;
+        RunCase(*row, file, file.bytes, "as it stands");
         for (const fuzz::FileField& field : fuzz::NumberFields(format.extension, file.bytes)) {
             // A chart's cells mean something else in each chart.
             const bool isCell = field.name.starts_with("cell.");
             if (tried[isCell ? file.name + field.name : field.name]++ >= (isCell ? 1 : kPlacesEachName)) continue;
-            if (byField && place++ % format.parts != format.part) continue;
             for (const double value : fuzz::EdgeValues(field)) {
                 RunCase(*row, file, fuzz::WithValue(file.bytes, field, value),
                         fmt::format("{} at {} = {}", field.name, field.offset, value));

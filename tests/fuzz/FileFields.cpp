@@ -1,5 +1,6 @@
 #include "tests/fuzz/FileFields.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -7,6 +8,8 @@
 #include <limits>
 #include <map>
 #include <string_view>
+
+#include "data/chart/ChartFormat.h"
 
 namespace fuzz {
 namespace {
@@ -37,6 +40,8 @@ public:
     void Skip(std::int64_t count) {
         m_nOffset += static_cast<int>(std::clamp<std::int64_t>(count, 0, std::max<std::int64_t>(Left(), 0)));
     }
+    // Reads the bytes just read once more, as another kind of field.
+    void Back(int count) { m_nOffset -= count; }
     // That many bytes as text; fewer at the end.
     std::string Text(std::int64_t count) {
         const auto start = static_cast<std::size_t>(std::min<std::int64_t>(m_nOffset, std::ssize(m_File)));
@@ -164,7 +169,8 @@ void LayoutElement(Walk& w, int type, int version, int depth) {
 void LayoutList(Walk& w, int version, int depth) {
     const std::int64_t count = w.U16("list.count");
     for (std::int64_t i = 0; i < count && !w.Done(); ++i) {
-        const int type = static_cast<int>(w.Byte());
+        // A code that names no widget type is skipped with its record by the loader.
+        const int type = static_cast<int>(w.U8("element.type"));
         if (type > 7 || (type == 7 && depth == 0)) continue;
         LayoutElement(w, type, version, depth);
     }
@@ -360,6 +366,9 @@ void WalkParticleGroup(Walk& w) {
     }
 }
 
+// The smallest map record: no file and an empty name.
+constexpr int kLeastMapRecord = 67;
+
 // ---- ".nmap" ----
 
 void MapRecord(Walk& w) {
@@ -381,13 +390,13 @@ void MapRecord(Walk& w) {
     floats(".rotation", 1);
     w.Name("record.nameLength", 4);
     floats(".scrollSpeed", 2);
-    for (std::int64_t child = w.Records(w.I32("record.childCount"), 70); child > 0; --child) MapRecord(w);
+    for (std::int64_t child = w.Records(w.I32("record.childCount"), kLeastMapRecord); child > 0; --child) MapRecord(w);
 }
 
 void WalkMap(Walk& w) {
     w.I16("map.version");
     w.Floats("map.size", 2);
-    for (std::int64_t record = w.Records(w.I32("map.recordCount"), 70); record > 0; --record) MapRecord(w);
+    for (std::int64_t record = w.Records(w.I32("map.recordCount"), kLeastMapRecord); record > 0; --record) MapRecord(w);
 }
 
 // ---- ".nzone" ----
@@ -450,13 +459,47 @@ void WalkChart(Walk& w) {
             const char* name = column == 0                              ? "cell.key"
                                : row == 0 && column < kCellNames.size() ? kCellNames[column].c_str()
                                                                         : nullptr;
-            if (width == 1 || width == 2 || width == 4) {
+            if (width == 4 && name && column > 0) {
+                // The loader gives a raw cell no meaning, and a row reads a 4-byte one as a whole number or a float.
+                w.Int(name, width);
+                w.Back(width);
+                w.F32((std::string(name) + ".float").c_str());
+            } else if (width == 1 || width == 2 || width == 4) {
                 w.Int(name, width);
             } else {
                 w.Skip(width);
             }
         }
     }
+}
+
+// A protected chart: a marker block, a check value, and then a plain chart with every byte masked.
+constexpr int kMarkerBlock = 32;
+constexpr int kProtectedBody = kMarkerBlock + 4;
+
+bool IsProtectedChart(Input file) {
+    if (std::ssize(file) < kProtectedBody) return false;
+    std::string marker;
+    for (int at = 0; at < kMarkerBlock && file[at] != 0; ++at) {
+        marker.push_back(static_cast<char>(file[at] ^ chart::kDescrambleByte));
+    }
+    std::ranges::reverse(marker);
+    return marker == chart::kProtectedMarker;
+}
+
+// The body is walked as it reads once unmasked, and its fields are written back masked.
+std::vector<FileField> ProtectedChartFields(Input file) {
+    Bytes plain(file.begin(), file.end());
+    for (std::size_t at = kProtectedBody; at < plain.size(); ++at) plain[at] ^= chart::kBodyByte;
+    Walk w(plain);
+    w.Skip(kMarkerBlock);
+    w.Int("chart.checkValue", 4, false);
+    WalkChart(w);
+    std::vector<FileField> fields = std::move(w).Fields();
+    for (FileField& field : fields) {
+        if (field.offset >= kProtectedBody) field.mask = chart::kBodyByte;
+    }
+    return fields;
 }
 
 const std::map<std::string_view, std::function<void(Walk&)>>& Walks() {
@@ -473,16 +516,27 @@ const std::map<std::string_view, std::function<void(Walk&)>>& Walks() {
 std::vector<FileField> NumberFields(std::string_view extension, Input file) {
     const auto walk = Walks().find(extension);
     if (walk == Walks().end()) return {};
-    Walk w(file);
-    walk->second(w);
-    std::vector<FileField> fields = std::move(w).Fields();
+    std::vector<FileField> fields;
+    if (extension == ".tbl" && IsProtectedChart(file)) {
+        fields = ProtectedChartFields(file);
+    } else {
+        Walk w(file);
+        walk->second(w);
+        fields = std::move(w).Fields();
+    }
     std::erase_if(fields, [&](const FileField& field) { return field.offset + field.width > std::ssize(file); });
     return fields;
 }
 
 std::vector<double> EdgeValues(const FileField& field) {
     if (field.isFloat) {
-        return {2147483648.0, 1e30, -1e30, std::numeric_limits<double>::quiet_NaN(), -1, 0};
+        return {2147483648.0,
+                1e30,
+                -1e30,
+                std::numeric_limits<double>::quiet_NaN(),
+                std::numeric_limits<double>::infinity(),
+                -1,
+                0};
     }
     const double largest = std::ldexp(1.0, 8 * field.width - 1) - 1;
     return {largest, -largest - 1, -1, 0};
@@ -493,7 +547,7 @@ Bytes WithValue(Input file, const FileField& field, double value) {
     std::uint32_t bits = field.isFloat ? std::bit_cast<std::uint32_t>(static_cast<float>(value))
                                        : static_cast<std::uint32_t>(static_cast<std::int64_t>(value));
     for (int byte = 0; byte < field.width; ++byte, bits >>= 8) {
-        changed[field.offset + byte] = static_cast<std::uint8_t>(bits);
+        changed[field.offset + byte] = static_cast<std::uint8_t>(bits) ^ field.mask;
     }
     return changed;
 }

@@ -3,6 +3,7 @@
 // careless readers.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,8 @@ struct FileField {
     // 1, 2 or 4 bytes.
     int width;
     bool isFloat = false;
+    // What the format masks each stored byte with: a protected chart's body.
+    std::uint8_t mask = 0;
 };
 
 // The fields of a file of that extension (".ngui", ".nspr", ".nani", ".nact", ".spar", ".sgpar", ".nmap",
@@ -25,7 +28,7 @@ struct FileField {
 std::vector<FileField> NumberFields(std::string_view extension, Input file);
 
 // The values that each field meets: for integers the largest and smallest of its width, -1 and 0; for floats also
-// 2^31, 1e30 and NaN.
+// 2^31, ±1e30, NaN and infinity.
 std::vector<double> EdgeValues(const FileField& field);
 
 // The file with the field set to the value, cut to its width.
