@@ -36,6 +36,21 @@ TEST_F(ActionSequence, TheSameEventsComeUnderAnyFrameTimes) {
     }
 }
 
+TEST_F(ActionSequence, ActionsThatSwitchEveryOtherFrameAllPlayInOneLongStep) {
+    const auto player = Load(R"(
+        {id: 1, spans: [{motion: 0, to: 1}], triggers: {0: 1}, then: 2},
+        {id: 2, spans: [{motion: 1, to: 1}], triggers: {0: 2}, then: 1})");
+    player->PlayAction(1);
+    for (int frame = 0; frame < 90; ++frame) RunFrame(1.0f / 30);
+    const std::vector<std::string> paced = TakeLog();
+    ASSERT_GE(paced.size(), 40u);
+
+    // A slow frame of three seconds starts each of those actions, and each of their motions, as well.
+    player->PlayAction(1);
+    RunFrame(3);
+    EXPECT_EQ(TakeLog(), paced);
+}
+
 TEST_F(ActionSequence, AHeldActionRepeatsItsSignalsAndAHiddenOneWaits) {
     const auto player = Load("{id: 1, spans: [{motion: 1, to: 1}], collisions: [1], then: hold}");
     player->PlayAction(1);

@@ -92,9 +92,9 @@ void NVrAniAction::step(float dt) {
         if (m_bHeld) FireSignalEvents();
         return;
     }
-    const StartGuard scope(*this, StartGuard::Kind::Step);
     setElapsed(getElapsed() + dt);
     while (TakeFrameTime()) {
+        const StartGuard frameBudget(*this, StartGuard::Kind::Frame);
         m_nCurFrame = NextFrame(m_nCurFrame);
         if (m_bDone) return;
         FireControlEvents();

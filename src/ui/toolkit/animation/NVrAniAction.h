@@ -121,11 +121,11 @@ protected:
     // Keeps the player alive through the callbacks of a motion's or an action's first frame, and bounds the starts
     // that one call sets off: a first frame's events may start further motions through the callbacks, each of which
     // fires its own first frame's events again, so a file whose first frames loop or switch to each other would
-    // otherwise fan out without end. Every start, refresh and step of the player that no other one holds opens a
-    // budget, and the starts nested in it share that budget.
+    // otherwise fan out without end. Every start or refresh of the player that no other one holds, and every frame
+    // that a step advances, opens a budget, and the starts nested in it share that budget.
     class StartGuard {
     public:
-        enum class Kind { Start, Step };
+        enum class Kind { Start, Frame };
         explicit StartGuard(NVrAniAction& player, Kind kind = Kind::Start);
         StartGuard(const StartGuard&) = delete;
         ~StartGuard() { --m_pPlayer->m_nNestedStarts; }

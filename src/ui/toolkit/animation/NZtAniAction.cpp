@@ -50,9 +50,9 @@ void NZtAniAction::step(float dt) {
         if (action) PerformSignalEvents(*action, m_nActionFrame);
         return;
     }
-    const StartGuard scope(*this, StartGuard::Kind::Step);
     setElapsed(getElapsed() + dt);
     while (TakeFrameTime()) {
+        const StartGuard frameBudget(*this, StartGuard::Kind::Frame);
         m_nActionFrame = NextFrame(m_nActionFrame);
         PerformFrame();
     }
