@@ -169,13 +169,18 @@ TEST_P(FileEdges, EachNumberFieldAtEachEdgeIsLoadedAndShown) {
             }
         }
     }
-    for (std::size_t index = format.part; !format.only && index < samples.size(); index += format.parts) {
+    // A file belongs to one of the tests; a chart's cells, of which a wide chart has many, are dealt out among them.
+    int cellsSeen = 0;
+    for (std::size_t index = 0; !format.only && index < samples.size(); ++index) {
         const SampleFile& file = samples[index];
-        RunCase(*row, file, file.bytes, "as it stands");
+        const bool ownFile = static_cast<int>(index) % format.parts == format.part;
+        if (ownFile) RunCase(*row, file, file.bytes, "as it stands");
         for (const fuzz::FileField& field : fuzz::NumberFields(format.extension, file.bytes)) {
             // A chart's cells mean something else in each chart.
             const bool isCell = field.name.starts_with("cell.");
+            if (!isCell && !ownFile) continue;
             if (tried[isCell ? file.name + field.name : field.name]++ >= (isCell ? 1 : kPlacesEachName)) continue;
+            if (isCell && cellsSeen++ % format.parts != format.part) continue;
             for (const double value : fuzz::EdgeValues(field)) {
                 RunCase(*row, file, fuzz::WithValue(file.bytes, field, value),
                         fmt::format("{} at {} = {}", field.name, field.offset, value));
@@ -188,20 +193,34 @@ TEST_P(FileEdges, EachNumberFieldAtEachEdgeIsLoadedAndShown) {
     RecordProperty("cases", cases);
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, FileEdges,
-                         testing::Values(Format{"tbl", ".tbl", 0, 6}, Format{"tbl", ".tbl", 1, 6},
-                                         Format{"tbl", ".tbl", 2, 6}, Format{"tbl", ".tbl", 3, 6},
-                                         Format{"tbl", ".tbl", 4, 6}, Format{"tbl", ".tbl", 5, 6},
-                                         Format{"ngui", ".ngui"}, Format{"nspr", ".nspr"}, Format{"nani", ".nani"},
-                                         Format{"nact", ".nact"}, Format{"spar", ".spar"}, Format{"sgpar", ".sgpar"},
-                                         Format{"nmap", ".nmap"}, Format{"nzone", ".nzone"},
-                                         Format{"fighter_nact", ".nact", 0, 3, "hero_01.nact"},
-                                         Format{"fighter_nact", ".nact", 1, 3, "hero_01.nact"},
-                                         Format{"fighter_nact", ".nact", 2, 3, "hero_01.nact"},
-                                         Format{"fighter_nani", ".nani", 0, 3, "ch_001.nani"},
-                                         Format{"fighter_nani", ".nani", 1, 3, "ch_001.nani"},
-                                         Format{"fighter_nani", ".nani", 2, 3, "ch_001.nani"},
-                                         Format{"fighter_nspr", ".nspr", 0, 1, "hero_01.nspr"}),
+// Each case of a chart fights a battle, and a 4-byte cell meets the float values as well as the whole numbers: the
+// charts and the layouts, which are many, are shared among several tests that run side by side.
+constexpr int kChartParts = 12;
+
+std::vector<Format> Formats() {
+    std::vector<Format> formats;
+    for (int part = 0; part < kChartParts; ++part) formats.push_back({"tbl", ".tbl", part, kChartParts});
+    const Format others[] = {{"ngui", ".ngui", 0, 2},
+                             {"ngui", ".ngui", 1, 2},
+                             {"nspr", ".nspr"},
+                             {"nani", ".nani"},
+                             {"nact", ".nact"},
+                             {"spar", ".spar"},
+                             {"sgpar", ".sgpar"},
+                             {"nmap", ".nmap"},
+                             {"nzone", ".nzone"},
+                             {"fighter_nact", ".nact", 0, 3, "hero_01.nact"},
+                             {"fighter_nact", ".nact", 1, 3, "hero_01.nact"},
+                             {"fighter_nact", ".nact", 2, 3, "hero_01.nact"},
+                             {"fighter_nani", ".nani", 0, 3, "ch_001.nani"},
+                             {"fighter_nani", ".nani", 1, 3, "ch_001.nani"},
+                             {"fighter_nani", ".nani", 2, 3, "ch_001.nani"},
+                             {"fighter_nspr", ".nspr", 0, 1, "hero_01.nspr"}};
+    formats.insert(formats.end(), std::begin(others), std::end(others));
+    return formats;
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, FileEdges, testing::ValuesIn(Formats()),
                          [](const testing::TestParamInfo<Format>& format) {
                              const Format& f = format.param;
                              return f.parts == 1 ? std::string(f.row) : fmt::format("{}{}", f.row, f.part);
