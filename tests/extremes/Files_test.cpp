@@ -200,8 +200,9 @@ constexpr int kChartParts = 12;
 std::vector<Format> Formats() {
     std::vector<Format> formats;
     for (int part = 0; part < kChartParts; ++part) formats.push_back({"tbl", ".tbl", part, kChartParts});
-    const Format others[] = {{"ngui", ".ngui", 0, 2},
-                             {"ngui", ".ngui", 1, 2},
+    const Format others[] = {{"ngui", ".ngui", 0, 3},
+                             {"ngui", ".ngui", 1, 3},
+                             {"ngui", ".ngui", 2, 3},
                              {"nspr", ".nspr"},
                              {"nani", ".nani"},
                              {"nact", ".nact"},
@@ -209,9 +210,10 @@ std::vector<Format> Formats() {
                              {"sgpar", ".sgpar"},
                              {"nmap", ".nmap"},
                              {"nzone", ".nzone"},
-                             {"fighter_nact", ".nact", 0, 3, "hero_01.nact"},
-                             {"fighter_nact", ".nact", 1, 3, "hero_01.nact"},
-                             {"fighter_nact", ".nact", 2, 3, "hero_01.nact"},
+                             {"fighter_nact", ".nact", 0, 4, "hero_01.nact"},
+                             {"fighter_nact", ".nact", 1, 4, "hero_01.nact"},
+                             {"fighter_nact", ".nact", 2, 4, "hero_01.nact"},
+                             {"fighter_nact", ".nact", 3, 4, "hero_01.nact"},
                              {"fighter_nani", ".nani", 0, 3, "ch_001.nani"},
                              {"fighter_nani", ".nani", 1, 3, "ch_001.nani"},
                              {"fighter_nani", ".nani", 2, 3, "ch_001.nani"},
