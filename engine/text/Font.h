@@ -45,7 +45,7 @@ public:
     // All who open one file share its font, and with it one atlas. Null, and reported, when it is missing or no font.
     static std::shared_ptr<Font> open(const std::string& file);
 
-    explicit Font(std::unique_ptr<Face> face, std::vector<std::unique_ptr<Face>> fallbacks = {});
+    Font(std::unique_ptr<Face> face, std::vector<std::unique_ptr<Face>> fallbacks);
     ~Font();
 
     float getAscent() const;

@@ -641,7 +641,8 @@ TEST_F(Limits, ACountLevelTaxOrPercentOfTheDrawsCitiesAndHeroesBelow0IsNone) {
         {"WeekBattleCount", [&] { return me.m_nWeekBattleCount; }},
         {"MaxWeekBattleCount", [&] { return me.m_nWeekBattleMaxCount; }},
     };
-    for (const auto& [key, read] : vipCounts) {
+    for (const auto& [name, read] : vipCounts) {
+        const char* const key = name;
         cases.push_back({std::string("a VIP level's ") + key,
                          [&, key] {
                              ApplyReward(JsonView(JsonBuilder{{"VIPLevel", 1}, {key, -1}}.Object()),
