@@ -1,5 +1,6 @@
 #include "desktop/SystemViews.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -26,14 +27,22 @@ constexpr float kNoticeSeconds = 4;
 constexpr engine::Color3 kNoticeColor{24, 30, 44};
 constexpr int kAboveWebView = 1;
 
-constexpr int kSpinnerDots = 10;
-constexpr float kSpinnerRadius = 26;
-constexpr float kDotSize = 9;
-constexpr engine::Size kSpinnerPlate(96, 96);
-constexpr engine::Color4F kPlateColor(0, 0, 0, 0.6f);
+// A ring of round dots, each with a dark rim so that it shows over light and dark screens alike; nothing is drawn
+// between them, so the game stays to be seen around and inside the ring.
+constexpr int kSpinnerDots = 12;
+constexpr float kSpinnerRadius = 30;
+constexpr float kDotRadius = 5;
+constexpr float kRimWidth = 2;
+constexpr float kDimmestDot = 0.25f;
+constexpr engine::Color4F kRimColor(0, 0, 0, 0.55f);
 
-engine::Rect Around(engine::Vec2 centre, engine::Size size) {
-    return {centre - size.center(), size};
+// A disc made of one-pixel rows.
+void FillDisc(engine::Renderer& renderer, const engine::Transform& toWorld, engine::Vec2 centre, float radius,
+              engine::Color4F color) {
+    for (float y = -radius + 0.5f; y < radius; y += 1) {
+        const float halfWidth = std::sqrt(radius * radius - y * y);
+        renderer.fillRect({{centre.x - halfWidth, centre.y + y - 0.5f}, {2 * halfWidth, 1}}, toWorld, color);
+    }
 }
 
 void SetCaption(engine::Node& sheet, const std::string& text, engine::Color3 color) {
@@ -121,14 +130,14 @@ void SystemViews::onEnter() {
 void SystemViews::draw(engine::Renderer& renderer, const engine::Transform& toWorld) {
     if (!m_SpinnerShown) return;
     const engine::Vec2 centre = engine::Director::instance().getVisibleSize().center();
-    renderer.fillRect(Around(centre, kSpinnerPlate), toWorld, kPlateColor);
     for (int dot = 0; dot < kSpinnerDots; ++dot) {
-        // The brightest dot goes round once a second.
+        // The brightest dot goes round once a second, and the others fade behind it.
         const float turn = static_cast<float>(dot) / kSpinnerDots;
         const float brightness = 1 - std::fmod(m_Seconds + 1 - turn, 1.0f);
         const engine::Vec2 direction(std::sin(2 * engine::kPi * turn), std::cos(2 * engine::kPi * turn));
-        renderer.fillRect(Around(centre + direction * kSpinnerRadius, {kDotSize, kDotSize}), toWorld,
-                          {1, 1, 1, brightness});
+        const engine::Vec2 middle = centre + direction * kSpinnerRadius;
+        FillDisc(renderer, toWorld, middle, kDotRadius + kRimWidth, kRimColor);
+        FillDisc(renderer, toWorld, middle, kDotRadius, {1, 1, 1, std::max(brightness, kDimmestDot)});
     }
 }
 

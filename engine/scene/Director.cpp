@@ -4,6 +4,7 @@
 
 #include "engine/base/MainThread.h"
 #include "engine/base/Time.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/FrameScope.h"
 
 namespace engine {
@@ -98,8 +99,14 @@ void Director::drawFrame() {
     // The old scene darkens during the first half of a fade, and the new one brightens during the second.
     const float progress = m_leavingScene && m_fadeSeconds > 0 ? m_fadeElapsed / m_fadeSeconds : 1;
     if (Scene* shown = progress < 0.5f ? m_leavingScene : m_scene) shown->visit(*renderer, {});
-    if (m_overlay) m_overlay->visit(*renderer, {});
-    m_view->endFrame(1 - std::abs(2 * progress - 1));
+    float fade = 1 - std::abs(2 * progress - 1);
+    if (m_overlay) {
+        // The overlay stands for the app's own views over the game's surface, which the game's fade does not reach.
+        if (fade > 0) renderer->fillRect({{}, getVisibleSize()}, {}, {0, 0, 0, fade});
+        fade = 0;
+        m_overlay->visit(*renderer, {});
+    }
+    m_view->endFrame(fade);
 }
 
 void Director::shutDown() {

@@ -11,6 +11,7 @@
 #include "battle/stage/NZoneMgr.h"
 #include "core/NHelper.h"
 #include "core/Random.h"
+#include "desktop/JavaPart.h"
 #include "state/NGuildInfo.h"
 #include "tests/support/BattleScenario.h"
 
@@ -269,6 +270,41 @@ TEST_F(Stage, HellTheGuildBattleAndTheDayPvPEndInTheirOwnRequests) {
     Screenshot("stage_guild");
     EXPECT_TRUE(FightUntilReport(Id::GuildBattleResult).Flag("bWin"));
     EXPECT_GT(g_pNMyInfo->GetMyPartyDamage(g_pNMyInfo->m_nUID + 1), 0);
+}
+
+// The busy spinner that the Java part shows while a scene fades in is a ring of dots, lit whatever the fade, and not
+// a dark square over the art.
+TEST_F(Stage, TheSpinnerOverTheLoadingScreenIsARingOfDotsThatDarkensNothingAroundThem) {
+    const desktop::JavaPart java;
+    LogIn();
+    PrepareBattle(eGAME_MODE::World, {kParty.front()});
+    g_pNStage->SetMapID(1);
+    g_Http->SendGameStartReq(1);
+    ASSERT_TRUE(RunUntil([&] { return g_pNStage->GetSceneType() == eSCENE_TYPE::Loading && java.IsSpinnerShown(); }));
+    // Once the hub has faded out and the sky of the loading art is behind the spinner.
+    RunSeconds(0.6f);
+    ASSERT_TRUE(java.IsSpinnerShown());
+    const engine::Image shot = Screenshot("loading_spinner");
+
+    const auto brightness = [&](engine::Vec2 at) {
+        const engine::Color4 pixel = shot.getPixel(static_cast<int>(at.x), static_cast<int>(at.y));
+        return pixel.r + pixel.g + pixel.b;
+    };
+    const engine::Vec2 centre(shot.getWidth() / 2.0f, shot.getHeight() / 2.0f);
+    // Beside the ring and in its middle the art looks as it does a little further out on the same row.
+    for (const engine::Vec2 offset : {engine::Vec2(-44, -44), engine::Vec2(44, 44), engine::Vec2(0, 0)}) {
+        const engine::Vec2 at = centre + offset;
+        const engine::Vec2 further(at.x + (offset.x < 0 ? -20.0f : 20.0f), at.y);
+        EXPECT_NEAR(brightness(at), brightness(further), 30) << offset.x << ", " << offset.y;
+    }
+    // One of its dots is lit white.
+    int brightest = 0;
+    for (int dot = 0; dot < 12; ++dot) {
+        const float turn = 2 * engine::kPi * dot / 12.0f;
+        brightest = std::max(brightest, brightness(centre + engine::Vec2(std::sin(turn), std::cos(turn)) * 30.0f));
+    }
+    EXPECT_GT(brightest, 3 * 230);
+    RunUntilIdle();
 }
 
 }  // namespace
