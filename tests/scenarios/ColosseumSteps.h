@@ -66,6 +66,8 @@ enum SortTag { kKeyButton = 5, kKeyCaption = 6, kKeyMarker = 7 };
 enum SelectPvPTag { kArenaButton = 17, kDayPvPButton = 34, kDayPvPLocked = 38, kDayPvPLockNote = 39 };
 enum MessageTag { kMessageText = 11, kMessageRightButton = 15 };
 enum HudTag { kPause = 155, kLeft = 246, kRight = 247, kAttack = 249, kThirdSkill = 287, kLeave = 333 };
+// The countdown to leaving.
+enum ExitTag { kStayButton = 3, kLeavingText = 8, kSecondsText = 9, kSecondsLeft = 10 };
 enum Frame { kLockedFrame = 2, kOpenFrame = 3 };
 
 constexpr int kKeyTagStep = 1000;
@@ -260,6 +262,13 @@ protected:
         Tap(kLeave);
         EXPECT_TRUE(IsPopUpShown(ePOPUP_TYPE::ColloseumExit));
         Screenshot("colosseum_leaving");
+        // The fight goes on during the countdown: nothing of it stands over the player's hero.
+        constexpr float kBodyHeight = 120;
+        const engine::Vec2 feet = Me()->convertToWorldSpace({});
+        const engine::Rect body{feet.x - 30, feet.y, 60, kBodyHeight};
+        for (const int tag : {kStayButton, kLeavingText, kSecondsText, kSecondsLeft}) {
+            EXPECT_FALSE(WidgetOf(tag)->getWorldBoundingBox().intersects(body)) << tag;
+        }
         RunUntilHeard([] { return IsPopUpShown(ePOPUP_TYPE::Result); });
         RunUntilIdle();
     }
