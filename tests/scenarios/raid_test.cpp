@@ -1,11 +1,15 @@
 // The boss raid, played by touch against the stand-in raid lobby and raid battle servers: the room list, a room with
 // a password, the room phase, both bosses, the result and the way back.
+#include "battle/ui/NUiGameNickName.h"
 #include "net/realtime/NChatTCP.h"
 #include "tests/scenarios/RaidSteps.h"
 
 namespace {
 
 using namespace raid_steps;
+
+// The flag and the name under a player's hero.
+enum NamePlateTag { kNameFlag = 1, kNameText = 3 };
 
 TEST_F(Raid, TheLobbyShowsTheBossAndMakesARoomWithAPassword) {
     OpenRaidLobby();
@@ -415,6 +419,18 @@ TEST_F(Raid, AMemberWhoComesInStandsApartFromTheHost) {
     const NObject_Character& me = *g_pNCharMgr->getMainPlayer();
     const engine::Rect figure = me.getWorldBoundingBox();
     EXPECT_GE(std::abs(me.getPositionX() - NZoneMgr::kStartPos.x), (figure.maxX() - figure.minX()) / 2);
+    // Far enough apart that the flags and names under their feet do not meet, however long a name is.
+    const NObject_Character* other = g_pNCharMgr->GetFindUIDChar(kOtherUID);
+    ASSERT_NE(other, nullptr);
+    const auto plate = [](const NObject_Character& hero) {
+        NUiGameNickName* tag = hero.getUiGameNickName();
+        return std::pair{tag->GetFindTagUi(kNameFlag)->getWorldBoundingBox().minX(),
+                         tag->GetFindTagUi(kNameText)->getWorldBoundingBox().maxX()};
+    };
+    const auto [myLeft, myRight] = plate(me);
+    const auto [otherLeft, otherRight] = plate(*other);
+    EXPECT_TRUE(myRight <= otherLeft || otherRight <= myLeft) << myLeft << ".." << myRight << " against " << otherLeft
+                                                               << ".." << otherRight;
 }
 
 // A quick join knows no password: the one of the player's last room is not sent to the room that the server picked.

@@ -17,7 +17,8 @@ constexpr int kBossDeathPhase = 100;
 // Every device puts its own hero on one spot of the waiting room, so the room is lined up each time a member comes
 // in: the first on that spot, the others further to the left in the order in which they came, clear of the buttons.
 constexpr float kFirstSpotX = 400;
-constexpr float kSpotSpacing = 90;
+// The flag and the longest name under a hero's feet take about 190: in a room of two or three no names meet.
+constexpr float kSpotSpacing = 200;
 // From the first spot to the last, however many came: the last stays inside the hall.
 constexpr float kMostLineWidth = 350;
 constexpr float kSpotY = 230;
