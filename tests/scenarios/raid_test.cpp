@@ -1,6 +1,7 @@
 // The boss raid, played by touch against the stand-in raid lobby and raid battle servers: the room list, a room with
 // a password, the room phase, both bosses, the result and the way back.
 #include "battle/ui/NUiGameNickName.h"
+#include "engine/render/Sprite.h"
 #include "net/realtime/NChatTCP.h"
 #include "tests/scenarios/RaidSteps.h"
 
@@ -250,6 +251,39 @@ TEST_F(Raid, APlayerAloneBeatsTheGolemAndGoesBackToTheRaidLobby) {
         return g_pNStage->GetSceneType() == eSCENE_TYPE::Lobby && RaidScreen() && RaidScreen()->isVisible();
     });
     EXPECT_FALSE(g_RaidGameTcp->IsConnected());
+}
+
+// When the battle begins and the camera is back on the players, the Golem stands on the screen already, in front of
+// them, and not out of sight at the far end of the hall.
+TEST_F(Raid, TheGolemStandsInSightOfThePlayersWhenTheBattleBegins) {
+    auto* golem = FightGolemAlone("InSight");
+    ASSERT_NE(golem, nullptr);
+    RunSeconds(1);
+    Screenshot("raid_battle_begins");
+    const engine::Rect screen({}, engine::Director::instance().getVisibleSize());
+    EXPECT_TRUE(screen.intersects(g_pNCharMgr->getMainPlayer()->getWorldBoundingBox()));
+    EXPECT_TRUE(screen.intersects(golem->GetAniZtAction()->GetLayerSprite("torso")->getWorldBoundingBox()));
+}
+
+// The blow reaches as far from the hero's middle as the skill says; the Golem's front is drawn within that reach, so
+// a hero whose figure meets the front of the Golem strikes it.
+TEST_F(Raid, AHeroWhoMeetsTheGolemsFrontStrikesIt) {
+    auto* golem = FightGolemAlone("Reach");
+    ASSERT_NE(golem, nullptr);
+    NZtAniAction* figure = golem->GetAniZtAction();
+    float front = golem->getWorldBoundingBox().maxX();
+    for (const char* layer : {"right_hand", "left_arm", "torso", "head"}) {
+        front = std::min(front, figure->GetLayerSprite(layer)->getWorldBoundingBox().minX());
+    }
+    NObject_Character* hero = g_pNCharMgr->getMainPlayer();
+    ASSERT_LT(hero->getPositionX(), golem->getPositionX());
+    hero->setPositionX(hero->getPositionX() + front - hero->getWorldBoundingBox().maxX());
+    RunFrames(1);
+    Screenshot("raid_golem_met");
+    const int full = golem->GetCurHp();
+    Tap(kAttackButton);
+    RunSeconds(0.6f);
+    EXPECT_LT(golem->GetCurHp(), full);
 }
 
 // The crush heals the Golem by ten times what it costs the player, so it must cost little: a player alone, whom nobody

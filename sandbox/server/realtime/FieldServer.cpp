@@ -22,7 +22,7 @@ struct MonsterKind {
     float x;
     float speed;
 };
-constexpr MonsterKind kMonsters[] = {{101, 600, 900, 110}, {102, 450, 1300, 170}};
+constexpr MonsterKind kMonsters[] = {{101, 600, 850, 110}, {102, 450, 1150, 170}};
 constexpr float kMonsterGround = 230;
 // How far before a player the first monster stops, the next one further off, and how near to that spot counts as
 // there.
