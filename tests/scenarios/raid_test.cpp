@@ -1,6 +1,7 @@
 // The boss raid, played by touch against the stand-in raid lobby and raid battle servers: the room list, a room with
 // a password, the room phase, both bosses, the result and the way back.
 #include "battle/ui/NUiGameNickName.h"
+#include "core/NGameConfig.h"
 #include "engine/render/Sprite.h"
 #include "net/realtime/NChatTCP.h"
 #include "tests/scenarios/RaidSteps.h"
@@ -253,17 +254,29 @@ TEST_F(Raid, APlayerAloneBeatsTheGolemAndGoesBackToTheRaidLobby) {
     EXPECT_FALSE(g_RaidGameTcp->IsConnected());
 }
 
+struct Shape {
+    const char* name;
+    engine::Size screen;
+};
+class RaidShapes : public Raid, public testing::WithParamInterface<Shape> {};
+
 // When the battle begins and the camera is back on the players, the Golem stands on the screen already, in front of
 // them, and not out of sight at the far end of the hall.
-TEST_F(Raid, TheGolemStandsInSightOfThePlayersWhenTheBattleBegins) {
+TEST_P(RaidShapes, TheGolemStandsInSightOfThePlayersWhenTheBattleBegins) {
+    UseShape(GetParam().screen);
     auto* golem = FightGolemAlone("InSight");
     ASSERT_NE(golem, nullptr);
     RunSeconds(1);
-    Screenshot("raid_battle_begins");
+    Screenshot(std::string("raid_battle_begins_") + GetParam().name);
     const engine::Rect screen({}, engine::Director::instance().getVisibleSize());
     EXPECT_TRUE(screen.intersects(g_pNCharMgr->getMainPlayer()->getWorldBoundingBox()));
     EXPECT_TRUE(screen.intersects(golem->GetAniZtAction()->GetLayerSprite("torso")->getWorldBoundingBox()));
 }
+
+INSTANTIATE_TEST_SUITE_P(Shapes, RaidShapes,
+                         testing::Values(Shape{"phone", kDesignSize}, Shape{"wide", {1560, 720}},
+                                         Shape{"tablet", test::kTabletScreen}),
+                         [](const testing::TestParamInfo<Shape>& info) { return std::string(info.param.name); });
 
 // The blow reaches as far from the hero's middle as the skill says; the Golem's front is drawn within that reach, so
 // a hero whose figure meets the front of the Golem strikes it.
@@ -463,8 +476,8 @@ TEST_F(Raid, AMemberWhoComesInStandsApartFromTheHost) {
     };
     const auto [myLeft, myRight] = plate(me);
     const auto [otherLeft, otherRight] = plate(*other);
-    EXPECT_TRUE(myRight <= otherLeft || otherRight <= myLeft) << myLeft << ".." << myRight << " against " << otherLeft
-                                                               << ".." << otherRight;
+    EXPECT_TRUE(myRight <= otherLeft || otherRight <= myLeft)
+        << myLeft << ".." << myRight << " against " << otherLeft << ".." << otherRight;
 }
 
 // A quick join knows no password: the one of the player's last room is not sent to the room that the server picked.
