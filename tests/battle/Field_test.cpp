@@ -4,6 +4,7 @@
 
 #include "battle/stage/BattleFiles.h"
 #include "battle/stage/NObject_Map.h"
+#include "core/DesignSize.h"
 #include "state/NRaidInfo.h"
 #include "tests/battle/StageFixture.h"
 
@@ -133,9 +134,13 @@ TEST_F(Field, EverySampleBattleHasContiguousZonesOnAMapWithAField) {
         EXPECT_NE(g_pNMapMgr->GetCharNode(), nullptr);
         EXPECT_EQ(g_pNZoneMgr->GetZoneIdxFromPos(NZoneMgr::kStartPos), 0);
         float end = 0;
+        // A zone fills the widest screen, so that the camera, which keeps to the zone, never shows the next one. A
+        // ground of one zone needs only fill the phone's: on a wider screen the camera keeps to its left end and shows
+        // more of the floor past it, where there is nothing to meet.
+        const bool alone = g_pNZoneMgr->GetZones().size() == 1;
         for (const stZoneData& zone : g_pNZoneMgr->GetZones()) {
             EXPECT_EQ(zone.Area.minX(), std::exchange(end, zone.Area.maxX()));
-            EXPECT_GE(zone.Area.size.width, test::kWideScreen.width);
+            EXPECT_GE(zone.Area.size.width, alone ? kDesignSize.width : test::kWideScreen.width);
         }
     }
 }

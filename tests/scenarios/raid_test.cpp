@@ -1,7 +1,7 @@
 // The boss raid, played by touch against the stand-in raid lobby and raid battle servers: the room list, a room with
 // a password, the room phase, both bosses, the result and the way back.
 #include "battle/ui/NUiGameNickName.h"
-#include "core/NGameConfig.h"
+#include "core/DesignSize.h"
 #include "engine/render/Sprite.h"
 #include "net/realtime/NChatTCP.h"
 #include "tests/scenarios/RaidSteps.h"
