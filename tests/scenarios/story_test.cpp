@@ -47,6 +47,10 @@ using PopUp = ePOPUP_TYPE;
 
 enum DialogueTag {
     kDarkening = 2,
+    kMessagePane = 5,
+    kFirstSpeaker = 13,
+    kSecondSpeaker = 17,
+    kThirdSpeaker = 21,
     kTalkText = 24,
     kTalkButton = 25,
     kSkipButton = 26,
@@ -111,6 +115,12 @@ protected:
             },
             10, caller));
         RunUntilIdle();
+        // The message leaves in sight what the step points at.
+        const engine::Rect target = Dialogue()->getUiBtnUi()->getWorldBoundingBox();
+        const engine::Rect message = WidgetOf({Dialogue(), kMessagePane}, caller)->getWorldBoundingBox();
+        EXPECT_FALSE(IsVisible(Dialogue()->GetFindTagUi(kMessagePane)) && message.intersects(target))
+            << "the message of step " << kind << " covers its target, at " << caller.file_name() << ":"
+            << caller.line();
     }
 
     // What the lesson shows before the monsters come, done as it is shown: a walk to the mark with the framed arrow,
@@ -244,6 +254,13 @@ TEST_F(Story, ANewPlayerIsLedIntoTheFirstBattleWinsItAndIsNotLedThereAgain) {
     ReadTalk();
     ASSERT_TRUE(RunUntil([] { return Plays(kSummonHero); }));
     WaitForStep(7);
+    // The guide of the lesson before goes on talking: she stands on the stage once.
+    int figures = 0;
+    for (const int pane : {kFirstSpeaker, kSecondSpeaker, kThirdSpeaker}) {
+        const engine::Node* speaker = Dialogue()->GetFindTagUi(pane);
+        figures += IsVisible(speaker) && !speaker->getChildren().empty() ? 1 : 0;
+    }
+    EXPECT_EQ(figures, 1);
     Tap(Hub()->GetHeroBtn());
     ASSERT_TRUE(RunUntil([] { return !Plays(kSummonHero); }));
 
@@ -305,11 +322,40 @@ TEST_F(Story, AfterTheFirstBattleIsLostTheWayBackIntoItIsShown) {
     Tap(Map()->GetCityUiBtn(kFirstCity));
     WaitForStep(4);
     Tap(Map()->GetReadyBatteBtn());
-    WaitForStep(48);
-    EXPECT_EQ(Dialogue()->GetUiScriptBtn(48, 0), g_pNPopUpMgr->GetPopUp<NUiGamePopUpReady>()->getUiBtnGoBattle());
-    Tap(g_pNPopUpMgr->GetPopUp<NUiGamePopUpReady>()->getUiBtnGoBattle());
+    // Its last words leave the party to the player.
+    ReadTalk();
     ASSERT_TRUE(RunUntil([] { return !g_pNScript->GetIsPlayScript(); }));
     EXPECT_TRUE(ServerKnows(kRetryFirstCity));
+}
+
+// A player who skipped the lessons has chosen nobody. The way back into the first city still comes on the world map,
+// as it does while that city is not won, and at the party screen it lets him choose who goes.
+TEST_F(Story, AfterASkipTheWayBackLetsThePlayerChooseHisPartyAtTheEnd) {
+    StartAsNewPlayer();
+    Back();
+    ASSERT_TRUE(RunUntil([] { return Plays(kFirstBattle) && Dialogue() && Dialogue()->IsOpen(); }));
+    RunSeconds(1);
+    Tap({Dialogue(), kSkipButton});
+    Settle();
+    OpenFromHub(LobbyScreen::WorldMap);
+    ASSERT_TRUE(RunUntil([] { return Plays(kRetryFirstCity); }));
+    ReadTalk();
+    WaitForStep(3);
+    Tap(Map()->GetCityUiBtn(kFirstCity));
+    WaitForStep(4);
+    Tap(Map()->GetReadyBatteBtn());
+    auto* ready = g_pNPopUpMgr->GetPopUp<NUiGamePopUpReady>();
+    ASSERT_NE(ready, nullptr);
+    EXPECT_EQ(g_pNMyInfo->GetPartyCount(), 0);
+    ReadTalk();
+    Screenshot("story_way_back_party");
+    ASSERT_TRUE(RunUntil([] { return !g_pNScript->GetIsPlayScript(); }));
+
+    Tap(ready->GetHeroUiBtn(kFirstHero));
+    EXPECT_EQ(g_pNMyInfo->GetPartyCount(), 1);
+    Tap(ready->getUiBtnGoBattle());
+    RunUntilIdle();
+    EXPECT_TRUE(IsPopUpShown(PopUp::AskStartSmallParty));
 }
 
 // Another player's map disables every city button, so the lesson that points at the first city waits for the own map.
@@ -383,6 +429,7 @@ struct Shape {
     engine::Size size;
 };
 constexpr Shape kShapes[] = {{"Phone", {1136, 640}}, {"Wide", {1560, 720}}};
+constexpr Shape kAllShapes[] = {{"Phone", {1136, 640}}, {"Wide", {1560, 720}}, {"Tablet", {1024, 768}}};
 
 // The first lesson leads a new player into the first fight, which it then leaves to him.
 class LessonFight : public Story {
@@ -501,6 +548,19 @@ TEST_P(FirstFight, IsWonByHand) {
     EXPECT_FALSE(g_pNCharMgr->getMainPlayer()->GetAiMode());
     RunUntil([] { return g_pNIndicator->GetCount() == 0; });
 }
+
+class LessonShapes : public LessonFight, public testing::WithParamInterface<Shape> {};
+
+// At every shape, each step's message leaves what it points at in sight.
+TEST_P(LessonShapes, EachStepsMessageLeavesItsTargetInSight) {
+    ASSERT_NO_FATAL_FAILURE(FollowTheLessonIntoTheFight(GetParam().size, "lesson_shapes", true));
+    Screenshot(fmt::format("lesson_shapes_{}_last_talk", GetParam().name));
+    g_pNScript->StopScript();
+    RunUntilIdle();
+}
+
+INSTANTIATE_TEST_SUITE_P(, LessonShapes, testing::ValuesIn(kAllShapes),
+                         [](const testing::TestParamInfo<Shape>& info) { return info.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(, FirstFight, testing::ValuesIn(kShapes),
                          [](const testing::TestParamInfo<Shape>& info) { return info.param.name; });
