@@ -1,4 +1,6 @@
 // The caves, the hell gate and single mode, played by touch from the hub.
+#include <fmt/format.h>
+
 #include "battle/objects/NObject_Character.h"
 #include "battle/stage/NCharMgr.h"
 #include "battle/stage/NStage.h"
@@ -14,6 +16,7 @@
 #include "ui/screens/single/NUiGameSingleMode.h"
 #include "ui/toolkit/NUiGamePopUpMgr.h"
 #include "ui/toolkit/widgets/NUiScrollView.h"
+#include "ui/toolkit/widgets/NUiText.h"
 
 namespace {
 
@@ -56,6 +59,7 @@ enum SingleTag {
     kRewardButton = 191,
     kInfoButton = 195,
     kBarText = 181,
+    kMissionHeading = 173,
     kMap = 5,
     kChapterTitle = 199,
     kLeftArrow = 200,
@@ -542,6 +546,51 @@ TEST_F(Dungeons, TheChaptersTitleHoldsTheTouchesOnlyWhileItsScreenShows) {
     EXPECT_TRUE(IsShown(kChapterTitle));
 }
 
+// The page measures its chapter's current mission in stars; the mission's own row in the popup counts the same, and
+// can be claimed once the page's bar is full.
+TEST_F(Dungeons, TheChaptersPageAndTheRowOfItsCurrentMissionAgree) {
+    const auto expectPageAndRowAgree = [this](std::string_view when) {
+        NUiGame* screen = screens::Switchboard().getUiGameSingleMode();
+        const std::string title = WidgetOf<NUiText>({screen, kPageStep + kMissionHeading})->GetText();
+        const std::string bar = TextOf({screen, kPageStep + kBarText});
+        Tap({screen, kPageStep + kRewardButton});
+        ASSERT_TRUE(IsPopUpShown(PopUp::SingleMisson));
+        Screenshot(fmt::format("single_page_and_missions_{}", when));
+        NUiGamePopUpBase* missions = g_pNPopUpMgr->GetPopUp(PopUp::SingleMisson);
+        int row = 0;
+        while (row < 6 && WidgetOf<NUiText>({missions, row * kMissionRowStep + kMissionTitle})->GetText() != title)
+            ++row;
+        ASSERT_LT(row, 6) << title << " " << when;
+        EXPECT_EQ(TextOf({missions, row * kMissionRowStep + kMissionCount}), bar) << title << " " << when;
+        const std::string::size_type slash = bar.find('/');
+        const bool full = bar.substr(0, slash) == bar.substr(slash + 1);
+        EXPECT_EQ(WidgetOf({missions, row * kMissionRowStep + kClaimButton})->isEnabled(), full)
+            << title << " " << when;
+        Back();
+        RunUntilIdle();
+    };
+    LogIn();
+    OpenFromHub(LobbyScreen::SingleMode);
+    RunUntil([] { return g_pNIndicator->GetCount() == 0; });
+    ASSERT_EQ(screens::Switchboard().getUiGameSingleMode()->GetShownChapter(), 2);
+    expectPageAndRowAgree("before");
+
+    // Stage 2-3 won, and the chapter's first mission paid: the next one is measured.
+    Tap(kPageStep + 2 * kStageStep + kStageButton);
+    ASSERT_TRUE(IsPopUpShown(PopUp::Ready));
+    SendParty({1, 2, 3, 4});
+    Tap(kGoBattle);
+    WinBattle();
+    LeaveResultBy(kToStages);
+    Tap(kPageStep + kRewardButton);
+    ASSERT_TRUE(IsPopUpShown(PopUp::SingleMisson));
+    Tap(kClaimButton);
+    EXPECT_TRUE(IsShown(kClaimed));
+    Back();
+    RunUntilIdle();
+    expectPageAndRowAgree("after");
+}
+
 TEST_F(Dungeons, AChapterMissionIsPaidFromItsPopup) {
     LogIn();
     OpenFromHub(LobbyScreen::SingleMode);
@@ -549,7 +598,7 @@ TEST_F(Dungeons, AChapterMissionIsPaidFromItsPopup) {
     Tap(kLeftArrow);
     RunUntil([] { return g_pNIndicator->GetCount() == 0; });
     EXPECT_EQ(screens::Switchboard().getUiGameSingleMode()->GetShownChapter(), 1);
-    // The first page now shows chapter 1; its current mission wants 3 cleared stages.
+    // The first page now shows chapter 1; its current mission wants 3 stars.
     EXPECT_EQ(TextOf(kBarText), "3/3");
 
     Tap(kRewardButton);
@@ -557,9 +606,9 @@ TEST_F(Dungeons, AChapterMissionIsPaidFromItsPopup) {
     EXPECT_EQ(TextOf(kMissionCount), "3/3");
     // Each row, the copies too, shows its own mission of the chapter: missions 1 to 6.
     const std::array<std::pair<std::string, std::string>, 6> missions{{{"First Steps", "3/3"},
-                                                                       {"Halfway There", "5/5"},
-                                                                       {"Chapter Closed", "10/10"},
+                                                                       {"On the Way", "6/6"},
                                                                        {"Rising Star", "10/10"},
+                                                                       {"Halfway There", "15/15"},
                                                                        {"Bright Star", "20/20"},
                                                                        {"Flawless", "25/30"}}};
     for (int row = 0; row < 6; ++row) {

@@ -17,8 +17,6 @@ enum Refusal { kNoStamina = -1, kNoPlays = -2, kNoCash = -3, kNotEarned = -1 };
 constexpr int kMaxStars = 3;
 constexpr int kResetPrice = 5;
 constexpr int kGoldPerStar = 100;
-// Of a chapter's six missions, the first count its cleared stages and the others its stars.
-constexpr int kStageMissionCount = 3;
 constexpr int kVeteranStagesOfSecondChapter = 2;
 
 struct Stage {
@@ -35,13 +33,13 @@ struct Campaign {
 
     static int NumberOf(const TblSingleMission& mission) { return (mission.missionId - 1) % kSingleMissionCount + 1; }
 
+    // Every mission of a chapter counts its stars, as the chapter's page measures the mission.
     int ProgressOf(const TblSingleMission& mission) const {
         int progress = 0;
         for (int i = 1; i <= kSingleStageCount; ++i) {
             const auto stage = stages.find(SingleStageKey(mission.chapterId, i));
             if (stage == stages.end()) continue;
-            progress +=
-                NumberOf(mission) <= kStageMissionCount ? std::min(stage->second.stars, 1) : stage->second.stars;
+            progress += stage->second.stars;
         }
         return std::min(progress, mission.goalCount);
     }
