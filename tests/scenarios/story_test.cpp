@@ -347,8 +347,10 @@ TEST_F(Story, AfterASkipTheWayBackLetsThePlayerChooseHisPartyAtTheEnd) {
     auto* ready = g_pNPopUpMgr->GetPopUp<NUiGamePopUpReady>();
     ASSERT_NE(ready, nullptr);
     EXPECT_EQ(g_pNMyInfo->GetPartyCount(), 0);
-    ReadTalk();
+    ASSERT_TRUE(RunUntil([] { return Dialogue() && IsVisible(Dialogue()->GetFindTagUi(kTalkButton)); }));
+    RunSeconds(3);
     Screenshot("story_way_back_party");
+    ReadTalk();
     ASSERT_TRUE(RunUntil([] { return !g_pNScript->GetIsPlayScript(); }));
 
     Tap(ready->GetHeroUiBtn(kFirstHero));
@@ -422,6 +424,34 @@ TEST_F(Story, TheSummonLessonLeadsFromTheHubToTheDraw) {
     ASSERT_TRUE(RunUntil([] { return !Plays(kSummon); }));
     EXPECT_TRUE(ServerKnows(kSummon));
     RunUntilIdle();
+}
+
+// A player who has learnt the hub's lessons is led to the first stage of single mode, and chooses its party himself.
+TEST_F(Story, TheStagesLessonLeadsToTheFirstStageAndLeavesThePartyToThePlayer) {
+    enum { kStagesLesson = 58 };
+    LogIn(Preset::New);
+    g_pNScript->StopScript();
+    // The lessons of the hub, in the order that they come.
+    WithAccount([](server::Account& account) {
+        for (const int tutorial : {1, 2, 3, 10, 9, 51, 52, 5}) account.tutorials.insert(tutorial);
+    });
+    LogInAgain();
+    ASSERT_TRUE(RunUntil([] { return Plays(kStagesLesson); }));
+    ReadTalk();
+    WaitForStep(61);
+    Tap(Hub()->GetSingleModeBtn());
+    WaitForStep(62);
+    Tap(screens::Switchboard().getUiGameSingleMode()->GetTutoBtn(0));
+    ASSERT_TRUE(RunUntil([] { return IsPopUpShown(PopUp::Ready); }));
+    EXPECT_EQ(g_pNMyInfo->GetPartyCount(), 0);
+    ASSERT_TRUE(RunUntil([] { return Dialogue() && IsVisible(Dialogue()->GetFindTagUi(kTalkButton)); }));
+    RunSeconds(3);
+    Screenshot("story_stages_party");
+    ReadTalk();
+    ASSERT_TRUE(RunUntil([] { return !Plays(kStagesLesson); }));
+    Tap(g_pNPopUpMgr->GetPopUp<NUiGamePopUpReady>()->GetHeroUiBtn(kFirstHero));
+    EXPECT_EQ(g_pNMyInfo->GetPartyCount(), 1);
+    EXPECT_TRUE(ServerKnows(kStagesLesson));
 }
 
 struct Shape {
