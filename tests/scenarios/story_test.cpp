@@ -552,6 +552,8 @@ protected:
 
     // By how much the hero's figure has at worst stood beyond an edge of the screen.
     void NoteHowFarTheHeroStandsBeyondTheScreen() {
+        // A fallen hero has left the field, and the lost fight is told below.
+        if (!g_pNCharMgr->getMainPlayer()) return;
         const engine::Rect hero = g_pNCharMgr->getMainPlayer()->getWorldBoundingBox();
         const float width = engine::Director::instance().getVisibleSize().width;
         const float beyond = std::max(-hero.minX(), hero.maxX() - width);
