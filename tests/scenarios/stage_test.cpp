@@ -23,7 +23,8 @@ using testing::ElementsAre;
 enum City { kGreenhollow = 1, kMillbrook = 2, kOakenshade = 3, kThornwood = 5, kSmugglersDen = 102 };
 // Of the sample buff chart.
 constexpr int kAttackUpBuff = 10;
-enum Monster { kOgre = 111 };
+// Greenhollow's boss.
+enum Monster { kOgre = 123 };
 enum Tag { kGoldText = 159, kBoxText = 163 };
 
 const std::vector<int> kParty = {1, 2, 3, 4};

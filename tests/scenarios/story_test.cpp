@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,7 @@
 #include "battle/objects/NObject_Character.h"
 #include "battle/stage/NCharMgr.h"
 #include "battle/stage/NStage.h"
+#include "battle/stage/NZoneMgr.h"
 #include "battle/ui/NUiGameBattle.h"
 #include "core/NGameConfig.h"
 #include "core/NIndicator.h"
@@ -488,23 +490,57 @@ protected:
     static float HeroX() { return g_pNCharMgr->getMainPlayer()->getPositionX(); }
 };
 
+// How a newcomer plays the first fight once the lesson leaves it to him.
+enum class Style {
+    // Holds the right arrow, the way the fight goes, and taps the sword while a monster is within reach; he turns to
+    // one at his left only once the lesson has shown him how.
+    LessonsWay,
+    // Holds the right arrow in bursts, lifting his thumb between them, and taps the sword all the while, two or three
+    // times a second; never turns.
+    BurstsOnward,
+    // As the bursts onward, but after each burst he turns round with a short press on the left arrow.
+    BurstsAndTurns,
+    // Walks on while no monster is in sight, and stands still and taps the sword once one is.
+    StandsAndStrikes,
+};
+
+struct FightCase {
+    const char* name;
+    Style style;
+    Shape shape;
+};
+constexpr FightCase kFightCases[] = {
+    {"LessonsWay_Phone", Style::LessonsWay, kShapes[0]},
+    {"LessonsWay_Wide", Style::LessonsWay, kShapes[1]},
+    {"LessonsWay_Tablet", Style::LessonsWay, kAllShapes[2]},
+    {"BurstsOnward_Phone", Style::BurstsOnward, kShapes[0]},
+    {"BurstsOnward_Wide", Style::BurstsOnward, kShapes[1]},
+    {"BurstsOnward_Tablet", Style::BurstsOnward, kAllShapes[2]},
+    {"BurstsAndTurns_Phone", Style::BurstsAndTurns, kShapes[0]},
+    {"BurstsAndTurns_Wide", Style::BurstsAndTurns, kShapes[1]},
+    {"BurstsAndTurns_Tablet", Style::BurstsAndTurns, kAllShapes[2]},
+    {"StandsAndStrikes_Phone", Style::StandsAndStrikes, kShapes[0]},
+    {"StandsAndStrikes_Wide", Style::StandsAndStrikes, kShapes[1]},
+    {"StandsAndStrikes_Tablet", Style::StandsAndStrikes, kAllShapes[2]},
+};
+
 // The first lesson leaves the new player to fight alone, by hand.
-class FirstFight : public LessonFight, public testing::WithParamInterface<Shape> {
+class FirstFight : public LessonFight, public testing::WithParamInterface<FightCase> {
 protected:
     // Nearer than this, the sword reaches a monster.
     static constexpr float kReach = 100;
 
     void FollowTheLessonIntoTheFight(Caller caller = Caller::current()) {
-        LessonFight::FollowTheLessonIntoTheFight(GetParam().size, fmt::format("first_fight_{}", GetParam().name), false,
-                                                 caller);
+        LessonFight::FollowTheLessonIntoTheFight(GetParam().shape.size, fmt::format("first_fight_{}", GetParam().name),
+                                                 false, caller);
     }
 
-    // The nearest monster within the sword's reach, before the hero or behind him. The lesson told the player to strike
-    // the monsters; a barrel or a chest is scenery to him.
-    static const NObject_Character* NearestMonsterWithinReach() {
+    // The nearest monster nearer than `range`, before the hero or behind him. The lesson told the player to strike the
+    // monsters; a barrel or a chest is scenery to him.
+    static const NObject_Character* NearestMonster(float range) {
         const NObject_Character& hero = *g_pNCharMgr->getMainPlayer();
         const NObject_Character* nearest = nullptr;
-        float nearestDistance = kReach;
+        float nearestDistance = range;
         for (const auto& other : g_pNCharMgr->GetCharList()) {
             const float distance = std::abs(other->getPositionX() - hero.getPositionX());
             if (!other->IsEnemy() || !other->IsOrdinaryKind() || other->IsDie() || distance >= nearestDistance)
@@ -515,39 +551,94 @@ protected:
         return nearest;
     }
 
-    // As a newcomer plays, with one thumb on an arrow and the other on the sword: he holds the right arrow, the way the
-    // fight goes, and taps the sword while a monster is within reach. He holds the left arrow instead while the nearest
-    // such monster stands at his left, but only once the lesson has shown him how to turn round. A story that comes on
-    // is read, with the thumb lifted off the arrow, which then lands on it again.
+    // A monster on the screen.
+    static bool AMonsterIsInSight() {
+        const float width = engine::Director::instance().getVisibleSize().width;
+        for (const auto& other : g_pNCharMgr->GetCharList()) {
+            if (!other->IsEnemy() || !other->IsOrdinaryKind() || other->IsDie()) continue;
+            const float x = other->getWorldBoundingBox().midX();
+            if (x > 0 && x < width) return true;
+        }
+        return false;
+    }
+
+    // The arrow that the style holds `played` seconds into the fight, or 0 for none.
+    int ArrowOf(Style style, float played) const {
+        const NObject_Character& hero = *g_pNCharMgr->getMainPlayer();
+        switch (style) {
+            case Style::LessonsWay: {
+                const NObject_Character* monster = NearestMonster(kReach);
+                const bool turn = m_bShownHowToTurn && monster && monster->getPositionX() < hero.getPositionX();
+                return turn ? kLeftButton : kRightButton;
+            }
+            case Style::BurstsOnward: return std::fmod(played, kBurst + kLift) < kBurst ? kRightButton : 0;
+            case Style::BurstsAndTurns: return std::fmod(played, kBurst + kLift) < kBurst ? kRightButton : kLeftButton;
+            case Style::StandsAndStrikes: return AMonsterIsInSight() ? 0 : kRightButton;
+        }
+        return 0;
+    }
+
+    // Whether the style taps the sword at the `step`th step of the fight.
+    static bool TapsTheSword(Style style, int step) {
+        switch (style) {
+            case Style::LessonsWay: return NearestMonster(kReach) != nullptr;
+            case Style::BurstsOnward:
+            case Style::BurstsAndTurns: return step % kStepsBetweenTaps == 0;
+            case Style::StandsAndStrikes: return AMonsterIsInSight();
+        }
+        return false;
+    }
+
+    // With one thumb on an arrow and the other on the sword, as the style plays. A story that comes on is read, with
+    // the thumb lifted off the arrow, which then lands on it again.
     void FightByHand(Caller caller = Caller::current()) {
+        const Style style = GetParam().style;
         int held = 0;
         bool struck = false;
-        for (float played = 0; !g_pNStage->IsGameOver(); played += kStep) {
+        for (int step = 0; !g_pNStage->IsGameOver(); ++step) {
+            const float played = static_cast<float>(step) * kStep;
             ASSERT_LT(played, kLongestBattle) << caller.file_name() << ":" << caller.line();
             if (g_pNScript->GetIsPlayScript()) {
                 if (std::exchange(held, 0)) Release();
                 ReadTalk(caller);
+                NoteTheBoss();
                 continue;
             }
             const NObject_Character& hero = *g_pNCharMgr->getMainPlayer();
-            const NObject_Character* monster = NearestMonsterWithinReach();
-            const bool turn = m_bShownHowToTurn && monster && monster->getPositionX() < hero.getPositionX();
-            const int arrow = turn ? kLeftButton : kRightButton;
+            const int arrow = ArrowOf(style, played);
             if (arrow != held) {
                 if (held) Release();
-                Press(arrow, caller);
                 held = arrow;
-                RunFrames(1);
-                EXPECT_TRUE(hero.IsGoMoveKey()) << "a press on an arrow did nothing";
+                if (arrow) {
+                    Press(arrow, caller);
+                    RunFrames(1);
+                    EXPECT_TRUE(hero.IsGoMoveKey()) << "a press on an arrow did nothing";
+                }
             }
-            if (monster) {
+            if (TapsTheSword(style, step)) {
                 TapWithSecondFinger(kAttackButton, caller);
                 if (!std::exchange(struck, true)) Screenshot(fmt::format("first_fight_{}", GetParam().name));
             }
             RunSeconds(kStep);
+            NoteTheBoss();
+            // A fallen hero leaves the field before the game is over.
+            if (!g_pNCharMgr->getMainPlayer()) break;
             NoteHowFarTheHeroStandsBeyondTheScreen();
+            m_Last = {hero.GetCurHp(), hero.GetMaxHp(), g_pNStage->GetClearTime(), hero.getPositionX()};
         }
         if (held) Release();
+        RunUntil([] { return g_pNStage->IsGameOver(); });
+    }
+
+    // The seconds left on the clock when the boss came on.
+    void NoteTheBoss() {
+        if (m_fBossCameWith >= 0) return;
+        for (const auto& other : g_pNCharMgr->GetCharList()) {
+            if (!other->IsEnemy() || other->GetMonsterRank() != MonsterRank::Boss) continue;
+            m_fBossCameWith = g_pNStage->GetClearTime();
+            Screenshot(fmt::format("first_fight_{}_boss", GetParam().name));
+            return;
+        }
     }
 
     // By how much the hero's figure has at worst stood beyond an edge of the screen.
@@ -562,19 +653,46 @@ protected:
         Screenshot(fmt::format("first_fight_{}_edge", GetParam().name));
     }
 
+    void TellHowItEnded() const {
+        const int zone = g_pNZoneMgr->GetCurZoneIdx();
+        const stZoneData* data = g_pNZoneMgr->GetZoneIdx(zone);
+        std::printf("%s: %s, HP %d/%d, %.1f s left (boss came with %.1f s), zone %d/%d, wave %d, hero at x %.0f\n",
+                    GetParam().name, g_pNStage->IsWin() ? "won" : "lost", m_Last.hp, m_Last.maxHp, m_Last.secondsLeft,
+                    m_fBossCameWith, zone + 1, g_pNZoneMgr->GetZoneCount(),
+                    data && !data->vecEvent.empty() ? data->vecEvent.front().nRegenIdx : -1, m_Last.x);
+    }
+
     float m_fBeyondTheScreen = 0;
+    // The hero and the clock at the last step of the fight.
+    struct {
+        int hp = 0;
+        int maxHp = 0;
+        float secondsLeft = 0;
+        float x = 0;
+    } m_Last;
+    float m_fBossCameWith = -1;
 
     static constexpr float kStep = 0.2f;
+    // Two and a half taps a second, as a newcomer does who taps all the while.
+    static constexpr int kStepsBetweenTaps = 2;
+    static constexpr float kBurst = 1.6f;
+    static constexpr float kLift = 0.6f;
 };
 
-// Holding the right arrow and tapping the sword wins the fight before the clock runs out, without the automatic fight.
+// Holding the arrows towards the monsters and tapping the sword wins the fight before the clock runs out, without the
+// automatic fight, however untidily the newcomer plays.
 TEST_P(FirstFight, IsWonByHand) {
     ASSERT_NO_FATAL_FAILURE(FollowTheLessonIntoTheFight());
     ASSERT_FALSE(g_pNCharMgr->getMainPlayer()->GetAiMode());
     ASSERT_NO_FATAL_FAILURE(FightByHand());
+    TellHowItEnded();
     EXPECT_EQ(m_fBeyondTheScreen, 0) << "the hero stood partly beyond the screen's edge";
     // A lost fight leaves no hero to ask about.
     ASSERT_TRUE(g_pNStage->IsWin());
+    // With time and health to spare, and the boss met early in the last zone's minute.
+    EXPECT_GT(m_Last.secondsLeft, 30);
+    EXPECT_GT(m_Last.hp * 2, m_Last.maxHp);
+    EXPECT_GT(m_fBossCameWith, 45);
     ASSERT_TRUE(RunUntil([] { return IsPopUpShown(PopUp::Result); }));
     EXPECT_EQ(LastRequest(Id::GameResult).Int("bClear"), 1);
     EXPECT_FALSE(g_pNCharMgr->getMainPlayer()->GetAiMode());
@@ -594,8 +712,8 @@ TEST_P(LessonShapes, EachStepsMessageLeavesItsTargetInSight) {
 INSTANTIATE_TEST_SUITE_P(, LessonShapes, testing::ValuesIn(kAllShapes),
                          [](const testing::TestParamInfo<Shape>& info) { return info.param.name; });
 
-INSTANTIATE_TEST_SUITE_P(, FirstFight, testing::ValuesIn(kShapes),
-                         [](const testing::TestParamInfo<Shape>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(, FirstFight, testing::ValuesIn(kFightCases),
+                         [](const testing::TestParamInfo<FightCase>& info) { return info.param.name; });
 
 // The thumb that taps the lesson's last talk away lifts as the other lands on an arrow, in the same frame or a frame or
 // two later, and holds it or taps it: each time the hero runs.
