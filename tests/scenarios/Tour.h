@@ -1164,16 +1164,8 @@ protected:
     static bool IsSigned(const std::string& where, const NUiText& text) {
         constexpr int kTakenGold = 24;
         constexpr int kRowStep = 1000;
-        constexpr int kStaminaCost = 108;
         if (where == "invasion_log") return text.getTag() % kRowStep == kTakenGold;
-        return text.getTag() == kStaminaCost && IsPartOfReady(text);
-    }
-    static bool IsPartOfReady(const engine::Node& node) {
-        const NUiGamePopUpReady* ready = g_pNPopUpMgr->GetPopUp<NUiGamePopUpReady>();
-        for (const engine::Node* up = &node; ready && up; up = up->getParent()) {
-            if (up == ready) return true;
-        }
-        return false;
+        return test::IsStaminaCost(text);
     }
 
     static void ExpectNumbersShownSound(const std::string& where) {

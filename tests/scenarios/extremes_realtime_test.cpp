@@ -65,7 +65,8 @@ protected:
     void Look(const std::string& where) {
         this->RunUntilIdle();
         this->Screenshot(fmt::format("edges_{}_{}", GetParam().name, where));
-        for (const std::string& fault : test::NumbersShownAmiss()) ADD_FAILURE() << where << ": " << fault;
+        for (const std::string& fault : test::NumbersShownAmiss(test::IsStaminaCost))
+            ADD_FAILURE() << where << ": " << fault;
     }
 };
 
@@ -206,6 +207,38 @@ TEST_P(RaidAtTheEdges, AnotherMembersRoomAndPartyShowTheirNumbersSound) {
     third.Create(kGolemRaid, "");
     RunSeconds(1);
     Look("raid_host_packets");
+}
+
+// A room found by its number, a quick join into it, and the host's kick of the player, with the names and numbers of
+// the room and its party from the servers at their limits.
+TEST_P(RaidAtTheEdges, AFoundRoomAQuickJoinAndAKickShowTheirNumbersSound) {
+    using namespace raid_steps;
+    StartAtTheEdges();
+    OtherMember other(m_Servers.RaidLobby().Port());
+    const int number = other.Create(kGolemRaid, "");
+    LogInPastTheChat();
+    OpenRaidLobbyFromTheHub();
+
+    Tap(kSearchButton);
+    Tap(kEnterField);
+    Type(std::to_string(number));
+    Tap(kDone);
+    RunUntilHeard([] { return IsPopUpShown(PopUp::Ready); });
+    Look("raid_found");
+    Back();
+
+    // With no room picked on the screen, the start button joins whichever room the server finds.
+    Tap(kStartButton);
+    PickHeroAndGo();
+    EnterBattleScene();
+    Look("raid_quick_joined");
+
+    other.Kick(g_pNMyInfo->m_nUID);
+    RunUntilHeard([] { return IsPopUpShown(PopUp::RaidRoomClosed); });
+    Look("raid_kicked");
+    Tap(kConfirm);
+    RunUntilHeard([this] { return g_pNStage->GetSceneType() == eSCENE_TYPE::Lobby && RaidScreen(); });
+    Look("raid_lobby_after_kick");
 }
 
 INSTANTIATE_TEST_SUITE_P(, ChatAtTheEdges, testing::ValuesIn(kShapes), ShapeName);

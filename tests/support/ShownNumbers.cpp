@@ -6,6 +6,8 @@
 
 #include "engine/scene/Director.h"
 #include "tests/support/WidgetFinder.h"
+#include "ui/popups/battle/NUiGamePopUpReady.h"
+#include "ui/toolkit/NUiGamePopUpMgr.h"
 #include "ui/toolkit/widgets/NUiNumberPane.h"
 #include "ui/toolkit/widgets/NUiText.h"
 
@@ -26,6 +28,16 @@ std::vector<std::string> TextShownAmiss(std::string_view text, bool minusMeant) 
     if (std::regex_search(unsigned_, kNegative)) faults.emplace_back("shows a negative number");
     if (std::regex_search(shown, kGarbled)) faults.emplace_back("is garbled");
     return faults;
+}
+
+bool IsStaminaCost(const NUiText& text) {
+    constexpr int kStaminaCost = 108;
+    const NUiGamePopUpReady* ready = g_pNPopUpMgr->GetPopUp<NUiGamePopUpReady>();
+    if (text.getTag() != kStaminaCost) return false;
+    for (const engine::Node* up = &text; ready && up; up = up->getParent()) {
+        if (up == ready) return true;
+    }
+    return false;
 }
 
 std::vector<std::string> NumbersShownAmiss(const MinusMeant& minusMeant) {

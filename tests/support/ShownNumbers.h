@@ -19,6 +19,9 @@ std::vector<std::string> TextShownAmiss(std::string_view text, bool minusMeant =
 // A text whose minus is meant, as a loss of gold.
 using MinusMeant = std::function<bool(const NUiText&)>;
 
+// The stamina that a battle costs, which its preparation popup shows with its minus.
+bool IsStaminaCost(const NUiText& text);
+
 // The faults seen in what can be seen of the running scene, one line each: a text that is amiss as above, or a row of
 // digits below 0.
 std::vector<std::string> NumbersShownAmiss(const MinusMeant& minusMeant = {});

@@ -77,9 +77,15 @@ void RaidBattleServer::OnPacket(Link& link, PacketBytes packet) {
         case Message::StartBattleReq:
             if (!player.host) return;
             return SendRoomMates(player.roomNumber, AsMessage(Message::StartBattleAck, stNumberMessage{.nValue = 1}));
-        case Message::MobPhase:
-            if (ReadRecord<stMobPhase>(packet).nPhase == kBossDeathPhase) m_Battles[player.roomNumber].bossDead = true;
-            return Relay<stMobPhase>(link, packet);
+        case Message::MobPhase: {
+            const auto phase = ReadRecord<stMobPhase>(packet);
+            Relay<stMobPhase>(link, packet);
+            if (phase.nPhase != kBossDeathPhase) return;
+            // The room hears from the server too that the boss has fallen, after the host's own word of it.
+            m_Battles[player.roomNumber].bossDead = true;
+            return SendRoomMates(player.roomNumber,
+                                 AsMessage(Message::MobDieAck, stNumberMessage{.nValue = phase.nMobID}));
+        }
         case Message::MobMove: return Relay<stMobMove>(link, packet);
         case Message::MobDamage: return CountDamage(link, ReadRecord<stMobDamage>(packet));
         case Message::CharDie:
