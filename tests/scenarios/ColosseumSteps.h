@@ -1,8 +1,6 @@
 // The colosseum's steps: its screen opened, a match entered, fought and left.
 #pragma once
 
-#include <sys/socket.h>
-
 #include <algorithm>
 #include <deque>
 
@@ -20,6 +18,7 @@
 #include "sandbox/server/model/Realm.h"
 #include "sandbox/server/realtime/Link.h"
 #include "state/NMyInfo.h"
+#include "tests/scenarios/PeerDatagrams.h"
 #include "tests/support/PeerProcess.h"
 #include "tests/support/Scenario.h"
 #include "ui/popups/battle/NUiGamePopUpReady.h"
@@ -175,27 +174,14 @@ private:
 
     template <class Record>
     void SendDatagram(FieldDatagram type, Record record) {
-        const int size = sizeof record;
-        ++m_nSequence;
-        record.header = {.nSequence = m_nSequence,
-                         .nType = ToInt(type),
-                         .nLength = size,
-                         .nCheck = HeaderCheck(m_nSequence, ToInt(type), size),
-                         .nSenderUID = kUid,
-                         .salt = {1, 2, 3, 4}};
-        std::array<std::uint8_t, 1024> area;
-        const PacketBytes wrapped = m_Cipher.Wrap(kOuterType, AsBytes(record), area);
-        const sockaddr_in relay = {AF_INET, htons(static_cast<std::uint16_t>(m_nUdpPort)), {htonl(INADDR_LOOPBACK)}};
-        sendto(m_Datagrams.Get(), wrapped.data(), wrapped.size(), 0, reinterpret_cast<const sockaddr*>(&relay),
-               sizeof relay);
+        m_Datagrams.Send(m_Cipher, m_nUdpPort, type, record);
     }
 
     void Parse(int, PacketBytes packet) override { m_Packets.emplace_back(packet.begin(), packet.end()); }
 
     std::deque<std::vector<std::uint8_t>> m_Packets;
-    CDescriptor m_Datagrams = server::BindLoopback(SOCK_DGRAM);
+    PeerDatagrams m_Datagrams{kUid, kOuterType};
     int m_nUdpPort = 0;
-    int m_nSequence = 0;
 };
 
 class Colosseum : public test::Scenario {

@@ -1,8 +1,6 @@
 // The boss raid's steps: the raid lobby, a room made or joined, the room phase and the boss.
 #pragma once
 
-#include <sys/socket.h>
-
 #include <climits>
 #include <deque>
 #include <set>
@@ -31,6 +29,7 @@
 #include "state/NMyInfo.h"
 #include "state/NRaidInfo.h"
 #include "state/Screens.h"
+#include "tests/scenarios/PeerDatagrams.h"
 #include "tests/support/PeerProcess.h"
 #include "tests/support/Scenario.h"
 #include "ui/lobby/NUiGameLobbyMgr.h"
@@ -186,19 +185,7 @@ public:
     // What this member's device tells the room's other devices, through the battle server's relay, as a game sends it.
     template <class Record>
     void SendDatagram(RaidDatagram type, Record record) {
-        const int size = sizeof record;
-        ++m_nSequence;
-        record.header = {.nSequence = m_nSequence,
-                         .nType = ToInt(type),
-                         .nLength = size,
-                         .nCheck = HeaderCheck(m_nSequence, ToInt(type), size),
-                         .nSenderUID = kOtherUID,
-                         .salt = {1, 2, 3, 4}};
-        std::array<std::uint8_t, 1024> area;
-        const PacketBytes wrapped = m_Battle->Cipher().Wrap(ToInt(RaidDatagram::Crypt), AsBytes(record), area);
-        const sockaddr_in relay = {AF_INET, htons(static_cast<std::uint16_t>(m_nUdpPort)), {htonl(INADDR_LOOPBACK)}};
-        sendto(m_Datagrams.Get(), wrapped.data(), wrapped.size(), 0, reinterpret_cast<const sockaddr*>(&relay),
-               sizeof relay);
+        m_Datagrams.Send(m_Battle->Cipher(), m_nUdpPort, type, record);
     }
 
     void ChangePassword(const std::string& password) {
@@ -285,9 +272,8 @@ private:
 
     Link m_Lobby;
     std::optional<Link> m_Battle;
-    CDescriptor m_Datagrams = server::BindLoopback(SOCK_DGRAM);
+    PeerDatagrams m_Datagrams{kOtherUID, ToInt(RaidDatagram::Crypt)};
     int m_nUdpPort = 0;
-    int m_nSequence = 0;
     int m_nGrade;
     int m_nHeroID;
 };
