@@ -79,9 +79,8 @@ void RaidBattleServer::OnPacket(Link& link, PacketBytes packet) {
             return SendRoomMates(player.roomNumber, AsMessage(Message::StartBattleAck, stNumberMessage{.nValue = 1}));
         case Message::MobPhase: {
             const auto phase = ReadRecord<stMobPhase>(packet);
-            Relay<stMobPhase>(link, packet);
-            if (phase.nPhase != kBossDeathPhase) return;
-            // The room hears from the server too that the boss has fallen, after the host's own word of it.
+            if (phase.nPhase != kBossDeathPhase) return Relay<stMobPhase>(link, packet);
+            // The host's word that the boss has fallen goes to the whole room, the host too, as the server's own.
             m_Battles[player.roomNumber].bossDead = true;
             return SendRoomMates(player.roomNumber,
                                  AsMessage(Message::MobDieAck, stNumberMessage{.nValue = phase.nMobID}));
