@@ -12,11 +12,13 @@
 #include <limits>
 #include <map>
 
+#include "core/ToInt.h"
 #include "data/ChartCatalogue.h"
 #include "engine/scene/Director.h"
 #include "engine/window/Window.h"
 #include "tests/fuzz/FileFields.h"
 #include "tests/fuzz/FuzzTarget.h"
+#include "tests/fuzz/Rows.h"
 #include "tests/support/Paths.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -94,8 +96,10 @@ fuzz::Bytes Read(const fs::path& file) {
 struct SampleFile {
     std::string name;
     fuzz::Bytes bytes;
-    // What the row is handed before the file: a chart's table.
+    // What the row is handed before the file: a chart's table, or the mode that plays a zone file.
     fuzz::Bytes prefix;
+    // A zone file's fields are tried in each mode that plays it, as the others' are once over all their files.
+    std::string mode;
 };
 
 std::vector<SampleFile> Samples(std::string_view extension) {
@@ -109,14 +113,22 @@ std::vector<SampleFile> Samples(std::string_view extension) {
         return files;
     }
     for (const auto& entry : fs::directory_iterator(test::ResourceDir())) {
-        if (entry.path().extension() == extension) files.push_back({entry.path().filename(), Read(entry.path()), {}});
+        if (entry.path().extension() != extension) continue;
+        const std::string name = entry.path().filename();
+        if (extension != ".nzone") {
+            files.push_back({name, Read(entry.path()), {}});
+            continue;
+        }
+        for (const eGAME_MODE mode : fuzz::ZoneModesOf(name))
+            files.push_back(
+                {name, Read(entry.path()), {fuzz::ZoneModeByte(mode)}, fmt::format("mode {} ", ToInt(mode))});
     }
-    std::ranges::sort(files, {}, &SampleFile::name);
+    std::ranges::sort(files, {}, [](const SampleFile& file) { return file.mode + file.name; });
     return files;
 }
 
 void RunCase(const fuzz::Target& row, const SampleFile& file, const fuzz::Bytes& bytes, const std::string& what) {
-    g_Case = file.name + " " + what;
+    g_Case = file.mode + file.name + " " + what;
     fuzz::Bytes input = file.prefix;
     input.insert(input.end(), bytes.begin(), bytes.end());
     g_Largest = 0;
@@ -179,7 +191,8 @@ TEST_P(FileEdges, EachNumberFieldAtEachEdgeIsLoadedAndShown) {
             // A chart's cells mean something else in each chart.
             const bool isCell = field.name.starts_with("cell.");
             if (!isCell && !ownFile) continue;
-            if (tried[isCell ? file.name + field.name : field.name]++ >= (isCell ? 1 : kPlacesEachName)) continue;
+            if (tried[isCell ? file.name + field.name : file.mode + field.name]++ >= (isCell ? 1 : kPlacesEachName))
+                continue;
             if (isCell && cellsSeen++ % format.parts != format.part) continue;
             for (const double value : fuzz::EdgeValues(field)) {
                 RunCase(*row, file, fuzz::WithValue(file.bytes, field, value),
@@ -209,7 +222,9 @@ std::vector<Format> Formats() {
                              {"spar", ".spar"},
                              {"sgpar", ".sgpar"},
                              {"nmap", ".nmap"},
-                             {"nzone", ".nzone"},
+                             {"nzone", ".nzone", 0, 3},
+                             {"nzone", ".nzone", 1, 3},
+                             {"nzone", ".nzone", 2, 3},
                              {"fighter_nact", ".nact", 0, 4, "hero_01.nact"},
                              {"fighter_nact", ".nact", 1, 4, "hero_01.nact"},
                              {"fighter_nact", ".nact", 2, 4, "hero_01.nact"},

@@ -4,8 +4,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <utility>
 
 #include "battle/objects/NObject_Character.h"
+#include "battle/stage/ModeTraits.h"
 #include "battle/stage/NCharMgr.h"
 #include "battle/stage/NMapMgr.h"
 #include "battle/stage/NStage.h"
@@ -14,18 +16,25 @@
 #include "core/NGameConfig.h"
 #include "core/NHelper.h"
 #include "data/ChartCatalogue.h"
+#include "data/HeroTables.h"
+#include "data/ItemTables.h"
+#include "data/ModeTables.h"
+#include "data/SkillTables.h"
 #include "data/chart/ChartTable.h"
 #include "engine/io/Audio.h"
 #include "engine/io/FileUtils.h"
 #include "engine/render/Sprite.h"
 #include "net/web/Unzip.h"
 #include "state/NMyInfo.h"
+#include "state/NRaidInfo.h"
 #include "tests/fuzz/FileFields.h"
 #include "tests/fuzz/Game.h"
 #include "tests/fuzz/Rows.h"
 #include "tests/support/Paths.h"
 #include "tests/support/Zip.h"
 #include "ui/popups/script/NScript.h"
+#include "ui/screens/codex/NUiGameBook.h"
+#include "ui/screens/week/NUiGameWeekBattle.h"
 #include "ui/toolkit/NLabel.h"
 #include "ui/toolkit/NUiGame.h"
 #include "ui/toolkit/animation/NParticleMgr.h"
@@ -47,6 +56,7 @@ constexpr int kLargestRowStep = 10000;
 constexpr float kWalkedAtMost = 12000;
 constexpr float kStride = 200;
 constexpr int kWavesAtMost = 8;
+constexpr int kDaysOfTheWeek = 7;
 
 // Sheets, animations and particles play on this until the input is done.
 engine::Retained<engine::Node> AddOwner() {
@@ -80,11 +90,60 @@ std::vector<Bytes> ChartSeeds() {
     return seeds;
 }
 
+namespace {
+
+// A lobby screen as the switchboard builds and shows it, until `look` is done with it.
+template <class Screen, class Look>
+void ShowScreen(Look look) {
+    const auto screen = engine::Make<Screen>();
+    if (!screen->Init(&Scene())) return;
+    Scene().addChild(screen);
+    screen->SetUiVisible(true, &Scene());
+    RunFrames(kFramesEach);
+    look(*screen);
+    screen->removeFromParent();
+    Tidy();
+}
+
+// The lobby screens that pick a chart's rows by a kind or a day and show what they pick, for the charts they read:
+// the week's battles day by day, and the codex's heroes and items with their skills, sets and who may use them.
+void ShowLobbyScreensOf(const ChartTable& table) {
+    if (&table == g_pNTblWeekBattle) {
+        ShowScreen<NUiGameWeekBattle>([](NUiGameWeekBattle& screen) {
+            for (int day = 0; day < kDaysOfTheWeek; ++day) {
+                screen.SetSelectMenu(day);
+                RunFrames(1);
+            }
+        });
+    }
+    if (&table == g_pNTblItem || &table == g_pNTblHero || &table == g_pNTblSkill) {
+        ShowScreen<NUiGameBook>([](NUiGameBook& screen) {
+            for (int shown = 0; const TblHero& hero : *g_pNTblHero) {
+                if (shown++ == kPlayedAtMost) break;
+                screen.SetSelectHeroNID(hero.heroId);
+                screen.UpdateHero();
+                screen.UpdateSkill();
+                screen.UpdateSetBuff();
+                RunFrames(1);
+            }
+            for (int shown = 0; const TblItem& item : *g_pNTblItem) {
+                if (shown++ == kPlayedAtMost) break;
+                screen.SetSelectItemNID(item.itemId);
+                screen.UpdateItem();
+                RunFrames(1);
+            }
+        });
+    }
+}
+
+}  // namespace
+
 void RunChart(Input input) {
     static const std::vector<ChartFile> charts = AllCharts();
     if (input.empty()) return;
     ChartTable& table = *charts[input[0] % charts.size()].table;
     table.LoadTbl(PutFile("fuzz.tbl", input.subspan(1)));
+    ShowLobbyScreensOf(table);
     // Shown where the most charts meet at once: heroes, skills, buffs and levels in a fight against a monster.
     EnterBattle(eGAME_MODE::World);
     if (NObject_Character* foe = g_pNCharMgr->CreateMonster(1, {900, 230}, 230, 0)) g_pNMapMgr->AddGameObject(foe);
@@ -242,15 +301,101 @@ void RunMap(Input input) {
     ForgetUnusedTextures();
 }
 
-// The zones of a battle, as the loading scene prepares them and as the main player walks through them: each wave
-// that a trigger or a cleared field would release comes out of the pool.
+// ---- Zones: the first byte picks the mode that plays them ----
+
+namespace {
+
+// The modes whose battles a zone file lays out: waves in some, the places of other players' heroes or of a raid's
+// boss in others.
+constexpr eGAME_MODE kZoneModes[] = {eGAME_MODE::World,      eGAME_MODE::HellGate,    eGAME_MODE::HellGateHell,
+                                     eGAME_MODE::SingleMode, eGAME_MODE::WeekBattle,  eGAME_MODE::Arena,
+                                     eGAME_MODE::Invade,     eGAME_MODE::GuildBattle, eGAME_MODE::DayPvP,
+                                     eGAME_MODE::Colloseum,  eGAME_MODE::Raid};
+// The single mode's last stage of a chapter shows its boss with a story.
+constexpr int kSingleModeBossStage = 10;
+// A hero of the sample charts, for the other players' teams, whose owners are none of the field's players.
+constexpr int kEnemyHeroId = 1;
+constexpr int kEnemyUids[] = {20, 21, 22};
+
+// What the loading scene queues for the pool, by the mode: the waves, the enemy heroes, or the raid's boss.
+void PreLoadZones() {
+    if (ModeHas(ModeTrait::Waves)) return g_pNZoneMgr->PreLoad();
+    if (ModeHas(ModeTrait::EnemyHeroes)) {
+        for (const int uid : kEnemyUids) {
+            g_pNMyInfo->AddEnemyHeroInfo({.nUID = uid, .nID = kEnemyHeroId, .nLevel = 20});
+            NZoneMgr::PreLoadMob(kEnemyHeroId);
+        }
+        return;
+    }
+    g_pNRaidInfo->m_nRaidBossID = kRaidBossIds[0];
+    NZoneMgr::PreLoadMob(g_pNRaidInfo->m_nRaidBossID);
+}
+
+// Where the stage puts the enemy heroes or the boss once the player is in the first zone.
+void PlaceEnemies() {
+    switch (g_pNStage->GetGameMode()) {
+        case eGAME_MODE::Arena:
+        case eGAME_MODE::DayPvP:
+        case eGAME_MODE::GuildBattle: return g_pNZoneMgr->FirePvPRegenMob();
+        case eGAME_MODE::Invade: return g_pNZoneMgr->FireInvadeRegenMob();
+        case eGAME_MODE::Colloseum: return g_pNZoneMgr->FireColosseumRegen();
+        case eGAME_MODE::Raid: return g_pNZoneMgr->FireRaidBossMob();
+        default: return;
+    }
+}
+
+}  // namespace
+
+std::vector<eGAME_MODE> ZoneModesOf(std::string_view fileName) {
+    using enum eGAME_MODE;
+    if (fileName.starts_with("Hellgate")) return {HellGate};
+    if (fileName.starts_with("Skygate")) return {HellGateHell};
+    if (fileName.starts_with("WeekBattle")) return {WeekBattle};
+    if (fileName.starts_with("zonepvp")) return {Arena, Invade};
+    if (fileName.starts_with("Colopvp")) return {Colloseum, Raid};
+    return {World, SingleMode};
+}
+
+std::uint8_t ZoneModeByte(eGAME_MODE mode) {
+    return static_cast<std::uint8_t>(std::ranges::find(kZoneModes, mode) - std::begin(kZoneModes));
+}
+
+// Each sample file in each mode that loads it, and then the first of them with each number field at each edge value.
+std::vector<Bytes> ZoneSeeds() {
+    std::vector<Bytes> files;
+    std::vector<Bytes> seeds;
+    for (const auto& entry : fs::directory_iterator(test::ResourceDir())) {
+        if (entry.path().extension() != ".nzone") continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        files.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        for (const eGAME_MODE mode : ZoneModesOf(entry.path().filename().string())) {
+            seeds.push_back({ZoneModeByte(mode)});
+            seeds.back().insert(seeds.back().end(), files.back().begin(), files.back().end());
+        }
+    }
+    for (Bytes& variant : EdgeVariants(".nzone", files, 1)) {
+        variant.insert(variant.begin(), ZoneModeByte(eGAME_MODE::World));
+        seeds.push_back(std::move(variant));
+    }
+    return seeds;
+}
+
+// The zones of a battle, as the loading scene prepares them for the mode and as the main player walks through them:
+// the enemy heroes or the boss are placed, and each wave that a trigger or a cleared field would release comes out
+// of the pool.
 void RunZones(Input input) {
-    EnterBattle(eGAME_MODE::World);
-    g_pNZoneMgr->Load(PutFile("fuzz.nzone", input));
-    g_pNZoneMgr->PreLoad();
-    for (int index = 0; index < g_pNCharMgr->GetPreLoadMobCount(); ++index) g_pNCharMgr->CreatePreLoadMonster(index);
+    if (input.empty()) return;
+    EnterBattle(kZoneModes[input[0] % std::size(kZoneModes)]);
+    const auto stage = std::exchange(g_pNMyInfo->m_nSingleModeStage, kSingleModeBossStage);
+    const auto chapter = std::exchange(g_pNMyInfo->m_nSingleModeChapter, 1);
+    g_pNZoneMgr->Load(PutFile("fuzz.nzone", input.subspan(1)));
+    const int pooled = g_pNCharMgr->GetPreLoadMobCount();
+    PreLoadZones();
+    for (int index = pooled; index < g_pNCharMgr->GetPreLoadMobCount(); ++index)
+        g_pNCharMgr->CreatePreLoadMonster(index);
     g_pNZoneMgr->Init();
     g_pNZoneMgr->Update(0);
+    PlaceEnemies();
     NObject_Character* player = g_pNCharMgr->getMainPlayer();
     for (float x = 0; player && x <= kWalkedAtMost; x += kStride) {
         player->setPosition({x, player->getPositionY()});
@@ -263,6 +408,10 @@ void RunZones(Input input) {
     RunField(kFramesEach);
     g_pNZoneMgr->GetClearAllArea();
     g_pNZoneMgr->Clear();
+    g_pNMyInfo->m_vecEnemyHeroInfo.clear();
+    g_pNRaidInfo->m_nRaidBossID = 0;
+    g_pNMyInfo->m_nSingleModeStage = stage;
+    g_pNMyInfo->m_nSingleModeChapter = chapter;
     LeaveBattle();
 }
 

@@ -1,8 +1,11 @@
 // The seeds and the runs of the rows, one pair a row, in the files named below.
 #pragma once
 
+#include <cstdint>
+#include <string_view>
 #include <vector>
 
+#include "core/enums/eGAME_MODE.h"
 #include "tests/fuzz/FuzzTarget.h"
 
 namespace fuzz {
@@ -24,7 +27,12 @@ void RunFighterSheet(Input input);
 void RunParticle(Input input);
 void RunParticleGroup(Input input);
 void RunMap(Input input);
+// A zone file behind a byte that picks the mode that plays it.
+std::vector<Bytes> ZoneSeeds();
 void RunZones(Input input);
+// The modes that lay out their battles by the zone file of that name, and the byte that picks one.
+std::vector<eGAME_MODE> ZoneModesOf(std::string_view fileName);
+std::uint8_t ZoneModeByte(eGAME_MODE mode);
 void RunAi(Input input);
 void RunScript(Input input);
 std::vector<Bytes> SettingsSeeds();

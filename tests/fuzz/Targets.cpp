@@ -17,8 +17,8 @@ std::vector<Bytes> Samples() {
 }
 
 constexpr char kLayouts[] = ".ngui", kSheets[] = ".nspr", kAnimations[] = ".nani", kActions[] = ".nact",
-               kParticles[] = ".spar", kParticleGroups[] = ".sgpar", kMaps[] = ".nmap", kZones[] = ".nzone",
-               kAi[] = ".nai", kScripts[] = ".nscr";
+               kParticles[] = ".spar", kParticleGroups[] = ".sgpar", kMaps[] = ".nmap", kAi[] = ".nai",
+               kScripts[] = ".nscr";
 
 constexpr Target kTargets[] = {
     {"tbl", ChartSeeds, RunChart},
@@ -32,7 +32,7 @@ constexpr Target kTargets[] = {
     {"spar", Samples<kParticles>, RunParticle},
     {"sgpar", Samples<kParticleGroups>, RunParticleGroup},
     {"nmap", Samples<kMaps>, RunMap},
-    {"nzone", Samples<kZones>, RunZones},
+    {"nzone", ZoneSeeds, RunZones},
     {"nai", Samples<kAi>, RunAi},
     {"nscr", Samples<kScripts>, RunScript},
     {"settings", SettingsSeeds, RunSettings},
