@@ -200,7 +200,7 @@ const EdgeTable& RaidBattleEdges() {
             {.type = 19, .kept = {16}, .floats = {20, 24, 32, 36}},
             // The phase goes on to the death of the boss, which ends the raid; the direction beside it varies.
             {.type = 20, .kept = {16}, .floats = {20, 24}, .shorts = {28}},
-            // A monster's death names the monster, and a kick its result and the member: they go out as they are.
+            // A monster's death names the monster, and goes out as it is.
             {.type = 22, .kept = {16}},
             {.type = 27, .kept = {16, 20, 24, 28, 32, 36}, .floats = {40, 44, 48, 52, 56, 60, 64, 68, 72, 76, 80, 84}},
             {.type = 29, .kept = {16, 24, 32, 40, 48, 56}, .shorts = {64, 66}},
@@ -209,6 +209,7 @@ const EdgeTable& RaidBattleEdges() {
             {.type = 37, .kept = {16}, .bytes = {24}},
             {.type = 38, .kept = {16}, .floats = {20, 24}},
             {.type = 39, .kept = {16}},
+            // A kick's result and the member kicked go out as they are.
             {.type = 34, .kept = {16, 20}},
         };
         for (EdgeRow& buff : BuffRows()) battle.packets.push_back(std::move(buff));
