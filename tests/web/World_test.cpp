@@ -155,6 +155,16 @@ TEST_F(World, ASweepListsEachRoundAndThenItsBonus) {
     EXPECT_TRUE(me.m_vecSweepList[0].bLevelUp);
 }
 
+// No sweep is asked for more than ten rounds, and the results hold the input for a second for each round they show.
+TEST_F(World, ASweepAnsweredWithMoreRoundsThanAnyIsAskedForListsTen) {
+    constexpr int kManyRounds = 3'000;
+    JsonBuilder reply{{"Result", 1}};
+    for (int round = 0; round < kManyRounds; ++round) reply.Append("LIST", {{"AddGold", 1}});
+    Receive(Id::SweepStart, reply);
+    ASSERT_EQ(me.m_vecSweepList.size(), 11u);
+    EXPECT_EQ(me.m_vecSweepList.back().nRewardValue[0], 10);
+}
+
 TEST_F(World, AnInvasionMeetsFourDefendersOrWinsAtOnce) {
     Ask(&Http::SendSearchInvadReq);
     Ask(&Http::SendInvadeStartReq);

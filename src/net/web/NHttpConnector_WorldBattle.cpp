@@ -172,10 +172,12 @@ void FinishSweep(const JsonView& reply) {
     const int levelBefore = me.m_nUserLevel;
 
     const std::vector<JsonView> rounds = reply.List("LIST");
+    // No sweep is asked for more rounds, and the results reveal each round for a second while they hold the input.
+    const int shown = std::min(SizeOf(rounds), NUiGameWorldMap::kManySweeps);
     bool levelUp = false;
-    for (int i = 0; i < SizeOf(rounds); ++i) levelUp |= StoreSweepRound(rounds[i], i + 1);
+    for (int i = 0; i < shown; ++i) levelUp |= StoreSweepRound(rounds[i], i + 1);
     if (!rounds.empty()) StoreSweepTotals(rounds.back());
-    AddSweepBonus(SizeOf(rounds));
+    AddSweepBonus(shown);
 
     StoreStamina(reply);
     if (stItemInfo* tickets = me.GetItemInfoNID(NUiGameWorldMap::kSweepTicketItem))

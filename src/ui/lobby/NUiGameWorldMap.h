@@ -23,6 +23,8 @@ public:
     static constexpr int kAllCities = -1;
     static constexpr int kNoCity = -1;
     static constexpr int kSweepTicketItem = 5100;
+    // The most rounds that the panel asks a sweep for.
+    static constexpr int kManySweeps = 10;
 
     NUiGameWorldMap();
     ~NUiGameWorldMap() override;

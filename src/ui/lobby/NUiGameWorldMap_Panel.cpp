@@ -61,7 +61,6 @@ constexpr float kPanelClosedScale = 0.2f;
 constexpr float kTopMargin = 30;
 constexpr int kCityGrowthTutorial = 32;
 
-constexpr int kManySweeps = 10;
 constexpr float kSweepSeconds = 0.1f;
 constexpr float kSweepClosedScale = 0.1f;
 constexpr float kSweepBelowPanelTop = 20;
