@@ -204,13 +204,34 @@ bool GameTest::TryTap(const Target& target, Caller caller) {
     return pressed;
 }
 
+// Any dialog lies over a screen's widget; over a dialog's, one that came after its own.
+bool GameTest::IsBehindADialog(const NUiPane& widget) {
+    const auto& dialogs = g_pNPopUpMgr->getChildren();
+    const auto holdsTheWidget = [&](const auto& dialog) {
+        for (const engine::Node* up = &widget; up; up = up->getParent()) {
+            if (up == dialog.get()) return true;
+        }
+        return false;
+    };
+    const auto own = std::ranges::find_if(dialogs, holdsTheWidget);
+    return own == dialogs.end() ? !dialogs.empty() : std::next(own) != dialogs.end();
+}
+
 void GameTest::Tap(const Target& target, Caller caller) {
     const NUiPane* widget = RequireShown(target, caller);
     if (!widget) return;
     const bool mustReact =
         widget->GetWidgetType() == eUI_WIDGET_TYPE::Button && widget->isEnabled() && widget->isTouchEnabled();
     const std::string description = target.Describe();
-    if (!TryTap(target, caller) && mustReact) FailAt(caller, description + " is covered, or input is locked");
+    // As the finger comes down: a dialog in front takes the touch, as it should; a closed gate or a busy indicator
+    // takes it from everything.
+    const bool locked = !IsInputEnabled() || !g_pNStage->IsInputOpen() || g_pNIndicator->GetCount() > 0;
+    const bool behindADialog = IsBehindADialog(*widget);
+    if (!TryTap(target, caller) && mustReact) {
+        FailAt(caller, description + (locked          ? " takes no touch: input is locked"
+                                      : behindADialog ? " is covered by a dialog"
+                                                      : " is covered, with no dialog in front"));
+    }
 }
 
 void GameTest::LongPress(const Target& target, float seconds, Caller caller) {

@@ -132,6 +132,7 @@ private:
     static bool IsIdle();
     static NUiPane* Require(const Target& target, const Caller& caller);
     static NUiPane* RequireShown(const Target& target, const Caller& caller);
+    static bool IsBehindADialog(const NUiPane& widget);
     bool Slide(const Target& target, engine::Vec2 offset, const Caller& caller);
     void SlideFrom(engine::Vec2 point, engine::Vec2 offset);
     void LiftAtRest();

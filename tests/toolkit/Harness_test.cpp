@@ -1,10 +1,12 @@
 // Every scenario trusts the harness to notice what a player would.
 #include <gtest/gtest-spi.h>
 
+#include "battle/stage/NStage.h"
 #include "engine/input/EditBox.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/NumberedList.h"
 #include "ui/toolkit/CommonPopUps.h"
+#include "ui/toolkit/NUiGamePopUpMgr.h"
 
 namespace test {
 namespace {
@@ -24,8 +26,24 @@ TEST_F(Harness, ATapFailsOnWhatIsMissingHiddenScrolledAwayOrCovered) {
     EXPECT_NONFATAL_FAILURE(Tap(InRow(6, kRowButton)), "is not shown");
     ShowMessage("In the way");
     RunUntilIdle();
-    EXPECT_NONFATAL_FAILURE(Tap(kBattleButton), "is covered");
+    EXPECT_NONFATAL_FAILURE(Tap(kBattleButton), "is covered by a dialog");
     EXPECT_NONFATAL_FAILURE(RunUntil([] { return false; }, 1), "still waiting");
+}
+
+// A dialog in front takes a touch as it should; a shut gate takes it from everything, the dialog's own buttons too.
+TEST_F(Harness, ATapTellsADialogInFrontFromInputThatIsLocked) {
+    constexpr int kMessageOk = 15;
+    OpenBareScene();
+    ShowLayout("gui_gallery.ngui");
+    ShowMessage("In the way");
+    RunUntilIdle();
+    EXPECT_NONFATAL_FAILURE(Tap(kBattleButton), "is covered by a dialog");
+    g_pNStage->SetInputOpen(false);
+    EXPECT_NONFATAL_FAILURE(Tap(kMessageOk), "input is locked");
+    g_pNStage->SetInputOpen(true);
+    Tap(kMessageOk);
+    RunUntilIdle();
+    EXPECT_TRUE(g_pNPopUpMgr->getChildren().empty());
 }
 
 TEST(HarnessSurroundings, AMissingResourceFailsTheTestUnlessItIsExpected) {
