@@ -70,6 +70,8 @@ enum OptionTag {
     kFirstLanguage = 250,
 };
 enum BuyStaminaTag { kBuyStamina = 23 };
+enum CouponTag { kCouponDone = 11, kCouponField = 14 };
+enum CraftTag { kCraft = 14 };
 enum InventoryTag {
     kHeroTab = 4,
     kItemsTab = 14,
@@ -94,6 +96,8 @@ enum VipTag { kVipBuy = 31, kVipNextLevel = 63 };
 enum EventShopTag { kEventShopRefresh = 22, kFirstOfferBuy = 29 + 26 };
 // The event shop's fourth column stands behind locks.
 constexpr int kLockedColumn = 3;
+// Event, arena, guild, colosseum, soul stone and raid.
+constexpr int kRotatingShopKinds = 6;
 enum GachaTag { kTenGemDraws = 56 };
 enum TreasureTag { kTreasureDraw = 49 };
 enum MailTag { kMailRefresh = 3, kMailReceive = 38 };
@@ -255,6 +259,8 @@ constexpr int kThinnedBy = 3;
 // How a dialog is left.
 enum class Exit {
     BackKey,
+    // Opened again, the question is answered yes as a player confirms it, and the request behind it goes out.
+    Yes,
     // The back key only asks whether to quit; the dialog's button goes on.
     Button,
     // Every button quits the game, or acts on a link or a battle that the tour does not have, and the back key only
@@ -272,6 +278,9 @@ struct PopUpRow {
     Exit exit = Exit::BackKey;
     // Back to where the next row starts, the hub by default.
     void (Tour::*settle)() = nullptr;
+    // What saying yes asks of the server, and the dialog's button for yes.
+    enWEBProtocol yesSends = enWEBProtocol::Error;
+    int yes = kQuestionYes;
 };
 
 class Tour : public test::Scenario, public testing::WithParamInterface<Resolution> {
@@ -305,6 +314,13 @@ public:
     }
     void OpenCoupon() { OpenOtherPage(kCouponButton); }
     void OpenCredit() { OpenOtherPage(kCreditsButton); }
+    void RedeemACoupon() {
+        OpenCoupon();
+        Tap(kCouponField);
+        Type("welcome");
+        SayYes(PopUp::Coupon, enWEBProtocol::Coupon, "the coupon", kCouponDone);
+        ReturnToHub("the coupon");
+    }
     void OpenAskChangeLanguage() { OpenInfoPage(kFirstLanguage); }
     void OpenAskChangeServer() { OpenInfoPage(kSecondServer); }
     void OpenAskFacebookLogin() { OpenInfoPage(kFacebookLink); }
@@ -445,6 +461,28 @@ public:
         OpenScreen(Screen::EventShop);
         Tap(kFirstOfferBuy);
     }
+    // Each rotating shop's list refreshed for its price, and its first offer bought.
+    void RefreshAndBuyInTheRotatingShop(int kind) {
+        struct Asks {
+            enWEBProtocol refresh, buy;
+        };
+        static constexpr Asks kAsks[] = {
+            {enWEBProtocol::UpdateEventShopList, enWEBProtocol::BuyEventShopItem},
+            {enWEBProtocol::UpdatePvPShopList, enWEBProtocol::BuyPvPShopItem},
+            {enWEBProtocol::UpdateGuildShopList, enWEBProtocol::BuyGuildShopItem},
+            {enWEBProtocol::UpdateColloseumShopList, enWEBProtocol::BuyColloseumShopItem},
+            {enWEBProtocol::UpdateSoulStoneShopList, enWEBProtocol::BuySoulStoneShopItem},
+            {enWEBProtocol::UpdateRaidShopList, enWEBProtocol::BuyRaidShopItem},
+        };
+        OpenScreen(Screen::EventShop);
+        Tap(kFirstShopTab + kShopTabStride * kind);
+        RunUntilIdle();
+        Tap(kEventShopRefresh);
+        SayYes(PopUp::AskRefreshShop, kAsks[kind].refresh, "the refresh");
+        Tap(kFirstOfferBuy);
+        SayYes(PopUp::AskBuyRotatingShopItem, kAsks[kind].buy, "the offer");
+        ReturnToHub("a rotating shop");
+    }
     void OpenAskBuyEventShopSlot() {
         OpenScreen(Screen::EventShop);
         Tap(InRow(kLockedColumn, kFirstOfferBuy));
@@ -583,6 +621,20 @@ public:
     void DismissMessages() {
         constexpr int kMaxMessages = 3;
         for (int message = 0; message < kMaxMessages && IsPopUpShown(PopUp::Message); ++message) Tap(kQuestionYes);
+    }
+    // The question's yes, as a player taps it: the request behind it must go out, so that its reply meets the edges.
+    void SayYes(PopUp type, enWEBProtocol sends, const std::string& what, int yes = kQuestionYes) {
+        if (!IsPopUpShown(type)) {
+            ADD_FAILURE() << what << " did not ask";
+            return;
+        }
+        TakeRequests();
+        Tap({g_pNPopUpMgr->GetPopUp(type), yes});
+        RunUntilIdle();
+        const std::vector<enWEBProtocol> sent = TakeRequests();
+        EXPECT_NE(std::ranges::find(sent, sends), sent.end())
+            << what << ": the yes sent no request " << static_cast<int>(sends);
+        DismissMessages();
     }
 
     // ---- The world map and the battles' preparations ----
@@ -1024,7 +1076,11 @@ public:
                     } else if (!again) {
                         Shoot(row.name);
                     }
-                    LeavePopUp(row);
+                    if (again && row.exit == Exit::Yes) {
+                        SayYes(row.type, row.yesSends, row.name, row.yes);
+                    } else {
+                        LeavePopUp(row);
+                    }
                     row.settle ? (this->*row.settle)() : ReturnToHub(row.name);
                 }
             });
@@ -1068,8 +1124,8 @@ public:
             step();
         }
         static const std::regex kJudged(
-            "shows a negative number|is garbled|are negative|input is locked (after|at|in) |the back key closed|the "
-            "back key did not");
+            "shows a negative number|is garbled|are negative|input is locked|with no dialog in front|the back key "
+            "closed|the back key did not");
         std::string firstMiss;
         for (int i = 0; i < results.size(); ++i) {
             const testing::TestPartResult& result = results.GetTestPartResult(i);
@@ -1159,13 +1215,32 @@ protected:
 
     // No count, price, level or time on the screen is negative, and no text shows a number that its code did not
     // fill in or a float's exponent.
-    // Texts whose minus is meant: the gold that a raider took, in each row of the log, and the stamina that a
-    // battle costs, on its preparation.
+    // Texts whose minus is meant: the gold that a raider took, on a row of the log where the player was invaded,
+    // and the stamina that a battle costs, on its preparation.
     static bool IsSigned(const std::string& where, const NUiText& text) {
-        constexpr int kTakenGold = 24;
-        constexpr int kRowStep = 1000;
-        if (where == "invasion_log") return text.getTag() % kRowStep == kTakenGold;
+        if (where == "invasion_log") return IsGoldTakenByARaider(text);
         return test::IsStaminaCost(text);
+    }
+    // Only a row of the player's defence offers a rematch.
+    static bool IsGoldTakenByARaider(const NUiText& text) {
+        constexpr int kTakenGold = 24;
+        constexpr int kReMatch = 16;
+        constexpr int kRowStep = 1000;
+        if (text.getTag() % kRowStep != kTakenGold) return false;
+        const int rematch = text.getTag() - kTakenGold + kReMatch;
+        for (const engine::Node* up = text.getParent(); up; up = up->getParent()) {
+            if (const auto* button = dynamic_cast<const NUiPane*>(FindTagged(*up, rematch))) {
+                return test::CanBeSeen(*button);
+            }
+        }
+        return false;
+    }
+    static const engine::Node* FindTagged(const engine::Node& node, int tag) {
+        for (const auto& child : node.getChildren()) {
+            if (child->getTag() == tag) return child.get();
+            if (const engine::Node* found = FindTagged(*child, tag)) return found;
+        }
+        return nullptr;
     }
 
     static void ExpectNumbersShownSound(const std::string& where) {
@@ -1210,7 +1285,8 @@ protected:
 
     void LeavePopUp(const PopUpRow& row) {
         switch (row.exit) {
-            case Exit::BackKey: return LeaveByBackKey(row.type);
+            case Exit::BackKey:
+            case Exit::Yes: return LeaveByBackKey(row.type);
             case Exit::Button:
                 AskToQuitInstead(row.type);
                 if (IsShown(kQuestionYes)) Tap(kQuestionYes);
@@ -1261,7 +1337,8 @@ constexpr PopUpRow kHubPopUps[] = {
     {PopUp::Chat, "chat", &Tour::OpenChat},
     {PopUp::SelectPvP, "select_pvp", &Tour::OpenSelectPvP},
     {PopUp::Vip, "vip_offer", &Tour::OpenVip},
-    {PopUp::BuyStamina, "buy_stamina", &Tour::OpenBuyStamina},
+    {PopUp::BuyStamina, "buy_stamina", &Tour::OpenBuyStamina, Exit::Yes, nullptr, enWEBProtocol::BuyStamina,
+     kBuyStamina},
     {PopUp::LackChangeCount, "no_purchases_left", &Tour::OpenLackChangeCount},
     {PopUp::AskQuit, "ask_quit", &Tour::OpenAskQuit},
     {PopUp::Coupon, "coupon", &Tour::OpenCoupon},
@@ -1277,11 +1354,11 @@ constexpr PopUpRow kInventoryPopUps[] = {
     {PopUp::AskEquipItem, "ask_equip", &Tour::OpenAskEquipItem},
     {PopUp::ItemEnhance, "item_enhance", &Tour::OpenItemEnhance},
     {PopUp::ItemOverEn, "item_over_enhance", &Tour::OpenItemOverEn},
-    {PopUp::ItemCraft, "item_craft", &Tour::OpenItemCraft},
+    {PopUp::ItemCraft, "item_craft", &Tour::OpenItemCraft, Exit::Yes, nullptr, enWEBProtocol::ItemCraftInven, kCraft},
     {PopUp::ItemSell, "item_sell", &Tour::OpenItemSell},
     {PopUp::ItemSum, "item_merge", &Tour::OpenItemSum},
     {PopUp::ItemExp, "exp_potions", &Tour::OpenItemExp},
-    {PopUp::AskBuyItemSlot, "ask_buy_slots", &Tour::OpenAskBuyItemSlot},
+    {PopUp::AskBuyItemSlot, "ask_buy_slots", &Tour::OpenAskBuyItemSlot, Exit::Yes, nullptr, enWEBProtocol::BuyItemSlot},
     {PopUp::Sort, "item_sort", &Tour::OpenItemSort},
     {PopUp::Sort, "hero_sort", &Tour::OpenHeroSort},
     {PopUp::AskUpgradeHero, "ask_evolve", &Tour::OpenAskUpgradeHero},
@@ -1306,12 +1383,28 @@ constexpr PopUpRow kShopPopUps[] = {
     {PopUp::VipLevelUp, "vip_level_up", &Tour::OpenVipLevelUp},
 };
 
+// Bought, each of them asked first. The goods come by mail.
+constexpr PopUpRow kPurchases[] = {
+    {PopUp::AskBuyShopItem, "ask_buy_goods", &Tour::OpenAskBuyShopItem, Exit::Yes, nullptr, enWEBProtocol::BuyShopItem},
+    {PopUp::AskBuyPackage, "ask_buy_package", &Tour::OpenAskBuyPackage, Exit::Yes, nullptr, enWEBProtocol::BuyPackage},
+    {PopUp::AskBuyVipPackage, "ask_buy_vip_package", &Tour::OpenAskBuyVipPackage, Exit::Yes, nullptr,
+     enWEBProtocol::BuyPackage},
+    {PopUp::AskBuyEventShopSlot, "ask_open_slot", &Tour::OpenAskBuyEventShopSlot, Exit::Yes, nullptr,
+     enWEBProtocol::BuyEventShopSlot},
+    {PopUp::AskRefreshTreasureHunt, "ask_new_board", &Tour::OpenAskRefreshTreasureHunt, Exit::Yes, nullptr,
+     enWEBProtocol::RefreshTreasureHunt},
+};
+
 constexpr PopUpRow kSocialPopUps[] = {
     {PopUp::CharInfo, "friend_card", &Tour::OpenFriendCard},
-    {PopUp::AskDeleteFriend, "ask_delete_friend", &Tour::OpenAskDeleteFriend},
-    {PopUp::AskAcceptFriend, "ask_accept_friend", &Tour::OpenAskAcceptFriend},
-    {PopUp::AskRefuseFriend, "ask_refuse_friend", &Tour::OpenAskRefuseFriend},
-    {PopUp::AskAddFriend, "ask_add_friend", &Tour::OpenAskAddFriend},
+    {PopUp::AskDeleteFriend, "ask_delete_friend", &Tour::OpenAskDeleteFriend, Exit::Yes, nullptr,
+     enWEBProtocol::DeleteFriend},
+    {PopUp::AskAcceptFriend, "ask_accept_friend", &Tour::OpenAskAcceptFriend, Exit::Yes, nullptr,
+     enWEBProtocol::AgreeFriendOrder},
+    {PopUp::AskRefuseFriend, "ask_refuse_friend", &Tour::OpenAskRefuseFriend, Exit::Yes, nullptr,
+     enWEBProtocol::AgreeFriendOrder},
+    {PopUp::AskAddFriend, "ask_add_friend", &Tour::OpenAskAddFriend, Exit::Yes, nullptr,
+     enWEBProtocol::RequestAddFriend},
     {PopUp::GuildInfo, "guild_info", &Tour::OpenGuildInfo},
     {PopUp::GuildExplain, "guild_help", &Tour::OpenGuildExplain},
     {PopUp::AskLeaveGuild, "ask_leave_guild", &Tour::OpenAskLeaveGuild},
@@ -1323,11 +1416,15 @@ constexpr PopUpRow kOutsideGuildPopUps[] = {
 
 constexpr PopUpRow kGuildMasterPopUps[] = {
     {PopUp::ChangeGuildIcon, "guild_icon", &Tour::OpenChangeGuildIcon},
-    {PopUp::AskDisbandGuild, "ask_disband_guild", &Tour::OpenAskDisbandGuild},
     {PopUp::AskAcceptGuildMember, "ask_accept_member", &Tour::OpenAskAcceptGuildMember},
-    {PopUp::AskRefuseGuildMember, "ask_refuse_member", &Tour::OpenAskRefuseGuildMember},
+    {PopUp::AskRefuseGuildMember, "ask_refuse_member", &Tour::OpenAskRefuseGuildMember, Exit::Yes, nullptr,
+     enWEBProtocol::GuildMgrRequestOrder},
     {PopUp::AskChangeGuildMaster, "ask_hand_over_guild", &Tour::OpenAskChangeGuildMaster},
-    {PopUp::AskKickGuildMember, "ask_expel_member", &Tour::OpenAskKickGuildMember},
+    {PopUp::AskKickGuildMember, "ask_expel_member", &Tour::OpenAskKickGuildMember, Exit::Yes, nullptr,
+     enWEBProtocol::KickGuildMember},
+    // Disbanded, the guild is no more.
+    {PopUp::AskDisbandGuild, "ask_disband_guild", &Tour::OpenAskDisbandGuild, Exit::Yes, nullptr,
+     enWEBProtocol::ReleaseGuild},
 };
 
 constexpr PopUpRow kFieldPopUps[] = {
@@ -1336,20 +1433,25 @@ constexpr PopUpRow kFieldPopUps[] = {
     {PopUp::UseItem, "potions", &Tour::OpenUseItem},
     {PopUp::Sort, "ready_sort", &Tour::OpenReadySort},
     {PopUp::AskStartSmallParty, "ask_small_party", &Tour::OpenAskStartSmallParty},
-    {PopUp::AskBuyStamina, "ask_buy_stamina", &Tour::OpenAskBuyStamina},
+    {PopUp::AskBuyStamina, "ask_buy_stamina", &Tour::OpenAskBuyStamina, Exit::Yes, nullptr,
+     enWEBProtocol::BuyStaminaInfo},
     {PopUp::SweepResult, "sweep_result", &Tour::OpenSweepResult},
     {PopUp::AskBuyShield, "ask_buy_shield", &Tour::OpenAskBuyShield},
-    {PopUp::AskInvadeSearch, "ask_drop_shield", &Tour::OpenAskInvadeSearch},
     {PopUp::Defender, "defenders", &Tour::OpenDefender},
     {PopUp::InvadeLog, "invasion_log", &Tour::OpenInvadeLog},
+    // The search that saying yes starts is the last.
+    {PopUp::AskInvadeSearch, "ask_drop_shield", &Tour::OpenAskInvadeSearch, Exit::Yes, nullptr,
+     enWEBProtocol::SearchInvad},
 };
 
 constexpr PopUpRow kModePopUps[] = {
-    {PopUp::AskResetPvPCount, "ask_reset_entries", &Tour::OpenAskResetPvPCount},
+    {PopUp::AskResetPvPCount, "ask_reset_entries", &Tour::OpenAskResetPvPCount, Exit::Yes, nullptr,
+     enWEBProtocol::ResetPvPCount},
     {PopUp::SingleMisson, "chapter_mission", &Tour::OpenSingleMisson},
     {PopUp::GuildExplain, "single_mode_rules", &Tour::OpenSingleModeRules},
-    {PopUp::AskResetSingleModeCount, "ask_reset_plays", &Tour::OpenAskResetSingleModeCount},
-    {PopUp::AskBuyCave, "ask_open_cave", &Tour::OpenAskBuyCave},
+    {PopUp::AskResetSingleModeCount, "ask_reset_plays", &Tour::OpenAskResetSingleModeCount, Exit::Yes, nullptr,
+     enWEBProtocol::ResetSingleModeCount},
+    {PopUp::AskBuyCave, "ask_open_cave", &Tour::OpenAskBuyCave, Exit::Yes, nullptr, enWEBProtocol::BuyCave},
     {PopUp::RaidRoom, "make_room", &Tour::OpenMakeRoom},
     {PopUp::RaidRoom, "find_room", &Tour::OpenFindRoom},
     {PopUp::ColloseumScore, "colosseum_log", &Tour::OpenColloseumScore},
@@ -1359,7 +1461,8 @@ constexpr PopUpRow kModePopUps[] = {
 constexpr PopUpRow kCavePopUps[] = {
     {PopUp::CaveResult, "cave_search", &Tour::OpenCaveResult},
     {PopUp::AskFinishCaveNow, "ask_finish_cave", &Tour::OpenAskFinishCaveNow},
-    {PopUp::AskCancelCave, "ask_call_off_cave", &Tour::OpenAskCancelCave},
+    {PopUp::AskCancelCave, "ask_call_off_cave", &Tour::OpenAskCancelCave, Exit::Yes, nullptr,
+     enWEBProtocol::CancelCave},
 };
 
 // Each fight is started by touch and won at once.
@@ -1374,7 +1477,8 @@ constexpr PopUpRow kBattlePopUps[] = {
 
 constexpr PopUpRow kServerPopUps[] = {
     {PopUp::Message, "message", &Tour::OpenMessage},
-    {PopUp::AskUseBonusItem, "ask_use_charm", &Tour::OpenAskUseBonusItem},
+    {PopUp::AskUseBonusItem, "ask_use_charm", &Tour::OpenAskUseBonusItem, Exit::Yes, nullptr,
+     enWEBProtocol::UseBonusItem},
     {PopUp::ResendRequest, "ask_resend", &Tour::OpenResendRequest, Exit::Button},
     {PopUp::ServerMaintenance, "maintenance", &Tour::OpenServerMaintenance, Exit::TakenAway},
     {PopUp::AccountBlocked, "account_blocked", &Tour::OpenAccountBlocked, Exit::TakenAway},
@@ -1438,7 +1542,10 @@ TEST_P(Tour, EveryLobbyScreenOpensClosesAndOpensAgain) {
 }
 
 TEST_P(Tour, TheHubsDialogs) {
-    Play([&] { Visit(kHubPopUps); });
+    Play([&] {
+        Visit(kHubPopUps);
+        Judged("redeeming a coupon", [&] { RedeemACoupon(); });
+    });
 }
 
 TEST_P(Tour, TheInventorysDialogs) {
@@ -1447,6 +1554,15 @@ TEST_P(Tour, TheInventorysDialogs) {
 
 TEST_P(Tour, TheShopsDialogs) {
     Play([&] { Visit(kShopPopUps); });
+}
+
+TEST_P(Tour, WhatTheShopsSell) {
+    Play([&] {
+        Visit(kPurchases);
+        for (int kind = 0; kind < kRotatingShopKinds; ++kind) {
+            Judged(fmt::format("rotating_shop_{}", kind), [&] { RefreshAndBuyInTheRotatingShop(kind); });
+        }
+    });
 }
 
 TEST_P(Tour, TheFriendsAndGuildsDialogs) {
