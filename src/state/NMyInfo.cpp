@@ -19,8 +19,9 @@ namespace {
 
 enum Text { kSoulStonesGained = 763 };
 
-// The least of the player's gold, gems, stamina, bag slots and VIP level. Every reply that sets them passes here, and
-// none of them is below 0 in any reply, so a server's negative value is held, shown and spent as none.
+// The least of the player's gold, gems, stamina, bag slots, VIP level, level, experience, golem stones, brave points
+// and soul stones. Every reply that sets them passes here, and none of them is below 0 in any reply, so a server's
+// negative value is held, shown and spent as none.
 constexpr int kLeastAmount = 0;
 constexpr int kFirstHellGateFloor = 1;
 constexpr int kNoHellGateFloor = -1;
@@ -154,15 +155,16 @@ void NMyInfo::SetGolemStone(int stones) {
 }
 
 void NMyInfo::SetGolemDayStone(int stones) {
-    m_nGolemDayStone = stones;
+    m_nGolemDayStone = std::max(stones, kLeastAmount);
 }
 
 void NMyInfo::SetPvPPoint(int points) {
-    m_nPvPPoint = points;
-    ShowShopCurrency(ShopKind::PvP, points);
+    m_nPvPPoint = std::max(points, kLeastAmount);
+    ShowShopCurrency(ShopKind::PvP, m_nPvPPoint);
 }
 
 void NMyInfo::SetSoulStoneCount(int count, bool notify) {
+    count = std::max(count, kLeastAmount);
     if (notify && count > m_nSoulStoneCount) {
         ShowMessage(GameText(kSoulStonesGained, SaturatedInt(std::int64_t{count} - m_nSoulStoneCount)));
     }
@@ -170,12 +172,12 @@ void NMyInfo::SetSoulStoneCount(int count, bool notify) {
 }
 
 void NMyInfo::SetUserLevel(int level) {
-    m_nUserLevel = level;
+    m_nUserLevel = std::max(level, kLeastAmount);
     RefreshPlayerPanel();
 }
 
 void NMyInfo::SetUserExp(int exp) {
-    m_nUserExp = exp;
+    m_nUserExp = std::max(exp, kLeastAmount);
     RefreshPlayerPanel();
 }
 

@@ -21,6 +21,9 @@ namespace {
 
 enum Text { kHeroAtPlayerLevel = 334, kCannotUseItem = 601 };
 
+// The fewest pieces of a hero. Every reply that sets a hero's pieces passes here, and none sends fewer than none.
+constexpr int kFewestPieces = 0;
+
 // By HeroSort.
 constexpr std::array kHeroOrders = {&NSort::CompCharSortPower, &NSort::CompCharSortATK, &NSort::CompCharSortArmor,
                                     &NSort::CompCharSortHp, &NSort::CompCharSortLevel};
@@ -173,7 +176,7 @@ stCharInfo* NMyInfo::GetCharInfoIdxWithClass(int index, HeroListType list, int h
 }
 
 void NMyInfo::SetCharPiece(int heroId, int pieces) {
-    if (stCharInfo* hero = FindOrAddPieceHero(m_vecCharInfo, heroId)) hero->nPiece = pieces;
+    if (stCharInfo* hero = FindOrAddPieceHero(m_vecCharInfo, heroId)) hero->nPiece = std::max(pieces, kFewestPieces);
 }
 
 void NMyInfo::AddCharPiece(int heroId, int pieces) {

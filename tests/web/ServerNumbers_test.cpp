@@ -8,6 +8,7 @@
 #include "core/NIndicator.h"
 #include "core/NLobby.h"
 #include "data/GameText.h"
+#include "data/ShopTables.h"
 #include "net/web/ReplyRecords.h"
 #include "net/web/Rewards.h"
 #include "state/NGuildInfo.h"
@@ -329,6 +330,180 @@ TEST(ReplySeconds, SecondsFromTheServerAtAnIntsLimitHoldAsTheLongestCountdown) {
     EXPECT_EQ(me.m_fStaminaTime, kLongestCountdownSec);
     me.SetStaminaTime(2, 5);
     EXPECT_EQ(me.m_fStaminaTime, 125);
+}
+
+// A level, experience, currency, count or score that a server sends below 0 is none, one row a place where it enters:
+// the player's own values, the week battle, the raid, the guild and its battles, day PvP, the invasion of a city, a
+// package's goods and what a shop sells. A gain stays signed.
+TEST_F(Limits, ALevelCurrencyOrCountOfTheModesAndShopsBelow0IsNone) {
+    const auto guildRecord = [&](const char* key, int value) {
+        Receive(Id::GetMyGuildInfo, {{"GuildID", 5}, {key, value}});
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        std::function<int()> observe;
+    };
+    const Case cases[] = {
+        {"the player's level",
+         [&] {
+             Receive(Id::GetUserInfo, {{"Nick", "Ann"}, {"UserLevel", -1}});
+         },
+         [&] { return me.m_nUserLevel; }},
+        {"the player's experience",
+         [&] {
+             Receive(Id::GetUserInfo, {{"Nick", "Ann"}, {"Exp", INT_MIN}});
+         },
+         [&] { return me.m_nUserExp; }},
+        {"golem stones",
+         [&] {
+             Receive(Id::GetUserInfo, {{"Nick", "Ann"}, {"Stone", -1}});
+         },
+         [&] { return me.m_nGolemStone; }},
+        {"golem stones gathered today",
+         [&] {
+             Receive(Id::GetUserInfo, {{"Nick", "Ann"}, {"TodayStone", INT_MIN}});
+         },
+         [&] { return me.m_nGolemDayStone; }},
+        {"brave points",
+         [&] {
+             Receive(Id::GetUserInfo, {{"Nick", "Ann"}, {"Brave", INT_MIN}});
+         },
+         [&] { return me.m_nPvPPoint; }},
+        {"soul stones",
+         [&] {
+             Receive(Id::GetUserInfo, {{"Nick", "Ann"}, {"SoulStone", -1}});
+         },
+         [&] { return me.m_nSoulStoneCount; }},
+        {"honor",
+         [&] {
+             Receive(Id::GetUserInfo, {{"Nick", "Ann"}, {"Honor", -1}});
+         },
+         [&] { return me.m_nHonor; }},
+        {"honor after a craft",
+         [&] {
+             Receive(Id::ItemCraftEquip, {{"Result", 1}, {"Honor", INT_MIN}});
+         },
+         [&] { return me.m_nHonor; }},
+        {"honor as a reward",
+         [&] {
+             Receive(Id::BuyGuildShopItem, {{"Result", 1}, {"nID", 1}, {"Honor", -1}});
+         },
+         [&] { return me.m_nHonor; }},
+        {"the week battle's plays",
+         [&] {
+             Receive(Id::GetWeekBattleInfo, {{"nCount", -1}});
+         },
+         [&] { return me.m_nWeekBattleCount; }},
+        {"the week battle's most plays",
+         [&] {
+             Receive(Id::GetWeekBattleInfo, {{"nMaxCount", INT_MIN}});
+         },
+         [&] { return me.m_nWeekBattleMaxCount; }},
+        {"the week battle's plays after a loss",
+         [&] {
+             Receive(Id::WeekBattleResult, {{"Result", 0}, {"nCount", -1}});
+         },
+         [&] { return me.m_nWeekBattleCount; }},
+        {"the week battle's plays after a win",
+         [&] {
+             Receive(Id::WeekBattleResult, JsonBuilder({{"Result", 1}, {"nCount", INT_MIN}}).Append("LIST", {}));
+         },
+         [&] { return me.m_nWeekBattleCount; }},
+        {"a week battle's hero pieces",
+         [&] {
+             Receive(Id::WeekBattleResult,
+                     JsonBuilder({{"Result", 1}, {"nCount", 1}})
+                         .Append("LIST", {{"nItemType", 2}, {"nItemID", kHero}, {"nItemCount", -1}}));
+         },
+         [&] { return me.GetCharInfoNID(kHero)->nPiece; }},
+        {"the raid's plays",
+         [&] {
+             Receive(Id::ResultRaid, {{"Result", 1}, {"nCount", -1}});
+         },
+         [&] { return me.m_nRaidCount; }},
+        {"the raid's most plays",
+         [&] {
+             Receive(Id::ResultRaid, {{"Result", 0}, {"nMaxCount", INT_MIN}});
+         },
+         [&] { return me.m_nRaidMaxCount; }},
+        {"the guild's battles won", [&] { guildRecord("nWin", -1); }, [&] { return g_pNGuildInfo->m_nWin; }},
+        {"the guild's battles lost", [&] { guildRecord("nLose", INT_MIN); }, [&] { return g_pNGuildInfo->m_nLose; }},
+        {"the guild's battle score", [&] { guildRecord("nScore", -1); }, [&] { return g_pNGuildInfo->m_nScore; }},
+        {"the guild's battles today", [&] { guildRecord("ArenaCount", INT_MIN); },
+         [&] { return g_pNGuildInfo->m_nArenaCount; }},
+        {"the guild's most battles a day", [&] { guildRecord("ArenaMaxCount", -1); },
+         [&] { return g_pNGuildInfo->m_nArenaMaxCount; }},
+        {"the opposing guild's level",
+         [&] {
+             Receive(Id::GuildBattleStart, {{"Result", 1}, {"nLev", -1}});
+         },
+         [&] { return g_pNGuildInfo->m_nEnemyLevel; }},
+        {"the guild's battles won, after one",
+         [&] {
+             Receive(Id::GuildBattleResult, {{"Result", 1}, {"Honor", 5}, {"nWin", INT_MIN}, {"nLose", 1}});
+         },
+         [&] { return g_pNGuildInfo->m_nWin; }},
+        {"the guild's battles lost, after one",
+         [&] {
+             Receive(Id::GuildBattleResult, {{"Result", 0}, {"Honor", 5}, {"nWin", 1}, {"nLose", -1}});
+         },
+         [&] { return g_pNGuildInfo->m_nLose; }},
+        {"honor after a guild battle",
+         [&] {
+             Receive(Id::GuildBattleResult, {{"Result", 0}, {"Honor", INT_MIN}});
+         },
+         [&] { return me.m_nHonor; }},
+        {"a day PvP opponent's level",
+         [&] {
+             Receive(Id::GetDayPvPTarget, JsonBuilder().Append("LIST", {{"UID", 7}, {"UserLevel", -1}}));
+         },
+         [&] { return me.GetPvPLadder(PvPKind::DayPvP).enemies[0].nLevel; }},
+        {"a day PvP ranking row's level",
+         [&] {
+             Receive(Id::GetDayPvPRank, JsonBuilder().Append("LIST", {{"UID", 7}, {"UserLevel", INT_MIN}}));
+         },
+         [&] { return me.GetPvPLadder(PvPKind::DayPvP).ranking.at(0).nLevel; }},
+        {"the level of a city's owner to invade",
+         [&] {
+             Receive(Id::SearchInvad, {{"Result", 1}, {"MyGold", 5}, {"UserLevel", -1}});
+         },
+         [&] { return me.m_nInvadeTargetLevel; }},
+        {"the gold that an invasion can loot",
+         [&] {
+             Receive(Id::SearchInvad, {{"Result", 1}, {"MyGold", 5}, {"CanLootGold", INT_MIN}});
+         },
+         [&] { return me.m_nInvadeTargetLootGold; }},
+        {"the price of the next search for a city",
+         [&] {
+             Receive(Id::SearchInvad, {{"Result", 1}, {"MyGold", 5}, {"SearchGold", -1}});
+         },
+         [&] { return me.m_nInvadeSearchGold; }},
+        {"a package's goods",
+         [&] {
+             Receive(Id::GetPackageList, JsonBuilder().Append("LIST", {{"nID", kPackage}, {"nCount_0", -1}}));
+         },
+         [&] { return g_pNTblPackage->GetRecord(kPackage)->contents[0].count; }},
+        {"a shop's goods that start a stack",
+         [&] {
+             me.DeleteItemInfo(kSerial);
+             Receive(
+                 Id::BuyGuildShopItem,
+                 {{"Result", 1}, {"nID", 1}, {"nItemType", 4}, {"SID", kSerial}, {"nItemID", kPotion}, {"nCount", -5}});
+         },
+         [&] { return me.GetItemInfoSID(kSerial)->nCount; }},
+        {"a shop's hero pieces",
+         [&] {
+             Receive(Id::BuyGuildShopItem,
+                     {{"Result", 1}, {"nID", 1}, {"nItemType", 2}, {"nItemID", kHero}, {"nPiece", -1}});
+         },
+         [&] { return me.GetCharInfoNID(kHero)->nPiece; }},
+    };
+    for (const Case& row : cases) {
+        row.act();
+        TakePopUps();
+        EXPECT_EQ(row.observe(), 0) << row.what;
+    }
 }
 
 // What nothing shows or spends below 0: a price, an amount, the entries of a ladder, experience, and a countdown that

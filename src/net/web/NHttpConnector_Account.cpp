@@ -89,7 +89,7 @@ void StoreUserInfo(const JsonView& reply) {
     me.SetSoulStoneCount(reply.Int("SoulStone"), false);
     me.m_bDayPackagePopUp = reply.Flag("bPopUP");
     me.m_bDayPackagePopUp2 = reply.Flag("bPopUP2");
-    me.m_nHonor = reply.Int("Honor");
+    me.m_nHonor = reply.Count("Honor");
     me.m_bSingleModeOpen = reply.Flag("bAdventure");
     me.m_bSoulShop = reply.Flag("bSoulShop");
     me.m_nVipDay = reply.Int("nVIPDay");

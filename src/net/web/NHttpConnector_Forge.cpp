@@ -161,7 +161,7 @@ void ShowOverEnhanceRefusal(const JsonView& reply, std::string_view unknownResul
 void StoreCraftCurrencies(const JsonView& reply) {
     NMyInfo& me = *g_pNMyInfo;
     me.SetMoney(reply.Int("Gold"), false);
-    me.m_nHonor = reply.Int("Honor");
+    me.m_nHonor = reply.Count("Honor");
     me.SetPvPPoint(reply.Int("Brave"));
     me.SetGolemStone(reply.Int("Stone"));
     me.SetSoulStoneCount(reply.Int("SoulStone"), false);

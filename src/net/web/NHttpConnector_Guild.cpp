@@ -100,13 +100,13 @@ void StoreOwnGuild(const JsonView& reply) {
 
 void StoreBattleRecord(const JsonView& reply) {
     NGuildInfo& guild = *g_pNGuildInfo;
-    guild.m_nWin = reply.Int("nWin");
-    guild.m_nLose = reply.Int("nLose");
+    guild.m_nWin = reply.Count("nWin");
+    guild.m_nLose = reply.Count("nLose");
     guild.m_nArenaRank = reply.Int("ArenaRank");
-    guild.m_nScore = reply.Int("nScore");
+    guild.m_nScore = reply.Count("nScore");
     guild.m_fGuildBattleSec = reply.RemainingSeconds("UpdateDate");
-    guild.m_nArenaCount = reply.Int("ArenaCount");
-    guild.m_nArenaMaxCount = reply.Int("ArenaMaxCount");
+    guild.m_nArenaCount = reply.Count("ArenaCount");
+    guild.m_nArenaMaxCount = reply.Count("ArenaMaxCount");
 }
 
 void TakeOwnPlace() {

@@ -23,7 +23,7 @@ enum StartResult { kStartNoGuild = -1, kNoEntries = -2, kNoOpponent = -3 };
 void EnterBattle(const JsonView& reply) {
     StoreGameKey(reply);
     g_pNGuildInfo->m_strEnemyName = reply.Text("Name");
-    g_pNGuildInfo->m_nEnemyLevel = reply.Int("nLev");
+    g_pNGuildInfo->m_nEnemyLevel = reply.Count("nLev");
     g_pNGuildInfo->m_nEnemyMark = reply.Int("Mark");
     ClearDuel();
     for (const JsonView& row : reply.List("HEROLIST")) g_pNMyInfo->AddEnemyHeroInfo(ReadEnemyHero(row, row.Int("UID")));
@@ -31,10 +31,11 @@ void EnterBattle(const JsonView& reply) {
 }
 
 void FinishBattle(const JsonView& reply, bool won) {
-    const int honorGained = SaturatedInt(std::int64_t{reply.Int("Honor")} - g_pNMyInfo->m_nHonor);
-    g_pNMyInfo->m_nHonor = reply.Int("Honor");
-    g_pNGuildInfo->m_nWin = reply.Int("nWin");
-    g_pNGuildInfo->m_nLose = reply.Int("nLose");
+    // The gain stays signed: a battle can cost honor.
+    const int honorGained = SaturatedInt(std::int64_t{reply.Count("Honor")} - g_pNMyInfo->m_nHonor);
+    g_pNMyInfo->m_nHonor = reply.Count("Honor");
+    g_pNGuildInfo->m_nWin = reply.Count("nWin");
+    g_pNGuildInfo->m_nLose = reply.Count("nLose");
     ShowDuelResult(won, honorGained);
 }
 

@@ -37,7 +37,7 @@ constexpr int kInvasionMinutes = 3;
 void ShowTarget(const JsonView& reply) {
     NMyInfo& me = *g_pNMyInfo;
     me.SetInvadeTargetInfo(reply.Int("UID"), reply.Count("UserLevel"), ReadAvatar(reply), reply.Text("Nick"));
-    me.m_nInvadeTargetLootGold = reply.Int("CanLootGold");
+    me.m_nInvadeTargetLootGold = reply.Count("CanLootGold");
     me.SetCityShieldSec(reply.Int("DefenseSec"));
 
     std::vector<stCityInfo> cities;

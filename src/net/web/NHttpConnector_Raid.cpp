@@ -19,8 +19,8 @@ enum Text { kNoEntriesLeft = 1919 };
 enum KeyResult { kNoStamina = -1, kNoEntries = -2 };
 
 void StoreEntries(const JsonView& reply) {
-    g_pNMyInfo->m_nRaidCount = reply.Int("nCount");
-    g_pNMyInfo->m_nRaidMaxCount = reply.Int("nMaxCount");
+    g_pNMyInfo->m_nRaidCount = reply.Count("nCount");
+    g_pNMyInfo->m_nRaidMaxCount = reply.Count("nMaxCount");
 }
 
 void EnterRoom(const JsonView& reply) {

@@ -147,7 +147,7 @@ void MarkSoldOut(const RotatingShop& shop, int offerId) {
 // "nCount" is what was bought, not the size of the stack.
 void StoreBoughtItem(const JsonView& reply) {
     const int serial = reply.Int("SID");
-    const int count = reply.Int("nCount");
+    const int count = reply.Count("nCount");
     if (stItemInfo* stack = g_pNMyInfo->GetItemInfoSID(serial)) {
         stack->nCount = SaturatedInt(std::int64_t{stack->nCount} + count);
     } else {

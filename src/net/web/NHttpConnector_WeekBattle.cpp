@@ -20,9 +20,9 @@ void WinBattle(const JsonView& reply) {
     bool paidPieces = false;
     for (const JsonView& row : reply.List("LIST")) {
         const auto type = row.Enum<eREWARD_TYPE>("nItemType");
-        g_pNStage->AddDropItem(row.Int("nItemID"), type, row.Int("nItemCount"));
+        g_pNStage->AddDropItem(row.Int("nItemID"), type, row.Count("nItemCount"));
         if (type == eREWARD_TYPE::HeroPieces) {
-            me.SetCharPiece(row.Int("nItemID"), row.Int("nItemCount"));
+            me.SetCharPiece(row.Int("nItemID"), row.Count("nItemCount"));
             paidPieces = true;
         } else if (type == eREWARD_TYPE::Item) {
             // The item's record stands beside the list, not in its entry.
@@ -31,7 +31,7 @@ void WinBattle(const JsonView& reply) {
     }
 
     ShowResult(true);
-    me.m_nWeekBattleCount = reply.Int("nCount");
+    me.m_nWeekBattleCount = reply.Count("nCount");
     // "SoulStone" is the new total, so it is stored once, not added up for each entry that paid pieces.
     if (paidPieces && reply.Int("SoulStone") > 0) me.SetSoulStoneCount(reply.Int("SoulStone"), true);
 }
@@ -44,8 +44,8 @@ void NHttpConnector::SendGetWeekBattleInfoReq() {
 
 void NHttpConnector::RecvGetWeekBattleInfoAck(const JsonView& reply) {
     g_pNMyInfo->m_nWeekBattleWeek = reply.Int("nWeek");
-    g_pNMyInfo->m_nWeekBattleCount = reply.Int("nCount");
-    g_pNMyInfo->m_nWeekBattleMaxCount = reply.Int("nMaxCount");
+    g_pNMyInfo->m_nWeekBattleCount = reply.Count("nCount");
+    g_pNMyInfo->m_nWeekBattleMaxCount = reply.Count("nMaxCount");
     screens::OpenAwaited(eLOBBY_UI_TYPE::WeekBattle);
 }
 
@@ -75,7 +75,7 @@ void NHttpConnector::RecvWeekBattleResultAck(const JsonView& reply) {
     switch (reply.Result()) {
         case kResultOk: WinBattle(reply); break;
         case kResultLost:
-            g_pNMyInfo->m_nWeekBattleCount = reply.Int("nCount");
+            g_pNMyInfo->m_nWeekBattleCount = reply.Count("nCount");
             ShowResult(false);
             break;
         case kResultWrongKey: RefuseStaleKey("RecvWeekBattleResultAck Wrong GameKey", ResultFace::Stage); break;

@@ -110,7 +110,7 @@ RewardOutcome ApplyReward(const JsonView& entry, eREWARD_TYPE type, const Reward
         case eREWARD_TYPE::Stamina: StoreStaminaAndLimit(entry); break;
         case eREWARD_TYPE::Item: me.AddItemInfo(ReadItem(entry, policy.idKey)); break;
         case eREWARD_TYPE::PvPPoints: me.SetPvPPoint(entry.Int("Brave")); break;
-        case eREWARD_TYPE::Honor: me.m_nHonor = entry.Int("Honor"); break;
+        case eREWARD_TYPE::Honor: me.m_nHonor = entry.Count("Honor"); break;
         case eREWARD_TYPE::Popularity: me.SetPopular(entry.Int("Heart")); break;
         case eREWARD_TYPE::CityShield: me.SetCityShieldSec(entry.Int("DefenceSec")); break;
         case eREWARD_TYPE::GolemStones: me.SetGolemStone(entry.Int("Stone")); break;
