@@ -37,7 +37,8 @@ TEST_F(Pane, APortraitOfNoHeroAsksForNoFile) {
     NUiPane* portrait = Add({0, 0, 40, 40});
     std::vector<std::string> reports;
     engine::SetDiagnosticListener([&](const engine::Diagnostic& report) { reports.push_back(report.toString()); });
-    for (const int hero : {0, -1, int{std::numeric_limits<std::int16_t>::min()}, std::numeric_limits<int>::min()}) {
+    for (const int hero : {0, -1, int{std::numeric_limits<std::int16_t>::min()}, std::numeric_limits<int>::min(),
+                           std::numeric_limits<int>::max()}) {
         NUiHelper::SetCharImg(portrait, hero);
         EXPECT_FALSE(portrait->isVisible()) << hero;
     }

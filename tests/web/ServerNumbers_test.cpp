@@ -333,8 +333,8 @@ TEST(ReplySeconds, SecondsFromTheServerAtAnIntsLimitHoldAsTheLongestCountdown) {
 }
 
 // A level, experience, currency, count or score that a server sends below 0 is none, one row a place where it enters:
-// the player's own values, the week battle, the raid, the guild and its battles, day PvP, the invasion of a city, a
-// package's goods and what a shop sells. A gain stays signed.
+// the player's own values, the week battle, the raid, the guild and its battles, day PvP, the invasion of a city,
+// friends, a package's goods and what a shop sells. A gain stays signed.
 TEST_F(Limits, ALevelCurrencyOrCountOfTheModesAndShopsBelow0IsNone) {
     const auto guildRecord = [&](const char* key, int value) {
         Receive(Id::GetMyGuildInfo, {{"GuildID", 5}, {key, value}});
@@ -479,6 +479,33 @@ TEST_F(Limits, ALevelCurrencyOrCountOfTheModesAndShopsBelow0IsNone) {
              Receive(Id::SearchInvad, {{"Result", 1}, {"MyGold", 5}, {"SearchGold", -1}});
          },
          [&] { return me.m_nInvadeSearchGold; }},
+        {"a raider's level",
+         [&] {
+             Receive(Id::GetInvadeLog, JsonBuilder()
+                                           .Append("ATTACK", {{"AUID", 7}, {"UserLevel", -1}})
+                                           .Append("DEFENSE", {{"AUID", 8}, {"UserLevel", INT_MIN}}));
+         },
+         [&] { return me.GetInvadeLogInfo(0)->nUserLevel; }},
+        {"the price of a search for a city, on the map",
+         [&] {
+             Receive(Id::GetMapInfo, {{"LootGold", INT_MIN}});
+         },
+         [&] { return me.m_nInvadeSearchGold; }},
+        {"a friend's level",
+         [&] {
+             Receive(Id::GetGameFriendList, JsonBuilder().Append("LIST", {{"FID", 7}, {"nLevel", -1}}));
+         },
+         [&] { return me.GetGameFriendInfoIdx(0)->nLevel; }},
+        {"the level of one who asks to be a friend",
+         [&] {
+             Receive(Id::GetAgreeFriendList, JsonBuilder().Append("LIST", {{"FROM_UID", 7}, {"nLevel", INT_MIN}}));
+         },
+         [&] { return me.GetAgreeFriendInfoIdx(0)->nLevel; }},
+        {"the level of one recommended as a friend",
+         [&] {
+             Receive(Id::GetRecommendFriendList, JsonBuilder().Append("LIST", {{"UID", 7}, {"UserLevel", -1}}));
+         },
+         [&] { return me.GetRecommendFriendInfoIdx(0)->nLevel; }},
         {"a package's goods",
          [&] {
              Receive(Id::GetPackageList, JsonBuilder().Append("LIST", {{"nID", kPackage}, {"nCount_0", -1}}));

@@ -72,7 +72,7 @@ void RefreshRequests(bool withCounters, Place place) {
 
 stRecommendFriendInfo ReadStranger(const JsonView& row, std::string_view uidKey, std::string_view levelKey) {
     return {.nUID = row.Int(uidKey),
-            .nLevel = row.Int(levelKey),
+            .nLevel = row.Count(levelKey),
             .nCID = row.Int("CID"),
             .nNation = row.Int("Nation"),
             .strNick = row.Text("Nick")};

@@ -5,6 +5,7 @@
 #include "core/Containers.h"
 #include "core/NHelper.h"
 #include "core/SafeRate.h"
+#include "data/HeroTables.h"
 #include "data/ItemTables.h"
 #include "state/records/ItemRecords.h"
 #include "ui/toolkit/LobbySheet.h"
@@ -29,9 +30,11 @@ void NUiHelper::SetGradeIcon(const stGradeUi& icon, int grade, int variant) {
 }
 
 void NUiHelper::SetCharImg(NUiPane* portrait, int heroId, NUiPane* background, int backgroundFrame) {
-    Show(portrait, heroId > 0);
-    // No hero has an id of 0 or below, and so no portrait.
-    if (heroId > 0) SetFrame(portrait, FormatText("head_%03d.nspr", heroId), 0);
+    // Only a hero of the chart has a portrait: none has an id of 0 or below, and one that a server names and the chart
+    // lacks has no sheet.
+    const bool known = heroId > 0 && g_pNTblHero->GetRecord(heroId);
+    Show(portrait, known);
+    if (known) SetFrame(portrait, FormatText("head_%03d.nspr", heroId), 0);
     SetFrame(background, "ui_char_bg.nspr", std::max(backgroundFrame, 0));
 }
 
