@@ -914,6 +914,13 @@ TEST_F(Limits, ALevelThatTheServerSendsBelow0IsNone) {
          },
          [&] { return me.GetColloseumInfo(0)->nMin; }},
         {"the highest level of a colosseum's zone", [] {}, [&] { return me.GetColloseumInfo(0)->nMax; }},
+        {"a hero's level after experience potions",
+         [&] {
+             Receive(
+                 Id::UseExpPotion,
+                 JsonBuilder().Append("LIST", {{"nID", me.m_vecCharInfo.front().nID}, {"Result", 1}, {"nLevel", -1}}));
+         },
+         [&] { return me.m_vecCharInfo.front().nLevel; }},
     };
     for (const Case& row : cases) {
         row.act();
