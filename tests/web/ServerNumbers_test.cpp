@@ -28,6 +28,7 @@ constexpr int kSerial = 900001;
 constexpr int kPotion = 5001;
 constexpr int kHero = 12;
 constexpr int kPackage = 1001;
+constexpr int kDailyMission = 3;
 
 enum Text { kCreditGift = 759, kSoulStonesGained = 763, kHonour = 712, kPoints = 1723 };
 
@@ -612,6 +613,16 @@ TEST_F(Limits, APriceAmountOrCountdownThatTheServerSendsBelow0IsNone) {
                      JsonBuilder().Append("MISSIONLIST", {{"MapID", 1}, {"MissionID", 1}, {"Count", INT_MIN}}));
          },
          [&] { return me.GetSingleModeInfoNID(1)->Mission[0].nCount; }},
+        {"a daily mission's progress in the list",
+         [&] {
+             Receive(Id::GetMissionInfo, JsonBuilder().Append("LIST", {{"ID", kDailyMission}, {"Count", -1}}));
+         },
+         [&] { return me.GetMissionInfonId(kDailyMission, MissionList::Daily)->nCount; }},
+        {"a daily mission's progress as it counts",
+         [&] {
+             Receive(Id::AddMissionCount, JsonBuilder().Append("LIST", {{"ID", kDailyMission}, {"Count", INT_MIN}}));
+         },
+         [&] { return me.GetMissionInfonId(kDailyMission, MissionList::Daily)->nCount; }},
         {"the gold of a sweep's round",
          [&] {
              Receive(Id::SweepStart, JsonBuilder({{"Result", 1}}).Append("LIST", {{"AddGold", -1}, {"AddExp", -1}}));

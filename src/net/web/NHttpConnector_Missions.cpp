@@ -60,7 +60,7 @@ void NHttpConnector::RecvGetMissionInfoAck(const JsonView& reply) {
     if (reply.Has("LIST")) {
         for (const JsonView& row : reply.List("LIST")) {
             me.AddMissionInfo(
-                {.nID = row.Int("ID"), .nCount = row.Int("Count"), .eState = row.Enum<MissionState>("State")});
+                {.nID = row.Int("ID"), .nCount = row.Count("Count"), .eState = row.Enum<MissionState>("State")});
         }
         me.InitMissionInfo();
         me.SortMissionInfo(MissionList::All);
@@ -85,7 +85,7 @@ void NHttpConnector::RecvAddMissionCountAck(const JsonView& reply) {
 
         const auto state = entries[i].Enum<MissionState>("State");
         completedDaily |= CompletesDaily(*row, state);
-        g_pNMyInfo->SetMissionInfoFromServer(row->missionId, entries[i].Int("Count"), state);
+        g_pNMyInfo->SetMissionInfoFromServer(row->missionId, entries[i].Count("Count"), state);
         ShowProgress();
         if (state == MissionState::RewardReady && row->chainMissionId > 0) SetAt(chained, i, row->chainMissionId);
     }
