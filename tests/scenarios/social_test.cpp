@@ -85,6 +85,7 @@ enum FriendTag {
     kRecommendAsk = 176,
     kSuggestions = 162,
     kSearchPane = 179,
+    kSearchLevel = 183,
     kSearchNick = 184,
     kSearchAdd = 192,
 };
@@ -234,6 +235,20 @@ TEST_F(Social, ARemovedFriendOrAnAnsweredRequestLeavesItsListWhereItWasScrolledT
     // A new list of requests starts from its top.
     Receive(Id::GetAgreeFriendList, requests);
     EXPECT_EQ(TextsInRows(kRequestNick).front(), "Player 0");
+}
+
+// A found player whose level the server sends below 0 shows as level 0.
+TEST_F(Social, AFoundPlayersLevelBelow0ShowsAsNone) {
+    LogIn();
+    OpenFriends();
+    Tap(kRequestsTab);
+    Tap(kNickField);
+    Type("Redfang");
+    Web().ReplaceReply(Id::SearchFriend, {{"Result", 1}, {"UID", 3}, {"UserLevel", -1}, {"Nick", "Redfang"}});
+    Tap(kSearch);
+    RunUntilIdle();
+    ASSERT_TRUE(IsShown(kSearchPane));
+    EXPECT_EQ(TextOf(kSearchLevel), "Lv.0");
 }
 
 TEST_F(Social, ANicknameIsTypedSearchedAndAsked) {
