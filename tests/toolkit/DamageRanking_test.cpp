@@ -179,8 +179,7 @@ TEST_F(DamageRanking, WithoutAnyDamageTheBarsShowTheirStartAtOnce) {
 
 // Each row is a copy of the first, so a side with more heroes than a screen holds rows is not taken as it comes.
 TEST_F(DamageRanking, ASideShowsAtMostAThousandRows) {
-    // The sample game has portraits for only a few of these heroes.
-    ExpectMissing("missing file: head_");
+    // Heroes that the chart lacks, which have no portrait and ask for no file.
     for (int heroId = 1; heroId <= 1001; ++heroId) g_pNMyInfo->m_mapEnemyPartyDamage.Enter(heroId);
     const NUiGamePopUpDamage* ranking = Open(eGAME_MODE::Arena, true, 0);
     ASSERT_NE(ranking, nullptr);
