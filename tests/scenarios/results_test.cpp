@@ -11,6 +11,7 @@
 #include "state/NChatInfo.h"
 #include "tests/support/BattleScenario.h"
 #include "ui/lists/NUiScrollSweep.h"
+#include "ui/lobby/NUiGameWorldMap.h"
 #include "ui/popups/battle/ExpFill.h"
 #include "ui/popups/battle/NUiGamePopUpResult.h"
 #include "ui/popups/battle/NUiGamePopUpSweepResult.h"
@@ -321,8 +322,8 @@ TEST_F(Results, ASweepOpensItsRunsInTurnAndEndsOnTheBonus) {
     EXPECT_FALSE(IsPopUpShown(PopUp::SweepResult));
 }
 
-// Each row is a copy of the first, so the server's count of runs is not taken as it comes.
-TEST_F(Results, ASweepBuildsAtMostAThousandRowsAndStillGivesInputBack) {
+// A server that answers with more runs than any sweep asks for has the first ten listed and every run paid.
+TEST_F(Results, ASweepAnsweredWithAThousandRunsListsTenPaysEveryRunAndGivesInputBack) {
     constexpr int kRuns = WidgetScope::kMaxRows + 1;
     LogIn();
     g_pNStage->SetMapID(kCity);
@@ -335,21 +336,21 @@ TEST_F(Results, ASweepBuildsAtMostAThousandRowsAndStillGivesInputBack) {
     g_Http->SendSweepStartReq(kCity, kRuns);
     ASSERT_TRUE(RunUntil([] { return IsPopUpShown(PopUp::SweepResult); }));
 
-    EXPECT_EQ(SizeOf(g_pNMyInfo->m_vecSweepList), kRuns + 1);
+    constexpr int kListed = NUiGameWorldMap::kManySweeps;
+    EXPECT_EQ(SizeOf(g_pNMyInfo->m_vecSweepList), kListed + 1);
     EXPECT_EQ(g_pNMyInfo->m_nMoney, gold + kRuns) << "every run is still paid";
     const auto* popup = g_pNPopUpMgr->GetPopUp<NUiGamePopUpSweepResult>();
     ASSERT_TRUE(popup && popup->getUiScrollSweep());
-    EXPECT_EQ(popup->getUiScrollSweep()->GetUiListCount(), WidgetScope::kMaxRows);
-    EXPECT_EQ(popup->getUiScrollSweep()->GetMaxUiItemCount(), WidgetScope::kMaxRows) << "nothing left to recycle into";
-    EXPECT_EQ(TextOf(kSweepHeader), fmt::format("Runs swept: {}", kRuns));
+    EXPECT_EQ(popup->getUiScrollSweep()->GetUiListCount(), kListed + 1);
+    EXPECT_EQ(TextOf(kSweepHeader), fmt::format("Runs swept: {}", kListed));
 
     // A row opens in a second, so the reveal is watched in coarser frames.
     engine::Director& director = engine::Director::instance();
     const float frame = director.getFrameInterval();
     director.setFrameInterval(0.5f);
-    EXPECT_TRUE(RunUntil([] { return !IsBusy(); }, 2.0f * WidgetScope::kMaxRows));
+    EXPECT_TRUE(RunUntil([] { return !IsBusy(); }, 2.0f * kListed + 10.0f));
     director.setFrameInterval(frame);
-    EXPECT_TRUE(WidgetOf(InRun(WidgetScope::kMaxRows - 1, kRunPane))->isVisible());
+    EXPECT_TRUE(WidgetOf(InRun(kListed - 1, kRunPane))->isVisible());
     Tap(kSweepClose);
     EXPECT_FALSE(IsPopUpShown(PopUp::SweepResult));
 }

@@ -129,7 +129,8 @@ void AddSweepReward(stSweepInfoList& round, int id, eREWARD_TYPE type, int count
 }
 
 // Tells whether the player rose a level.
-bool StoreSweepRound(const JsonView& row, int number) {
+// A round past those listed is still paid, so the account holds what the server says it won.
+bool StoreSweepRound(const JsonView& row, int number, bool listed) {
     NMyInfo& me = *g_pNMyInfo;
     stSweepInfoList round{.nRound = number,
                           .nAddGold = row.Count("AddGold"),
@@ -140,7 +141,7 @@ bool StoreSweepRound(const JsonView& row, int number) {
         AddSweepReward(round, row.Int("HID"), eREWARD_TYPE::HeroPieces, pieces);
         me.AddCharPiece(row.Int("HID"), pieces);
     }
-    me.AddSweepList(round);
+    if (listed) me.AddSweepList(round);
 
     me.SetMoney(row.Int("Gold"), false);
     me.SetUserExp(row.Int("Exp"));
@@ -175,7 +176,7 @@ void FinishSweep(const JsonView& reply) {
     // No sweep is asked for more rounds, and the results reveal each round for a second while they hold the input.
     const int shown = std::min(SizeOf(rounds), NUiGameWorldMap::kManySweeps);
     bool levelUp = false;
-    for (int i = 0; i < shown; ++i) levelUp |= StoreSweepRound(rounds[i], i + 1);
+    for (int i = 0; i < SizeOf(rounds); ++i) levelUp |= StoreSweepRound(rounds[i], i + 1, i < shown);
     if (!rounds.empty()) StoreSweepTotals(rounds.back());
     AddSweepBonus(shown);
 
