@@ -67,6 +67,7 @@ enum ResultTag { kLobbyButton = 129 };
 constexpr float kTopBarHeight = 76;
 // Of the question whether to go with a small party.
 constexpr int kYesButton = 15;
+constexpr int kYesCaption = 17;
 
 enum Tutorial {
     kFirstBattle = 1,
@@ -218,9 +219,13 @@ TEST_F(Story, ANewPlayerIsLedIntoTheFirstBattleWinsItAndIsNotLedThereAgain) {
     Tap(g_pNPopUpMgr->GetPopUp<NUiGamePopUpReady>()->GetHeroUiBtn(kFirstHero));
     WaitForStep(6);
     Screenshot("story_go");
+    const std::string goAlone = TextOf({Dialogue(), kTalkText});
     Tap(g_pNPopUpMgr->GetPopUp<NUiGamePopUpReady>()->getUiBtnGoBattle());
     // The question about the small party is the player's own to answer while the lesson waits.
     RunUntilIdle();
+    // The lesson names the button that answers it as the question shows it.
+    const std::string yes = TextOf({g_pNPopUpMgr->GetPopUp(PopUp::AskStartSmallParty), kYesCaption});
+    EXPECT_NE(goAlone.find("then " + yes + " "), std::string::npos) << goAlone << " / " << yes;
     Tap({g_pNPopUpMgr->GetPopUp(PopUp::AskStartSmallParty), kYesButton});
     ASSERT_TRUE(RunUntilScene(eSCENE_TYPE::Battle));
 
