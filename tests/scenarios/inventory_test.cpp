@@ -332,6 +332,7 @@ TEST_F(Inventory, EvolvesAndEnhancesAHeroThroughToTheCard) {
 
     Tap(kEvolveButton);
     ASSERT_TRUE(IsPopUpShown(ePOPUP_TYPE::AskUpgradeHero));
+    Screenshot("inventory_evolve_question");
     // Pressed by hand, to see the flourish on its way.
     Press(kQuestionYes);
     RunFrames(1);
