@@ -139,9 +139,26 @@ protected:
             if (kind == kWalkLeftStep || kind == kWalkRightStep) {
                 WaitForStep(kind, caller);
                 Screenshot(fmt::format("{}_step_{}", shots, kind));
-                Press(kind == kWalkLeftStep ? kLeftButton : kRightButton, caller);
+                RunSeconds(m_fReadsBeforeWalking);
+                const float from = g_pNCharMgr->getMainPlayer()->getPositionX();
+                const int finger = kind == kWalkLeftStep ? m_nTurningFinger : 0;
+                const engine::Vec2 at =
+                    test::MiddleOf(*WidgetOf(kind == kWalkLeftStep ? kLeftButton : kRightButton, caller));
+                engine::Director::instance().getInput().touch(engine::TouchPhase::Began, finger, at);
+                RunSeconds(0.5f);
+                const float walked = g_pNCharMgr->getMainPlayer()->getPositionX() - from;
+                EXPECT_GT(kind == kWalkLeftStep ? -walked : walked, 20)
+                    << "the first hold at step " << kind << " did not walk the hero, at " << caller.file_name() << ":"
+                    << caller.line();
                 ASSERT_TRUE(RunUntil([kind] { return !Dialogue() || Dialogue()->GetBtnType() != kind; }, 10, caller));
-                Release();
+                if (m_bLiftsOnceTheNextStepIsShown) {
+                    RunUntil([] {
+                        return Dialogue() && IsVisible(Dialogue()->getUiBtnUi()) &&
+                               g_pNScript->GetScriptState() == NScript::eSCRIPT_STATE::Running;
+                    });
+                    RunSeconds(1);
+                }
+                engine::Director::instance().getInput().touch(engine::TouchPhase::Ended, finger, at);
                 m_bShownHowToTurn = m_bShownHowToTurn || kind == kWalkLeftStep;
             } else if (kind == kStrikeStep) {
                 WaitForStep(kind, caller);
@@ -180,6 +197,12 @@ protected:
 
     bool m_bFirstStart = false;
     bool m_bShownHowToTurn = false;
+    // How long the player reads a walking step's message, once it is typed, before he holds its arrow.
+    float m_fReadsBeforeWalking = 0;
+    // Whether he keeps his thumb on the arrow of a walk that is done until the next step's message is shown.
+    bool m_bLiftsOnceTheNextStepIsShown = false;
+    // The id of the finger that holds the left arrow; the right arrow's is 0.
+    int m_nTurningFinger = 0;
     static constexpr int kMostLessonEntries = 20;
 
     bool ServerKnows(int tutorial) {
@@ -507,12 +530,18 @@ enum class Style {
     BurstsAndTurns,
     // Walks on while no monster is in sight, and stands still and taps the sword once one is.
     StandsAndStrikes,
+    // Never turns, and plays slowly: holds the right arrow for a short burst, taps the sword six times, and then looks
+    // at the screen for a few seconds before the next burst.
+    LooksBetweenBursts,
 };
 
 struct FightCase {
     const char* name;
     Style style;
     Shape shape;
+    // A hero who walks on through the monsters and never turns cannot strike the ones behind him, and the clock runs
+    // out on him with his health to spare.
+    bool losesToThoseBehindHim = false;
 };
 constexpr FightCase kFightCases[] = {
     {"LessonsWay_Phone", Style::LessonsWay, kShapes[0]},
@@ -527,6 +556,7 @@ constexpr FightCase kFightCases[] = {
     {"StandsAndStrikes_Phone", Style::StandsAndStrikes, kShapes[0]},
     {"StandsAndStrikes_Wide", Style::StandsAndStrikes, kShapes[1]},
     {"StandsAndStrikes_Tablet", Style::StandsAndStrikes, kAllShapes[2]},
+    {"LooksBetweenBursts_Phone", Style::LooksBetweenBursts, kShapes[0], true},
 };
 
 // The first lesson leaves the new player to fight alone, by hand.
@@ -579,6 +609,7 @@ protected:
             case Style::BurstsOnward: return std::fmod(played, kBurst + kLift) < kBurst ? kRightButton : 0;
             case Style::BurstsAndTurns: return std::fmod(played, kBurst + kLift) < kBurst ? kRightButton : kLeftButton;
             case Style::StandsAndStrikes: return AMonsterIsInSight() ? 0 : kRightButton;
+            case Style::LooksBetweenBursts: return std::fmod(played, kLook) < kShortBurst ? kRightButton : 0;
         }
         return 0;
     }
@@ -590,6 +621,10 @@ protected:
             case Style::BurstsOnward:
             case Style::BurstsAndTurns: return step % kStepsBetweenTaps == 0;
             case Style::StandsAndStrikes: return AMonsterIsInSight();
+            case Style::LooksBetweenBursts: {
+                const float intoTheLook = std::fmod(static_cast<float>(step) * kStep, kLook) - kShortBurst;
+                return intoTheLook >= 0 && intoTheLook < kTapsAfterABurst * kStep;
+            }
         }
         return false;
     }
@@ -682,6 +717,10 @@ protected:
     static constexpr int kStepsBetweenTaps = 2;
     static constexpr float kBurst = 1.6f;
     static constexpr float kLift = 0.6f;
+    // A burst, the taps after it and the look at the screen, as a newcomer takes them who plays slowly.
+    static constexpr float kShortBurst = 0.8f;
+    static constexpr int kTapsAfterABurst = 6;
+    static constexpr float kLook = 6.5f;
 };
 
 // Holding the arrows towards the monsters and tapping the sword wins the fight before the clock runs out, without the
@@ -691,6 +730,16 @@ TEST_P(FirstFight, IsWonByHand) {
     ASSERT_FALSE(g_pNCharMgr->getMainPlayer()->GetAiMode());
     ASSERT_NO_FATAL_FAILURE(FightByHand());
     TellHowItEnded();
+    if (GetParam().losesToThoseBehindHim) {
+        EXPECT_FALSE(g_pNStage->IsWin());
+        EXPECT_GT(m_Last.hp * 2, m_Last.maxHp);
+        EXPECT_LE(m_Last.secondsLeft, 0);
+        EXPECT_TRUE(std::ranges::any_of(g_pNCharMgr->GetCharList(), [this](const auto& other) {
+            return other->IsEnemy() && other->IsOrdinaryKind() && !other->IsDie() && other->getPositionX() < m_Last.x;
+        })) << "no monster was left behind the hero";
+        RunUntil([] { return g_pNIndicator->GetCount() == 0; });
+        return;
+    }
     EXPECT_EQ(m_fBeyondTheScreen, 0) << "the hero stood partly beyond the screen's edge";
     // A lost fight leaves no hero to ask about.
     ASSERT_TRUE(g_pNStage->IsWin());
@@ -780,6 +829,32 @@ TEST_F(LessonFight, TheFirstPressOnAnArrowAfterAStoryRunsTheHero) {
     Release();
     RunUntilIdle();
 }
+
+// The player lifts his thumb off the right arrow once the lesson has him turn, reads the message, and then holds the
+// left arrow: the first hold walks the hero back, however long he read.
+struct Turn {
+    const char* name;
+    float reads;
+    bool liftsLate;
+    int finger;
+};
+constexpr Turn kTurns[] = {
+    {"AtOnce", 0.5f, false, 0},          {"AfterReading", 5, false, 0},
+    {"LiftedLateAtOnce", 0.5f, true, 0}, {"LiftedLateAfterReading", 5, true, 0},
+    {"WithAnotherFinger", 4, true, 1},
+};
+
+class TurnInTheLesson : public LessonFight, public testing::WithParamInterface<Turn> {};
+
+TEST_P(TurnInTheLesson, TheFirstHoldOfTheLeftArrowWalksTheHeroBack) {
+    m_fReadsBeforeWalking = GetParam().reads;
+    m_bLiftsOnceTheNextStepIsShown = GetParam().liftsLate;
+    m_nTurningFinger = GetParam().finger;
+    ASSERT_NO_FATAL_FAILURE(FollowTheLessonIntoTheFight(kShapes[0].size, "turn_in_lesson", false));
+}
+
+INSTANTIATE_TEST_SUITE_P(, TurnInTheLesson, testing::ValuesIn(kTurns),
+                         [](const testing::TestParamInfo<Turn>& info) { return info.param.name; });
 
 // Scripts of the test's own, written as the game reads them, in a folder that is searched first.
 class StoryFiles : public Story {
