@@ -29,6 +29,8 @@ constexpr int kPotion = 5001;
 constexpr int kHero = 12;
 constexpr int kPackage = 1001;
 constexpr int kDailyMission = 3;
+// A result that no reply handler knows, so that only what comes before the result is read.
+constexpr int kUnknownResult = 7;
 
 enum Text { kCreditGift = 759, kSoulStonesGained = 763, kHonour = 712, kPoints = 1723 };
 
@@ -932,6 +934,68 @@ TEST_F(Limits, ALevelThatTheServerSendsBelow0IsNone) {
                  JsonBuilder().Append("LIST", {{"nID", me.m_vecCharInfo.front().nID}, {"Result", 1}, {"nLevel", -1}}));
          },
          [&] { return me.m_vecCharInfo.front().nLevel; }},
+    };
+    for (const Case& row : cases) {
+        row.act();
+        EXPECT_EQ(row.observe(), 0) << row.what;
+    }
+}
+
+// A stack's count or a hero's experience that a reply other than a list sends below 0 is none: a purchase sets the
+// stack, the experience potions what is left of theirs and each hero's experience, a battle's result its potions.
+TEST_F(Limits, AStacksCountOrAHerosExperienceThatAReplyBesideTheListsSendsBelow0IsNone) {
+    const auto held = [this](int count) {
+        me.DeleteItemInfo(kSerial);
+        me.AddItemInfo({.nSID = kSerial, .nID = kPotion, .nCount = count});
+    };
+    const auto stack = [this](int serial) {
+        const stItemInfo* item = me.GetItemInfoSID(serial);
+        return item ? item->nCount : 0;
+    };
+    const int heroId = me.m_vecCharInfo.front().nID;
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        std::function<int()> observe;
+    };
+    const Case cases[] = {
+        {"a bought stack that the player holds",
+         [&] {
+             held(5);
+             Receive(Id::BuyShopItem, {{"Result", 1}, {"SID", kSerial}, {"ItemID", kPotion}, {"ItemCount", -1}});
+         },
+         [&] { return stack(kSerial); }},
+        {"a bought stack that is new",
+         [&] {
+             Receive(Id::BuyShopItem,
+                     {{"Result", 1}, {"SID", kSerial + 1}, {"ItemID", kPotion}, {"ItemCount", INT_MIN}});
+         },
+         [&] { return stack(kSerial + 1); }},
+        // At none the potions are gone, as the last one used takes them.
+        {"the experience potions left",
+         [&] {
+             held(5);
+             Receive(Id::UseExpPotion, {{"SID", kSerial}, {"nCount", -1}});
+         },
+         [&] { return me.GetItemInfoSID(kSerial) ? -1 : 0; }},
+        {"a hero's experience after experience potions",
+         [&] {
+             Receive(Id::UseExpPotion,
+                     JsonBuilder().Append("LIST", {{"nID", heroId}, {"Result", 1}, {"nLevel", 3}, {"nExp", INT_MIN}}));
+         },
+         [&] { return me.GetCharInfoNID(heroId)->nExp; }},
+        {"the HP potions after a battle",
+         [&] {
+             held(5);
+             Receive(Id::GameResult, {{"Result", kUnknownResult}, {"HPID", kSerial}, {"HPCount", -1}});
+         },
+         [&] { return stack(kSerial); }},
+        {"the SP potions after a battle",
+         [&] {
+             held(5);
+             Receive(Id::GameResult, {{"Result", kUnknownResult}, {"SPID", kSerial}, {"SPCount", INT_MIN}});
+         },
+         [&] { return stack(kSerial); }},
     };
     for (const Case& row : cases) {
         row.act();

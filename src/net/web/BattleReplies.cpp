@@ -126,8 +126,8 @@ void RefuseForLevel(int modeNameId, int level) {
 
 void StorePotionSlots(const JsonView& reply) {
     g_pNStage->ClearItemSlotInfo();
-    StorePotionSlot(kHpPotionSlot, reply.Int("HPID"), reply.Int("HPCount"));
-    StorePotionSlot(kSpPotionSlot, reply.Int("SPID"), reply.Int("SPCount"));
+    StorePotionSlot(kHpPotionSlot, reply.Int("HPID"), reply.Count("HPCount"));
+    StorePotionSlot(kSpPotionSlot, reply.Int("SPID"), reply.Count("SPCount"));
 }
 
 stBattleResult MakeUnchangedResult() {

@@ -191,14 +191,14 @@ void NHttpConnector::SendUseExpPotionReq(int serial, const std::vector<stUseExpI
 void NHttpConnector::RecvUseExpPotionAck(const JsonView& reply) {
     NMyInfo& me = *g_pNMyInfo;
     if (stItemInfo* potion = me.GetItemInfoSID(reply.Int("SID"))) {
-        potion->nCount = reply.Int("nCount");
+        potion->nCount = reply.Count("nCount");
         if (potion->nCount == 0) me.DeleteItemInfo(potion->nSID);
     }
     for (const JsonView& row : reply.List("LIST")) {
         stCharInfo* hero = me.GetCharInfoNID(row.Int("nID"));
         if (!hero || row.Result() != kResultOk) continue;
         hero->nLevel = row.Count("nLevel");
-        hero->nExp = row.Int("nExp");
+        hero->nExp = row.Count("nExp");
     }
 
     if (auto* popup = g_pNPopUpMgr->GetPopUp<NUiGamePopUpItemExp>()) {

@@ -49,7 +49,7 @@ void ReportPurchase(const std::string& name) {
 void StoreBoughtItem(const JsonView& reply) {
     const int serial = reply.Int("SID");
     if (serial <= 0) return;
-    const int count = reply.Int("ItemCount");
+    const int count = reply.Count("ItemCount");
     if (stItemInfo* stack = g_pNMyInfo->GetItemInfoSID(serial)) {
         stack->nCount = count;
     } else {
