@@ -433,6 +433,17 @@ TEST_F(Limits, ALevelCurrencyOrCountOfTheModesAndShopsBelow0IsNone) {
         {"the guild's battles won", [&] { guildRecord("nWin", -1); }, [&] { return g_pNGuildInfo->m_nWin; }},
         {"the guild's battles lost", [&] { guildRecord("nLose", INT_MIN); }, [&] { return g_pNGuildInfo->m_nLose; }},
         {"the guild's battle score", [&] { guildRecord("nScore", -1); }, [&] { return g_pNGuildInfo->m_nScore; }},
+        {"a guild's battle score in the ranking",
+         [&] {
+             Receive(Id::GetGuildBattleRankList, JsonBuilder().Append("LIST", {{"GuildID", 6}, {"nScore", -1}}));
+         },
+         [&] { return g_pNGuildInfo->GetGuildBattleRankListInfoIdx(0)->nScore; }},
+        {"a guild member's battle score",
+         [&] {
+             Receive(Id::GetMyGuildInfo,
+                     JsonBuilder({{"GuildID", 5}}).Append("LIST", {{"UID", 7}, {"Score", INT_MIN}}));
+         },
+         [&] { return g_pNGuildInfo->GetMyGuildMemberInfoID(7)->nScore; }},
         {"the guild's battles today", [&] { guildRecord("ArenaCount", INT_MIN); },
          [&] { return g_pNGuildInfo->m_nArenaCount; }},
         {"the guild's most battles a day", [&] { guildRecord("ArenaMaxCount", -1); },

@@ -123,7 +123,7 @@ stGuildListInfo ReadGuild(const JsonView& row) {
             .nCount = row.Count("nCount"),
             .nExp = row.Count("nExp"),
             .nArenaRank = row.Int("ArenaRank"),
-            .nScore = row.Int("nScore"),
+            .nScore = row.Count("nScore"),
             .bStatus = row.Flag("Status"),
             .strName = row.Text("Name"),
             .strMasterName = row.Text("MasterName"),
@@ -136,7 +136,7 @@ stGuildMemberInfo ReadGuildMember(const JsonView& row, std::string_view loginKey
             .nCID = row.Int("CID"),
             .nLoginMin = row.Int(loginKey),
             .nNation = row.Int("Nation"),
-            .nScore = row.Int("Score"),
+            .nScore = row.Count("Score"),
             .bMaster = row.Flag("nPos"),
             .strNick = row.Text("Nick")};
 }
