@@ -31,6 +31,7 @@ constexpr int kPackage = 1001;
 constexpr int kDailyMission = 3;
 // A result that no reply handler knows, so that only what comes before the result is read.
 constexpr int kUnknownResult = 7;
+constexpr int kSweepTickets = 5100;
 
 enum Text { kCreditGift = 759, kSoulStonesGained = 763, kHonour = 712, kPoints = 1723 };
 
@@ -995,6 +996,16 @@ TEST_F(Limits, AStacksCountOrAHerosExperienceThatAReplyBesideTheListsSendsBelow0
                      JsonBuilder().Append("LIST", {{"nID", heroId}, {"Result", 1}, {"nLevel", 3}, {"nExp", INT_MIN}}));
          },
          [&] { return me.GetCharInfoNID(heroId)->nExp; }},
+        // The item list that a sweep asks for again changes nothing here.
+        {"the sweep tickets left",
+         [&] {
+             if (!me.GetItemInfoNID(kSweepTickets))
+                 me.AddItemInfo({.nSID = kSerial + 2, .nID = kSweepTickets, .nCount = 5});
+             Web().ReplaceReply(Id::GetItemList, {});
+             Receive(Id::SweepStart, JsonBuilder({{"Result", 1}, {"nCleanCount", INT_MIN}})
+                                         .Append("LIST", {{"UserLevel", me.m_nUserLevel}}));
+         },
+         [&] { return me.GetItemInfoNID(kSweepTickets)->nCount; }},
         {"the HP potions after a battle",
          [&] {
              held(5);

@@ -182,7 +182,7 @@ void FinishSweep(const JsonView& reply) {
 
     StoreStamina(reply);
     if (stItemInfo* tickets = me.GetItemInfoNID(NUiGameWorldMap::kSweepTicketItem))
-        tickets->nCount = reply.Int("nCleanCount");
+        tickets->nCount = reply.Count("nCleanCount");
     if (NUiGameWorldMap* map = screens::Switchboard().getUiGameWorldMap()) map->UpdateSweepCount();
     g_pNPopUpMgr->AddPopUp(ePOPUP_TYPE::SweepResult);
     // The rounds name the items that dropped, but not their serials.
