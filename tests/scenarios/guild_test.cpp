@@ -433,6 +433,16 @@ TEST_F(Guild, AGuildBelowTheFirstPlaceShowsNoRank) {
     ASSERT_EQ(g_pNGuildInfo->m_vecRecommendGuildListInfo.size(), 2U);
     EXPECT_EQ(TextOf(InRow(0, kJoinRowRank)), "");
     EXPECT_EQ(TextOf(InRow(1, kJoinRowRank)), "2");
+
+    // A guild found by its name, as one of the list.
+    constexpr int kFoundRank = 83;
+    Web().ReplaceReply(Id::SearchGuild,
+                       {{"Result", 1}, {"GuildID", 900}, {"Rank", -1}, {"nLev", 9}, {"Name", "Drifters"}});
+    Tap(kJoinNameButton);
+    Type("Drifters");
+    Tap(kJoinSearchButton);
+    ASSERT_TRUE(IsShown(kFoundPane));
+    EXPECT_EQ(TextOf(kFoundRank), "");
 }
 
 TEST_F(Guild, TheNoticesWrapAtTheirOwnWidthAlsoWhereTheLayoutDoesNotWrapThem) {

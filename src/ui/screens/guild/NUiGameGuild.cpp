@@ -4,6 +4,7 @@
 
 #include "core/BuildFlavour.h"
 #include "core/NHelper.h"
+#include "core/Rank.h"
 #include "state/NGuildInfo.h"
 #include "state/NMyInfo.h"
 #include "ui/lists/guild/NUiScrollGuildInfo.h"
@@ -447,7 +448,8 @@ void NUiGameGuild::ShowFoundGuild(const stFoundGuildTags& tags, const stGuildLis
     m_nSelectSearchGuildID = guild.nGuildID;
     Show(Find(tags.pane));
     SetFrame(Find(tags.icon), guild.nMark);
-    SetText(FindText(tags.rank), std::to_string(guild.nRank));
+    // As in the lists, a guild below the first place is not on the ranking and shows no rank.
+    SetText(FindText(tags.rank), IsRanked(guild.nRank) ? std::to_string(guild.nRank) : std::string());
     SetText(FindText(tags.levelName), GuildLevelName(guild.nLevel, guild.strName));
     SetText(FindText(tags.master), guild.strMasterName);
     SetText(FindText(tags.members), fmt::format("{}/{}", guild.nCount, guild.nMaxUser));
