@@ -71,6 +71,12 @@ enum HudTag {
     kLeftButton = 246,
     kRightButton = 247,
     kAttackButton = 249,
+    kJumpButton = 250,
+    kHealthPotion = 251,
+    kManaPotion = 260,
+    kFirstSkill = 269,
+    kSecondSkill = 278,
+    kThirdSkill = 287,
     kPauseButton = 155,
     kReadyButton = 303
 };

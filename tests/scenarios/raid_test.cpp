@@ -273,6 +273,24 @@ TEST_P(RaidShapes, TheGolemStandsInSightOfThePlayersWhenTheBattleBegins) {
     EXPECT_TRUE(screen.intersects(golem->GetAniZtAction()->GetLayerSprite("torso")->getWorldBoundingBox()));
 }
 
+// A button of the fight that is pressed as the boss falls lands on the result, whose one button leaves the raid: it
+// meets none of them.
+TEST_P(RaidShapes, TheResultsButtonStandsClearOfTheButtonsOfTheFight) {
+    UseShape(GetParam().screen);
+    auto* golem = FightGolemAlone("Clear");
+    ASSERT_NE(golem, nullptr);
+    golem->SetCurHp(0);
+    RunUntilHeard([] { return IsPopUpShown(PopUp::RaidResult) && g_pNIndicator->GetCount() == 0; });
+    RunUntilIdle();
+    Screenshot(std::string("raid_result_") + GetParam().name);
+    constexpr int kBattleButtons[] = {kLeftButton, kRightButton, kAttackButton, kJumpButton, kHealthPotion,
+                                      kManaPotion, kFirstSkill,  kSecondSkill,  kThirdSkill};
+    const engine::Rect leave = WidgetOf(kLobbyButton)->getWorldBoundingBox();
+    for (const int button : kBattleButtons) {
+        EXPECT_FALSE(leave.intersects(WidgetOf(button)->getWorldBoundingBox())) << button;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, RaidShapes,
                          testing::Values(Shape{"phone", kDesignSize}, Shape{"wide", {1560, 720}},
                                          Shape{"tablet", test::kTabletScreen}),
