@@ -628,3 +628,32 @@ TEST_F(PvP, TheChosenRightTabStandsTallerThanTheOthers) {
         }
     }
 }
+
+struct Shape {
+    const char* name;
+    engine::Size screen;
+};
+class PvPShapes : public PvP, public testing::WithParamInterface<Shape> {};
+
+// The heroes fight alone, but the potions and skills stay the player's to press: one pressed as the fight ends lands on
+// the damage ranking, whose button leaves it, and meets no button there.
+TEST_P(PvPShapes, TheDamageRankingsButtonStandsClearOfThePotionsAndSkills) {
+    enum HudTag { kHealthPotion = 251, kManaPotion = 260, kFirstSkill = 269, kSecondSkill = 278, kThirdSkill = 287 };
+    LogIn(Preset::Veteran, GetParam().screen);
+    OpenLadder(eLOBBY_UI_TYPE::Arena);
+    Tap(kOpponentsTab);
+    Tap(kFirstFight);
+    PickParty();
+    Tap(kConfirm);
+    WinFight();
+    Screenshot(fmt::format("damage_ranking_{}", GetParam().name));
+    const engine::Rect close = WidgetOf(kClose)->getWorldBoundingBox();
+    for (const int slot : {kHealthPotion, kManaPotion, kFirstSkill, kSecondSkill, kThirdSkill}) {
+        EXPECT_FALSE(close.intersects(WidgetOf(slot)->getWorldBoundingBox())) << slot;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, PvPShapes,
+                         testing::Values(Shape{"phone", kDesignSize}, Shape{"wide", {1560, 720}},
+                                         Shape{"tablet", test::kTabletScreen}),
+                         [](const testing::TestParamInfo<Shape>& info) { return std::string(info.param.name); });
