@@ -7,6 +7,7 @@
 #include "core/NGameConfig.h"
 #include "core/enums/ePOPUP_TYPE.h"
 #include "engine/scene/Director.h"
+#include "state/NChatInfo.h"
 #include "state/NMyInfo.h"
 #include "state/Screens.h"
 #include "tests/support/Scenario.h"
@@ -82,6 +83,28 @@ TEST_P(HubShapes, TheTownFillsTheScreenUnderTheBarAndTheSideButtonsCoverNoBuildi
     }
     Screenshot(fmt::format("hub_{}_east", GetParam().name));
     EXPECT_THAT(CoveredNames(), testing::IsEmpty()) << "at the town's eastern end";
+}
+
+// A long line of chat over the town shrinks into the ticker, so that who said it and how it begins stay on the screen.
+TEST_P(HubShapes, ALongChatLineShowsItsSenderAndItsStartOnTheScreen) {
+    enum TickerTag { kTicker = 292, kLabel = 294, kName = 295, kMessage = 296 };
+    constexpr int kOtherPlayer = 777;
+    const std::string line =
+        "Anyone up for a raid on the Golem tonight? We need two more heroes, a healer and someone with a bow, and we "
+        "start at nine sharp";
+    LogIn(Preset::Veteran, GetParam().size);
+    g_pNChatInfo->AddChat({ChatType::Normal, eLANGUAGE_TYPE::English, "Robin", line, 0, kOtherPlayer});
+    RunSeconds(0.5f);
+    Screenshot(fmt::format("hub_long_chat_{}", GetParam().name));
+    ASSERT_TRUE(IsShown(kTicker));
+    ASSERT_EQ(TextOf(kMessage), line);
+    for (const int text : {kLabel, kName, kMessage}) {
+        EXPECT_GE(WidgetOf<NUiText>(text)->GetTextBoundingBoxWorld().minX(), 0) << text;
+    }
+    // Clear of the side buttons, as a short line is.
+    for (const int button : kSideButtons) {
+        EXPECT_LE(WidgetOf<NUiText>(kMessage)->GetTextBoundingBoxWorld().maxX(), BoxOf(button).minX()) << button;
+    }
 }
 
 TEST_P(HubShapes, ThePrologueFillsTheScreenAndItsSkipStandsInTheCorner) {
