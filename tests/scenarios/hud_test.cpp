@@ -151,6 +151,28 @@ TEST_F(Hud, ShowsTimeMapAndChatOfAStage) {
     EXPECT_FALSE(WidgetOf(kTicker)->isVisible());
 }
 
+// A long line of chat in a battle shrinks into the ticker, but stays readable, and the ticker keeps clear of the
+// party's portraits.
+TEST_F(Hud, ALongChatLineInTheTickerStaysReadableAndClearOfTheParty) {
+    enum TickerTag { kLabel = 171 };
+    constexpr int kFirstMemberSlot = 22;
+    constexpr int kMemberSlotStep = 19;
+    constexpr int kLeastReadableSize = 10;
+    Enter(Mode::World, {kAldric, kLyra, kMirelle, kBrom});
+    Say("Anyone up for a raid on the Golem tonight? We need two more heroes, a healer and someone with a bow, and we "
+        "start at nine sharp");
+    RunSeconds(0.5f);
+    Screenshot("battle_long_chat");
+    EXPECT_GE(WidgetOf<NUiText>(kTickerMessage)->GetFontSize(), kLeastReadableSize);
+    const float left = WidgetOf<NUiText>(kLabel)->GetTextBoundingBoxWorld().minX();
+    EXPECT_GE(left, 0);
+    for (int member = 0; member < 3; ++member) {
+        const int slot = kFirstMemberSlot + member * kMemberSlotStep;
+        ASSERT_TRUE(IsShown(slot));
+        EXPECT_GT(left, WidgetOf(slot)->getWorldBoundingBox().maxX()) << slot;
+    }
+}
+
 // The pause holds every animation of the field, but one that keeps touches out until it ends must run on.
 TEST_F(Hud, TheBackKeyWhileTheChatOpensPausesTheBattleAndTheChatStillOpens) {
     Enter(Mode::World, {kAldric});
