@@ -141,11 +141,15 @@ public:
         std::deque<std::vector<std::uint8_t>> m_Packets;
     };
 
-    explicit OtherMember(int lobbyPort, int grade = 3, int heroId = kOtherHero)
-        : m_Lobby(lobbyPort, GetBuildSettings().packetCipher.raidLobbyKey), m_nGrade(grade), m_nHeroID(heroId) {}
+    explicit OtherMember(int lobbyPort, int grade = 3, int heroId = kOtherHero, int uid = kOtherUID)
+        : m_Lobby(lobbyPort, GetBuildSettings().packetCipher.raidLobbyKey),
+          m_nUID(uid),
+          m_Datagrams(uid, ToInt(RaidDatagram::Crypt)),
+          m_nGrade(grade),
+          m_nHeroID(heroId) {}
 
     stHeroInfo Hero() const {
-        stHeroInfo hero{.nUID = kOtherUID, .nID = m_nHeroID, .nGrade = m_nGrade, .nLevel = 25};
+        stHeroInfo hero{.nUID = m_nUID, .nID = m_nHeroID, .nGrade = m_nGrade, .nLevel = 25};
         hero.SetNickName("Rival");
         return hero;
     }
@@ -205,10 +209,9 @@ public:
     void SendEveryPacket(int bossHero, int target, int times) {
         constexpr int kPoisonBuff = 14;
         for (int time = 0; time < times; ++time) {
-            m_Battle->SendCrypt(AsMessage(RaidGameMessage::AddBuff, stAddBuff{{}, kOtherUID, target, kPoisonBuff, 1}));
+            m_Battle->SendCrypt(AsMessage(RaidGameMessage::AddBuff, stAddBuff{{}, m_nUID, target, kPoisonBuff, 1}));
             m_Battle->SendCrypt(AsMessage(RaidGameMessage::RemoveBuff, stRemoveBuff{{}, target, kPoisonBuff}));
-            m_Battle->SendCrypt(
-                AsMessage(RaidGameMessage::BuffInfo, stBuffReport{{}, target, kOtherUID, kPoisonBuff, 5}));
+            m_Battle->SendCrypt(AsMessage(RaidGameMessage::BuffInfo, stBuffReport{{}, target, m_nUID, kPoisonBuff, 5}));
             const stMobPoint point{.nMobID = bossHero, .fX = 400, .fY = 230};
             m_Battle->SendCrypt(AsMessage(RaidGameMessage::MakeDoctorMissile, point));
             m_Battle->SendCrypt(AsMessage(RaidGameMessage::GolemMakeMeteo, point));
@@ -219,7 +222,7 @@ public:
             m_Battle->SendCrypt(
                 AsMessage(RaidGameMessage::GolemHpHeal, stMobHeal{.nMobID = bossHero, .nHeal = 10, .nHp = 100}));
         }
-        m_Battle->SendCrypt(AsMessage(RaidGameMessage::CharDie, stNumberMessage{.nValue = kOtherUID}));
+        m_Battle->SendCrypt(AsMessage(RaidGameMessage::CharDie, stNumberMessage{.nValue = m_nUID}));
     }
 
     // Each datagram of the raid `times` times: the member's moves, attacks, jumps, potions and skills, its hits on
@@ -256,7 +259,7 @@ public:
             sp.nAmount = 10;
             sp.nTargetUID = target;
             SendDatagram(RaidDatagram::HealSp, sp);
-            SendDatagram(RaidDatagram::DotDamage, udpDotDamage_t{.nDamage = 10, .nAttackerUID = kOtherUID});
+            SendDatagram(RaidDatagram::DotDamage, udpDotDamage_t{.nDamage = 10, .nAttackerUID = m_nUID});
             ruDrGuideMissile_t missile;
             missile.nTargetUID = target;
             missile.fX = 400;
@@ -278,7 +281,8 @@ private:
 
     Link m_Lobby;
     std::optional<Link> m_Battle;
-    PeerDatagrams m_Datagrams{kOtherUID, ToInt(RaidDatagram::Crypt)};
+    int m_nUID;
+    PeerDatagrams m_Datagrams;
     int m_nUdpPort = 0;
     int m_nGrade;
     int m_nHeroID;

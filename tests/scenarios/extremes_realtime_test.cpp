@@ -191,6 +191,13 @@ TEST_P(RaidAtTheEdges, AnotherMembersRoomAndPartyShowTheirNumbersSound) {
     EnterBattleScene();
     Look("raid_party");
 
+    // A member who comes after the player, with their hero's name, level and grade at their limits.
+    constexpr int kLaterUID = kOtherUID + 1;
+    OtherMember later(m_Servers.RaidLobby().Port(), 3, kOtherHero, kLaterUID);
+    ASSERT_EQ(later.Join(g_pNRaidInfo->m_nRoomID + 1, ""), stJoinRoomAck::kOk);
+    RunUntilHeard([] { return g_pNRaidInfo->GetRaidPartyInfoUID(kLaterUID) != nullptr; });
+    Look("raid_member_came");
+
     // The other member's device reports each of its datagrams six times, so that each field meets each value: its
     // hero's moves and attacks, its hits on the player and on the boss, heals, and the Doctor's missile.
     // A member list whose count the server sent at 0 or below names nobody, and the member has no character here.
@@ -239,6 +246,29 @@ TEST_P(RaidAtTheEdges, AFoundRoomAQuickJoinAndAKickShowTheirNumbersSound) {
     Tap(kConfirm);
     RunUntilHeard([this] { return g_pNStage->GetSceneType() == eSCENE_TYPE::Lobby && RaidScreen(); });
     Look("raid_lobby_after_kick");
+}
+
+// The Doctor's fight, whose phases, moves and missiles the server echoes to the host at their limits.
+TEST_P(RaidAtTheEdges, TheDoctorsFightShowsItsNumbersSound) {
+    using namespace raid_steps;
+    StartAtTheEdges();
+    LogInPastTheChat();
+    OpenRaidLobbyFromTheHub();
+    Tap(kSecondBossTab);
+    RunUntilIdle();
+    MakeRoom("Edges", "");
+    StartRaid();
+    auto* doctor = WaitForBoss<NObject_Char_Boss_Doctor>();
+    ASSERT_NE(doctor, nullptr);
+    WaitForBattle();
+    RunSeconds(6);
+    Look("raid_doctor");
+
+    doctor->SetCurHp(0);
+    RunUntilHeard([] { return IsPopUpShown(ePOPUP_TYPE::RaidResult) && g_pNIndicator->GetCount() == 0; });
+    Look("raid_doctor_result");
+    Back();
+    RunUntilHeard([] { return g_pNStage->GetSceneType() == eSCENE_TYPE::Lobby; });
 }
 
 INSTANTIATE_TEST_SUITE_P(, ChatAtTheEdges, testing::ValuesIn(kShapes), ShapeName);
