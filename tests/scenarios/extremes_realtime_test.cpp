@@ -144,6 +144,13 @@ TEST_P(RaidAtTheEdges, ALobbyARoomAndABattleShowTheirNumbersSound) {
     LogInPastTheChat();
     OpenRaidLobbyFromTheHub();
     Look("raid_lobby");
+    // While the player looks at the list, another player makes a room and locks it: the words of a new room and of
+    // its lock count only in the lobby.
+    raid_steps::OtherMember other(m_Servers.RaidLobby().Port());
+    other.Create(raid_steps::kGolemRaid, "");
+    other.ChangePassword(raid_steps::kPairPassword);
+    RunSeconds(1);
+    Look("raid_lobby_room_made_and_locked");
 
     MakeRoom("Edges", "");
     Look("raid_room");
