@@ -154,6 +154,20 @@ TEST_P(RaidAtTheEdges, ALobbyARoomAndABattleShowTheirNumbersSound) {
 
     MakeRoom("Edges", "");
     Look("raid_room");
+    // A line said in the room brings the other players' news to the battle's chat, with their names and numbers at
+    // their limits.
+    enum BattleTag { kBattleChatButton = 168 };
+    RunUntilHeard([] { return g_ChatTcp->IsLoggedIn(); });
+    const int lines = g_pNChatInfo->GetChannelChatCount();
+    Tap(kBattleChatButton);
+    Tap(chat_steps::kTypeArea);
+    Type("a line at the edges");
+    Tap(chat_steps::kSendButton);
+    RunUntilHeard([&] { return g_pNChatInfo->GetChannelChatCount() > lines; });
+    Look("raid_room_chat");
+    Tap(chat_steps::kCloseButton);
+    RunSeconds(0.5f);
+    Look("raid_room_chat_ticker");
     StartRaid();
     auto* golem = WaitForBoss<NObject_Char_Boss_Golem>();
     ASSERT_NE(golem, nullptr);
