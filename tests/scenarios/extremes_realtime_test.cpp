@@ -70,6 +70,9 @@ protected:
     }
 };
 
+// The chat button of a battle's screen.
+enum BattleTag { kBattleChatButton = 168 };
+
 using ChatAtTheEdges = AtTheEdges<chat_steps::Chat>;
 using ColosseumAtTheEdges = AtTheEdges<colosseum_steps::Colosseum>;
 using RaidAtTheEdges = AtTheEdges<raid_steps::Raid>;
@@ -109,6 +112,18 @@ TEST_P(ColosseumAtTheEdges, AMatchShowsItsNumbersSoundToTheResult) {
     EnterMatchFromTheScreen();
     RunSeconds(2);
     Look("colosseum_battle");
+    // A line said in the battle brings the other players' news to its ticker, with their names and numbers at their
+    // limits.
+    const int lines = g_pNChatInfo->GetChannelChatCount();
+    Tap(kBattleChatButton);
+    Tap(chat_steps::kTypeArea);
+    Type("a line at the edges");
+    Tap(chat_steps::kSendButton);
+    RunUntilHeard([&] { return g_pNChatInfo->GetChannelChatCount() > lines; });
+    Look("colosseum_chat");
+    Tap(chat_steps::kCloseButton);
+    RunSeconds(0.5f);
+    Look("colosseum_chat_ticker");
 
     // The rival leaves and comes back, and its game reports each of its packets and datagrams six times, so that each
     // field meets each value: its hits on a monster, buffs, a death at the player's hand and a revive, its hero's
@@ -156,7 +171,6 @@ TEST_P(RaidAtTheEdges, ALobbyARoomAndABattleShowTheirNumbersSound) {
     Look("raid_room");
     // A line said in the room brings the other players' news to the battle's chat, with their names and numbers at
     // their limits.
-    enum BattleTag { kBattleChatButton = 168 };
     RunUntilHeard([] { return g_ChatTcp->IsLoggedIn(); });
     const int lines = g_pNChatInfo->GetChannelChatCount();
     Tap(kBattleChatButton);
