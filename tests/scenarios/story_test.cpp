@@ -137,9 +137,14 @@ protected:
             ASSERT_TRUE(RunUntil([] { return Dialogue() != nullptr; }, kPatience, caller));
             const int kind = Dialogue()->GetBtnType();
             if (kind == kWalkLeftStep || kind == kWalkRightStep) {
-                WaitForStep(kind, caller);
-                Screenshot(fmt::format("{}_step_{}", shots, kind));
-                RunSeconds(m_fReadsBeforeWalking);
+                if (m_bHoldsOnceHeHasReadTheArrow) {
+                    HoldOnceTheArrowIsRead(caller);
+                    Screenshot(fmt::format("{}_step_{}_as_read", shots, kind));
+                } else {
+                    WaitForStep(kind, caller);
+                    Screenshot(fmt::format("{}_step_{}", shots, kind));
+                    RunSeconds(m_fReadsBeforeWalking);
+                }
                 const float from = g_pNCharMgr->getMainPlayer()->getPositionX();
                 const int finger = kind == kWalkLeftStep ? m_nTurningFinger : 0;
                 const engine::Vec2 at =
@@ -176,6 +181,17 @@ protected:
         }
     }
 
+    // The player reads a step's words as they are typed, at the dialogue's pace of a letter every 0.08 s, and holds
+    // the arrow half a second after the word "arrow" has come up.
+    void HoldOnceTheArrowIsRead(Caller caller) {
+        constexpr float kSecondsPerLetter = 0.08f;
+        constexpr float kReacts = 0.5f;
+        const std::string words = TextOf({Dialogue(), kTalkText}, caller);
+        const size_t arrow = words.find("arrow");
+        ASSERT_NE(arrow, std::string::npos) << words;
+        RunSeconds(static_cast<float>(arrow + std::string_view("arrow").size()) * kSecondsPerLetter + kReacts);
+    }
+
     static bool IsVisible(const engine::Node* node) { return node && node->isVisible(); }
 
     // A new player whose first lesson ended without the city being won opens the world map, where the lesson on the
@@ -203,6 +219,8 @@ protected:
     bool m_bLiftsOnceTheNextStepIsShown = false;
     // The id of the finger that holds the left arrow; the right arrow's is 0.
     int m_nTurningFinger = 0;
+    // Whether he holds a walking step's arrow as soon as he has read that word, whether or not the rest is typed.
+    bool m_bHoldsOnceHeHasReadTheArrow = false;
     static constexpr int kMostLessonEntries = 20;
 
     bool ServerKnows(int tutorial) {
@@ -855,6 +873,20 @@ TEST_P(TurnInTheLesson, TheFirstHoldOfTheLeftArrowWalksTheHeroBack) {
 
 INSTANTIATE_TEST_SUITE_P(, TurnInTheLesson, testing::ValuesIn(kTurns),
                          [](const testing::TestParamInfo<Turn>& info) { return info.param.name; });
+
+// A player who reads each walking step's words as they come up holds its arrow once he has read what to hold, before
+// the rest has been typed: the first hold walks the hero, on and back, at every shape.
+class WalkAsItIsRead : public LessonFight, public testing::WithParamInterface<Shape> {};
+
+TEST_P(WalkAsItIsRead, TheFirstHoldOfEachArrowWalksTheHero) {
+    m_bHoldsOnceHeHasReadTheArrow = true;
+    ASSERT_NO_FATAL_FAILURE(
+        FollowTheLessonIntoTheFight(GetParam().size, fmt::format("walk_as_read_{}", GetParam().name), false));
+    EXPECT_TRUE(m_bShownHowToTurn);
+}
+
+INSTANTIATE_TEST_SUITE_P(, WalkAsItIsRead, testing::ValuesIn(kAllShapes),
+                         [](const testing::TestParamInfo<Shape>& info) { return info.param.name; });
 
 // Scripts of the test's own, written as the game reads them, in a folder that is searched first.
 class StoryFiles : public Story {
