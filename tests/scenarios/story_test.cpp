@@ -777,6 +777,13 @@ class LessonShapes : public LessonFight, public testing::WithParamInterface<Shap
 TEST_P(LessonShapes, EachStepsMessageLeavesItsTargetInSight) {
     ASSERT_NO_FATAL_FAILURE(FollowTheLessonIntoTheFight(GetParam().size, "lesson_shapes", true));
     Screenshot(fmt::format("lesson_shapes_{}_last_talk", GetParam().name));
+    // The guide who sends the hero off stands beside him, not on him. Her figure, drawn at twice its size, reaches
+    // about this far to each side of the spot where she stands.
+    constexpr float kGuideHalfWidth = 100;
+    const float guide = WidgetOf({Dialogue(), kFirstSpeaker})->getWorldPosition().x;
+    const engine::Rect hero = g_pNCharMgr->getMainPlayer()->getWorldBoundingBox();
+    EXPECT_TRUE(guide + kGuideHalfWidth < hero.minX() || guide - kGuideHalfWidth > hero.maxX())
+        << "the guide at " << guide << " stands on the hero at " << hero.minX() << ".." << hero.maxX();
     g_pNScript->StopScript();
     RunUntilIdle();
 }
