@@ -59,7 +59,7 @@ enum DialogueTag {
     kUiButton = 29,
     kChoiceButton = 34
 };
-enum BattleTag { kLeftButton = 246, kRightButton = 247, kAttackButton = 249, kAutoButton = 298 };
+enum BattleTag { kHeroPanel = 2, kLeftButton = 246, kRightButton = 247, kAttackButton = 249, kAutoButton = 298 };
 // The lesson's steps that frame a button of the battle.
 enum BattleStep { kContinueStep = 0, kWalkLeftStep = 19, kWalkRightStep = 20, kStrikeStep = 21 };
 enum ResultTag { kLobbyButton = 129 };
@@ -136,6 +136,15 @@ protected:
             ASSERT_LT(shown, kMostLessonEntries) << caller.file_name() << ":" << caller.line();
             ASSERT_TRUE(RunUntil([] { return Dialogue() != nullptr; }, kPatience, caller));
             const int kind = Dialogue()->GetBtnType();
+            if (kind == kWalkLeftStep || kind == kWalkRightStep || kind == kStrikeStep) {
+                // The hero's health and mana stay in sight above the lesson's words.
+                const engine::Rect bars =
+                    WidgetOf({g_pNStage->GetUiGameBattle(), kHeroPanel}, caller)->getWorldBoundingBox();
+                const engine::Rect message = WidgetOf({Dialogue(), kMessagePane}, caller)->getWorldBoundingBox();
+                EXPECT_FALSE(message.intersects(bars))
+                    << "the message of step " << kind << " covers the hero's bars, at " << caller.file_name() << ":"
+                    << caller.line();
+            }
             if (kind == kWalkLeftStep || kind == kWalkRightStep) {
                 if (m_bHoldsOnceHeHasReadTheArrow) {
                     HoldOnceTheArrowIsRead(caller);
