@@ -264,8 +264,10 @@ TEST_F(Story, ANewPlayerIsLedIntoTheFirstBattleWinsItAndIsNotLedThereAgain) {
               engine::Director::instance().getVisibleSize().height - kTopBarHeight);
     Tap(Map()->GetCityUiBtn(kFirstCity));
     WaitForStep(4);
+    Screenshot("story_battle_button");
     Tap(Map()->GetReadyBatteBtn());
     WaitForStep(5);
+    Screenshot("story_party");
     Tap(g_pNPopUpMgr->GetPopUp<NUiGamePopUpReady>()->GetHeroUiBtn(kFirstHero));
     WaitForStep(6);
     Screenshot("story_go");
@@ -326,6 +328,12 @@ TEST_F(Story, ANewPlayerIsLedIntoTheFirstBattleWinsItAndIsNotLedThereAgain) {
     WaitForStep(54);
     Screenshot("story_bag");
     NUiGameInven* inven = screens::Switchboard().getUiGameInven();
+    // Strong gear is spoken of while what the hero wears stays in sight.
+    const engine::Rect message = WidgetOf({Dialogue(), kMessagePane})->getWorldBoundingBox();
+    for (const EquipSlot slot : {EquipSlot::Weapon, EquipSlot::Armor}) {
+        EXPECT_FALSE(message.intersects(inven->GetEquipItemBtn(static_cast<int>(slot))->getWorldBoundingBox()))
+            << "the message covers equip slot " << static_cast<int>(slot);
+    }
     Tap(inven->GetItemUiBtnID(kWornSword));
     WaitForStep(55);
     Screenshot("story_bag_equip");
