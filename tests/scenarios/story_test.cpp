@@ -271,6 +271,12 @@ TEST_F(Story, ANewPlayerIsLedIntoTheFirstBattleWinsItAndIsNotLedThereAgain) {
     Tap(g_pNPopUpMgr->GetPopUp<NUiGamePopUpReady>()->GetHeroUiBtn(kFirstHero));
     WaitForStep(6);
     Screenshot("story_go");
+    // "Aldric is in" is said with his card in sight.
+    EXPECT_FALSE(
+        WidgetOf({Dialogue(), kMessagePane})
+            ->getWorldBoundingBox()
+            .intersects(g_pNPopUpMgr->GetPopUp<NUiGamePopUpReady>()->GetHeroUiBtn(kFirstHero)->getWorldBoundingBox()))
+        << "the message covers the chosen hero's card";
     const std::string goAlone = TextOf({Dialogue(), kTalkText});
     Tap(g_pNPopUpMgr->GetPopUp<NUiGamePopUpReady>()->getUiBtnGoBattle());
     // The question about the small party is the player's own to answer while the lesson waits.
