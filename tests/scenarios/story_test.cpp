@@ -10,6 +10,8 @@
 #include <limits>
 #include <string_view>
 
+#include "battle/effects/NEffectMgr.h"
+#include "battle/effects/NObject_Effect.h"
 #include "battle/objects/NObject_Character.h"
 #include "battle/stage/NCharMgr.h"
 #include "battle/stage/NStage.h"
@@ -38,6 +40,7 @@
 #include "ui/screens/inventory/NUiGameInven.h"
 #include "ui/screens/single/NUiGameSingleMode.h"
 #include "ui/toolkit/NUiGamePopUpMgr.h"
+#include "ui/toolkit/animation/NVrAniAction.h"
 #include "ui/toolkit/widgets/NUiButton.h"
 #include "ui/toolkit/widgets/NUiClipPane.h"
 #include "ui/toolkit/widgets/NUiScrollView.h"
@@ -152,6 +155,7 @@ protected:
                 } else {
                     WaitForStep(kind, caller);
                     Screenshot(fmt::format("{}_step_{}", shots, kind));
+                    ExpectTheMarkOnTheGround(caller);
                     RunSeconds(m_fReadsBeforeWalking);
                 }
                 const float from = g_pNCharMgr->getMainPlayer()->getPositionX();
@@ -199,6 +203,20 @@ protected:
         const size_t arrow = words.find("arrow");
         ASSERT_NE(arrow, std::string::npos) << words;
         RunSeconds(static_cast<float>(arrow + std::string_view("arrow").size()) * kSecondsPerLetter + kReacts);
+    }
+
+    // The mark of where to walk to points at the ground there, below the hero's middle, not into the sky.
+    static void ExpectTheMarkOnTheGround(Caller caller) {
+        const auto effects = g_pNEffectMgr->GetEffects();
+        const auto mark = std::ranges::find_if(effects, [](const NObject_Effect* effect) {
+            return effect->GetEffectType() == EffectType::Pointer && effect->GetAniVrAction();
+        });
+        ASSERT_NE(mark, effects.end()) << caller.file_name() << ":" << caller.line();
+        const engine::Rect drawn = (*mark)->GetAniVrAction()->GetContentSize();
+        const engine::Rect hero = g_pNCharMgr->getMainPlayer()->getWorldBoundingBox();
+        EXPECT_LT(drawn.minY(), hero.midY())
+            << "the mark at " << drawn.minY() << ".." << drawn.maxY() << " floats above the hero at " << hero.minY()
+            << ".." << hero.maxY() << ", at " << caller.file_name() << ":" << caller.line();
     }
 
     static bool IsVisible(const engine::Node* node) { return node && node->isVisible(); }
