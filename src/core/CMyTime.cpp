@@ -1,6 +1,7 @@
 #include "core/CMyTime.h"
 
 #include <cstdio>
+#include <limits>
 #include <optional>
 
 #include "core/Clock.h"
@@ -83,7 +84,10 @@ CMyTime::CMyTime(int year, int month, int day, int hour, int minute, int second,
 
 int CMyTime::GetField(int std::tm::*field, int offset) const {
     std::tm local;
-    return GetLocalTm(&local) ? local.*field + offset : -1;
+    if (!GetLocalTm(&local)) return -1;
+    // The calendar's own field holds a year 1900 short of the full one, which an int may not hold.
+    const std::int64_t value = std::int64_t{local.*field} + offset;
+    return value <= std::numeric_limits<int>::max() ? static_cast<int>(value) : -1;
 }
 
 int CMyTime::GetYear() const {

@@ -27,6 +27,12 @@ TEST_F(Time, NowIsTheClockSourceInLocalTime) {
     std::tm utc;
     EXPECT_EQ(now.GetGmtTm(&utc)->tm_hour, 8);
     EXPECT_EQ(CMyTime(std::numeric_limits<std::time_t>::max()).GetYear(), -1);
+    // The calendar's fields still hold the last hours of the year 2^31 - 1 + 1900, whose full number no int holds.
+    std::tm last{.tm_sec = 59, .tm_min = 59, .tm_hour = 21, .tm_mday = 31, .tm_mon = 11};
+    last.tm_year = std::numeric_limits<int>::max();
+    const CMyTime farthest(timegm(&last));
+    EXPECT_EQ(farthest.GetYear(), -1);
+    EXPECT_EQ(farthest.GetMonth(), 12);
 }
 
 TEST_F(Time, TickDifferencesSurviveTheWrap) {
