@@ -89,6 +89,14 @@ std::string TextOf(std::span<const TextRun> runs, int value) {
     return run ? GameText(run->firstText + value - run->first) : std::string();
 }
 
+// The digits with "," before every third from the right.
+std::string Grouped(std::uint64_t magnitude) {
+    constexpr int kGroupSize = 3;
+    std::string text = std::to_string(magnitude);
+    for (int at = SizeOf(text) - kGroupSize; at > 0; at -= kGroupSize) text.insert(at, ",");
+    return text;
+}
+
 std::string WithUnit(std::int64_t amount, int unitText) {
     return FormatText("%d%s", amount, GameText(unitText));
 }
@@ -161,15 +169,14 @@ std::string NHelper::GetLevelText(int level) {
 }
 
 std::string NHelper::GetCommaString(int value, bool withUnit) {
-    constexpr int kGroupSize = 3;
-    std::string text = std::to_string(std::llabs(value));
-    for (int at = SizeOf(text) - kGroupSize; at > 0; at -= kGroupSize) text.insert(at, ",");
+    std::string text = Grouped(std::llabs(value));
     if (withUnit) text += GameText(kCountUnit);
     return value < 0 ? "-" + text : text;
 }
 
+// A price is never below 0, and the whole of an unsigned one is shown.
 std::string NHelper::GetCommaStringShop(unsigned price) {
-    return "\\" + GetCommaString(static_cast<int>(price));
+    return "\\" + Grouped(price);
 }
 
 std::string NHelper::GetCommaStringShopByTblShop(const TblShop* product) {

@@ -55,7 +55,7 @@ TblShop ReadProduct(const JsonView& element) {
         .bonus = element.Int("nBonus"),
         .firstBonus = element.Int("nFirstBonus"),
         .priceType = Byte<PriceType>(element, "ePriceType"),
-        .storePrice = element.Int("nPriceAND"),
+        .storePrice = element.Count("nPriceAND"),
         .storeProductId = element.Text("szProductIDAND"),
         .resId = element.Int("nResID"),
         .itemId = element.Int("ItemID"),
@@ -74,7 +74,7 @@ TblPackage ReadPackage(const JsonView& element) {
         .name = element.Text("szName"),
         .aniIndex = element.Int("nAniIdx"),
         .vipLevel = element.Int("nVip"),
-        .storePrice = element.Int("nPriceAND"),
+        .storePrice = element.Count("nPriceAND"),
         .storeProductId = element.Text("szProductIDAND"),
         .price = element.Count("nPrice"),
     };

@@ -25,6 +25,7 @@ struct TblShop {
     int bonus = 0;
     int firstBonus = 0;
     PriceType priceType = PriceType::Gold;
+    // What the payment builds show as the price; never below 0.
     int storePrice = 0;
     std::string storeProductId;
     int resId = 0;
@@ -56,6 +57,7 @@ struct TblPackage {
     int aniIndex = 0;
     int vipLevel = 0;
     std::array<Content, 7> contents{};
+    // What the payment builds show as the price; never below 0.
     int storePrice = 0;
     std::string storeProductId;
     // The app store's own price text. The web server does not send it.

@@ -57,6 +57,7 @@ TEST_F(Texts, TimesNumbersAndStats) {
         {NHelper::GetCommaString(-123456), "-123,456"},
         {NHelper::GetCommaString(INT_MIN), "-2,147,483,648"},
         {NHelper::GetCommaStringShop(1200), "\\1,200"},
+        {NHelper::GetCommaStringShop(UINT_MAX), "\\4,294,967,295"},
         {NHelper::GetStatusValeString(7, StatType::HpRegen), "7(4s)"},
         {NHelper::GetStatusValeString(7, StatType::SpOnDodge), ""},
         {NHelper::GetStatusEnValeString(StatType::Critical, 5, 2, false), "12.0%+1.5%"},

@@ -1,8 +1,10 @@
 // Numbers of the server at an int's limits, where a reply's count joins a held one or a gain is told from two totals.
 #include <climits>
 #include <functional>
+#include <utility>
 
 #include "battle/stage/NStage.h"
+#include "core/BuildSettings.h"
 #include "core/Countdown.h"
 #include "core/NHelper.h"
 #include "core/NIndicator.h"
@@ -688,6 +690,22 @@ TEST_F(Limits, APriceAmountOrCountdownThatTheServerSendsBelow0IsNone) {
 // A count, level, experience, gain, tax or percent that the replies of the draws, events, single mode, sweeps, heroes,
 // items, cities and the treasure hunt send below 0 is none, one row a place where it enters; a sum of percents stops
 // at an int's limit.
+// The payment builds show the store's price as a number: one that the server sends below 0 is none.
+TEST_F(Limits, AStorePriceThatTheServerSendsBelow0ShowsAsNone) {
+    constexpr int kPaymentMarket = 4;
+    const int market = std::exchange(EditBuildSettings().market, kPaymentMarket);
+    for (const int price : {-1, INT_MIN}) {
+        Receive(Id::GetShopList, JsonBuilder().Append("LIST", {{"nID", 3}, {"nPriceAND", price}}));
+        EXPECT_EQ(NHelper::GetCommaStringShopByTblShop(g_pNTblShop->GetRecord(3)), "\\0") << price;
+        Receive(Id::GetPackageList, JsonBuilder().Append("LIST", {{"nID", kPackage}, {"nPriceAND", price}}));
+        EXPECT_EQ(NHelper::GetCommaStringShopByTblPackage(g_pNTblPackage->GetRecord(kPackage)), "\\0") << price;
+        Receive(Id::GetDayPackageList, {{"Result", 1}, {"nID", 1}, {"nPriceAND", price}});
+        TakePopUps();
+        EXPECT_EQ(NHelper::GetCommaStringShopByDayPackage(&me.m_DayPackageInfo), "\\0") << price;
+    }
+    EditBuildSettings().market = market;
+}
+
 TEST_F(Limits, ACountLevelTaxOrPercentOfTheDrawsCitiesAndHeroesBelow0IsNone) {
     enum { kCity = 1, kKnight = 1, kNewDay = 1000, kTaxCollected = 266 };
     const auto city = [this] { return me.GetCityInfo(kCity); };

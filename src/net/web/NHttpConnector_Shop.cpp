@@ -111,7 +111,7 @@ stDayPackageInfo ReadDayPackage(const JsonView& reply) {
                              .nID = reply.Int("nID"),
                              .nWeek = reply.Int("nWeek"),
                              .nPriceType = reply.Int("ePriceType"),
-                             .nStorePrice = reply.Int("nPriceAND"),
+                             .nStorePrice = reply.Count("nPriceAND"),
                              .strName = reply.Text("szName"),
                              .strProductID = reply.Text("szProductIDAND"),
                              .nPrice = reply.Int("nPrice")};

@@ -45,7 +45,7 @@ struct stDayPackageInfo {
     std::array<stDayPackageReward, 2> Reward{};
     int nWeek = 0;  // the weekday
     int nPriceType = 0;
-    int nStorePrice = 0;
+    int nStorePrice = 0;  // shown by the payment builds; never below 0
     std::string strName;
     std::string strProductID;
     std::string strPriceText;  // as the store formats it; empty until known
