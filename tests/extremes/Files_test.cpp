@@ -1,7 +1,7 @@
-// The resource files at the edges: each sample file of a format with each of its number fields (ids, tags, counts,
-// sizes, and the floats where the format has them) set in turn to the largest and smallest value of its width, -1
-// and 0, and a float to 2^31, 1e30 and NaN. Each is loaded and shown as the fuzzing table's row for the format
-// does it. A case fails on a sanitizer report, a crash, or a block or a sum of memory that no file may make the
+// The resource files and the settings at the edges: each sample file of a format with each of its number fields (ids,
+// tags, counts, sizes, and the floats where the format has them) set in turn to the largest and smallest value of its
+// width, -1 and 0, and a float to 2^31, 1e30 and NaN. Each is loaded and shown as the fuzzing table's row for the
+// format does it. A case fails on a sanitizer report, a crash, or a block or a sum of memory that no file may make the
 // game ask for, which is also how work without bound shows.
 #include <dlfcn.h>
 #include <fmt/format.h>
@@ -104,6 +104,8 @@ struct SampleFile {
 
 std::vector<SampleFile> Samples(std::string_view extension) {
     std::vector<SampleFile> files;
+    // The settings file is the one that the game itself saves, with an account and a cave's party in it.
+    if (extension == ".cfg") return {{"GameConfig.cfg", fuzz::SettingsSeeds().front(), {}}};
     if (extension == ".tbl") {
         const std::vector<ChartFile> charts = AllCharts();
         for (std::size_t index = 0; index < charts.size(); ++index) {
@@ -222,6 +224,7 @@ std::vector<Format> Formats() {
                              {"spar", ".spar"},
                              {"sgpar", ".sgpar"},
                              {"nmap", ".nmap"},
+                             {"settings", ".cfg"},
                              {"nzone", ".nzone", 0, 3},
                              {"nzone", ".nzone", 1, 3},
                              {"nzone", ".nzone", 2, 3},

@@ -427,6 +427,35 @@ void WalkZones(Walk& w) {
     }
 }
 
+// ---- "GameConfig.cfg", the settings: each format version reads the fields that it had ----
+
+void WalkSettings(Walk& w) {
+    const std::int64_t version = w.I16("settings.version");
+    // The account id and the password, texts of 64 bytes each; three switches.
+    w.Skip(2 * 64);
+    w.Byte(), w.Byte(), w.Byte();
+    w.I32("settings.resourceVersion");
+    w.Byte();
+    if (version > 1) w.I32("settings.lastBattleCity");
+    if (version > 2) {
+        w.Byte();
+        for (int slot = 0; slot < 4; ++slot) w.I32("settings.worldParty");
+    }
+    if (version > 3) w.I32("settings.language");
+    if (version > 4) {
+        for (std::int64_t party = w.Records(w.I32("settings.caveCount"), 20); party > 0; --party) {
+            w.I32("cave.id");
+            for (int slot = 0; slot < 4; ++slot) w.I32("cave.hero");
+        }
+    }
+    w.I32("settings.region");
+    w.Byte(), w.Byte();
+    if (version > 5) {
+        w.I32("settings.autoPotionHp");
+        w.I32("settings.autoPotionSp");
+    }
+}
+
 // ---- ".tbl", plain: the head, and the cells of the first two rows ----
 
 constexpr int kColumnWidths[] = {0, 1, 1, 2, 2, 4, 4, 4, 4, 8, 8, -1, 4, 1, 1, 2, 2, 4, 4, 4};
@@ -504,9 +533,9 @@ std::vector<FileField> ProtectedChartFields(Input file) {
 
 const std::map<std::string_view, std::function<void(Walk&)>>& Walks() {
     static const std::map<std::string_view, std::function<void(Walk&)>> walks = {
-        {".ngui", WalkLayout},  {".nspr", WalkSheet},    {".nani", WalkAnimation},
-        {".nact", WalkActions}, {".spar", WalkParticle}, {".sgpar", WalkParticleGroup},
-        {".nmap", WalkMap},     {".nzone", WalkZones},   {".tbl", WalkChart},
+        {".ngui", WalkLayout},   {".nspr", WalkSheet},          {".nani", WalkAnimation}, {".nact", WalkActions},
+        {".spar", WalkParticle}, {".sgpar", WalkParticleGroup}, {".nmap", WalkMap},       {".nzone", WalkZones},
+        {".tbl", WalkChart},     {".cfg", WalkSettings},
     };
     return walks;
 }

@@ -24,7 +24,8 @@ struct FileField {
 };
 
 // The fields of a file of that extension (".ngui", ".nspr", ".nani", ".nact", ".spar", ".sgpar", ".nmap",
-// ".nzone", ".tbl"), in file order, as far as the file can be followed. Flags and colour bytes are left out.
+// ".nzone", ".tbl", and ".cfg" for the settings file), in file order, as far as the file can be followed. Flags and
+// colour bytes are left out.
 std::vector<FileField> NumberFields(std::string_view extension, Input file);
 
 // The values that each field meets: for integers the largest and smallest of its width, -1 and 0; for floats also

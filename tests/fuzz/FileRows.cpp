@@ -32,11 +32,13 @@
 #include "tests/fuzz/Rows.h"
 #include "tests/support/Paths.h"
 #include "tests/support/Zip.h"
+#include "ui/popups/battle/NUiGamePopUpReady.h"
 #include "ui/popups/script/NScript.h"
 #include "ui/screens/codex/NUiGameBook.h"
 #include "ui/screens/week/NUiGameWeekBattle.h"
 #include "ui/toolkit/NLabel.h"
 #include "ui/toolkit/NUiGame.h"
+#include "ui/toolkit/NUiGamePopUpMgr.h"
 #include "ui/toolkit/animation/NParticleMgr.h"
 #include "ui/toolkit/animation/NVrAniAction.h"
 #include "ui/toolkit/animation/NZtAniAction.h"
@@ -452,19 +454,61 @@ std::vector<Bytes> SettingsSeeds() {
     g_pNMyInfo->AddCaveInfo({.nID = 5, .nHID = {12, 13, 11, 14}});
     config.SaveCaveParty(5);
     std::ifstream in(engine::FileUtils::instance().cachePath() + "GameConfig.cfg", std::ios::binary);
-    return {Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>())};
+    const Bytes saved{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::vector<Bytes> seeds{saved};
+    std::ranges::move(EdgeVariants(".cfg", seeds, 1), std::back_inserter(seeds));
+    return seeds;
 }
 
+namespace {
+
+void WriteSettings(Input bytes) {
+    std::ofstream(engine::FileUtils::instance().cachePath() + "GameConfig.cfg", std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::ssize(bytes));
+}
+
+Bytes ReadSettings() {
+    std::ifstream in(engine::FileUtils::instance().cachePath() + "GameConfig.cfg", std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// What reads the settings once they are loaded: the settings popup with its region, languages and potion bars, the
+// battle preparation with the remembered party, and a battle in which the main player drinks by the thresholds.
+void ShowSettings() {
+    g_pNPopUpMgr->AddPopUp(ePOPUP_TYPE::Option);
+    RunFrames(kFramesEach);
+    Tidy();
+    if (auto* ready = g_pNPopUpMgr->AddPopUp<NUiGamePopUpReady>())
+        ready->SetReadyType(NUiGamePopUpReady::eREADY_TYPE::World);
+    RunFrames(kFramesEach);
+    Tidy();
+    EnterBattle(eGAME_MODE::World);
+    if (NObject_Character* foe = g_pNCharMgr->CreateMonster(1, {560, 230}, 230, 0)) g_pNMapMgr->AddGameObject(foe);
+    for (NObject_Character* character : g_pNCharMgr->GetCharList()) character->SetAiMode(true);
+    RunField(8 * kFramesEach);
+    LeaveBattle();
+}
+
+}  // namespace
+
 void RunSettings(Input input) {
-    const std::string path = engine::FileUtils::instance().cachePath() + "GameConfig.cfg";
-    std::ofstream(path, std::ios::binary | std::ios::trunc)
-        .write(reinterpret_cast<const char*>(input.data()), std::ssize(input));
+    static const Bytes before = ReadSettings();
+    WriteSettings(input);
     NGameConfig config;
     config.Init();
-    config.SetAutoPotionHp(config.GetAutoPotionHp() + 1);
+    // Any change is saved whole and found again as it was saved.
+    config.SetAutoPotionHp(config.GetAutoPotionHp() == 1 ? 2 : 1);
     config.SaveConfig();
     NGameConfig again;
     if (!again.LoadConfig() || again.GetAutoPotionHp() != config.GetAutoPotionHp()) std::abort();
+
+    WriteSettings(input);
+    g_pNGameConfig->LoadConfig();
+    ShowSettings();
+    // The next input starts from the device's own settings.
+    WriteSettings(before);
+    g_pNGameConfig->LoadConfig();
+    g_pNGameConfig->SetLanguage(eLANGUAGE_TYPE::English, true);
 }
 
 // ---- Patch archives: unpacked where the patcher unpacks, and nothing may land anywhere else ----
