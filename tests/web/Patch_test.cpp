@@ -1,3 +1,6 @@
+#include <fmt/format.h>
+
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -139,6 +142,26 @@ TEST_F(Patch, AListThatIsLostMissingOrUnsafeIsAskedForAgain) {
     Retry();
     EXPECT_THAT(Web().Downloads(), IsEmpty());
     EXPECT_EQ(SavedVersion(), 2'000'000'000);
+}
+
+// The settings and the list may name any version: from the lowest to the highest, only the versions with archives are
+// fetched, in order, and each run of versions without any is installed at once.
+TEST_F(Patch, VersionsAtTheirLimitsAreInstalledInOrder) {
+    g_pNGameConfig->SetResVersion(INT_MIN);
+    g_pNGameConfig->SaveConfig();
+    for (const int version : {INT_MAX, 0, -1, 7}) {
+        Web().PublishPatch(version, fmt::format("v{}.zip", version), Zip({{fmt::format("v{}.txt", version), "x"}}));
+    }
+    Start(INT_MAX);
+    EXPECT_THAT(TakePopUps(), IsEmpty());
+    EXPECT_THAT(
+        Web().Downloads(),
+        ElementsAre("/patch/ZEPO_AND_REAL/patch_-1/v-1.zip", "/patch/ZEPO_AND_REAL/patch_0/v0.zip",
+                    "/patch/ZEPO_AND_REAL/patch_7/v7.zip", "/patch/ZEPO_AND_REAL/patch_2147483647/v2147483647.zip"));
+    EXPECT_EQ(SavedVersion(), INT_MAX);
+    EXPECT_EQ(g_pNPatch->GetFilesDone(), 4);
+    EXPECT_EQ(g_pNPatch->GetFilesTotal(), 4);
+    EXPECT_TRUE(fs::exists(m_Resources / "v2147483647.txt"));
 }
 
 TEST(PatchNames, OnlyThoseThatStayInTheirFolderAreAccepted) {
