@@ -1,4 +1,5 @@
 // The chat popup by touch, and two players in two processes who talk through the chat server of the first.
+#include "data/WorldTables.h"
 #include "tests/scenarios/ChatSteps.h"
 
 namespace {
@@ -79,16 +80,25 @@ TEST_F(Chat, ALongLineBeingTypedStaysReadable) {
     EXPECT_LE(shown->GetTextBoundingBoxWorld().maxX(), WidgetOf(kTypeArea)->getWorldBoundingBox().maxX());
 }
 
-// The newest line stands in the bottom row: first another player's without an avatar, then the system's.
-TEST_F(Chat, ASystemLineShowsItsPortraitInARowThatShowedAPlayerWithoutOne) {
+// The newest line stands in the bottom row: first another player's without an avatar, then the system's, which
+// carries no nation and so shows the game's banner, no country's flag.
+TEST_F(Chat, ASystemLineShowsItsPortraitAndNoCountrysFlagInARowThatShowedAPlayer) {
+    enum RowTag { kFlag = 18 };
+    enum { kJapan = 2 };
     LogIn();
     ASSERT_TRUE(OpenChat());
-    g_pNChatInfo->AddChat({.eType = ChatType::Normal, .strName = "Bob", .strMsg = "hi", .nUID = 99999, .nLevel = 7});
+    g_pNChatInfo->AddChat(
+        {.eType = ChatType::Normal, .strName = "Bob", .strMsg = "hi", .nNation = kJapan, .nUID = 99999, .nLevel = 7});
     ASSERT_FALSE(IsShown(kPortrait));
+    EXPECT_EQ(WidgetOf(kFlag)->GetSprIdx(), kJapan);
 
     g_pNChatInfo->SetSelectChannel(g_pNChatInfo->GetSelectChannel() + 1);
     ASSERT_EQ(TextOf(kLevel), "SYS");
     EXPECT_TRUE(IsShown(kPortrait));
+    Screenshot("chat_system_line");
+    const int flag = WidgetOf(kFlag)->GetSprIdx();
+    EXPECT_EQ(g_pNTblFlag->GetRecord(flag), nullptr)
+        << "the system line shows the flag of " << g_pNTblFlag->GetRecord(flag)->countryName;
 }
 
 TEST_F(Chat, TheTabsSwitchBetweenChannelAndGuildAndTheRaidTabOnlyOpensInARaid) {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "core/NGameConfig.h"
 #include "core/enums/ePOPUP_TYPE.h"
@@ -13,7 +14,9 @@
 #include "tests/support/Scenario.h"
 #include "ui/lobby/NUiGameLobby.h"
 #include "ui/popups/script/NScript.h"
+#include "ui/popups/script/NUiGamePopUpScript.h"
 #include "ui/toolkit/NUiGamePopUpMgr.h"
+#include "ui/toolkit/heroes/FigureFit.h"
 #include "ui/toolkit/widgets/NUiScrollView.h"
 
 namespace {
@@ -47,27 +50,32 @@ protected:
     static NUiGameLobby* Hub() { return screens::LobbyHub(); }
     static Rect BoxOf(int tag) { return Hub()->GetFindTagUi(tag)->getWorldBoundingBox(); }
 
-    // The names of the buildings on the screen that one of the side buttons lies over, or that run off the screen's
-    // right edge, where the side buttons stand.
-    std::vector<std::string> CoveredNames() {
+    // From a building's name plate's left end to its right end.
+    static Rect PlateOf(int building) {
+        const Rect left = BoxOf(BuildingName(building) - 2);
+        const Rect right = BoxOf(BuildingName(building) - 1);
+        return {left.origin, {right.maxX() - left.minX(), left.size.height}};
+    }
+
+    // The names of the buildings on the screen that one of the side buttons or `over` lies over, or that an edge of
+    // the screen cuts.
+    std::vector<std::string> CoveredNames(std::optional<Rect> over = std::nullopt) {
         const float width = engine::Director::instance().getVisibleSize().width;
         std::vector<std::string> covered;
         for (int building = 0; building < kBuildings; ++building) {
             NUiPane* name = Hub()->GetFindTagUi(BuildingName(building));
             if (!name || !test::CanBeSeen(*name)) continue;
-            // From the plate's left end to its right end.
-            const Rect left = BoxOf(BuildingName(building) - 2);
-            const Rect right = BoxOf(BuildingName(building) - 1);
-            const Rect plate(left.origin, {right.maxX() - left.minX(), left.size.height});
+            const Rect plate = PlateOf(building);
             const bool underAButton =
                 std::ranges::any_of(kSideButtons, [&](int button) { return plate.intersects(BoxOf(button)); });
-            if (underAButton || plate.maxX() > width) covered.push_back(TextOf(name));
+            const bool cut = (plate.minX() < 0 && plate.maxX() > 0) || (plate.minX() < width && plate.maxX() > width);
+            if (underAButton || cut || (over && plate.intersects(*over))) covered.push_back(TextOf(name));
         }
         return covered;
     }
 };
 
-TEST_P(HubShapes, TheTownFillsTheScreenUnderTheBarAndTheSideButtonsCoverNoBuildingsName) {
+TEST_P(HubShapes, TheTownFillsTheScreenUnderTheBarAndNoBuildingsNameIsCutOrCovered) {
     LogIn(Preset::Veteran, GetParam().size);
     Screenshot(fmt::format("hub_{}", GetParam().name));
     const float height = engine::Director::instance().getVisibleSize().height;
@@ -107,6 +115,22 @@ TEST_P(HubShapes, ALongChatLineShowsItsSenderAndItsStartOnTheScreen) {
     }
 }
 
+// The guide who opens the first lesson stands in the town beside the buildings' names, not over one.
+TEST_P(HubShapes, TheFirstLessonsGuideStandsOverNoBuildingsName) {
+    enum ScriptTag { kFirstSpeaker = 13, kTalkButton = 25 };
+    m_bFirstStart = true;
+    LogIn(Preset::New, GetParam().size);
+    m_bFirstStart = false;
+    Back();
+    const auto dialogue = [] { return g_pNPopUpMgr->GetPopUp<NUiGamePopUpScript>(); };
+    ASSERT_TRUE(RunUntil([&] { return dialogue() && IsShown({dialogue(), kTalkButton}); }));
+    RunSeconds(1);
+    Screenshot(fmt::format("hub_{}_guide", GetParam().name));
+    const Rect guide = DrawnBox(*dialogue()->GetFindTagUi(kFirstSpeaker));
+    ASSERT_GT(guide.size.height, 100);
+    EXPECT_THAT(CoveredNames(guide), testing::IsEmpty());
+}
+
 TEST_P(HubShapes, ThePrologueFillsTheScreenAndItsSkipStandsInTheCorner) {
     m_bFirstStart = true;
     LogIn(Preset::New, GetParam().size);
@@ -136,7 +160,7 @@ protected:
 };
 
 TEST_F(Hub, AnEnglishPlayersFlagIsNotKoreasAndAPickedFlagOutlastsAChangeOfLanguage) {
-    enum Nation { kChina = 2, kUnitedStates = 11 };
+    enum Nation { kChina = 3, kUnitedStates = 12 };
     LogIn();
     EXPECT_EQ(HubFlag(), kUnitedStates);
 

@@ -47,8 +47,9 @@ stCharInfo MakeHero(const Realm& realm, int heroId, int level) {
 }
 
 int NationOf(eLANGUAGE_TYPE language) {
-    enum Flag { kKorea = 0, kJapan = 1, kChina = 2, kThailand = 3, kVietnam = 4, kIndonesia = 5, kGermany = 6 };
-    enum MoreFlags { kFrance = 7, kSpain = 8, kPortugal = 9, kUnitedStates = 11 };
+    // Flag 0 is the game's own banner, which its system lines show.
+    enum Flag { kKorea = 1, kJapan = 2, kChina = 3, kThailand = 4, kVietnam = 5, kIndonesia = 6, kGermany = 7 };
+    enum MoreFlags { kFrance = 8, kSpain = 9, kPortugal = 10, kUnitedStates = 12 };
     using Language = eLANGUAGE_TYPE;
     switch (language) {
         case Language::Korean: return kKorea;
