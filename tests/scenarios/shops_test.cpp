@@ -276,6 +276,34 @@ TEST_F(Shops, TooPoorForTenDrawsLeadsToTheShopAndBackToTheGacha) {
     EXPECT_TRUE(IsPopUpShown(PopUp::AskGoShop));
 }
 
+// The list fills its columns from top to bottom; the goods of a tab still read in rising amounts along its rows, as a
+// player reads them.
+TEST_F(Shops, TheGemsAndTheGoldReadInRisingAmountsAlongTheRows) {
+    OpenFromHub(LobbyScreen::Shop);
+    for (const int tab : {kGems, kGoldGoods}) {
+        Tap(ShopTab(tab));
+        std::vector<NUiPane*> names;
+        for (const int slot : {kFirstSlot, kSecondSlot}) {
+            for (NUiPane* name : test::ShownCopiesOf(*WidgetOf(InSlot(slot, kSlotName)))) names.push_back(name);
+        }
+        std::ranges::sort(names, {}, [](const NUiPane* name) {
+            const engine::Vec2 middle = test::MiddleOf(*name);
+            return std::pair(-std::round(middle.y), middle.x);
+        });
+        std::vector<std::string> read;
+        std::vector<int> amounts;
+        for (NUiPane* name : names) {
+            read.push_back(TextOf(name));
+            std::string digits;
+            std::ranges::copy_if(read.back(), std::back_inserter(digits), [](char c) { return std::isdigit(c); });
+            amounts.push_back(std::stoi(digits));
+        }
+        Screenshot(fmt::format("shop_reading_tab_{}", tab));
+        EXPECT_EQ(amounts.size(), 3u) << "tab " << tab;
+        EXPECT_TRUE(std::ranges::is_sorted(amounts)) << "tab " << tab << " reads " << testing::PrintToString(read);
+    }
+}
+
 TEST_F(Shops, AProductIsBoughtForGemsAndAStoreProductHasNoPurchase) {
     OpenFromHub(LobbyScreen::Shop);
     RunSeconds(0.5f);

@@ -34,14 +34,16 @@ struct Product {
     int firstBonus = 0;
 };
 
-// The game finds a tab's products by counting on from the first, so those of one type stay together.
+// The game finds a tab's products by counting on from the first, so those of one type stay together. It fills each
+// column of two from top to bottom, so the three of a tab come smallest, largest, middle: the top row then reads
+// smallest and middle, and the largest stands below the smallest.
 constexpr Product kProducts[] = {
     {1, "100 Gems", {Type::Cash, 100}, Store, 1'100, 1, 0, 100},
-    {2, "500 Gems", {Type::Cash, 500}, Store, 5'500, 2, 50, 500},
     {3, "1,000 Gems", {Type::Cash, 1'000}, Store, 11'000, 3, 150, 1'000},
+    {2, "500 Gems", {Type::Cash, 500}, Store, 5'500, 2, 50, 500},
     {11, "10,000 Gold", {Type::Gold, 10'000}, Cash, 50, 4},
-    {12, "50,000 Gold", {Type::Gold, 50'000}, Cash, 250, 5, 5'000},
     {13, "100,000 Gold", {Type::Gold, 100'000}, Cash, 500, 6, 15'000},
+    {12, "50,000 Gold", {Type::Gold, 50'000}, Cash, 250, 5, 5'000},
     {21, "Health Potions", {Type::Item, 10, item::kHealthPotion}, Gold, 1'000},
     {22, "Mana Potions", {Type::Item, 10, item::kManaPotion}, Gold, 1'000},
     {23, "EXP Potions", {Type::Item, 10, item::kExpPotion}, Cash, 20},
