@@ -112,7 +112,9 @@ enum VipTag {
     kVipPageTitle = 53,
     kVipRight = 63,
     kVipBuy = 31,
-    kVipCharge = 5
+    kVipCharge = 5,
+    kVipWorth = 41,
+    kVipWorthWord = 42,
 };
 
 constexpr int ShopTab(int tab) {
@@ -517,6 +519,12 @@ TEST_F(Shops, TheVipTabLeadsToTheVipLevelsAndBackToTheTabThatWasOpen) {
     EXPECT_EQ(TextOf(kVipGoalCaption), "Next level at");
     EXPECT_EQ(TextOf(kVipGoal), NHelper::GetCommaString(row.needExp, false));
     EXPECT_EQ(TextOf(kVipProgress), FormatText("%d/%d", g_pNMyInfo->m_nVipExp, row.needExp));
+    // The package's worth reads as one phrase, its figure just after the word.
+    const engine::Rect word = WidgetOf(kVipWorthWord)->getWorldBoundingBox();
+    const engine::Rect worth = WidgetOf<NUiText>(kVipWorth)->GetTextBoundingBoxWorld();
+    EXPECT_EQ(TextOf(kVipWorth), "600");
+    EXPECT_LT(worth.minX() - word.maxX(), 50);
+    EXPECT_NEAR(worth.midY(), word.midY(), 3);
 
     // The next level's package waits for that level.
     Tap(kVipRight);
