@@ -129,10 +129,20 @@ TEST_F(Hub, TheTownStartsOnTheWorldMapAndItsBackgroundLagsBehind) {
     EXPECT_NEAR(PlaceOf(kMiddleBackground).x, 0, 0.5);
     Screenshot("hub_wide");
 
-    // From wherever the town stands, the building ends up just inside the screen.
-    Drag(On(kTownView), {-20, 0});
+    // On a screen this wide the single-mode building stands inside it from the town's western end, and stays put.
+    const float inside = TheHub().GetSingleModeBtn()->getWorldBoundingBox().maxX();
+    ASSERT_LT(inside, 1400);
     TheHub().CheckSingleModeBtnPos();
-    EXPECT_NEAR(TheHub().GetSingleModeBtn()->getWorldBoundingBox().maxX(), 1400, 1);
+    EXPECT_NEAR(TheHub().GetSingleModeBtn()->getWorldBoundingBox().maxX(), inside, 0.5);
+}
+
+// On the phone it stands beyond the right edge at the western end, and the lesson's lookup brings it just inside.
+TEST_F(Hub, TheSingleModeLessonBringsItsBuildingJustInsideTheScreen) {
+    LogIn(Preset::Veteran);
+    for (int drag = 0; drag < 3; ++drag) Drag(On(kTownView), {300, 0});
+    ASSERT_GT(TheHub().GetSingleModeBtn()->getWorldBoundingBox().maxX(), kDesignSize.width);
+    TheHub().CheckSingleModeBtnPos();
+    EXPECT_NEAR(TheHub().GetSingleModeBtn()->getWorldBoundingBox().maxX(), kDesignSize.width, 1);
 }
 
 TEST_F(Hub, OverAScreenOnlyTheTopBarStaysAndItLeadsBack) {
