@@ -18,6 +18,7 @@
 #include "ui/toolkit/NUiGamePopUpMgr.h"
 #include "ui/toolkit/heroes/FigureFit.h"
 #include "ui/toolkit/widgets/NUiScrollView.h"
+#include "ui/toolkit/widgets/NUiText.h"
 
 namespace {
 
@@ -64,12 +65,15 @@ protected:
         std::vector<std::string> covered;
         for (int building = 0; building < kBuildings; ++building) {
             NUiPane* name = Hub()->GetFindTagUi(BuildingName(building));
-            if (!name || !test::CanBeSeen(*name)) continue;
+            if (!name || !name->isVisibleInTree()) continue;
+            // A plate of which the screen shows any part, also one whose name's middle lies beyond the edge.
             const Rect plate = PlateOf(building);
+            if (plate.maxX() <= 0 || plate.minX() >= width) continue;
             const bool underAButton =
                 std::ranges::any_of(kSideButtons, [&](int button) { return plate.intersects(BoxOf(button)); });
             const bool cut = (plate.minX() < 0 && plate.maxX() > 0) || (plate.minX() < width && plate.maxX() > width);
-            if (underAButton || cut || (over && plate.intersects(*over))) covered.push_back(TextOf(name));
+            if (underAButton || cut || (over && plate.intersects(*over)))
+                covered.push_back(static_cast<NUiText*>(name)->GetText());
         }
         return covered;
     }
