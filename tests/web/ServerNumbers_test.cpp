@@ -88,12 +88,19 @@ TEST_F(Limits, ACountOrGainFromTheServerStopsAtTheIntsLimit) {
                          "LIST", {{"HID", kHero}, {"HCount", INT_MAX - 1}, {"UserLevel", me.m_nUserLevel}}));
          },
          number(pieces), std::to_string(INT_MAX)},
+        // A gift takes nothing, whatever the server counts.
         {"the credits' gift against the gems held",
          [&] {
              me.m_nCash = 100;
              Receive(Id::CreditReward, {{"Result", 1}, {"Cash", INT_MIN}});
          },
-         message, GameText(kCreditGift, INT_MIN)},
+         message, GameText(kCreditGift, 0)},
+        {"the credits' gift counted below the gems held",
+         [&] {
+             me.m_nCash = 100;
+             Receive(Id::CreditReward, {{"Result", 1}, {"Cash", 0}});
+         },
+         message, GameText(kCreditGift, 0)},
         {"the credits' gift against gems held below 0",
          [&] {
              me.m_nCash = -1;

@@ -1,5 +1,7 @@
 // What the player is given for turning up: attendance, the running events, the log-in calendar, coupons and the gift
 // for reading the credits.
+#include <algorithm>
+
 #include "core/Format.h"
 #include "core/Saturate.h"
 #include "core/ToInt.h"
@@ -58,7 +60,8 @@ void AcceptCoupon() {
 
 void AcceptCreditGift(const JsonView& reply) {
     NMyInfo& me = *g_pNMyInfo;
-    const int gain = SaturatedInt(std::int64_t{reply.Int("Cash")} - me.m_nCash);
+    // A gift takes nothing: gems that the server counts below those held show no gain.
+    const int gain = std::max(0, SaturatedInt(std::int64_t{reply.Int("Cash")} - me.m_nCash));
     me.SetCash(reply.Int("Cash"));
     me.m_bCreditReward = false;
     if (auto* credits = g_pNPopUpMgr->GetPopUp<NUiGamePopUpCredit>()) credits->OnRecvGift();
