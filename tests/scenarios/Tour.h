@@ -34,6 +34,7 @@
 #include "ui/popups/pvp/NUiGamePopUpColloseumExit.h"
 #include "ui/popups/raid/NUiGamePopUpRaidResult.h"
 #include "ui/screens/inventory/NUiGameInven.h"
+#include "ui/screens/single/NUiGameSingleMode.h"
 #include "ui/toolkit/CommonPopUps.h"
 #include "ui/toolkit/NUiGamePopUpMgr.h"
 #include "ui/toolkit/PopUpTraits.h"
@@ -151,6 +152,16 @@ enum SingleTag { kChapterMission = 191, kStageStep = 15, kStageButton = 32, kCha
 constexpr int kShownChapterPage = 10'000;
 constexpr int kNextStage = 2;
 enum CaveTag { kCaveRow = 30, kCavePrice = 35, kCaveCancel = 55, kCaveExplore = 110 };
+enum EquipmentDrawTag { kEquipmentTab = 13, kWeaponDraw = 109, kNormalWing = 165 };
+enum CreditsTag { kCreditRoll = 4, kGiftButton = 7 };
+enum EventLoginTag { kClaimDay = 27, kEventDayStride = 18 };
+constexpr int kEventDays = 7;
+enum DayOfferTag { kCloseOffer = 8, kNotToday = 30 };
+enum CityTag { kTaxAllButton = 21, kGrowButton = 87 };
+enum SkillTag { kSkillsTab = 9, kAttributesTab = 615, kFirstAttributeLevelUp = 703 };
+enum HellGateTag { kHellDifficulty = 7, kHellReady = 47 };
+enum ChapterMissionTag { kPreviousChapter = 200, kMissionClaim = 33, kMissionRowStep = 10'000 };
+enum WornItemTag { kWornEnhance = 190 };
 enum RaidTag { kFindRoom = 64, kMakeRoom = 67 };
 enum City { kTaxedCity = 1 };
 enum BattleTag { kPause = 155, kResume = 330, kGiveUp = 333 };
@@ -680,10 +691,18 @@ public:
         OpenCityPanel();
         Tap(Map() ? Map()->GetReadyBatteBtn() : nullptr);
     }
-    // The first four heroes, whoever stood in the party.
+    // The first four heroes, whoever stood in the party. A cave remembers the party of its last search, and a touch
+    // on a hero who stands in it takes him out.
     void ChooseFourHeroes() {
         EmptyPartyDownTo(0);
-        for (const int heroId : {1, 2, 3, 4}) Tap(ReadyHero(heroId));
+        for (const int heroId : {1, 2, 3, 4}) {
+            if (!InCaveParty(heroId)) Tap(ReadyHero(heroId));
+        }
+    }
+    static bool InCaveParty(int heroId) {
+        const NUiGamePopUpReady* ready = g_pNPopUpMgr->GetPopUp<NUiGamePopUpReady>();
+        return ready && ready->GetReadyType() == NUiGamePopUpReady::eREADY_TYPE::Cave &&
+               ready->GetIsCaveTempMember(heroId);
     }
     void OpenAskAutoStage() {
         OpenReady();
@@ -787,7 +806,7 @@ public:
         OpenScreen(Screen::Cave);
         Tap(kCaveRow);
         ChooseFourHeroes();
-        Tap(kCaveExplore);
+        TapToAsk(kCaveExplore, enWEBProtocol::StartCave, "the cave's search");
         ReturnToHub("a cave");
     }
     void OpenCaveResult() {
@@ -856,6 +875,8 @@ public:
         if (!g_pNMyInfo->m_bDayPackagePopUp) {
             WithAccount([](server::Account& account) { account.dayOfferDue[0] = true; });
             LogInAgain();
+            // The lobby comes back on the screen that was left.
+            ReturnToHub("the log-in");
         }
         WinWorldBattle();
         Tap(kToWorldMap);
@@ -1062,6 +1083,159 @@ public:
         SpendInBackground(std::chrono::minutes(10));
     }
 
+    // ---- Asked by a touch that opens no question ----
+
+    // Among the requests sent since the last look.
+    bool WentOut(enWEBProtocol id) {
+        const std::vector<enWEBProtocol> sent = TakeRequests();
+        return std::ranges::find(sent, id) != sent.end();
+    }
+    // The touch must send the request, so that its reply meets the edges.
+    void TapToAsk(const test::Target& target, enWEBProtocol sends, const std::string& what) {
+        TakeRequests();
+        Tap(target);
+        RunUntilIdle();
+        EXPECT_TRUE(WentOut(sends)) << what << ": the touch sent no request " << static_cast<int>(sends);
+    }
+    void DrawEquipmentAndWings() {
+        OpenScreen(Screen::Gotcha);
+        Tap(kEquipmentTab);
+        TapToAsk(kWeaponDraw, enWEBProtocol::ItemGotcha, "the equipment draw");
+        Shoot("equipment_drawn");
+        DismissMessages();
+        Tap(kWingsTab);
+        TapToAsk(kNormalWing, enWEBProtocol::GotchaWing, "the wing draw");
+        Shoot("wing_drawn");
+        ReturnToHub("the draws");
+    }
+    // The gift waits at the end of the roll.
+    void TakeTheCreditsGift() {
+        constexpr int kMaxDrags = 6;
+        constexpr engine::Vec2 kRollUp{0, 300};
+        OpenCredit();
+        for (int drag = 0; drag < kMaxDrags && !IsShown(kGiftButton); ++drag) Drag(kCreditRoll, kRollUp);
+        TapToAsk(kGiftButton, enWEBProtocol::CreditReward, "the credits' gift");
+        Shoot("credits_gift_taken");
+        ReturnToHub("the credits");
+    }
+    // The first day that may be claimed.
+    void ClaimAnEventDay() {
+        OpenEventLogin();
+        const std::vector<stEventLoginInfo>& days = g_pNMyInfo->m_vecEventLoginInfo;
+        const auto claimable = std::ranges::find(days, EventLoginState::Claimable, &stEventLoginInfo::eState);
+        const int day = static_cast<int>(claimable - days.begin());
+        if (claimable == days.end() || day >= kEventDays) {
+            ADD_FAILURE() << "no day of the log-in event may be claimed";
+        } else {
+            TapToAsk(kClaimDay + day * kEventDayStride, enWEBProtocol::RecvEventLoginReward, "the event's day");
+            Shoot("event_day_claimed");
+        }
+        ReturnToHub("the log-in event");
+    }
+    // The offer that the shop shows, not to be shown again today.
+    void DeclineTheShopsOffer() {
+        if (!g_pNMyInfo->m_bDayPackagePopUp2) {
+            WithAccount([](server::Account& account) { account.dayOfferDue[1] = true; });
+            LogInAgain();
+            ReturnToHub("the log-in");
+        }
+        OpenScreen(Screen::Shop);
+        RunUntilIdle();
+        DeclineTheOffer(enWEBProtocol::NoDayPopup2);
+    }
+    // The offer that the way back from a battle shows.
+    void DeclineTheLobbysOffer() {
+        OpenDayPackage();
+        DeclineTheOffer(enWEBProtocol::NoDayPopup);
+    }
+    void DeclineTheOffer(enWEBProtocol sends) {
+        if (!IsPopUpShown(PopUp::DayPackage)) {
+            ADD_FAILURE() << "the day's offer did not open";
+        } else {
+            Tap(kNotToday);
+            TapToAsk(kCloseOffer, sends, "the offer's close");
+        }
+        ReturnToHub("the day's offer");
+    }
+    void CollectEveryCitysTax() {
+        OpenMap();
+        TapToAsk({Map(), kTaxAllButton}, enWEBProtocol::RecvTaxAll, "collecting every tax");
+        Shoot("every_tax_collected");
+        ReturnToHub("the taxes");
+    }
+    void GiveACityHearts() {
+        OpenCityPanel();
+        TapToAsk({Map(), kGrowButton}, enWEBProtocol::AddCityExp, "the city's hearts");
+        Shoot("city_grown");
+        ReturnToHub("the city");
+    }
+    void RaiseAnAttribute() {
+        OpenHeroes();
+        Tap(kSkillsTab);
+        Tap(kAttributesTab);
+        TapToAsk(kFirstAttributeLevelUp, enWEBProtocol::AttrLevelUp, "the attribute");
+        Shoot("attribute_raised");
+        ReturnToHub("the attributes");
+    }
+    // The fight that a start sent, won at once, until its result shows.
+    void WinTheFight(enWEBProtocol result, const std::string& what) {
+        RunUntilScene(eSCENE_TYPE::Battle);
+        RunUntil([] { return g_pNStage->GetIsBattleState() && !g_pNStage->IsGameOver(); });
+        TakeRequests();
+        g_pNStage->SetGameState(eGAME_STATE::AllEnemiesDead);
+        RunUntil([] { return IsPopUpShown(PopUp::Result) && g_pNIndicator->GetCount() == 0; });
+        EXPECT_TRUE(WentOut(result)) << what << ": the fight sent no result";
+        Shoot(what);
+    }
+    // The dragon sword worn by the hero, and crafted where it is.
+    void CraftAWornItem() {
+        OpenItems(kWeaponItemTab);
+        TapItem(kDragonSword, 7);
+        Tap(kApply);
+        SayYes(PopUp::AskEquipItem, enWEBProtocol::EquipItem, "wearing the sword");
+        Tap(kWeaponSlot);
+        Tap(kWornEnhance);
+        Tap(kApply);
+        TapToAsk(kCraft, enWEBProtocol::ItemCraftEquip, "the worn item's craft");
+        Shoot("worn_item_crafted");
+        ReturnToHub("the worn item's craft");
+    }
+    // A floor of the tower's hell, fought by four heroes.
+    void WinAHellFloor() {
+        OpenScreen(Screen::HellGate);
+        Tap(kHellDifficulty);
+        RunUntilIdle();
+        Tap(kHellReady);
+        ChooseFourHeroes();
+        TapToAsk(kGoBattle, enWEBProtocol::HellGateHellStart, "the hell floor's start");
+        WinTheFight(enWEBProtocol::HellGateHellResult, "hell_floor_won");
+        Tap(kToLobby);
+        BackInTheLobby();
+    }
+    // The chapter before the player's has earned its missions; the first still unpaid is claimed.
+    void ClaimAChaptersMission() {
+        OpenScreen(Screen::SingleMode);
+        // The three pages take turns: the one behind the shown page comes into view, and its tags are the first.
+        const bool turned = IsShown(kPreviousChapter);
+        if (turned) Tap(kPreviousChapter);
+        RunUntilIdle();
+        const NUiGameSingleMode* screen = screens::Switchboard().getUiGameSingleMode();
+        const int shown = screen ? screen->GetShownChapter() : 1;
+        Tap((turned ? 0 : kShownChapterPage) + kChapterMission);
+        const stSingleModeInfo* chapter = g_pNMyInfo->GetSingleModeInfoNID(shown);
+        int row = -1;
+        for (int mission = 0; chapter && row < 0 && mission < kSingleMissionCount; ++mission) {
+            if (chapter->Mission[mission].nState == MissionState::RewardReady) row = mission;
+        }
+        if (row < 0) {
+            ADD_FAILURE() << "no mission of the chapter may be claimed";
+        } else {
+            TapToAsk(kMissionClaim + row * kMissionRowStep, enWEBProtocol::GetSingleModeReward, "the mission");
+            Shoot("mission_claimed");
+        }
+        ReturnToHub("the single mode");
+    }
+
     // ---- Visiting ----
 
     void Visit(std::span<const PopUpRow> rows) {
@@ -1152,6 +1326,8 @@ public:
         const testing::ScopedFakeTestPartResultReporter intercept(
             testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &results);
         LogInAgain();
+        // The lobby comes back on the screen that was left, and a step starts from the hub.
+        GoBackToHub();
     }
 
     static std::string TestAndShape() {
@@ -1457,10 +1633,15 @@ constexpr PopUpRow kModePopUps[] = {
     {PopUp::ColloseumScore, "colosseum_log", &Tour::OpenColloseumScore},
 };
 
-// Once a cave is being searched.
+// Once a cave is being searched. Finished at once, its finds are collected.
 constexpr PopUpRow kCavePopUps[] = {
     {PopUp::CaveResult, "cave_search", &Tour::OpenCaveResult},
-    {PopUp::AskFinishCaveNow, "ask_finish_cave", &Tour::OpenAskFinishCaveNow},
+    {PopUp::AskFinishCaveNow, "ask_finish_cave", &Tour::OpenAskFinishCaveNow, Exit::Yes, nullptr,
+     enWEBProtocol::NowEndCave},
+};
+
+// The same cave searched again by the same party, and called off.
+constexpr PopUpRow kCaveCallOffPopUps[] = {
     {PopUp::AskCancelCave, "ask_call_off_cave", &Tour::OpenAskCancelCave, Exit::Yes, nullptr,
      enWEBProtocol::CancelCave},
 };
@@ -1588,6 +1769,37 @@ TEST_P(Tour, TheDialogsOfTheOtherModes) {
         Visit(kModePopUps);
         Judged("searching a cave", [&] { StartCaveSearch(); });
         Visit(kCavePopUps);
+        Judged("searching the cave again", [&] { StartCaveSearch(); });
+        Visit(kCaveCallOffPopUps);
+    });
+}
+
+struct AskingStep {
+    const char* name;
+    void (Tour::*play)();
+};
+
+// What a touch asks that opens no question: draws, gifts, offers declined, cities, an attribute and the tower's hell.
+constexpr AskingStep kAskingSteps[] = {
+    {"drawing_equipment_and_wings", &Tour::DrawEquipmentAndWings},
+    {"the_credits_gift", &Tour::TakeTheCreditsGift},
+    {"an_event_day_claimed", &Tour::ClaimAnEventDay},
+    {"the_shops_offer_declined", &Tour::DeclineTheShopsOffer},
+    {"every_tax_collected", &Tour::CollectEveryCitysTax},
+    {"a_city_grown", &Tour::GiveACityHearts},
+    {"an_attribute_raised", &Tour::RaiseAnAttribute},
+    {"a_worn_item_crafted", &Tour::CraftAWornItem},
+    {"a_hell_floor_won", &Tour::WinAHellFloor},
+    {"the_lobbys_offer_declined", &Tour::DeclineTheLobbysOffer},
+    {"a_mission_claimed", &Tour::ClaimAChaptersMission},
+};
+
+TEST_P(Tour, WhatTouchesThatAskNoQuestionGetBack) {
+    Play([&] {
+        for (const AskingStep& step : kAskingSteps) {
+            SCOPED_TRACE(step.name);
+            Judged(step.name, [&] { (this->*step.play)(); });
+        }
     });
 }
 
