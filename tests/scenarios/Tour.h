@@ -1326,8 +1326,6 @@ public:
         const testing::ScopedFakeTestPartResultReporter intercept(
             testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &results);
         LogInAgain();
-        // The lobby comes back on the screen that was left, and a step starts from the hub.
-        GoBackToHub();
     }
 
     static std::string TestAndShape() {
@@ -1798,7 +1796,11 @@ TEST_P(Tour, WhatTouchesThatAskNoQuestionGetBack) {
     Play([&] {
         for (const AskingStep& step : kAskingSteps) {
             SCOPED_TRACE(step.name);
-            Judged(step.name, [&] { (this->*step.play)(); });
+            // A retry's log-in brings the lobby back on the screen that was left.
+            Judged(step.name, [&] {
+                GoBackToHub();
+                (this->*step.play)();
+            });
         }
     });
 }
