@@ -1,4 +1,6 @@
 // The columns of every chart file, in file order. The first one is the key.
+#include <algorithm>
+
 #include "data/HeroTables.h"
 #include "data/ItemTables.h"
 #include "data/MissionTables.h"
@@ -23,6 +25,12 @@ void Number(RowFields& fields, FieldName name, FieldType type, Value& value) {
 template <std::size_t Count>
 void Number(RowFields& fields, FieldName name, FieldType type, std::array<int, Count>& values) {
     for (int& value : values) fields.Integer({name.stem, ++name.number}, type, value);
+}
+
+// A count, a number of days or an amount that the screens show: a chart's value below 0 is none.
+void Count(RowFields& fields, FieldName name, FieldType type, int& value) {
+    fields.Integer(name, type, value);
+    value = std::max(value, 0);
 }
 
 // A flag that only the value 1 sets.
@@ -190,7 +198,7 @@ void ListFields(RowFields& fields, TblItemEnOption& row) {
 void ListFields(RowFields& fields, TblBonus& row) {
     Number(fields, "bonusId", I32, row.bonusId);
     Number(fields, "bonusCount", I32, row.bonusCount);
-    Number(fields, "bonusValue", I32, row.bonusValue);
+    Count(fields, "bonusValue", I32, row.bonusValue);
 }
 
 void ListFields(RowFields& fields, TblMap& row) {
@@ -338,7 +346,7 @@ void ListFields(RowFields& fields, TblDayPvPReward& row) {
 void ListFields(RowFields& fields, TblVip& row) {
     Number(fields, "vipLevel", U16, row.vipLevel);
     Number(fields, "textId", U16, row.textId);
-    Number(fields, "needExp", I32, row.needExp);
+    Count(fields, "needExp", I32, row.needExp);
     Number(fields, "totalExp", I32, row.totalExp);
     Number(fields, "packageId", I32, row.packageId);
     Number(fields, "shownPrice", I32, row.shownPrice);

@@ -11,15 +11,23 @@
 #include <fstream>
 #include <limits>
 #include <map>
+#include <optional>
 
+#include "battle/stage/NStage.h"
+#include "core/NApplication.h"
+#include "core/NIndicator.h"
 #include "core/ToInt.h"
 #include "data/ChartCatalogue.h"
+#include "data/chart/ChartTable.h"
+#include "data/chart/RowFields.h"
 #include "engine/scene/Director.h"
 #include "engine/window/Window.h"
 #include "tests/fuzz/FileFields.h"
 #include "tests/fuzz/FuzzTarget.h"
+#include "tests/fuzz/Game.h"
 #include "tests/fuzz/Rows.h"
 #include "tests/support/Paths.h"
+#include "tests/support/ShownNumbers.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define ARPG_COUNTS_ALLOCATIONS 1
@@ -43,6 +51,8 @@ constexpr int kPlacesEachName = 3;
 
 std::atomic<std::size_t> g_Largest = 0;
 std::atomic<std::size_t> g_Total = 0;
+// What the running test allows a case in sum.
+[[maybe_unused]] std::atomic<std::size_t> g_MostInAll = kMostBytesInAll;
 std::string g_Case;
 
 [[maybe_unused]] void SayCase() {
@@ -54,7 +64,7 @@ void OnAllocated(const volatile void*, std::size_t size) {
     std::size_t largest = g_Largest.load(std::memory_order_relaxed);
     while (size > largest && !g_Largest.compare_exchange_weak(largest, size, std::memory_order_relaxed)) {
     }
-    if (g_Total.fetch_add(size, std::memory_order_relaxed) + size > kMostBytesInAll) {
+    if (g_Total.fetch_add(size, std::memory_order_relaxed) + size > g_MostInAll.load(std::memory_order_relaxed)) {
         fprintf(stderr, "\nmemory or work without bound");
         SayCase();
         std::abort();
@@ -79,11 +89,12 @@ void Watch() {
 #endif
 }
 
-void SetUpShownGame() {
+void SetUpShownGame(std::optional<engine::Size> shape = std::nullopt) {
     fuzz::SetUpGame();
     // Shown for real: the rows run their frames, and each frame is drawn.
     engine::Director& director = engine::Director::instance();
-    director.setView(engine::Make<engine::Window>("extremes", director.getFrameSize()));
+    director.setView(engine::Make<engine::Window>("extremes", shape.value_or(director.getFrameSize())));
+    if (shape) NApplication::SetUpDisplay();
     director.setDrawingEnabled(true);
     Watch();
 }
@@ -244,6 +255,219 @@ INSTANTIATE_TEST_SUITE_P(Formats, FileEdges, testing::ValuesIn(Formats()),
                          [](const testing::TestParamInfo<Format>& format) {
                              const Format& f = format.param;
                              return f.parts == 1 ? std::string(f.row) : fmt::format("{}{}", f.row, f.part);
+                         });
+
+// ---- The screens of offers and rewards, at each shape of screen ----
+
+struct Shape {
+    const char* name;
+    engine::Size size;
+};
+
+constexpr Shape kShapes[] = {{"phone", {1136, 640}}, {"tablet", {1024, 768}}, {"tall", {1560, 720}}};
+
+// A chart's list of rows as the format allows it: none, or thousands more, copies of the first row under keys that
+// count down from the largest that the key column holds.
+constexpr int kManyRows = 3000;
+
+fuzz::Bytes WithRows(const fuzz::Bytes& file, int added, bool emptied) {
+    const std::vector<fuzz::FileField> fields = fuzz::NumberFields(".tbl", file);
+    const auto count = std::ranges::find(fields, "chart.rowCount", &fuzz::FileField::name);
+    std::vector<fuzz::FileField> keys;
+    std::ranges::copy_if(fields, std::back_inserter(keys),
+                         [](const fuzz::FileField& field) { return field.name == "cell.key"; });
+    if (count == fields.end() || keys.empty()) return file;
+    const fuzz::FileField& key = keys.front();
+    const std::size_t rowEnd = keys.size() > 1 ? keys[1].offset : file.size();
+    if (emptied) {
+        fuzz::Bytes cut(file.begin(), file.begin() + key.offset);
+        return fuzz::WithValue(cut, *count, 0);
+    }
+    std::uint32_t rows = 0;
+    for (int byte = 0; byte < count->width; ++byte)
+        rows |= static_cast<std::uint32_t>(file[count->offset + byte] ^ count->mask) << (8 * byte);
+    fuzz::Bytes grown = fuzz::WithValue(file, *count, static_cast<double>(rows) + added);
+    const fuzz::Bytes row(file.begin() + key.offset, file.begin() + static_cast<std::ptrdiff_t>(rowEnd));
+    const double largest = std::ldexp(1.0, 8 * key.width - (key.width == 4 ? 1 : 0)) - 1;
+    grown.reserve(grown.size() + row.size() * added);
+    for (int copy = 0; copy < added; ++copy) {
+        const std::size_t at = grown.size();
+        grown.insert(grown.end(), row.begin(), row.end());
+        auto bits = static_cast<std::uint32_t>(largest - copy);
+        for (int byte = 0; byte < key.width; ++byte, bits >>= 8)
+            grown[at + byte] = static_cast<std::uint8_t>(bits) ^ key.mask;
+    }
+    return grown;
+}
+
+// Whether the row reads a cell of the first row as the field takes it: a whole number or a float. A cell that lies
+// in spare bytes, which the row keeps and nothing reads, is not tried. The head's fields and the key always are.
+bool IsReadAs(const ChartTable& table, const fuzz::Bytes& file, const fuzz::FileField& field) {
+    const std::string_view name = field.name;
+    if (!name.starts_with("cell.") || name == "cell.key" || name == "cell.textLength") return true;
+    const bool asFloat = name.ends_with(".float");
+    const int column = std::stoi(std::string(name.substr(5)));
+    constexpr int kWidths[] = {0, 1, 1, 2, 2, 4, 4, 4, 4, 8, 8, -1, 4, 1, 1, 2, 2, 4, 4, 4};
+    int offset = 0, index = 0;
+    for (const fuzz::FileField& type : fuzz::NumberFields(".tbl", file)) {
+        if (type.name != "chart.columnType") continue;
+        if (index++ == column) break;
+        std::int32_t code = 0;
+        for (int byte = 0; byte < 4; ++byte)
+            code |= static_cast<std::int32_t>(file[type.offset + byte] ^ type.mask) << (8 * byte);
+        offset += code >= 0 && code < std::ssize(kWidths) ? std::max(kWidths[code], 0) : 0;
+    }
+    const ChartLayout layout = table.Layout();
+    const auto read = std::ranges::find(layout.Fields(), offset, &ChartLayout::Field::offset);
+    if (read == layout.Fields().end() || read->name.empty()) return false;
+    return (read->type == FieldType::Float) == asFloat;
+}
+
+struct OfferCase {
+    Shape shape;
+    int part;
+    int parts;
+};
+
+const std::vector<ChartFile>& Charts() {
+    static const std::vector<ChartFile> charts = AllCharts();
+    return charts;
+}
+
+const ChartFile& ChartOf(const SampleFile& file) {
+    return Charts()[file.prefix[0] % Charts().size()];
+}
+
+// Shows the screens that read the chart under it as the file holds it, and notes what any state of theirs showed
+// amiss and whether the game's input came back.
+void ShowOfferScreensUnder(const SampleFile& file, const fuzz::Bytes& bytes, const std::string& what) {
+    g_Case = file.name + " " + what;
+    g_Total = 0;
+    const ChartFile& chart = ChartOf(file);
+    chart.table->LoadTbl(fuzz::PutFile("fuzz.tbl", bytes));
+    g_Largest = 0;
+    g_Total = 0;
+    fuzz::ShowOfferScreens(fuzz::OfferScreensOf(*chart.table), [&](const char* shown) {
+        for (const std::string& fault : test::NumbersShownAmiss()) {
+            // The string table's own text for an id that it lacks names the id, as it is meant to.
+            if (fault.find(": StringTable Invalid Index : ") != std::string::npos) continue;
+            ADD_FAILURE() << g_Case << ", " << shown << ": " << fault;
+        }
+    });
+    EXPECT_LE(g_Largest.load(), kMostBytes) << "a huge block for " << g_Case;
+    EXPECT_TRUE(g_pNStage->IsInputOpen()) << "the input gate is still shut after " << g_Case;
+    EXPECT_TRUE(engine::Director::instance().getInput().isEnabled()) << "input is still off after " << g_Case;
+    EXPECT_EQ(g_pNIndicator->GetCount(), 0) << "the busy indicator is still up after " << g_Case;
+}
+
+std::vector<SampleFile> OfferCharts() {
+    std::vector<SampleFile> samples = Samples(".tbl");
+    std::erase_if(samples, [](const SampleFile& file) { return fuzz::OfferScreensOf(*ChartOf(file).table) == 0; });
+    return samples;
+}
+
+// Four screens in a dozen states ask for far more than one file's row: a case may ask for ten times what they
+// ask for under the sample charts.
+void MeasureTheOfferScreens(const SampleFile& file) {
+    g_MostInAll = std::numeric_limits<std::size_t>::max();
+    ShowOfferScreensUnder(file, file.bytes, "as it stands, to measure");
+    g_MostInAll = 10 * g_Total.load();
+}
+
+class OfferScreens : public testing::TestWithParam<OfferCase> {
+protected:
+    void ShowUnder(const SampleFile& file, const fuzz::Bytes& bytes, const std::string& what) {
+        ShowOfferScreensUnder(file, bytes, what);
+        ++m_nCases;
+    }
+
+    int m_nCases = 0;
+};
+
+TEST_P(OfferScreens, ShowEachChartTheyReadAtItsEdgesAtEachShape) {
+    const OfferCase& param = GetParam();
+    SetUpShownGame(param.shape.size);
+    const std::vector<SampleFile> samples = OfferCharts();
+    ASSERT_FALSE(samples.empty());
+    MeasureTheOfferScreens(samples.front());
+
+    int dealt = 0;
+    for (const SampleFile& file : samples) {
+        const auto mine = [&] { return dealt++ % param.parts == param.part; };
+        if (mine()) ShowUnder(file, file.bytes, "as it stands");
+        if (mine()) ShowUnder(file, WithRows(file.bytes, 0, true), "with no rows");
+        if (mine())
+            ShowUnder(file, WithRows(file.bytes, kManyRows, false), fmt::format("with {} more rows", kManyRows));
+        std::map<std::string, int> tried;
+        const ChartTable& table = *ChartOf(file).table;
+        for (const fuzz::FileField& field : fuzz::NumberFields(".tbl", file.bytes)) {
+            if (tried[field.name]++ >= (field.name.starts_with("cell.") ? 1 : kPlacesEachName)) continue;
+            if (!IsReadAs(table, file.bytes, field)) continue;
+            for (const double value : fuzz::EdgeValues(field)) {
+                if (!mine()) continue;
+                ShowUnder(file, fuzz::WithValue(file.bytes, field, value),
+                          fmt::format("{} at {} = {}", field.name, field.offset, value));
+            }
+        }
+        // The next test finds the sample as it was.
+        ChartOf(file).table->LoadTbl(fuzz::PutFile("fuzz.tbl", file.bytes));
+    }
+    EXPECT_GT(m_nCases, 0);
+    RecordProperty("cases", m_nCases);
+}
+
+constexpr int kOfferParts = 5;
+
+std::vector<OfferCase> OfferCases() {
+    std::vector<OfferCase> cases;
+    for (const Shape& shape : kShapes) {
+        for (int part = 0; part < kOfferParts; ++part) cases.push_back({shape, part, kOfferParts});
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, OfferScreens, testing::ValuesIn(OfferCases()),
+                         [](const testing::TestParamInfo<OfferCase>& param) {
+                             return fmt::format("{}{}", param.param.shape.name, param.param.part);
+                         });
+
+// The faults that the screens of offers showed, one row each, which fails without its mend.
+struct OfferFault {
+    const char* file;
+    // A cell of the first row, as the walk names it.
+    const char* field;
+    double value;
+};
+
+void PrintTo(const OfferFault& fault, std::ostream* out) {
+    *out << fault.file << " " << fault.field << " = " << fault.value;
+}
+
+class OfferFaults : public testing::TestWithParam<OfferFault> {};
+
+TEST_P(OfferFaults, AreMended) {
+    const OfferFault& fault = GetParam();
+    SetUpShownGame(kShapes[0].size);
+    const std::vector<SampleFile> samples = OfferCharts();
+    const auto file = std::ranges::find(samples, fault.file, &SampleFile::name);
+    ASSERT_NE(file, samples.end());
+    const std::vector<fuzz::FileField> fields = fuzz::NumberFields(".tbl", file->bytes);
+    const auto field = std::ranges::find(fields, fault.field, &fuzz::FileField::name);
+    ASSERT_NE(field, fields.end());
+    MeasureTheOfferScreens(*file);
+
+    ShowOfferScreensUnder(*file, fuzz::WithValue(file->bytes, *field, fault.value),
+                          fmt::format("{} = {}", fault.field, fault.value));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, OfferFaults,
+                         testing::Values(
+                             // A bonus item's days, which the package's contents count.
+                             OfferFault{"tb_Bonus.tbl", "cell.2", -1},
+                             // A VIP level's experience to the next, shown as the goal and under the progress.
+                             OfferFault{"tb_Vip.tbl", "cell.2", -2147483648.0}),
+                         [](const testing::TestParamInfo<OfferFault>& fault) {
+                             return fmt::format("r{}", fault.index);
                          });
 
 // The faults that the sweep found, one row each, which fails without its mend.

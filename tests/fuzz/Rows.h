@@ -2,11 +2,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
 #include <vector>
 
 #include "core/enums/eGAME_MODE.h"
 #include "tests/fuzz/FuzzTarget.h"
+
+class ChartTable;
 
 namespace fuzz {
 
@@ -43,6 +46,18 @@ std::vector<Bytes> MarkupSeeds();
 void RunMarkup(Input input);
 std::vector<Bytes> SoundSeeds();
 void RunSound(Input input);
+
+// OfferRows.cpp
+// Called as each state of the offer screens is shown, with what it shows.
+using ScreenLook = std::function<void(const char* shown)>;
+enum OfferScreen : unsigned { kPackages = 1, kHellGate = 2, kVipLevels = 4, kAttendance = 8 };
+// Which of the shop's packages, the hell gate, the VIP levels and the attendance calendar read the chart; 0 for none.
+unsigned OfferScreensOf(const ChartTable& table);
+// Those screens, filled with lists of each kind from the server and shown state by state.
+void ShowOfferScreens(unsigned screens, const ScreenLook& look);
+std::vector<Bytes> OfferChartSeeds();
+// A chart, as the chart row takes it, shown on the four screens.
+void RunOfferScreens(Input input);
 
 // WebRows.cpp
 std::vector<Bytes> ReplySeeds();

@@ -22,6 +22,7 @@ constexpr char kLayouts[] = ".ngui", kSheets[] = ".nspr", kAnimations[] = ".nani
 
 constexpr Target kTargets[] = {
     {"tbl", ChartSeeds, RunChart},
+    {"tbl_offers", OfferChartSeeds, RunOfferScreens},
     {"ngui", Samples<kLayouts>, RunLayout},
     {"nspr", Samples<kSheets>, RunSpriteSheet},
     {"nani", Samples<kAnimations>, RunAnimation},
