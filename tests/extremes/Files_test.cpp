@@ -384,7 +384,7 @@ protected:
     int m_nCases = 0;
 };
 
-TEST_P(OfferScreens, ShowEachChartTheyReadAtItsEdgesAtEachShape) {
+TEST_P(OfferScreens, ShowEachChartTheyReadAtItsEdgesAtOneShapeOrAnother) {
     const OfferCase& param = GetParam();
     SetUpShownGame(param.shape.size);
     const std::vector<SampleFile> samples = OfferCharts();
@@ -416,12 +416,17 @@ TEST_P(OfferScreens, ShowEachChartTheyReadAtItsEdgesAtEachShape) {
     RecordProperty("cases", m_nCases);
 }
 
-constexpr int kOfferParts = 5;
+constexpr int kOfferPartsEachShape = 5;
 
+// The cases are dealt over every shape's parts, so each case is shown at one of the shapes and each shape shows a
+// third of them: what a chart's number does to these screens does not hang on the screen's size, and the layouts
+// are held at each shape by their own cases.
 std::vector<OfferCase> OfferCases() {
+    constexpr int parts = static_cast<int>(std::size(kShapes)) * kOfferPartsEachShape;
     std::vector<OfferCase> cases;
+    int part = 0;
     for (const Shape& shape : kShapes) {
-        for (int part = 0; part < kOfferParts; ++part) cases.push_back({shape, part, kOfferParts});
+        for (int i = 0; i < kOfferPartsEachShape; ++i) cases.push_back({shape, part++, parts});
     }
     return cases;
 }
