@@ -205,6 +205,25 @@ TEST_F(Animation, ABattleParsesEachFileOnceAndItsCopiesStayApart) {
     EXPECT_FALSE(NVrAniAction::create("absent.nani", m_Owner));
 }
 
+// Every monster of a kind plays a copy of one parse, so a field of them would otherwise hold its keys once each.
+TEST_F(Animation, ABattlesCopiesShareTheirKeysUntilOneOfThemChangesItsOwn) {
+    Pack("a.animation.yaml", R"({sheet: blocks, layers: [{name: "[W]sword", at: [50, 60]}, {name: arm}]})");
+    g_pNStage->SetSceneType(eSCENE_TYPE::Battle);
+    const auto first = Play("a.nani");
+    const auto second = Play("a.nani", 0, AddNode());
+    const auto keysOf = [](NVrAniAction& player, int layer) {
+        return player.GetMotion(0)->GetLayers()[layer].GetKeys().data();
+    };
+    for (const int layer : {0, 1}) EXPECT_EQ(keysOf(*first, layer), keysOf(*second, layer)) << layer;
+
+    second->ChangeWeaponSprite("long.nspr");
+    RunFrame();
+    EXPECT_NE(keysOf(*first, 0), keysOf(*second, 0));
+    EXPECT_EQ(keysOf(*first, 1), keysOf(*second, 1));
+    EXPECT_EQ(first->GetLayerSprite(0)->getContentSize().width, 40);
+    EXPECT_EQ(second->GetLayerSprite(0)->getWorldBoundingBox(), Rect(40, 50, 100, 40));
+}
+
 TEST_F(Animation, BrokenFilesAreHarmless) {
     constexpr int kSwitch = 2, kJump = 1;
     const pack::Bytes whole =

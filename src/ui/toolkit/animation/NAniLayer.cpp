@@ -56,23 +56,30 @@ NAniLayer NAniLayer::Clone() const {
     return copy;
 }
 
+std::vector<NAniKeyData>& NAniLayer::EditKeys() {
+    if (m_Keys.use_count() > 1) m_Keys = std::make_shared<std::vector<NAniKeyData>>(*m_Keys);
+    return *m_Keys;
+}
+
 void NAniLayer::AddKey(const NAniKeyData& key) {
     if (key.startFrame < 0) return;
-    const auto place = std::ranges::lower_bound(m_Keys, key.startFrame, {}, &NAniKeyData::startFrame);
-    if (place == m_Keys.end() || place->startFrame != key.startFrame) m_Keys.insert(place, key);
+    std::vector<NAniKeyData>& keys = EditKeys();
+    const auto place = std::ranges::lower_bound(keys, key.startFrame, {}, &NAniKeyData::startFrame);
+    if (place == keys.end() || place->startFrame != key.startFrame) keys.insert(place, key);
 }
 
 const NAniKeyData* NAniLayer::GetKeyData(int frame, bool lastKeyFallback) const {
-    if (m_Keys.empty()) return nullptr;
-    const auto following = std::ranges::upper_bound(m_Keys, frame, {}, &NAniKeyData::startFrame);
-    const NAniKeyData& key = following == m_Keys.begin() ? m_Keys.front() : *std::prev(following);
-    const bool rules = &key != &m_Keys.back() || key.startFrame == frame;
+    const std::vector<NAniKeyData>& keys = *m_Keys;
+    if (keys.empty()) return nullptr;
+    const auto following = std::ranges::upper_bound(keys, frame, {}, &NAniKeyData::startFrame);
+    const NAniKeyData& key = following == keys.begin() ? keys.front() : *std::prev(following);
+    const bool rules = &key != &keys.back() || key.startFrame == frame;
     return rules || lastKeyFallback ? &key : nullptr;
 }
 
 void NAniLayer::CreateSprites(const NVrAniAction& player, Node& owner, const NAniLayer* parent) {
     m_bTopLevel = !parent;
-    if (!m_Keys.empty() && m_Keys.front().startFrame == 0) CreateSprite(player, owner, parent);
+    if (!m_Keys->empty() && m_Keys->front().startFrame == 0) CreateSprite(player, owner, parent);
     for (NAniLayer& child : m_Children) child.CreateSprites(player, owner, this);
 }
 
@@ -112,7 +119,7 @@ void NAniLayer::UpdateKeyData(const NVrAniAction& player, int frame, eREDRAW red
     m_pSprite->setVisible(key->spriteFrame >= 0);
     if (key->spriteFrame < 0) return;
 
-    const NAniKeyData* next = key == &m_Keys.back() ? nullptr : &*std::next(key);
+    const NAniKeyData* next = key == &m_Keys->back() ? nullptr : &*std::next(key);
     Place(next ? key->BlendedTowards(*next, frame) : *key, *owner, player.GetScaleFactor());
     Tint(key->ColorTowards(next, frame), owner);
     m_pSprite->setBlend(BlendOf(key->blend));
@@ -169,7 +176,7 @@ void NAniLayer::UpdateSyncColorAlpha(const NVrAniAction& player, int frame) {
 
 void NAniLayer::ChangeWeaponSprite(const NVrAniAction& player, int sheetIndex) {
     if (!HasMark(kWeaponMark)) return;
-    for (NAniKeyData& key : m_Keys) {
+    for (NAniKeyData& key : EditKeys()) {
         if (key.sheetIndex < 0) continue;
         const CSpriteData* before = FrameOf(player.GetSprTex(key.sheetIndex), key.spriteFrame);
         const CSpriteData* after = FrameOf(player.GetSprTex(sheetIndex), key.spriteFrame);
@@ -182,7 +189,7 @@ void NAniLayer::ChangeWeaponSprite(const NVrAniAction& player, int sheetIndex) {
 }
 
 void NAniLayer::UpdateKeyDataCenterAndPos(const NVrAniAction& player, engine::Size size, Vec2 pivot) {
-    for (NAniKeyData& key : m_Keys) {
+    for (NAniKeyData& key : EditKeys()) {
         const CSpriteData* frame = FrameOf(player.GetSprTex(key.sheetIndex), key.spriteFrame);
         const engine::Size picture = frame ? frame->GetRect().size : engine::Size();
         key.position += {picture.width * key.anchor.x - size.width * pivot.x,

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,7 +48,7 @@ public:
 
     // A key with a negative or an already used start frame is dropped.
     void AddKey(const NAniKeyData& key);
-    const std::vector<NAniKeyData>& GetKeys() const { return m_Keys; }
+    const std::vector<NAniKeyData>& GetKeys() const { return *m_Keys; }
     // The key that rules the frame, or null.
     const NAniKeyData* GetKeyData(int frame, bool lastKeyFallback) const;
 
@@ -103,10 +104,13 @@ private:
     eCONTACT CollideTree(const NAniMotion& other, enCollisionCheckType kind, DestTest test) const;
     eCONTACT CollideWithTree(const NAniLayer& other, enCollisionCheckType kind, bool NAniLayer::*hasCells) const;
 
+    // Only a changed layer's keys are its own, since every character of a kind plays copies of one parse.
+    std::vector<NAniKeyData>& EditKeys();
+
     int m_nIndex;
     std::string m_strName;
-    // By start frame; each blends into the one after it.
-    std::vector<NAniKeyData> m_Keys;
+    // By start frame; each blends into the one after it. Shared with the copies until one of them edits its keys.
+    std::shared_ptr<std::vector<NAniKeyData>> m_Keys = std::make_shared<std::vector<NAniKeyData>>();
     std::vector<NAniLayer> m_Children;
     bool m_bTopLevel = true;
     stOverrides m_Overrides;
