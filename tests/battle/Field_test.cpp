@@ -107,6 +107,16 @@ TEST_F(Field, CountsStopAtTheEndOfTheData) {
     EXPECT_EQ(g_pNMapMgr->GetAllChildCount(), 2);
 }
 
+// The pool is bounded by what a device holds, not by what a stage's waves are thought to need.
+TEST_F(Field, AZoneOfAThousandMonstersIsPooledWholeAndOneMoreIsLeftOut) {
+    for (const auto& [count, pooled] : {std::pair(1000, 1000), {1001, 1000}}) {
+        g_pNCharMgr->Clear();
+        g_pNZoneMgr->Load(WriteFile("test.nzone", ZoneFile(3, 1, count)));
+        g_pNZoneMgr->PreLoad();
+        EXPECT_EQ(g_pNCharMgr->GetPreLoadMobCount(), pooled) << count;
+    }
+}
+
 // The harness fails the test for each file that is missing.
 TEST_F(Field, EverySampleBattleHasContiguousZonesOnAMapWithAField) {
     std::set<std::pair<std::string, std::string>> fields;

@@ -12,10 +12,11 @@ enum Version : std::int16_t { kWithWaveResult = 2, kWithMobLevel = 3, kCurrentVe
 // In bytes, without the lists and the later versions' fields.
 enum RecordSize { kZoneSize = 24, kEventSize = 20, kWaveSize = 12, kMobSize = 16 };
 
-// The monsters of one zone file, in all. Each is a character built while the battle loads, some hundred kilobytes,
-// and all of them may stand on the field at once, where each frame draws them; a stage's waves hold a few dozen.
-// Those past the bound are left out of the last waves.
-constexpr int kMostMonsters = 250;
+// The monsters of one zone file, in all: memory. Each is a character built while the battle loads, before any wave
+// comes, of 15 to 65 kilobytes beside the parse that its kind shares, so a thousand hold at most 65 MB, as much as a
+// phone spares the pool beside the textures; a stage's waves hold a few dozen. Those past the bound are left out of
+// the last waves.
+constexpr int kMostMonsters = 1000;
 
 class ZoneReader {
 public:
