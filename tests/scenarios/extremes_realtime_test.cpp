@@ -36,6 +36,9 @@ std::uint32_t SeedOf(const testing::TestInfo& test, int turn) {
     return seed % kValues + static_cast<std::uint32_t>(turn);
 }
 
+// The chat button of a battle's screen.
+enum BattleTag { kBattleChatButton = 168 };
+
 // Starts the servers at the edges at the test's shape, and looks at what each screen shows.
 template <class Steps>
 class AtTheEdges : public Steps, public testing::WithParamInterface<Shape> {
@@ -62,6 +65,21 @@ protected:
         this->Back();
     }
 
+    // A line said from a battle's screen brings the other players' news to its chat, with their names and numbers at
+    // their limits; `where` names its screenshots.
+    void SayALine(const std::string& where) {
+        const int lines = g_pNChatInfo->GetChannelChatCount();
+        this->Tap(kBattleChatButton);
+        this->Tap(chat_steps::kTypeArea);
+        this->Type("a line at the edges");
+        this->Tap(chat_steps::kSendButton);
+        this->RunUntilHeard([&] { return g_pNChatInfo->GetChannelChatCount() > lines; });
+        Look(where + "_chat");
+        this->Tap(chat_steps::kCloseButton);
+        this->RunSeconds(0.5f);
+        Look(where + "_chat_ticker");
+    }
+
     void Look(const std::string& where) {
         this->RunUntilIdle();
         this->Screenshot(fmt::format("edges_{}_{}", GetParam().name, where));
@@ -69,9 +87,6 @@ protected:
             ADD_FAILURE() << where << ": " << fault;
     }
 };
-
-// The chat button of a battle's screen.
-enum BattleTag { kBattleChatButton = 168 };
 
 using ChatAtTheEdges = AtTheEdges<chat_steps::Chat>;
 using ColosseumAtTheEdges = AtTheEdges<colosseum_steps::Colosseum>;
@@ -114,16 +129,7 @@ TEST_P(ColosseumAtTheEdges, AMatchShowsItsNumbersSoundToTheResult) {
     Look("colosseum_battle");
     // A line said in the battle brings the other players' news to its ticker, with their names and numbers at their
     // limits.
-    const int lines = g_pNChatInfo->GetChannelChatCount();
-    Tap(kBattleChatButton);
-    Tap(chat_steps::kTypeArea);
-    Type("a line at the edges");
-    Tap(chat_steps::kSendButton);
-    RunUntilHeard([&] { return g_pNChatInfo->GetChannelChatCount() > lines; });
-    Look("colosseum_chat");
-    Tap(chat_steps::kCloseButton);
-    RunSeconds(0.5f);
-    Look("colosseum_chat_ticker");
+    SayALine("colosseum");
 
     // The rival leaves and comes back, and its game reports each of its packets and datagrams six times, so that each
     // field meets each value: its hits on a monster, buffs, a death at the player's hand and a revive, its hero's
@@ -172,16 +178,7 @@ TEST_P(RaidAtTheEdges, ALobbyARoomAndABattleShowTheirNumbersSound) {
     // A line said in the room brings the other players' news to the battle's chat, with their names and numbers at
     // their limits.
     RunUntilHeard([] { return g_ChatTcp->IsLoggedIn(); });
-    const int lines = g_pNChatInfo->GetChannelChatCount();
-    Tap(kBattleChatButton);
-    Tap(chat_steps::kTypeArea);
-    Type("a line at the edges");
-    Tap(chat_steps::kSendButton);
-    RunUntilHeard([&] { return g_pNChatInfo->GetChannelChatCount() > lines; });
-    Look("raid_room_chat");
-    Tap(chat_steps::kCloseButton);
-    RunSeconds(0.5f);
-    Look("raid_room_chat_ticker");
+    SayALine("raid_room");
     StartRaid();
     auto* golem = WaitForBoss<NObject_Char_Boss_Golem>();
     ASSERT_NE(golem, nullptr);
