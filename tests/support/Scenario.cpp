@@ -115,13 +115,23 @@ void Scenario::TapOnHub(int tag, const Caller& caller) {
     NUiPane* button = WidgetOf({screens::LobbyHub(), tag}, caller);
     if (!button) return;
     NUiPane* town = button->GetIsScrollViewParne();
-    const float middle = engine::Director::instance().getVisibleSize().center().x;
-    // Near the edges the hub's own buttons lie over the town.
+    const engine::Size visible = engine::Director::instance().getVisibleSize();
+    const float middle = visible.center().x;
+    // Near the edges the hub's own buttons lie over the town. A building under the finger keeps the drag, as it
+    // would from a player: for a building out of sight the finger also tries the sky and the road between the rows.
+    const engine::Vec2 elsewhere[] = {{middle, visible.height * 0.7f}, {middle, visible.height * 0.3f}};
     for (int drag = 0; town && drag < kMaxTownDrags; ++drag) {
         const float before = MiddleOf(*button).x;
         if (std::abs(middle - before) <= kMaxTownDrag) break;
-        Drag(town, {std::clamp(middle - before, -kMaxTownDrag, kMaxTownDrag), 0}, caller);
-        if (std::abs(MiddleOf(*button).x - before) < 1) break;
+        const engine::Vec2 offset{std::clamp(middle - before, -kMaxTownDrag, kMaxTownDrag), 0};
+        const bool outOfSight = !CanBeSeen(*button);
+        const auto moved = [&] { return std::abs(MiddleOf(*button).x - before) >= 1; };
+        Drag(town, offset, caller);
+        for (const engine::Vec2 start : elsewhere) {
+            if (!outOfSight || moved()) break;
+            DragFrom(start, offset);
+        }
+        if (!moved()) break;
     }
     Tap(button, caller);
 }
