@@ -122,10 +122,30 @@ enum GuildTag {
     kRequestsList = 257,
     kMembersList = 261,
     kRankedGuildInfo = 344,
+    kJoinSearch = 35,
+    kJoinName = 41,
+    kFoundGuildInfo = 75,
+    kFoundGuildJoin = 78,
+    kAppliedGuildInfo = 98,
+    kCancelApplication = 101,
+    kAllStamina = 123,
+    kMemberStamina = 143,
+    kSaveNotice = 245,
+    kNotice = 248,
+    kAutoJoin = 253,
+    kRefreshRequests = 265,
+    kGuildSearch = 329,
+    kGuildSearchName = 326,
 };
+enum GuildInfoTag { kGuildInfoJoin = 43 };
 constexpr int kOwnGuildTab = 0;
 constexpr int kGuildRankingTab = 1;
 constexpr int kGuildManagementTab = 3;
+// The join page's search, and in a guild the page of searching and of the guilds applied to.
+constexpr int kGuildSearchTab = 2;
+// The residents' guilds: one that takes in at once, and one whose master decides.
+constexpr const char* kOpenGuild = "Lanterns";
+constexpr const char* kClosedGuild = "Ironpact";
 enum CreateGuildTag { kGuildName = 22, kFoundGuild = 36 };
 enum CardTag { kCardFirstButton = 152, kCardSecondButton = 155 };
 // Enough for the veteran's next VIP level once the present in the mail has been received.
@@ -628,6 +648,84 @@ public:
     void OpenAskRefuseGuildMember() { OpenMemberCard(kRequestsList, kCardSecondButton); }
     void OpenAskChangeGuildMaster() { OpenMemberCard(kMembersList, kCardFirstButton); }
     void OpenAskKickGuildMember() { OpenMemberCard(kMembersList, kCardSecondButton); }
+
+    // A touch that must send that request, whose reply then meets the edges.
+    void TapSending(const test::Target& target, enWEBProtocol sends, const std::string& what) {
+        TakeRequests();
+        Tap(target);
+        RunUntilIdle();
+        const std::vector<enWEBProtocol> sent = TakeRequests();
+        if (std::ranges::find(sent, sends) == sent.end())
+            ADD_FAILURE() << what << ": the touch sent no request " << static_cast<int>(sends);
+        DismissMessages();
+    }
+    // In a guild: stamina to a mate who has had none today, to all, and another guild found by name.
+    void SendGuildStaminaAndSearch() {
+        OpenGuildTab(kOwnGuildTab);
+        const std::vector<stGuildMemberInfo>& members = g_pNGuildInfo->m_vecMyGuildMemberInfo;
+        const auto mate = std::ranges::find_if(members, [](const stGuildMemberInfo& member) {
+            return member.nUID != g_pNMyInfo->m_nUID && !g_pNGuildInfo->GetIsSendStaminaGuild(member.nUID);
+        });
+        if (mate != members.end()) {
+            TapSending(InRow(static_cast<int>(mate - members.begin()), kMemberStamina), enWEBProtocol::SendStaminaGuild,
+                       "the stamina to a mate");
+        }
+        TapSending(kAllStamina, enWEBProtocol::AllSendStaminaGuild, "the stamina to all");
+        Shoot("guild_stamina");
+        Tap(GuildTab(kGuildSearchTab));
+        Tap(kGuildSearchName);
+        Type(kOpenGuild);
+        TapSending(kGuildSearch, enWEBProtocol::SearchGuild, "the guild search");
+        Shoot("guild_search");
+        ReturnToHub("the guild search");
+    }
+    // Out of a guild: found by name on the join page.
+    void FindGuildToJoin(const char* name) {
+        OpenGuildTab(kOwnGuildTab);
+        Tap(kJoinName);
+        Type(name);
+        TapSending(kJoinSearch, enWEBProtocol::SearchGuild, "the search to join");
+    }
+    // The closed guild is asked, and the application is seen after a log-in, looked into and withdrawn.
+    void ApplyToAGuild() {
+        FindGuildToJoin(kClosedGuild);
+        Shoot("guild_found_to_join");
+        TapSending(kFoundGuildJoin, enWEBProtocol::JoinGuild, "the application");
+        ReturnToHub("the application");
+    }
+    void WithdrawTheApplication() {
+        LogInAgain();
+        OpenGuildTab(kGuildSearchTab);
+        Shoot("guild_applications");
+        TapSending(kAppliedGuildInfo, enWEBProtocol::GetGuildInfo, "the applied guild's information");
+        if (IsPopUpShown(PopUp::GuildInfo)) Shoot("applied_guild_info");
+        ReturnToHub("the applied guild's information");
+        OpenGuildTab(kGuildSearchTab);
+        TapSending(kCancelApplication, enWEBProtocol::CancelRequest, "the withdrawal");
+        ReturnToHub("the withdrawal");
+    }
+    // The open guild takes the player in from its information.
+    void JoinAnOpenGuild() {
+        FindGuildToJoin(kOpenGuild);
+        TapSending(kFoundGuildInfo, enWEBProtocol::GetGuildInfo, "the found guild's information");
+        TapSending({g_pNPopUpMgr->GetPopUp(PopUp::GuildInfo), kGuildInfoJoin}, enWEBProtocol::JoinGuild, "the joining");
+        ReturnToHub("the joining");
+        OpenGuildTab(kOwnGuildTab);
+        Shoot("joined_guild");
+        ReturnToHub("the joined guild");
+    }
+    // A master's own settings, and the applicants asked again.
+    void RunTheGuild() {
+        OpenGuildTab(kGuildManagementTab);
+        TapSending(kAutoJoin, enWEBProtocol::EditGuild, "the join rule");
+        Tap(kNotice);
+        Type("Raids at nine");
+        TapSending(kSaveNotice, enWEBProtocol::EditGuild, "the notice");
+        Tap(kRequestsList);
+        TapSending(kRefreshRequests, enWEBProtocol::GetGuildMgrRequestList, "the applicants");
+        Shoot("guild_applicants");
+        ReturnToHub("the guild's settings");
+    }
 
     void DismissMessages() {
         constexpr int kMaxMessages = 3;
@@ -1601,6 +1699,12 @@ constexpr PopUpRow kGuildMasterPopUps[] = {
      enWEBProtocol::ReleaseGuild},
 };
 
+// In a guild founded again, handed over: the player is its master no more.
+constexpr PopUpRow kHandOverPopUps[] = {
+    {PopUp::AskChangeGuildMaster, "hand_over_guild", &Tour::OpenAskChangeGuildMaster, Exit::Yes, nullptr,
+     enWEBProtocol::ChangeGuildMaster},
+};
+
 constexpr PopUpRow kFieldPopUps[] = {
     {PopUp::Ready, "ready", &Tour::OpenReady},
     {PopUp::AskAutoStage, "ask_auto_repeat", &Tour::OpenAskAutoStage},
@@ -1755,6 +1859,22 @@ TEST_P(Tour, TheGuildMastersDialogs) {
         Visit(kOutsideGuildPopUps);
         Judged("founding a guild", [&] { FoundGuild(); });
         Visit(kGuildMasterPopUps);
+        Judged("founding a guild again", [&] { FoundGuild(); });
+        Visit(kHandOverPopUps);
+    });
+}
+
+// What a member, an applicant and a master ask of the guild's server.
+TEST_P(Tour, TheGuildsRequests) {
+    Play([&] {
+        Judged("guild_stamina_and_search", [&] { SendGuildStaminaAndSearch(); });
+        Judged("leaving the guild", [&] { LeaveGuild(); });
+        Judged("guild_application", [&] { ApplyToAGuild(); });
+        Judged("guild_application_withdrawn", [&] { WithdrawTheApplication(); });
+        Judged("joining_a_guild", [&] { JoinAnOpenGuild(); });
+        Judged("leaving the guild again", [&] { LeaveGuild(); });
+        Judged("founding a guild", [&] { FoundGuild(); });
+        Judged("guild_settings", [&] { RunTheGuild(); });
     });
 }
 
