@@ -1,4 +1,6 @@
 // The damage ranking that ends a fight against another player's team, on hand-made damage tables.
+#include <climits>
+
 #include "battle/stage/NStage.h"
 #include "core/NHelper.h"
 #include "data/GameText.h"
@@ -102,6 +104,24 @@ TEST_F(DamageRanking, TheResultLineTellsTheHonourOfAGuildBattleAndAdvisesOnlyAft
             EXPECT_FALSE(medal->getWorldBoundingBox().intersects(words)) << "the medal is clear of it";
         }
         EXPECT_FALSE(IsShown(kEventMark)) << "no event runs";
+        ranking->SetUiVisible(false);
+        RunUntilIdle();
+    }
+}
+
+// The server's honour may have fallen since the fight began: the line tells the loss, never "+-".
+TEST_F(DamageRanking, TheHonourLineTellsALossWithItsOwnSign) {
+    struct stCase {
+        int gained;
+        const char* shown;
+    };
+    const stCase cases[] = {{12, " +12"}, {0, " +0"}, {-12, " -12"}, {INT_MIN, " -2147483648"}};
+    Fill(g_pNMyInfo->m_mapMyPartyDamage, {{1, 50}});
+    for (const stCase& result : cases) {
+        SCOPED_TRACE(result.gained);
+        NUiGamePopUpDamage* ranking = Open(eGAME_MODE::GuildBattle, false, result.gained);
+        ASSERT_NE(ranking, nullptr);
+        EXPECT_EQ(TextOf(kResultLine), GameText(kHonour) + result.shown + GameText(kPoints));
         ranking->SetUiVisible(false);
         RunUntilIdle();
     }

@@ -177,7 +177,9 @@ void NUiGamePopUpDamage::SetEnemyPartyItem() {
 void NUiGamePopUpDamage::PlayTitleAni(bool win, int value) {
     const bool guild = IsGuildBattle();
     NUiText* line = FindText(kResultLine);
-    const std::string honour = FormatText("%s +%d%s", GameText(kHonour), value, GameText(kPoints));
+    // Honour that the battle cost is told with its own sign, not as a gain of a negative amount.
+    const std::string honour =
+        FormatText(value < 0 ? "%s %d%s" : "%s +%d%s", GameText(kHonour), value, GameText(kPoints));
     if (guild) {
         SetText(line, honour);
     } else if (!win) {
