@@ -166,7 +166,16 @@ enum ReadyTag {
     kAutoRepeat = 181,
     kResetPlays = 187
 };
-enum LadderTag { kLadderRefresh = 393 };
+enum LadderTag {
+    kOpponentsTab = 120,
+    kDefenceTab = 123,
+    kLadderRefresh = 393,
+    kDefenceButton = 398,
+};
+// The day PvP's first opponent is seen on the second card.
+constexpr int kOpponentStep = 48;
+enum WeekBattleTag { kWeekColumnBattle = 87 };
+enum GuildBattleTag { kMercenariesTab = 79, kRegisterMercenary = 124, kGuildFight = 132 };
 enum SingleTag { kChapterMission = 191, kStageStep = 15, kStageButton = 32, kChapterRules = 195 };
 // The player's chapter is laid out on the second page, and the stage to play next is its third.
 constexpr int kShownChapterPage = 10'000;
@@ -928,6 +937,89 @@ public:
         Tap(kFindRoom);
     }
 
+    // ---- The ladders', the week battle's and the guild battle's own requests ----
+
+    // The first heroes that the preparation offers, up to a full party.
+    void PickAFullParty() {
+        for (const stCharInfo& hero : g_pNMyInfo->m_vecCharInfo) {
+            if (g_pNMyInfo->GetPartyCount() >= kPartySize) break;
+            if (NUiPane* button = ReadyHero(hero.nID); button && !g_pNMyInfo->GetIsPartyMemberFromID(hero.nID))
+                Tap(button);
+        }
+    }
+    // The preparation's button that starts the fight, saying yes to a party with places left empty.
+    void GoWithTheParty(int button, enWEBProtocol sends, const std::string& what) {
+        TakeRequests();
+        Tap(button);
+        if (IsPopUpShown(PopUp::AskStartSmallParty))
+            Tap({g_pNPopUpMgr->GetPopUp(PopUp::AskStartSmallParty), kQuestionYes});
+        const std::vector<enWEBProtocol> sent = TakeRequests();
+        if (std::ranges::find(sent, sends) == sent.end())
+            ADD_FAILURE() << what << ": the touch sent no request " << static_cast<int>(sends);
+    }
+    // The day PvP's defence team, its first place given to a hero that stood in none.
+    void SaveDayPvPDefence() {
+        OpenScreen(Screen::DayPvP);
+        Tap(kDefenceTab);
+        Tap(kDefenceButton);
+        const DefenceTeam& team = g_pNMyInfo->GetPvPLadder(PvPKind::DayPvP).defenders;
+        const auto newcomer = std::ranges::find_if(g_pNMyInfo->m_vecCharInfo, [&](const stCharInfo& hero) {
+            return std::ranges::find(team, hero.nID) == team.end() && ReadyHero(hero.nID);
+        });
+        Tap(kFirstPartySlot);
+        if (newcomer != g_pNMyInfo->m_vecCharInfo.end()) Tap(ReadyHero(newcomer->nID));
+        TapSending(kAttackConfirm, enWEBProtocol::SetDayPvPTeam, "the defence team");
+        Shoot("day_pvp_defence");
+        ReturnToHub("the defence team");
+    }
+    // The day's entries are used up. While the screen still counts some, its refresh asks for the opponents, whose
+    // answer counts none.
+    void OpenAskResetDayPvPCount() {
+        WithAccount([](server::Account& account) { account.dayPvPTickets.left = 0; });
+        OpenScreen(Screen::DayPvP);
+        Tap(kOpponentsTab);
+        Tap(kLadderRefresh);
+        if (!IsPopUpShown(PopUp::AskResetPvPCount)) Tap(kLadderRefresh);
+    }
+    // A fight started from the screen and won at once, until the popup that ends it is up.
+    void WinTheFight(PopUp ending) {
+        RunUntilScene(eSCENE_TYPE::Battle);
+        RunUntil([] { return g_pNStage->GetIsBattleState() && !g_pNStage->IsGameOver(); });
+        g_pNStage->SetGameState(eGAME_STATE::AllEnemiesDead);
+        RunUntil([ending] { return IsPopUpShown(ending) && g_pNIndicator->GetCount() == 0; });
+    }
+    void OpenDayPvPDamage() {
+        OpenScreen(Screen::DayPvP);
+        Tap(kOpponentsTab);
+        Tap(kFirstFight + kOpponentStep);
+        PickAFullParty();
+        GoWithTheParty(kAttackConfirm, enWEBProtocol::DayPvPStart, "the day PvP fight");
+        WinTheFight(PopUp::Damage);
+    }
+    void OpenWeekBattleResult() {
+        OpenScreen(Screen::WeekBattle);
+        Tap(kWeekColumnBattle);
+        PickAFullParty();
+        GoWithTheParty(kGoBattle, enWEBProtocol::WeekBattleStart, "the week battle");
+        WinTheFight(PopUp::Result);
+    }
+    // A hero lent to the guild, and a guild battle fought with its mercenaries.
+    void RegisterAMercenary() {
+        OpenScreen(Screen::GuildBattle);
+        Tap(kMercenariesTab);
+        Tap(kRegisterMercenary);
+        Tap(ReadyHero(kAldric));
+        TapSending(kAttackConfirm, enWEBProtocol::RegisterMercenary, "the lent hero");
+        Shoot("guild_mercenaries");
+        ReturnToHub("the lent hero");
+    }
+    void OpenGuildBattleDamage() {
+        OpenScreen(Screen::GuildBattle);
+        Tap(kGuildFight);
+        GoWithTheParty(kGoBattle, enWEBProtocol::GuildBattleStart, "the guild battle");
+        WinTheFight(PopUp::Damage);
+    }
+
     // ---- Battles ----
 
     bool InBattle() const { return g_pNStage->GetSceneType() == eSCENE_TYPE::Battle; }
@@ -1487,10 +1579,13 @@ protected:
 
     // No count, price, level or time on the screen is negative, and no text shows a number that its code did not
     // fill in or a float's exponent.
-    // Texts whose minus is meant: the gold that a raider took, on a row of the log where the player was invaded,
-    // and the stamina that a battle costs, on its preparation.
+    // Texts whose minus is meant: the gold that a raider took, on a row of the log where the player was invaded, the
+    // honour that a guild battle cost, and the stamina that a battle costs, on its preparation.
     static bool IsSigned(const std::string& where, const NUiText& text) {
         if (where == "invasion_log") return IsGoldTakenByARaider(text);
+        // The honour that a guild battle cost, when the server holds less than before it.
+        constexpr int kHonourLine = 46;
+        if (where == "guild_battle_damage_ranking") return text.getTag() == kHonourLine || test::IsStaminaCost(text);
         return test::IsStaminaCost(text);
     }
     // Only a row of the player's defence offers a rematch.
@@ -1922,6 +2017,23 @@ TEST_P(Tour, WhatTouchesThatAskNoQuestionGetBack) {
                 (this->*step.play)();
             });
         }
+    });
+}
+
+// The ladders' and the guild's fights, and what they keep between fights.
+constexpr PopUpRow kLadderPopUps[] = {
+    {PopUp::AskResetPvPCount, "ask_reset_day_entries", &Tour::OpenAskResetDayPvPCount, Exit::Yes, nullptr,
+     enWEBProtocol::ResetDayPvPCount},
+    {PopUp::Damage, "day_pvp_damage_ranking", &Tour::OpenDayPvPDamage, Exit::BackKey, &Tour::BackInTheLobby},
+    {PopUp::Result, "week_battle_result", &Tour::OpenWeekBattleResult, Exit::BackKey, &Tour::BackInTheLobby},
+    {PopUp::Damage, "guild_battle_damage_ranking", &Tour::OpenGuildBattleDamage, Exit::BackKey, &Tour::BackInTheLobby},
+};
+
+TEST_P(Tour, TheLaddersAndTheGuildBattlesRequests) {
+    Play([&] {
+        Judged("day_pvp_defence", [&] { SaveDayPvPDefence(); });
+        Judged("guild_mercenary", [&] { RegisterAMercenary(); });
+        Visit(kLadderPopUps);
     });
 }
 
