@@ -192,6 +192,33 @@ TEST_P(RaidAtTheEdges, ALobbyARoomAndABattleShowTheirNumbersSound) {
     RunUntilHeard([] { return g_pNStage->GetSceneType() == eSCENE_TYPE::Lobby; });
 }
 
+// The raid's own web answers at their limits: the key that makes the room, and the result that pays the raid. The
+// real-time servers answer as they are, so that the room is made and the boss is met.
+TEST_P(RaidAtTheEdges, TheRaidsKeyAndResultFromTheWebServerShowTheirNumbersSound) {
+    UseShape(GetParam().size);
+    LogInPastTheChat();
+    Web().AnswerAtTheEdges(SeedOf(*testing::UnitTest::GetInstance()->current_test_info(), GetParam().turn));
+    OpenRaidLobbyFromTheHub();
+    Look("raid_lobby_web");
+
+    TakeRequests();
+    MakeRoom("Edges", "");
+    EXPECT_THAT(TakeRequests(), testing::Contains(enWEBProtocol::GetRaidKey));
+    Look("raid_room_web");
+    StartRaid();
+    auto* golem = WaitForBoss<NObject_Char_Boss_Golem>();
+    ASSERT_NE(golem, nullptr);
+    WaitForBattle();
+    golem->SetCurHp(0);
+    RunUntilHeard([] { return IsPopUpShown(ePOPUP_TYPE::RaidResult) && g_pNIndicator->GetCount() == 0; });
+    EXPECT_THAT(TakeRequests(), testing::Contains(enWEBProtocol::ResultRaid));
+    Look("raid_result_web");
+    Back();
+    RunUntilHeard([] { return g_pNStage->GetSceneType() == eSCENE_TYPE::Lobby; });
+    RunUntilIdle();
+    Look("raid_lobby_after_web");
+}
+
 // Another member's room, its members and the party that the player joins, with their names, levels and grades from
 // the servers at their limits.
 TEST_P(RaidAtTheEdges, AnotherMembersRoomAndPartyShowTheirNumbersSound) {

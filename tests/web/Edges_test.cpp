@@ -42,4 +42,16 @@ TEST(Edges, AThinnedRotationRewritesOnlyEverySoManyFields) {
     EXPECT_EQ(thinned["szWord"].asString(), "hello");
 }
 
+// The raid key names the kind of entry that was asked for: varied, a room made would be a room joined.
+TEST(Edges, TheRaidKeyKeepsTheKindOfEntry) {
+    Json::Value key(Json::objectValue);
+    key["Result"] = "1";
+    key["nType"] = "15";
+    key["nCount"] = "3";
+    server::Edges(0).Rewrite(enWEBProtocol::GetRaidKey, key);
+    EXPECT_EQ(key["nType"].asString(), "15");
+    EXPECT_EQ(key["Result"].asString(), "1");
+    EXPECT_EQ(key["nCount"].asString(), "2147483647");
+}
+
 }  // namespace

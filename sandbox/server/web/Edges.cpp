@@ -45,6 +45,8 @@ constexpr std::string_view kKeptKeys[] = {
     "nPriceAND",
     // The place of a present in the mailbox, by which a receipt names it.
     "index",
+    // The raid key's echo of the kind asked for, by which the client makes a room or joins one.
+    "nType",
 };
 
 // Ids by which one record names another: nID, SID1, HID, GuildID, TUID and the like.
