@@ -118,8 +118,11 @@ void Scenario::TapOnHub(int tag, const Caller& caller) {
     const engine::Size visible = engine::Director::instance().getVisibleSize();
     const float middle = visible.center().x;
     // Near the edges the hub's own buttons lie over the town. A building under the finger keeps the drag, as it
-    // would from a player: for a building out of sight the finger also tries the sky and the road between the rows.
-    const engine::Vec2 elsewhere[] = {{middle, visible.height * 0.7f}, {middle, visible.height * 0.3f}};
+    // would from a player: for a building out of sight the finger also tries the sky, the road between the rows and
+    // the ground below them, in the middle and to either side, until one start is free of buildings.
+    const engine::Vec2 elsewhere[] = {{middle, visible.height * 0.7f},        {middle, visible.height * 0.3f},
+                                      {middle, visible.height * 0.5f},        {middle, visible.height * 0.85f},
+                                      {middle * 0.5f, visible.height * 0.5f}, {middle * 1.5f, visible.height * 0.5f}};
     for (int drag = 0; town && drag < kMaxTownDrags; ++drag) {
         const float before = MiddleOf(*button).x;
         if (std::abs(middle - before) <= kMaxTownDrag) break;
