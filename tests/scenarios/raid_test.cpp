@@ -947,6 +947,10 @@ TEST_F(RaidPair, AMemberWhoGivesUpLeavesTheFightOfTheOthers) {
     const int memberUid = HostWith(peer, kGolemRaid);
     ASSERT_GT(memberUid, 0);
     ASSERT_NE(g_pNCharMgr->GetFindUIDChar(memberUid), nullptr);
+    // The member has dealt three quarters of the blows before he gives up.
+    g_RaidGameTcp->SendMobDamage(TheBoss()->GetHeroID(), 3000, memberUid);
+    g_RaidGameTcp->SendMobDamage(TheBoss()->GetHeroID(), 1000, Me()->GetUID());
+    RunSeconds(0.5f);
     peer.Tell(kFight);
     ASSERT_TRUE(peer.AwaitSaid(kGaveUp));
 
@@ -963,6 +967,22 @@ TEST_F(RaidPair, AMemberWhoGivesUpLeavesTheFightOfTheOthers) {
     Screenshot("raid_member_gave_up");
     peer.Tell(kGone);
     EXPECT_EQ(peer.Wait(), 0);
+
+    // His blows still count in the share of the one who stayed.
+    Tap(kPauseButton);
+    Tap(kHostLeaveButton);
+    Tap(kConfirm);
+    RunUntilHeard([] { return IsPopUpShown(PopUp::RaidResult) && g_pNIndicator->GetCount() == 0; });
+    const stRaidResutInfo* first = g_pNRaidInfo->GetResultInfoIdx(0);
+    const stRaidResutInfo* second = g_pNRaidInfo->GetResultInfoIdx(1);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(first->nUID, memberUid) << "the best first";
+    EXPECT_EQ(first->nDamage, 75);
+    EXPECT_EQ(second->nUID, Me()->GetUID());
+    EXPECT_EQ(second->nDamage, 25);
+    RunSeconds(1);
+    Screenshot("raid_result_after_a_member_left");
 }
 
 TEST_F(RaidPair, DISABLED_SecondPlayerGivesUp) {

@@ -1,6 +1,7 @@
 #include "sandbox/server/realtime/RaidBattleServer.h"
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "core/BuildSettings.h"
@@ -206,17 +207,26 @@ void RaidBattleServer::Kick(Link& link, int uid) {
 void RaidBattleServer::SendResult(Link& link) {
     const Player& self = m_Players[&link];
     stRaidResultAck result = AsMessage(Message::ResultAck, stRaidResultAck{});
-    std::int64_t total = 0;
+    // Those still in the room and those who left it during the fight, each with what he dealt.
+    std::vector<std::pair<int, std::int64_t>> dealt;
     for (const auto& [other, player] : m_Players) {
-        if (player.roomNumber == self.roomNumber) total += player.damage;
+        if (player.roomNumber == self.roomNumber && player.hero.nUID > 0)
+            dealt.emplace_back(player.hero.nUID, player.damage);
     }
+    if (const auto battle = m_Battles.find(self.roomNumber); self.roomNumber != 0 && battle != m_Battles.end()) {
+        dealt.insert(dealt.end(), battle->second.departed.begin(), battle->second.departed.end());
+    }
+    std::int64_t total = 0;
+    for (const auto& [uid, damage] : dealt) total += damage;
+    // The result lists the best first.
+    std::ranges::stable_sort(dealt, std::greater{}, &std::pair<int, std::int64_t>::second);
     int count = 0;
     std::int64_t ownShare = 0;
-    for (const auto& [other, player] : m_Players) {
-        if (player.roomNumber != self.roomNumber || player.hero.nUID <= 0 || count >= kRaidPartySize) continue;
-        const std::int64_t share = total > 0 ? player.damage * 100 / total : 0;
-        result.damages[count++] = {.nUID = player.hero.nUID, .nDamage = static_cast<std::int32_t>(share)};
-        if (other == &link) ownShare = share;
+    for (const auto& [uid, damage] : dealt) {
+        if (count >= kRaidPartySize) break;
+        const std::int64_t share = total > 0 ? damage * 100 / total : 0;
+        result.damages[count++] = {.nUID = uid, .nDamage = static_cast<std::int32_t>(share)};
+        if (uid == self.hero.nUID) ownShare = share;
     }
     const bool won = BossHasFallen(self.roomNumber);
     result.nWin = won ? 1 : 2;
@@ -235,6 +245,9 @@ void RaidBattleServer::Leave(Link& link) {
     const int number = std::exchange(leaving.roomNumber, 0);
     if (number == 0 || leaving.hero.nUID <= 0) return;
     SendRoomMates(number, AsMessage(Message::OutHeroInfoAck, stNumberMessage{.nValue = leaving.hero.nUID}));
+    if (const auto battle = m_Battles.find(number); battle != m_Battles.end() && battle->second.started) {
+        battle->second.departed.emplace_back(leaving.hero.nUID, leaving.damage);
+    }
 
     bool empty = true;
     if (leaving.host) {

@@ -4,6 +4,8 @@
 
 #include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "sandbox/server/realtime/LinkServer.h"
 #include "sandbox/server/realtime/RaidHall.h"
@@ -44,6 +46,8 @@ private:
         bool bossDead = false;
         // The boss's spawn has begun: the room is no longer lined up.
         bool started = false;
+        // Who left the room during the fight and what he had dealt: his blows still count in everybody's share.
+        std::vector<std::pair<int, std::int64_t>> departed;
     };
 
     void Enter(Link& link, PacketBytes packet);
