@@ -146,6 +146,21 @@ TEST_F(ByTouch, DrinksAPotionAndPauses) {
     EXPECT_FALSE(TryTap(kHealthPotion));
 }
 
+// A potion's seconds of cool-down and the count of those left stand apart, also with two digits of each.
+TEST_F(ByTouch, APotionsCoolDownLeavesItsCountReadable) {
+    TakeOver({kAldric});
+    g_pNStage->GetItemSlotInfoIdx(0)->nCount = 30;
+    Leader().SetCurHp(100);
+    Tap(kHealthPotion);
+    ASSERT_TRUE(IsShown(kHealthPotionSeconds));
+    EXPECT_EQ(TextOf(kHealthPotionCount), "29");
+    RunFrames(2);
+    Screenshot("touch_potion_cooling");
+    const engine::Rect seconds = WidgetOf<NUiText>(kHealthPotionSeconds)->GetTextBoundingBoxWorld();
+    const engine::Rect count = WidgetOf<NUiText>(kHealthPotionCount)->GetTextBoundingBoxWorld();
+    EXPECT_FALSE(seconds.intersects(count)) << TextOf(kHealthPotionSeconds);
+}
+
 TEST_F(ByTouch, TheLeadPassesOnUntilThePartyIsWipedOut) {
     TakeOver({kAldric, kLyra, kMirelle, kBrom}, test::kWideScreen);
     Tap(kFirstMember);
