@@ -317,6 +317,20 @@ TEST_F(Raid, AHeroWhoMeetsTheGolemsFrontStrikesIt) {
     EXPECT_LT(golem->GetCurHp(), full);
 }
 
+// A raid goes on behind its menu, so the menu's heading does not tell the player that the battle waits for him.
+TEST_F(Raid, TheMenuOverTheRaidDoesNotSayThatTheFightWaits) {
+    enum { kHostMenuHeading = 343 };
+    ASSERT_NE(FightGolemAlone("Menu"), nullptr);
+    Tap(kPauseButton);
+    ASSERT_TRUE(IsShown(kHostLeaveButton));
+    const float clock = g_pNStage->GetClearTime();
+    RunSeconds(1);
+    EXPECT_NE(g_pNStage->GetClearTime(), clock) << "the raid's clock runs on behind the menu";
+    EXPECT_THAT(TextOf(kHostMenuHeading), testing::Not(testing::HasSubstr("ause")));
+    Screenshot("raid_menu");
+    Tap(kResumeButton);
+}
+
 // The crush heals the Golem by ten times what it costs the player, so it must cost little: a player alone, whom nobody
 // frees from the hand, would otherwise see each crush give back more than their blows take away until the next one.
 TEST_F(Raid, TheGolemsCrushCostsAPlayerAloneLittleAndHealsItLittle) {
