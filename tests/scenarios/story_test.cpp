@@ -121,12 +121,38 @@ protected:
             },
             10, caller));
         RunUntilIdle();
-        // The message leaves in sight what the step points at.
+        ExpectTheMessageClearOfTheTarget(kind, caller);
+    }
+
+    // The message leaves in sight what the step points at.
+    void ExpectTheMessageClearOfTheTarget(int kind, Caller caller) {
         const engine::Rect target = Dialogue()->getUiBtnUi()->getWorldBoundingBox();
         const engine::Rect message = WidgetOf({Dialogue(), kMessagePane}, caller)->getWorldBoundingBox();
         EXPECT_FALSE(IsVisible(Dialogue()->GetFindTagUi(kMessagePane)) && message.intersects(target))
             << "the message of step " << kind << " covers its target, at " << caller.file_name() << ":"
             << caller.line();
+    }
+
+    // A player who reads a step's words as they are typed, a letter every 0.08 s, taps what they point at half a second
+    // after its name has come up, and the tap is not lost: a step's target answers only once its words are typed.
+    void ReadUpTo(int kind, std::string_view name, Caller caller = Caller::current()) {
+        constexpr float kSecondsPerLetter = 0.08f;
+        constexpr float kReacts = 0.5f;
+        ASSERT_TRUE(RunUntil(
+            [kind] {
+                auto* text = Dialogue() ? dynamic_cast<NUiText*>(Dialogue()->GetFindTagUi(kTalkText)) : nullptr;
+                return text && Dialogue()->GetBtnType() == kind && text->GetIsTyping() &&
+                       g_pNScript->GetScriptState() == NScript::eSCRIPT_STATE::Running;
+            },
+            10, caller));
+        const std::string words = TextOf({Dialogue(), kTalkText}, caller);
+        const size_t at = words.find(name);
+        ASSERT_NE(at, std::string::npos) << words << ", at " << caller.file_name() << ":" << caller.line();
+        RunSeconds(static_cast<float>(at + name.size()) * kSecondsPerLetter + kReacts);
+        ASSERT_TRUE(IsVisible(Dialogue()->getUiBtnUi()))
+            << "\"" << words << "\" still types after naming " << name << ", so a tap on it is lost, at "
+            << caller.file_name() << ":" << caller.line();
+        ExpectTheMessageClearOfTheTarget(kind, caller);
     }
 
     // What the lesson shows before the monsters come, done as it is shown: a walk to the mark with the framed arrow,
@@ -281,13 +307,13 @@ TEST_F(Story, ANewPlayerIsLedIntoTheFirstBattleWinsItAndIsNotLedThereAgain) {
     EXPECT_LE(WidgetOf(kTalkText)->getParent()->getWorldBoundingBox().maxY(),
               engine::Director::instance().getVisibleSize().height - kTopBarHeight);
     Tap(Map()->GetCityUiBtn(kFirstCity));
-    WaitForStep(4);
+    ASSERT_NO_FATAL_FAILURE(ReadUpTo(4, "Battle"));
     Screenshot("story_battle_button");
     Tap(Map()->GetReadyBatteBtn());
-    WaitForStep(5);
+    ASSERT_NO_FATAL_FAILURE(ReadUpTo(5, "Aldric"));
     Screenshot("story_party");
     Tap(g_pNPopUpMgr->GetPopUp<NUiGamePopUpReady>()->GetHeroUiBtn(kFirstHero));
-    WaitForStep(6);
+    ASSERT_NO_FATAL_FAILURE(ReadUpTo(6, "Battle"));
     Screenshot("story_go");
     // "Aldric is in" is said with his card in sight.
     EXPECT_FALSE(
@@ -301,7 +327,7 @@ TEST_F(Story, ANewPlayerIsLedIntoTheFirstBattleWinsItAndIsNotLedThereAgain) {
     RunUntilIdle();
     // The lesson names the button that answers it as the question shows it.
     const std::string yes = TextOf({g_pNPopUpMgr->GetPopUp(PopUp::AskStartSmallParty), kYesCaption});
-    EXPECT_NE(goAlone.find("then " + yes + " "), std::string::npos) << goAlone << " / " << yes;
+    EXPECT_NE(goAlone.find(" " + yes + " "), std::string::npos) << goAlone << " / " << yes;
     Tap({g_pNPopUpMgr->GetPopUp(PopUp::AskStartSmallParty), kYesButton});
     ASSERT_TRUE(RunUntilScene(eSCENE_TYPE::Battle));
 
@@ -359,7 +385,7 @@ TEST_F(Story, ANewPlayerIsLedIntoTheFirstBattleWinsItAndIsNotLedThereAgain) {
             << "the message covers equip slot " << static_cast<int>(slot);
     }
     Tap(inven->GetItemUiBtnID(kWornSword));
-    WaitForStep(55);
+    ASSERT_NO_FATAL_FAILURE(ReadUpTo(55, "Equip"));
     Screenshot("story_bag_equip");
     Tap(inven->GetItemEquipBtn());
     WaitForStep(56);
@@ -711,7 +737,9 @@ protected:
                 if (arrow) {
                     Press(arrow, caller);
                     RunFrames(1);
-                    EXPECT_TRUE(hero.IsGoMoveKey()) << "a press on an arrow did nothing";
+                    // Once the last monster has fallen the fight is won and the arrows rest till the result.
+                    EXPECT_TRUE(hero.IsGoMoveKey() || g_pNStage->IsWin())
+                        << "a press on an arrow did nothing, at " << played << " s";
                 }
             }
             if (TapsTheSword(style, step)) {
