@@ -520,6 +520,26 @@ TEST_F(Story, TheFirstCityIsBroughtOntoTheScreenWhenItsLessonPointsAtIt) {
     WaitForStep(4);
 }
 
+// A newcomer sent back to the title mid-lesson, as a new day or a switch of account does, meets the lesson again from
+// its first talk, and the lesson leads on as before.
+TEST_F(Story, ALessonLeftForTheTitleStartsAgainWithItsDialogue) {
+    LogIn(Preset::New);
+    ASSERT_TRUE(RunUntil([] { return Plays(kFirstBattle); }));
+    ReadTalk();
+    WaitForStep(2);
+
+    LogInAgain();
+    ASSERT_TRUE(RunUntil([] { return Plays(kFirstBattle) && Dialogue() && Dialogue()->IsOpen(); }));
+    EXPECT_FALSE(ServerKnows(kFirstBattle));
+    ReadTalk();
+    WaitForStep(2);
+    Screenshot("story_lesson_after_the_title");
+    Tap(Hub()->GetWorldMapBtn());
+    WaitForStep(3);
+    g_pNScript->StopScript();
+    RunUntilIdle();
+}
+
 // A player who has met the first hero but not yet the item lesson is led from the hub to the summoning.
 TEST_F(Story, TheSummonLessonLeadsFromTheHubToTheDraw) {
     enum { kHubSummon = 193, kDraw = 37 };

@@ -7,6 +7,7 @@
 #include "data/chart/ChartTable.h"
 #include "state/NChatInfo.h"
 #include "state/NMyInfo.h"
+#include "ui/popups/script/NScript.h"
 #include "ui/toolkit/NUiGamePopUpMgr.h"
 
 namespace {
@@ -34,6 +35,9 @@ void NTitleScene::SetClearDataByTitle() {
     // The last account's chat lines must not show to the next one.
     g_pNChatInfo->ClearChannelChat();
     g_pNStage->SetMapID(kNoMap);
+    // A lesson that was playing went with its dialogue and the scene. Left playing, it would hold every later lesson
+    // back and keep the town and every list from scrolling; the next log-in's list of lessons done starts it again.
+    g_pNScript->DropScript();
     // A battle left for the title still fades out and updates its fighters, whose skills and buffs point into the
     // charts: they go first.
     g_pNCharMgr->Clear();

@@ -116,6 +116,16 @@ void NScript::StopScript() {
     ChainAfter(stopped);
 }
 
+void NScript::DropScript() {
+    m_eState = State::Idle;
+    m_fWaitTime = 0;
+    m_nPauseKey = -1;
+    m_nResumeID = -1;
+    m_nTutorialID = -1;
+    m_nFileHops = 0;
+    Clear();
+}
+
 void NScript::ChainAfter(int stopped) {
     if (const std::optional<int> next = NextTutorial(stopped)) {
         PlayScriptTutorial(*next);

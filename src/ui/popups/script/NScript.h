@@ -41,6 +41,9 @@ public:
     void PlayScriptTutorial(int tutorial);
     // Ends the script, records it as done and starts the tutorial that follows it.
     void StopScript();
+    // Drops the script unrecorded, as a new run of the game would find it: a return to the title leaves it without
+    // its dialogue, and the next log-in's list of lessons done says which lesson is due.
+    void DropScript();
     // Marks every tutorial that is not done yet as done on the server, then stops. A story is only stopped.
     void SkipScript();
     // With `pause` false, resumes a script that has paused itself under `key` and returns true.
