@@ -286,9 +286,6 @@ constexpr Unreached kMayGoUnreachedAtTheEdges[] = {
     {"TheBattlesDialogs/Tablet", "way_back",
      "every try misses on the way into or out of the battle: no hero or button to touch, or no result within the "
      "tour's patience"},
-    {"TheBattlesDialogs/Tablet", "day_package",
-     "every try misses on the way into or out of the battle: no hero or button to touch, or no result within the "
-     "tour's patience"},
 };
 
 // Tries of a step at the edges, each from a log-in whose answers start the rotation elsewhere, with fewer fields at
