@@ -1,5 +1,6 @@
 // The chat popup by touch, and two players in two processes who talk through the chat server of the first.
 #include "data/WorldTables.h"
+#include "engine/scene/Director.h"
 #include "tests/scenarios/ChatSteps.h"
 
 namespace {
@@ -59,6 +60,35 @@ TEST_F(Chat, ALineTypedAndSentComesBackFilteredAndStandsNewestOnTheRight) {
     RunUntilIdle();
     Screenshot("chat_eastern_line");
     EXPECT_EQ(NewestShown(kMessage), eastern);
+}
+
+// A keyboard sends one text event a character, and a fast typist several of them within one frame; an input method
+// sends the word it has composed as one. Every character of both reaches the line that is sent.
+TEST_F(Chat, KanaTypedOneByOneOrComposedReachTheChannelWhole) {
+    const std::string greeting = "\u3053\u3093\u306B\u3061\u306F";
+    LogInToChat();
+    ASSERT_TRUE(OpenChat());
+    engine::InputDispatcher& input = engine::Director::instance().getInput();
+    struct Typing {
+        int charactersPerFrame;
+        std::string composed;
+    };
+    for (const auto& [perFrame, composed] :
+         {Typing{1, ""}, Typing{5, ""}, Typing{0, " \u5143\u6C17\u3067\u3059\u304B"}}) {
+        SCOPED_TRACE(perFrame);
+        Tap(kTypeArea);
+        int typed = 0;
+        for (std::size_t at = 0; at < greeting.size(); at += 3) {
+            input.insertText(greeting.substr(at, 3));
+            if (perFrame > 0 && ++typed % perFrame == 0) RunFrames(1);
+        }
+        if (!composed.empty()) input.insertText(composed);
+        EXPECT_EQ(TextOf(kTypedLine), greeting + composed);
+        input.pressReturn();
+        Tap(kSendButton);
+        RunUntilHeard([&] { return Heard(greeting + composed); });
+        g_pNChatInfo->ClearChannelChat();
+    }
 }
 
 // The line being typed goes on to a second line before its letters shrink; the chat takes lines of 511 bytes.
