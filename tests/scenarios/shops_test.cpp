@@ -45,6 +45,8 @@ enum GachaTag {
     kGoldTab = 8,
     kItemTab = 13,
     kWingTab = 18,
+    kWingMark = 21,
+    kWingMarkText = 22,
     kNormalWing = 165,
     kRareWing = 181,
     kCashSingle = 37,
@@ -218,6 +220,12 @@ TEST_F(Shops, EachEquipmentButtonDrawsItsOwnSlotTypeAndABadOneRevealsNothing) {
     ASSERT_LT(g_pNMyInfo->m_nVipLevel, 3);
     Tap(kWingTab);
     Screenshot("gacha_wings");
+    // The wings' mark is always up and nothing writes into its text, so it carries words of its own.
+    EXPECT_TRUE(IsShown(kWingMark));
+    EXPECT_TRUE(std::ranges::any_of(WidgetOf(kWingMark)->getChildren(), [](const auto& child) {
+        const auto* words = dynamic_cast<const NUiPane*>(child.get());
+        return words && words->getTag() != kWingMarkText && words->isVisible() && words->getContentSize().width > 0;
+    }));
     TakeRequests();
     Tap(kRareWing);
     EXPECT_TRUE(IsPopUpShown(PopUp::Message));
