@@ -254,6 +254,15 @@ TEST_F(Raid, APlayerAloneBeatsTheGolemAndGoesBackToTheRaidLobby) {
     EXPECT_FALSE(g_RaidGameTcp->IsConnected());
 }
 
+// Where the Golem's figure begins on the hero's side: the parts of it that a blow can meet.
+float GolemsFront(NObject_Char_Boss_Golem& golem) {
+    float front = golem.getWorldBoundingBox().maxX();
+    for (const char* layer : {"right_hand", "left_arm", "torso", "head"}) {
+        front = std::min(front, golem.GetAniZtAction()->GetLayerSprite(layer)->getWorldBoundingBox().minX());
+    }
+    return front;
+}
+
 struct Shape {
     const char* name;
     engine::Size screen;
@@ -291,6 +300,56 @@ TEST_P(RaidShapes, TheResultsButtonStandsClearOfTheButtonsOfTheFight) {
     }
 }
 
+// The Golem's blows shove a hero who stands at its front, but not out of the sword's reach: a player who stands his
+// ground and keeps tapping the sword goes on landing blows, whichever of them he has just taken.
+TEST_P(RaidShapes, AHeroShovedByTheGolemStillReachesItWithTheSword) {
+    UseShape(GetParam().screen);
+    auto* golem = FightGolemAlone("Shove");
+    ASSERT_NE(golem, nullptr);
+    NObject_Character* hero = g_pNCharMgr->getMainPlayer();
+    ASSERT_LT(hero->getPositionX(), golem->getPositionX());
+    const auto meetTheFront = [&] {
+        hero->setPositionX(hero->getPositionX() + GolemsFront(*golem) - hero->getWorldBoundingBox().maxX());
+        RunFrames(1);
+    };
+    // The punches come by the phase alone; the crush comes after a grab.
+    const auto deal = [&](int phase) {
+        if (phase == NObject_Char_Boss_Golem::kCrush) {
+            g_RaidGameTcp->SendGolemSpecialTarget(golem->GetHeroID(), hero->GetUID());
+        } else {
+            g_RaidGameTcp->SendMobPhase(golem->GetHeroID(), ToInt(Facing::Left), golem->getPosition(), phase, -1);
+        }
+        WaitForPhase(*golem, phase);
+    };
+    const struct {
+        const char* blow;
+        int phase;
+    } blows[] = {
+        {"Triple Slam", NObject_Char_Boss_Golem::kThreeHits},
+        {"Stone Fist", NObject_Char_Boss_Golem::kPunch},
+        {"Crush", NObject_Char_Boss_Golem::kCrush},
+    };
+    for (const auto& [blow, phase] : blows) {
+        SCOPED_TRACE(blow);
+        // A hero may dodge a blow; the Golem deals it again until it lands.
+        for (int tries = 0, heroHp = hero->GetCurHp(); hero->GetCurHp() == heroHp; ++tries) {
+            ASSERT_LT(tries, 5) << "the blow never landed";
+            meetTheFront();
+            deal(phase);
+            // Back on his feet after the blow, the boss at rest again.
+            RunUntil([&] {
+                return golem->GetPhaseState() == NObject_Character_Boss::kPhaseIdle &&
+                       hero->GetMotState() <= MotionState::Run && hero->GetJumpCount() == 0;
+            });
+        }
+        if (phase == NObject_Char_Boss_Golem::kPunch) Screenshot(std::string("raid_golem_shoved_") + GetParam().name);
+        const int golemHp = golem->GetCurHp();
+        Tap(kAttackButton);
+        RunSeconds(0.6f);
+        EXPECT_LT(golem->GetCurHp(), golemHp) << "struck at " << golem->getPositionX() - hero->getPositionX();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, RaidShapes,
                          testing::Values(Shape{"phone", kDesignSize}, Shape{"wide", {1560, 720}},
                                          Shape{"tablet", test::kTabletScreen}),
@@ -301,11 +360,7 @@ INSTANTIATE_TEST_SUITE_P(Shapes, RaidShapes,
 TEST_F(Raid, AHeroWhoMeetsTheGolemsFrontStrikesIt) {
     auto* golem = FightGolemAlone("Reach");
     ASSERT_NE(golem, nullptr);
-    NZtAniAction* figure = golem->GetAniZtAction();
-    float front = golem->getWorldBoundingBox().maxX();
-    for (const char* layer : {"right_hand", "left_arm", "torso", "head"}) {
-        front = std::min(front, figure->GetLayerSprite(layer)->getWorldBoundingBox().minX());
-    }
+    const float front = GolemsFront(*golem);
     NObject_Character* hero = g_pNCharMgr->getMainPlayer();
     ASSERT_LT(hero->getPositionX(), golem->getPositionX());
     hero->setPositionX(hero->getPositionX() + front - hero->getWorldBoundingBox().maxX());
