@@ -409,6 +409,25 @@ TEST_F(Raid, TheGolemsCrushCostsAPlayerAloneLittleAndHealsItLittle) {
     Screenshot("raid_golem_crushed");
 }
 
+// The host asks for the idle phase once the grab's motion is over; a catch that it reported before then, but that comes
+// back only after that, is still in hand when the idle phase comes. The Golem keeps holding him, and crushes and lets
+// go of him as ever, instead of walking about with the player stuck in its hand.
+TEST_F(Raid, AGrabReportedAsTheGrabEndsEndsInTheCrush) {
+    auto* golem = FightGolemAlone("Late");
+    ASSERT_NE(golem, nullptr);
+    NObject_Character* player = g_pNCharMgr->getMainPlayer();
+    const engine::Node* ground = player->getParent();
+
+    g_RaidGameTcp->SendGolemSpecialTarget(golem->GetHeroID(), player->GetUID());
+    g_RaidGameTcp->SendMobPhase(golem->GetHeroID(), ToInt(Facing::Left), golem->getPosition(),
+                                NObject_Character_Boss::kPhaseIdle, -1);
+    RunUntilHeard([&] { return golem->GetHeldUID() == player->GetUID(); });
+    RunFrames(2);
+    EXPECT_EQ(golem->GetPhaseState(), NObject_Char_Boss_Golem::kHold);
+    RunUntil([&] { return golem->GetHeldUID() == 0; }, 6);
+    EXPECT_EQ(player->getParent(), ground);
+}
+
 TEST_F(Raid, AStunBreaksTheGolemsGripAndThePlayerLandsWhereTheyWere) {
     auto* golem = FightGolemAlone("Grip");
     ASSERT_NE(golem, nullptr);

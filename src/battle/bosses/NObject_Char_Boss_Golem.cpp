@@ -139,6 +139,12 @@ void NObject_Char_Boss_Golem::SetBossPhaseState(int phase) {
 
 void NObject_Char_Boss_Golem::SetBossPhaseStateFromServer(int phase, int) {
     TakeServerPhase();
+    // The host asks for the idle phase when the grab's motion ends; a catch reported before that may come back only
+    // after the request, and the boss then holds a player already. Every device hears the two in the same order, so
+    // each keeps holding him, and the crush or a stun lets go of him as ever, rather than leaving him in the hand.
+    const bool freesTheHand = phase != kHold && phase != kCrush && phase != kGrabBroken && phase != kWindUp &&
+                              phase != kFinalAttack && phase != kPhaseDeath;
+    if (m_nHeldUID != 0 && m_nPhaseState == kHold && freesTheHand) return;
     SetBossPhaseState(phase);
 }
 
