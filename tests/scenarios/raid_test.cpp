@@ -13,6 +13,13 @@ using namespace raid_steps;
 // The flag and the name under a player's hero.
 enum NamePlateTag { kNameFlag = 1, kNameText = 3 };
 
+// From the flag's left to the name's right.
+std::pair<float, float> NamePlate(const NObject_Character& hero) {
+    NUiGameNickName* tag = hero.getUiGameNickName();
+    return {tag->GetFindTagUi(kNameFlag)->getWorldBoundingBox().minX(),
+            tag->GetFindTagUi(kNameText)->getWorldBoundingBox().maxX()};
+}
+
 TEST_F(Raid, TheLobbyShowsTheBossAndMakesARoomWithAPassword) {
     OpenRaidLobby();
     EXPECT_EQ(g_pNRaidInfo->m_nSelectRaidID, kGolemRaid);
@@ -575,13 +582,32 @@ TEST_F(Raid, AMemberWhoComesInStandsApartFromTheHost) {
     // Far enough apart that the flags and names under their feet do not meet, however long a name is.
     const NObject_Character* other = g_pNCharMgr->GetFindUIDChar(kOtherUID);
     ASSERT_NE(other, nullptr);
-    const auto plate = [](const NObject_Character& hero) {
-        NUiGameNickName* tag = hero.getUiGameNickName();
-        return std::pair{tag->GetFindTagUi(kNameFlag)->getWorldBoundingBox().minX(),
-                         tag->GetFindTagUi(kNameText)->getWorldBoundingBox().maxX()};
-    };
-    const auto [myLeft, myRight] = plate(me);
-    const auto [otherLeft, otherRight] = plate(*other);
+    const auto [myLeft, myRight] = NamePlate(me);
+    const auto [otherLeft, otherRight] = NamePlate(*other);
+    EXPECT_TRUE(myRight <= otherLeft || otherRight <= myLeft)
+        << myLeft << ".." << myRight << " against " << otherLeft << ".." << otherRight;
+}
+
+// The host's device puts the party on its start spots when the fight begins; the heroes stand far enough apart there
+// that the names under their feet do not meet.
+TEST_F(Raid, ThePartyStartsTheFightOnSpotsApart) {
+    OpenRaidLobby();
+    MakeRoom("Apart", "");
+    OtherMember other(m_Servers.RaidLobby().Port());
+    ASSERT_EQ(other.Join(g_pNRaidInfo->m_nRoomID + 1, ""), stJoinRoomAck::kOk);
+    RunUntilHeard([] { return PartySize() == 2; });
+    other.SetReady();
+    RunUntilHeard([] { return g_pNRaidInfo->m_vecRaidPartyInfo.back().bReady; });
+    StartRaid();
+    other.FinishSpawn();
+    ASSERT_NE(WaitForBoss<NObject_Char_Boss_Golem>(), nullptr);
+    WaitForBattle();
+    RunFrames(2);
+    Screenshot("raid_party_starts");
+    const NObject_Character* otherHero = g_pNCharMgr->GetFindUIDChar(kOtherUID);
+    ASSERT_NE(otherHero, nullptr);
+    const auto [myLeft, myRight] = NamePlate(*g_pNCharMgr->getMainPlayer());
+    const auto [otherLeft, otherRight] = NamePlate(*otherHero);
     EXPECT_TRUE(myRight <= otherLeft || otherRight <= myLeft)
         << myLeft << ".." << myRight << " against " << otherLeft << ".." << otherRight;
 }

@@ -101,7 +101,7 @@ void RaidBattleServer::OnPacket(Link& link, PacketBytes packet) {
             if (report.nOwnerUID == 0) report.nOwnerUID = uid;
             return SendRoomMates(player.roomNumber, report, &link);
         }
-        case Message::InitPos: return Relay<st_rtInitPos>(link, packet);
+        case Message::InitPos: return SpreadStart(player.roomNumber, ReadRecord<st_rtInitPos>(packet));
         case Message::ResultReq:
             SendResult(link);
             // Whoever asks while standing and while the boss stands has given up, and is out of the others' fight.
@@ -155,6 +155,18 @@ void RaidBattleServer::LineUp(int roomNumber) {
         spots.nUID[k] = members[k]->hero.nUID;
         spots.fX[k] = kFirstSpotX - spacing * static_cast<float>(k);
         spots.fY[k] = kSpotY;
+    }
+    SendRoomMates(roomNumber, spots);
+}
+
+// The host's device puts the party on start spots too close for their names; the server passes them on spread out,
+// from the host's first spot onward in the host's order, as the waiting room spaces them.
+void RaidBattleServer::SpreadStart(int roomNumber, st_rtInitPos spots) const {
+    std::size_t placed = 0;
+    while (placed < spots.nUID.size() && spots.nUID[placed] != 0) ++placed;
+    if (placed > 1) {
+        const float spacing = std::min(kSpotSpacing, kMostLineWidth / static_cast<float>(placed - 1));
+        for (std::size_t k = 1; k < placed; ++k) spots.fX[k] = spots.fX[0] + spacing * static_cast<float>(k);
     }
     SendRoomMates(roomNumber, spots);
 }

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "net/realtime/wire/RaidGamePackets.h"
 #include "sandbox/server/realtime/LinkServer.h"
 #include "sandbox/server/realtime/RaidHall.h"
 
@@ -53,6 +54,7 @@ private:
     void Enter(Link& link, PacketBytes packet);
     // Gives each member of the room a spot of the waiting room of his own, in the order in which they came.
     void LineUp(int roomNumber);
+    void SpreadStart(int roomNumber, st_rtInitPos spots) const;
     void SendRoom(Link& link, RaidGameMessage type) const;
     void StartSpawn(Link& link);
     void CountDamage(Link& link, const stMobDamage& report);
