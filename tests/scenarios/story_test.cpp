@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <optional>
 #include <string_view>
 
 #include "battle/effects/NEffectMgr.h"
@@ -17,6 +18,7 @@
 #include "battle/stage/NStage.h"
 #include "battle/stage/NZoneMgr.h"
 #include "battle/ui/NUiGameBattle.h"
+#include "battle/ui/NUiGameHp.h"
 #include "core/NGameConfig.h"
 #include "core/NIndicator.h"
 #include "data/TextTables.h"
@@ -245,6 +247,44 @@ protected:
             << ".." << hero.maxY() << ", at " << caller.file_name() << ":" << caller.line();
     }
 
+    // What a figure on the stage draws, in the world.
+    static std::optional<engine::Rect> DrawnBox(const engine::Node& node) {
+        std::optional<engine::Rect> box;
+        for (const auto& child : node.getChildren()) {
+            if (!child->isVisible()) continue;
+            if (child->getContentSize().width > 0 && child->getContentSize().height > 0)
+                box = box ? box->united(child->getWorldBoundingBox()) : child->getWorldBoundingBox();
+            if (const auto inner = DrawnBox(*child)) box = box ? box->united(*inner) : *inner;
+        }
+        return box;
+    }
+
+    // The figures who tell a story in the battle leave in sight the fighters on the screen and the bars over them.
+    void ExpectTheFiguresClearOfTheFighters(Caller caller) {
+        ASSERT_TRUE(RunUntil([] { return Dialogue() && IsVisible(Dialogue()->GetFindTagUi(kTalkButton)); }, 5, caller));
+        const float width = engine::Director::instance().getVisibleSize().width;
+        int figures = 0;
+        for (const int pane : {kFirstSpeaker, kSecondSpeaker, kThirdSpeaker}) {
+            const engine::Node* figure = Dialogue()->GetFindTagUi(pane);
+            const auto drawn = IsVisible(figure) ? DrawnBox(*figure) : std::nullopt;
+            if (!drawn) continue;
+            ++figures;
+            for (const auto& other : g_pNCharMgr->GetCharList()) {
+                if (other->IsDie() || (!other->IsEnemy() && other.get() != g_pNCharMgr->getMainPlayer())) continue;
+                const engine::Rect body = other->getWorldBoundingBox();
+                if (body.maxX() < 0 || body.minX() > width) continue;
+                const engine::Rect bar = other->getUiGameHp() ? other->getUiGameHp()->GetBarRect() : engine::Rect();
+                EXPECT_FALSE(drawn->intersects(body) || (bar.size.width > 0 && drawn->intersects(bar)))
+                    << "the figure " << pane << " at " << drawn->minX() << ".." << drawn->maxX() << " x "
+                    << drawn->minY() << ".." << drawn->maxY() << " covers character " << other->GetHeroID() << " at "
+                    << body.minX() << ".." << body.maxX() << " x " << body.minY() << ".." << body.maxY()
+                    << " or its bar at " << bar.minY() << ".." << bar.maxY() << ", at " << caller.file_name() << ":"
+                    << caller.line();
+            }
+        }
+        EXPECT_GT(figures, 0) << caller.file_name() << ":" << caller.line();
+    }
+
     static bool IsVisible(const engine::Node* node) { return node && node->isVisible(); }
 
     // A new player whose first lesson ended without the city being won opens the world map, where the lesson on the
@@ -292,7 +332,7 @@ TEST_F(Story, ANewPlayerIsLedIntoTheFirstBattleWinsItAndIsNotLedThereAgain) {
     Screenshot("story_welcome");
     ReadTalk();
 
-    WaitForStep(2);
+    ASSERT_NO_FATAL_FAILURE(ReadUpTo(2, "world map"));
     Screenshot("story_world_map_button");
     // Only the highlighted button listens.
     TapAt(test::MiddleOf(*Hub()->GetHeroBtn()));
@@ -387,6 +427,13 @@ TEST_F(Story, ANewPlayerIsLedIntoTheFirstBattleWinsItAndIsNotLedThereAgain) {
     Tap(inven->GetItemUiBtnID(kWornSword));
     ASSERT_NO_FATAL_FAILURE(ReadUpTo(55, "Equip"));
     Screenshot("story_bag_equip");
+    // The sword in the bag and the one the hero wears stay in sight while the words compare them.
+    const engine::Rect compares = WidgetOf({Dialogue(), kMessagePane})->getWorldBoundingBox();
+    EXPECT_FALSE(compares.intersects(inven->GetItemUiBtnID(kWornSword)->getWorldBoundingBox()))
+        << "the message covers the sword in the bag";
+    EXPECT_FALSE(
+        compares.intersects(inven->GetEquipItemBtn(static_cast<int>(EquipSlot::Weapon))->getWorldBoundingBox()))
+        << "the message covers the sword that the hero wears";
     Tap(inven->GetItemEquipBtn());
     WaitForStep(56);
     auto* question = dynamic_cast<NUiGamePopUp*>(g_pNPopUpMgr->GetPopUp(PopUp::AskEquipItem));
@@ -745,6 +792,7 @@ protected:
             ASSERT_LT(played, kLongestBattle) << caller.file_name() << ":" << caller.line();
             if (g_pNScript->GetIsPlayScript()) {
                 if (std::exchange(held, 0)) Release();
+                ExpectTheFiguresClearOfTheFighters(caller);
                 ReadTalk(caller);
                 NoteTheBoss();
                 continue;
@@ -1217,6 +1265,41 @@ TEST_F(StoryFiles, AScreensFirstOpeningStartsItsLessonAndGoesOnWithTheStepThatLe
         std::erase(g_pNMyInfo->m_vecEventID, tutorial);
         OpenFromHub(screen);
         EXPECT_TRUE(RunUntil([tutorial] { return Plays(tutorial); }));
+        g_pNScript->StopScript();
+        RunUntilIdle();
+    }
+}
+
+// The lessons of the hell gate and the caves, on their screens' first opening, name the button to tap last, so a tap
+// half a second after its name has been read goes through.
+TEST_F(Story, TheHellGateAndCaveLessonsTakeATapOnTheButtonOnceItIsNamed) {
+    const struct {
+        LobbyScreen screen;
+        int tutorial;
+        int step;
+        const char* name;
+        NUiButton* (*button)();
+    } lessons[] = {
+        {LobbyScreen::HellGate, 17, 46, "Battle",
+         [] { return screens::Switchboard().getUiGameHellGate()->GetReadyBtn(); }},
+        {LobbyScreen::Cave, 18, 49, "cave", [] { return screens::Switchboard().getUiGameCave()->GetCaveBtn(1); }},
+    };
+    for (const auto& lesson : lessons) {
+        SCOPED_TRACE(lesson.name);
+        LogIn(Preset::Veteran);
+        const int tutorial = lesson.tutorial;
+        std::erase(g_pNMyInfo->m_vecEventID, tutorial);
+        OpenFromHub(lesson.screen);
+        ASSERT_TRUE(RunUntil([tutorial] { return Plays(tutorial); }));
+        ReadTalk();
+        ASSERT_NO_FATAL_FAILURE(ReadUpTo(lesson.step, lesson.name));
+        Screenshot(fmt::format("story_lesson_{}", tutorial));
+        Tap(lesson.button());
+        const int step = lesson.step;
+        EXPECT_TRUE(RunUntil([step] {
+            return !Dialogue() || Dialogue()->GetBtnType() != step || !IsVisible(Dialogue()->getUiBtnUi());
+        })) << "the tap on "
+            << lesson.name << " was lost";
         g_pNScript->StopScript();
         RunUntilIdle();
     }
