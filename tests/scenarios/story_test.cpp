@@ -805,8 +805,10 @@ protected:
                 if (arrow) {
                     Press(arrow, caller);
                     RunFrames(1);
-                    // Once the last monster has fallen the fight is won and the arrows rest till the result.
-                    EXPECT_TRUE(hero.IsGoMoveKey() || g_pNStage->IsWin())
+                    // Once the last monster has fallen the fight is won and the arrows rest till the result. A hero
+                    // who is struck, or stunned by a boss's stomp, does not walk, whatever is pressed.
+                    EXPECT_TRUE(hero.IsGoMoveKey() || g_pNStage->IsWin() || hero.GetMotState() == MotionState::Hit ||
+                                m_bBossStuns)
                         << "a press on an arrow did nothing, at " << played << " s";
                 }
             }
@@ -866,6 +868,8 @@ protected:
         float x = 0;
     } m_Last;
     float m_fBossCameWith = -1;
+    // Whether a boss can stun the hero, which the first one never does.
+    bool m_bBossStuns = false;
 
     static constexpr float kStep = 0.2f;
     // Two and a half taps a second, as a newcomer does who taps all the while.
@@ -907,6 +911,60 @@ TEST_P(FirstFight, IsWonByHand) {
     EXPECT_FALSE(g_pNCharMgr->getMainPlayer()->GetAiMode());
     RunUntil([] { return g_pNIndicator->GetCount() == 0; });
 }
+
+// The second city, Millbrook, played by hand as the first fight taught, by a newcomer who has just won that fight.
+class SecondStage : public FirstFight {};
+
+TEST_P(SecondStage, IsWonByHand) {
+    ASSERT_NO_FATAL_FAILURE(FollowTheLessonIntoTheFight());
+    ASSERT_NO_FATAL_FAILURE(FightByHand());
+    ASSERT_TRUE(g_pNStage->IsWin());
+    ASSERT_TRUE(RunUntil([] { return IsPopUpShown(PopUp::Result); }));
+    RunUntil([] { return g_pNIndicator->GetCount() == 0; });
+    RunSeconds(8);
+    Tap(kLobbyButton);
+    ASSERT_TRUE(RunUntilScene(eSCENE_TYPE::Lobby));
+    // The victory's lessons lead elsewhere; he goes to the next city instead.
+    for (int lesson = 0; lesson < kMostLessonEntries; ++lesson) {
+        RunSeconds(1);
+        if (!g_pNScript->GetIsPlayScript()) break;
+        g_pNScript->StopScript();
+        RunUntilIdle();
+    }
+    constexpr int kSecondCity = 2;
+    StartStage(kSecondCity, {kFirstHero});
+    RunUntilIdle();
+    if (g_pNCharMgr->getMainPlayer()->GetAiMode()) Tap(kAutoButton);
+    ASSERT_FALSE(g_pNCharMgr->getMainPlayer()->GetAiMode());
+    ASSERT_FALSE(g_pNScript->GetIsPlayScript()) << g_pNScript->GetTutorialID();
+    m_fBossCameWith = -1;
+    m_bBossStuns = true;
+    ASSERT_NO_FATAL_FAILURE(FightByHand());
+    TellHowItEnded();
+    std::printf("account Lv.%d, monsters Lv.%d\n", g_pNMyInfo->m_nUserLevel, g_pNStage->GetMonsterLevel());
+    for (const auto& other : g_pNCharMgr->GetCharList()) {
+        if (other->IsEnemy() && !other->IsDie())
+            std::printf("  left standing: %d at x %.0f, HP %d/%d\n", other->GetHeroID(), other->getPositionX(),
+                        other->GetCurHp(), other->GetMaxHp());
+    }
+    ASSERT_TRUE(g_pNStage->IsWin());
+    // Still a fight: it costs him health, and the clock is not idle.
+    EXPECT_LT(m_Last.hp, m_Last.maxHp);
+    EXPECT_GT(m_Last.secondsLeft, 20);
+    ASSERT_TRUE(RunUntil([] { return IsPopUpShown(PopUp::Result); }));
+    EXPECT_EQ(LastRequest(Id::GameResult).Int("bClear"), 1);
+    RunUntil([] { return g_pNIndicator->GetCount() == 0; });
+}
+
+// Those who turn round as the lesson showed. Here monsters come from behind and an archer shoots from afar, so one who
+// never turns, or who stands where he sees a monster, is not meant to win.
+constexpr FightCase kSecondStageCases[] = {
+    {"LessonsWay", Style::LessonsWay, kShapes[0]},
+    {"BurstsAndTurns", Style::BurstsAndTurns, kShapes[0]},
+};
+
+INSTANTIATE_TEST_SUITE_P(, SecondStage, testing::ValuesIn(kSecondStageCases),
+                         [](const testing::TestParamInfo<FightCase>& info) { return info.param.name; });
 
 class LessonShapes : public LessonFight, public testing::WithParamInterface<Shape> {};
 
