@@ -386,6 +386,9 @@ TEST_F(Story, ANewPlayerIsLedIntoTheFirstBattleWinsItAndIsNotLedThereAgain) {
     EXPECT_EQ(g_pNCharMgr->getMainPlayer()->getPosition(), hero);
     Screenshot("story_boss");
     ReadTalk();
+    ASSERT_TRUE(RunUntil([] { return IsVisible(Dialogue()->GetFindTagUi(kTalkButton)); }));
+    RunSeconds(1);
+    Screenshot("story_boss_answer");
     ReadTalk();
     ASSERT_TRUE(RunUntil([] { return !g_pNScript->GetIsPlayScript(); }));
     EXPECT_TRUE(g_pNMyInfo->GetIsEventID(kFirstCityStory));
