@@ -40,6 +40,8 @@ constexpr ShownCase kShownCases[] = {
     {"x4294967296", kGarbled},
     {"12", ""},
     {"2,147,483,647", ""},
+    // A guild's experience of 2147483647 against a need of 5,000, as a percent.
+    {"42949672%", ""},
     {"A-1", ""},
     {"-", ""},
     {"Lv.5", ""},

@@ -16,8 +16,10 @@ namespace test {
 std::vector<std::string> TextShownAmiss(std::string_view text, bool minusMeant) {
     // A minus before a digit that no letter, digit or other minus precedes: "-5", "Lv.-1", "(-3)", not "A-1".
     static const std::regex kNegative(R"((^|[^0-9A-Za-z\-])-[0-9])");
+    // A whole number past an int, or one that wrapped round as unsigned: 4294967295 and its neighbours, not a number
+    // such as 42949672 that only begins with the same digits.
     static const std::regex kGarbled(
-        R"(%[0-9.]*[dsf]|\{\}|[0-9]e[+-]?[0-9]|\b(nan|inf)\b|(^|[^-0-9,])(2147483648|4294967))");
+        R"(%[0-9.]*[dsf]|\{\}|[0-9]e[+-]?[0-9]|\b(nan|inf)\b|(^|[^-0-9,])(2147483648|4294967[0-9]{3}(?![0-9])))");
     static const std::regex kMarkup(R"(\{color;\d+;\d+;\d+;([^}]*)\})");
     const std::string shown = std::regex_replace(std::string(text), kMarkup, "$1");
     // A meant minus, as a cost's, stands before a number that is not itself below 0.
