@@ -8,11 +8,13 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstring>
 #include <fstream>
 #include <limits>
 #include <map>
 #include <optional>
 
+#include "battle/stage/MapRecord.h"
 #include "battle/stage/NStage.h"
 #include "core/NApplication.h"
 #include "core/NIndicator.h"
@@ -113,6 +115,51 @@ struct SampleFile {
     std::string mode;
 };
 
+// The sample maps are made of plain pictures and the field layer. A copy of each has its first picture tiled over its
+// parent, and another has its first group scroll its children round, so that the fields of those objects meet the
+// edges as well.
+std::vector<SampleFile> OtherMapObjects(const SampleFile& map) {
+    const std::vector<fuzz::FileField> fields = fuzz::NumberFields(".nmap", map.bytes);
+    const auto valueOf = [&](const fuzz::FileField& field) {
+        std::int32_t value = 0;
+        std::memcpy(&value, &map.bytes[field.offset], sizeof value);
+        return value;
+    };
+    const fuzz::FileField* picture = nullptr;
+    const fuzz::FileField* group = nullptr;
+    const fuzz::FileField* type = nullptr;
+    for (std::size_t at = 0; at < fields.size(); ++at) {
+        const fuzz::FileField& field = fields[at];
+        if (field.name == "record.type") type = &field;
+        if (!picture && type && field.name == "record.fileNameLength" && &fields[at - 1] == type) picture = type;
+        if (!group && type && field.name == "record.childCount" && valueOf(field) > 0) group = type;
+    }
+    std::vector<SampleFile> copies;
+    const auto copy = [&](const fuzz::FileField* record, eMAP_OBJ_TYPE kind, const char* what) {
+        if (record)
+            copies.push_back(
+                {fmt::format("{} ({})", map.name, what), fuzz::WithValue(map.bytes, *record, ToInt(kind)), {}});
+    };
+    copy(picture, eMAP_OBJ_TYPE::Tiled, "tiled");
+    copy(group, eMAP_OBJ_TYPE::Scroll, "endless");
+    return copies;
+}
+
+// The sample emitters all fly by gravity. A copy of each turns round its source, reading the same bytes as the radius
+// mode's values, so that those meet the edges too; what follows them is read a few bytes off, as from a damaged file.
+std::vector<SampleFile> OtherParticleModes(const SampleFile& emitter) {
+    constexpr int kRadiusMode = 1;
+    const std::vector<fuzz::FileField> fields = fuzz::NumberFields(".spar", emitter.bytes);
+    const auto mode = std::ranges::find(fields, "particle.mode", &fuzz::FileField::name);
+    if (mode == fields.end()) return {};
+    return {{emitter.name + " (radius)", fuzz::WithValue(emitter.bytes, *mode, kRadiusMode), {}}};
+}
+
+// Copies of a sample whose kinds of record or mode the samples lack.
+std::vector<SampleFile> OtherBranches(std::string_view extension, const SampleFile& file) {
+    return extension == ".nmap" ? OtherMapObjects(file) : OtherParticleModes(file);
+}
+
 std::vector<SampleFile> Samples(std::string_view extension) {
     std::vector<SampleFile> files;
     // The settings file is the one that the game itself saves, with an account and a cave's party in it.
@@ -128,6 +175,11 @@ std::vector<SampleFile> Samples(std::string_view extension) {
     for (const auto& entry : fs::directory_iterator(test::ResourceDir())) {
         if (entry.path().extension() != extension) continue;
         const std::string name = entry.path().filename();
+        if (extension == ".nmap" || extension == ".spar") {
+            files.push_back({name, Read(entry.path()), {}});
+            for (SampleFile& kind : OtherBranches(extension, files.back())) files.push_back(std::move(kind));
+            continue;
+        }
         if (extension != ".nzone") {
             files.push_back({name, Read(entry.path()), {}});
             continue;
