@@ -54,4 +54,18 @@ TEST(Edges, TheRaidKeyKeepsTheKindOfEntry) {
     EXPECT_EQ(key["nCount"].asString(), "2147483647");
 }
 
+// Ids tie records together and keep their values: a name that ends in ID or Id, or the bare S, before any digits.
+TEST(Edges, IdsAreKeptByTheEndOfTheirNames) {
+    struct Key {
+        const char* name;
+        bool kept;
+    };
+    constexpr Key kKeys[] = {
+        {"nID", true},    {"SID1", true},  {"GuildID", true}, {"TUID", true},  {"nHeroId2", true}, {"ID5ID", true},
+        {"S", true},      {"S12", true},   {"Result", true},  {"IDx", false},  {"Sx", false},      {"UIDs", false},
+        {"Valid", false}, {"nUid", false}, {"12", false},     {"Id3x", false}, {"", false},        {"nCount", false},
+    };
+    for (const Key& key : kKeys) EXPECT_EQ(server::Edges::IsKept(key.name), key.kept) << key.name;
+}
+
 }  // namespace

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <regex>
 #include <string>
 
 namespace server {
@@ -49,10 +48,13 @@ constexpr std::string_view kKeptKeys[] = {
     "nType",
 };
 
-// Ids by which one record names another: nID, SID1, HID, GuildID, TUID and the like.
+// Ids by which one record names another: nID, SID1, HID, GuildID, TUID and the like: a name that ends in ID or Id,
+// or the bare S, before any digits. Every member of every reply passes here, thousands of times for a long list, so
+// it is matched by hand.
 bool IsId(std::string_view key) {
-    static const std::regex kId("(.*(ID|Id)|S|SID|HID|IID|GID|GUID|CID|FID|[A-Z]*UID)[0-9]*");
-    return std::regex_match(key.begin(), key.end(), kId);
+    const std::size_t digits = key.find_last_not_of("0123456789");
+    const std::string_view stem = key.substr(0, digits == key.npos ? 0 : digits + 1);
+    return stem.ends_with("ID") || stem.ends_with("Id") || stem == "S";
 }
 
 bool IsName(std::string_view key) {
