@@ -1797,6 +1797,7 @@ constexpr PopUpRow kHandOverPopUps[] = {
      enWEBProtocol::ChangeGuildMaster},
 };
 
+// The preparation for a city's battle and what it asks.
 constexpr PopUpRow kFieldPopUps[] = {
     {PopUp::Ready, "ready", &Tour::OpenReady},
     {PopUp::AskAutoStage, "ask_auto_repeat", &Tour::OpenAskAutoStage},
@@ -1805,6 +1806,11 @@ constexpr PopUpRow kFieldPopUps[] = {
     {PopUp::AskStartSmallParty, "ask_small_party", &Tour::OpenAskStartSmallParty},
     {PopUp::AskBuyStamina, "ask_buy_stamina", &Tour::OpenAskBuyStamina, Exit::Yes, nullptr,
      enWEBProtocol::BuyStaminaInfo},
+};
+
+// A city's sweep, its shield, its defence and the search for one to invade; a test of their own, since at the edges
+// each long list that the world map reads makes every visit slow.
+constexpr PopUpRow kSweepAndDefencePopUps[] = {
     {PopUp::SweepResult, "sweep_result", &Tour::OpenSweepResult},
     {PopUp::AskBuyShield, "ask_buy_shield", &Tour::OpenAskBuyShield},
     {PopUp::Defender, "defenders", &Tour::OpenDefender},
@@ -1972,6 +1978,10 @@ TEST_P(Tour, TheGuildsRequests) {
 
 TEST_P(Tour, TheWorldMapsDialogs) {
     Play([&] { Visit(kFieldPopUps); });
+}
+
+TEST_P(Tour, TheWorldMapsSweepAndDefenceDialogs) {
+    Play([&] { Visit(kSweepAndDefencePopUps); });
 }
 
 TEST_P(Tour, TheDialogsOfTheOtherModes) {
