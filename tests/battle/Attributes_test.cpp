@@ -161,6 +161,7 @@ TEST_F(Buffs, AStunTakesTheKeysAndASilenceOnlyTheAttacks) {
     NObject_Character* hero = Leader();
     hero->SetGoRight(true);
     hero->GetBuffs().InitAddBuff(kStun);
+    hero->SetGoLeft(true);
     hero->SetGoJump(true);
     EXPECT_FALSE(hero->IsPushedKey());
     EXPECT_TRUE(hero->IsStand());

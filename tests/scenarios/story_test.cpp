@@ -806,13 +806,16 @@ protected:
                 if (held) Release();
                 held = arrow;
                 if (arrow) {
+                    // A stunned or held hero takes no press; one that lands in the frame of the press lets go of
+                    // every key.
+                    const bool heldBefore = IsHeldInPlace(hero);
                     Press(arrow, caller);
                     RunFrames(1);
-                    // Once the last monster has fallen the fight is won and the arrows rest till the result. A hero
-                    // who is struck, or stunned by a boss's stomp, does not walk, whatever is pressed.
-                    EXPECT_TRUE(hero.IsGoMoveKey() || g_pNStage->IsWin() || hero.GetMotState() == MotionState::Hit ||
-                                m_bBossStuns)
-                        << "a press on an arrow did nothing, at " << played << " s";
+                    // Once the last monster has fallen the fight is won and the arrows rest till the result.
+                    EXPECT_TRUE(hero.IsGoMoveKey() || g_pNStage->IsWin() || heldBefore || IsHeldInPlace(hero))
+                        << "a press on an arrow did nothing, at " << played << " s, with the hero in motion state "
+                        << static_cast<int>(hero.GetMotState()) << " and the stage in state "
+                        << static_cast<int>(g_pNStage->GetGameState());
                 }
             }
             if (TapsTheSword(style, step)) {
@@ -828,6 +831,11 @@ protected:
         }
         if (held) Release();
         RunUntil([] { return g_pNStage->IsGameOver(); });
+    }
+
+    // Whether a buff keeps the hero from moving: a stun, or a boss's grip.
+    static bool IsHeldInPlace(const NObject_Character& hero) {
+        return hero.GetBuffs().GetIsBuff(BuffKind::Stun) || hero.GetBuffs().GetIsBuff(BuffKind::Held);
     }
 
     // The seconds left on the clock when the boss came on.
@@ -871,8 +879,6 @@ protected:
         float x = 0;
     } m_Last;
     float m_fBossCameWith = -1;
-    // Whether a boss can stun the hero, which the first one never does.
-    bool m_bBossStuns = false;
 
     static constexpr float kStep = 0.2f;
     // Two and a half taps a second, as a newcomer does who taps all the while.
@@ -941,7 +947,6 @@ TEST_P(SecondStage, IsWonByHand) {
     ASSERT_FALSE(g_pNCharMgr->getMainPlayer()->GetAiMode());
     ASSERT_FALSE(g_pNScript->GetIsPlayScript()) << g_pNScript->GetTutorialID();
     m_fBossCameWith = -1;
-    m_bBossStuns = true;
     ASSERT_NO_FATAL_FAILURE(FightByHand());
     TellHowItEnded();
     std::printf("account Lv.%d, monsters Lv.%d\n", g_pNMyInfo->m_nUserLevel, g_pNStage->GetMonsterLevel());
