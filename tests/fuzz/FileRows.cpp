@@ -94,19 +94,6 @@ std::vector<Bytes> ChartSeeds() {
 
 namespace {
 
-// A lobby screen as the switchboard builds and shows it, until `look` is done with it.
-template <class Screen, class Look>
-void ShowScreen(Look look) {
-    const auto screen = engine::Make<Screen>();
-    if (!screen->Init(&Scene())) return;
-    Scene().addChild(screen);
-    screen->SetUiVisible(true, &Scene());
-    RunFrames(kFramesEach);
-    look(*screen);
-    screen->removeFromParent();
-    Tidy();
-}
-
 // The lobby screens that pick a chart's rows by a kind or a day and show what they pick, for the charts they read:
 // the week's battles day by day, and the codex's heroes and items with their skills, sets and who may use them.
 void ShowLobbyScreensOf(const ChartTable& table) {

@@ -27,6 +27,22 @@ void Tidy();
 // For the rows of files that make textures, which would pile up.
 void ForgetUnusedTextures();
 
+// A lobby screen as the switchboard builds and shows it, until `look` is done with it; then hidden and taken down.
+template <class Screen, class Look>
+void ShowScreen(Look look) {
+    constexpr int kFramesShown = 4;
+    const auto screen = engine::Make<Screen>();
+    if (!screen->Init(&Scene())) return;
+    Scene().addChild(screen);
+    screen->SetUiVisible(true, &Scene());
+    RunFrames(kFramesShown);
+    look(*screen);
+    screen->SetUiVisible(false, &Scene());
+    RunFrames(1);
+    screen->removeFromParent();
+    Tidy();
+}
+
 // A battle of that mode, on a plain field with the main player and three others, who have these user ids.
 inline constexpr int kOwnUid = 7;
 inline constexpr int kPeerUids[] = {8, 9, 10};

@@ -33,7 +33,6 @@ namespace {
 
 using enum eREWARD_TYPE;
 
-constexpr int kFramesEach = 4;
 // The pages of the VIP screen that are turned each way, and the floors of a difficulty.
 constexpr int kPagesAtMost = 3;
 constexpr int kFloors = 6;
@@ -161,21 +160,6 @@ void FillAttendance(const ChartIds& ids) {
     me.m_nLoginCount = kDaysCollected;
     me.m_bFirstLogin = true;
     me.m_nAttendanceType = 0;
-}
-
-// A lobby screen as the switchboard builds and shows it, until `look` is done with it.
-template <class Screen, class Look>
-void ShowScreen(Look look) {
-    const auto screen = engine::Make<Screen>();
-    if (!screen->Init(&Scene())) return;
-    Scene().addChild(screen);
-    screen->SetUiVisible(true, &Scene());
-    RunFrames(kFramesEach);
-    look(*screen);
-    screen->SetUiVisible(false, &Scene());
-    RunFrames(1);
-    screen->removeFromParent();
-    Tidy();
 }
 
 }  // namespace
