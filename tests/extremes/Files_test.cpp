@@ -8,14 +8,15 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <limits>
 #include <map>
-#include <optional>
 
 #include "battle/stage/MapRecord.h"
 #include "battle/stage/NStage.h"
+#include "core/DesignSize.h"
 #include "core/NApplication.h"
 #include "core/NIndicator.h"
 #include "core/ToInt.h"
@@ -91,12 +92,21 @@ void Watch() {
 #endif
 }
 
-void SetUpShownGame(std::optional<engine::Size> shape = std::nullopt) {
+// The window is a quarter of the shape each way. The design size is laid out on it as on the full shape, so each
+// frame draws the same nodes through the same code, at a sixteenth of the pixels: filling them in software is what
+// the cases spent most of their time on.
+constexpr float kDrawnScale = 4;
+
+void SetUpShownGame(engine::Size shape = kDesignSize) {
     fuzz::SetUpGame();
+    // So small a surface is filled on the drawing thread: the software rasteriser's own threads would spend more on
+    // meeting at each frame, and cases run side by side, than they save.
+    setenv("LP_NUM_THREADS", "0", 0);
     // Shown for real: the rows run their frames, and each frame is drawn.
     engine::Director& director = engine::Director::instance();
-    director.setView(engine::Make<engine::Window>("extremes", shape.value_or(director.getFrameSize())));
-    if (shape) NApplication::SetUpDisplay();
+    director.setView(
+        engine::Make<engine::Window>("extremes", engine::Size(shape.width / kDrawnScale, shape.height / kDrawnScale)));
+    NApplication::SetUpDisplay();
     director.setDrawingEnabled(true);
     Watch();
 }
