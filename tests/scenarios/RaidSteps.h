@@ -296,7 +296,12 @@ protected:
     void BeforeFrame() override {
         m_Servers.RaidBattle().Settle();
         m_Servers.RaidLobby().Settle();
+        if (m_QuietBoss) m_QuietBoss->SetCurBossAiTimeRandom(kQuietSeconds, kQuietSeconds);
     }
+
+    // From now on the host's boss decides nothing of itself: each frame puts its next thought off, and only what the
+    // test sends it comes. What it had decided already still comes.
+    void KeepFromThinking(NObject_Character_Boss& boss) { m_QuietBoss = &boss; }
 
     void RunUntilHeard(const Condition& condition, Caller caller = Caller::current()) {
         RunUntilHeard(condition, kMaxFrames, caller);
@@ -308,6 +313,9 @@ protected:
 
 private:
     static constexpr int kMaxFrames = 4000;
+    static constexpr int kQuietSeconds = 60;
+
+    engine::Retained<NObject_Character_Boss> m_QuietBoss;
 
     void RunUntilHeard(const Condition& condition, int maxFrames, Caller caller) {
         for (int frame = 0; !condition(); ++frame) {

@@ -314,9 +314,23 @@ TEST_P(RaidShapes, AHeroShovedByTheGolemStillReachesItWithTheSword) {
     auto* golem = FightGolemAlone("Shove");
     ASSERT_NE(golem, nullptr);
     NObject_Character* hero = g_pNCharMgr->getMainPlayer();
+    // Only the blows dealt here shove him, each from the front; whatever the Golem had decided already comes first.
+    KeepFromThinking(*golem);
+    const auto atRest = [&] {
+        return golem->GetPhaseState() == NObject_Character_Boss::kPhaseIdle && !golem->IsWaitingForServer() &&
+               golem->GetHeldUID() == 0 && hero->GetMotState() <= MotionState::Run && hero->GetJumpCount() == 0;
+    };
+    ASSERT_TRUE(RunUntil(atRest));
     ASSERT_LT(hero->getPositionX(), golem->getPositionX());
+
+    // Measured once, while both stand, and on the ground that they stand on: on the screen the camera moves the
+    // figures about, and the box of a figure in a motion reaches further or less far.
+    const engine::Node& ground = *hero->getParent();
+    const auto onTheGround = [&](float x) { return ground.convertToNodeSpace({x, 0}).x; };
+    const float halfFigure = onTheGround(hero->getWorldBoundingBox().maxX()) - hero->getPositionX();
+    const float golemsHalf = golem->getPositionX() - onTheGround(GolemsFront(*golem));
     const auto meetTheFront = [&] {
-        hero->setPositionX(hero->getPositionX() + GolemsFront(*golem) - hero->getWorldBoundingBox().maxX());
+        hero->setPositionX(golem->getPositionX() - golemsHalf - halfFigure);
         RunFrames(1);
     };
     // The punches come by the phase alone; the crush comes after a grab.
@@ -344,16 +358,17 @@ TEST_P(RaidShapes, AHeroShovedByTheGolemStillReachesItWithTheSword) {
             meetTheFront();
             deal(phase);
             // Back on his feet after the blow, the boss at rest again.
-            RunUntil([&] {
-                return golem->GetPhaseState() == NObject_Character_Boss::kPhaseIdle &&
-                       hero->GetMotState() <= MotionState::Run && hero->GetJumpCount() == 0;
-            });
+            ASSERT_TRUE(RunUntil(atRest));
         }
         if (phase == NObject_Char_Boss_Golem::kPunch) Screenshot(std::string("raid_golem_shoved_") + GetParam().name);
+        // He keeps tapping as a player does, a tap that comes while he still reels from the blow being lost.
         const int golemHp = golem->GetCurHp();
-        Tap(kAttackButton);
-        RunSeconds(0.6f);
-        EXPECT_LT(golem->GetCurHp(), golemHp) << "struck at " << golem->getPositionX() - hero->getPositionX();
+        const float gap = golem->getPositionX() - hero->getPositionX();
+        for (int taps = 0; taps < 4 && golem->GetCurHp() == golemHp; ++taps) {
+            Tap(kAttackButton);
+            RunSeconds(0.5f);
+        }
+        EXPECT_LT(golem->GetCurHp(), golemHp) << "struck at " << gap;
     }
 }
 
