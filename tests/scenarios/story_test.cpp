@@ -21,6 +21,7 @@
 #include "battle/ui/NUiGameHp.h"
 #include "core/NGameConfig.h"
 #include "core/NIndicator.h"
+#include "core/NLobby.h"
 #include "data/TextTables.h"
 #include "engine/io/FileUtils.h"
 #include "engine/scene/Director.h"
@@ -1257,6 +1258,26 @@ TEST_F(StoryFiles, AnEndedLessonLeadsToTheNextOneThatIsDue) {
     EXPECT_FALSE(g_pNScript->GetIsPlayScript());
     RunUntilIdle();
     EXPECT_FALSE(IsPopUpShown(PopUp::Script));
+}
+
+// The victory's lesson waits for the hub. A player who left his first victory by the world map meets it only after
+// his next battle, which he may have lost: its words speak of the city won, not of a battle just won.
+TEST_F(StoryFiles, TheFirstVictorysLessonHoldsAfterALaterLoss) {
+    LogIn(Preset::New);
+    g_pNScript->StopScript();
+    RunUntilIdle();
+    stCityInfo* city = g_pNMyInfo->GetCityInfo(kFirstCity);
+    ASSERT_NE(city, nullptr);
+    g_pNMyInfo->AddEventID(kFirstBattle);
+    city->nState = CityState::Owned;
+    g_pNLobby->CheckTutorialLobby();
+    ASSERT_TRUE(RunUntil([] { return Plays(kFirstVictory); }));
+    RunSeconds(1);
+    const std::string words = Message();
+    EXPECT_NE(words.find("Greenhollow"), std::string::npos) << words;
+    EXPECT_EQ(words.find("won!"), std::string::npos) << words;
+    g_pNScript->StopScript();
+    RunUntilIdle();
 }
 
 TEST_F(StoryFiles, AHelpPictureEndsTheScriptInAnyLanguageButTheOneItWasDrawnFor) {
