@@ -944,9 +944,11 @@ TEST_P(SecondStage, IsWonByHand) {
     constexpr int kSecondCity = 2;
     StartStage(kSecondCity, {kFirstHero});
     RunUntilIdle();
-    if (g_pNCharMgr->getMainPlayer()->GetAiMode()) Tap(kAutoButton);
-    ASSERT_FALSE(g_pNCharMgr->getMainPlayer()->GetAiMode());
+    // A world stage without a story to tell begins with the automatic fight on; he switches it off.
     ASSERT_FALSE(g_pNScript->GetIsPlayScript()) << g_pNScript->GetTutorialID();
+    EXPECT_TRUE(g_pNCharMgr->getMainPlayer()->GetAiMode());
+    Tap(kAutoButton);
+    ASSERT_FALSE(g_pNCharMgr->getMainPlayer()->GetAiMode());
     m_fBossCameWith = -1;
     ASSERT_NO_FATAL_FAILURE(FightByHand());
     TellHowItEnded();
