@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 
@@ -70,9 +71,11 @@ int NHelper::GetLevelAddStatus(int heroId, int grade, int level, int plus, Statu
     Add(status, StatType::Attack, levelsGained * hero->attackPerLevel);
 
     // Rows are found by their key, whose width the chart decides: a one-byte key leaves the next byte to a column
-    // that nothing reads, so the row's own field may say otherwise. Such a key is at most two bytes wide.
+    // that nothing reads, so the row's own field may say otherwise. Such a key is at most two bytes wide. The walk
+    // ends at the chart's last key, since a list of heroes is sorted by what this sums, each hero many times over.
     constexpr int kHighestEnhanceKey = 0xFFFF;
-    for (int enLevel = 1; enLevel <= std::min(plus, kHighestEnhanceKey); ++enLevel) {
+    const int lastKey = std::min({plus, g_pNTblHeroEnLevel->HighestKey(), kHighestEnhanceKey});
+    for (int enLevel = 1; enLevel <= lastKey; ++enLevel) {
         const TblHeroEnLevel* step = g_pNTblHeroEnLevel->GetRecord(enLevel);
         if (!step) continue;
         for (int stat = 0; stat < SizeOf(step->addStatus); ++stat) {

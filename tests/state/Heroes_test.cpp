@@ -1,5 +1,8 @@
+#include <chrono>
 #include <climits>
 
+#include "core/NHelper.h"
+#include "core/NSort.h"
 #include "data/HeroTables.h"
 #include "data/ItemTables.h"
 #include "data/SkillTables.h"
@@ -144,3 +147,22 @@ TEST_F(Heroes, ExperiencePotionsStopAtThePlayersLevel) {
 }
 
 }  // namespace
+
+// A list is sorted by power, which sums the enhance chart's rows up to each hero's level of enhancement: a server's
+// hero enhanced to the int's limit gains each row once, and a long list of them sorts at once, not row by absent row.
+TEST_F(Heroes, AListOfHeroesEnhancedPastTheChartsLastRowSortsByPowerAtOnce) {
+    FillChart<TblHeroEnLevel>(g_pNTblHeroEnLevel,
+                              {{.enLevel = 1, .addStatus = {10}}, {.enLevel = 2, .addStatus = {20}}});
+    StatusBlock status{};
+    NHelper::GetLevelAddStatus(4, 0, 1, INT_MAX, status);
+    EXPECT_EQ(status[StatType::MaxHp], 30);
+
+    for (int index = 0; index < 2000; ++index) {
+        player.m_vecCharInfo.push_back(
+            {.nID = 1 + index % 4, .nGrade = 1, .nLevel = 1 + index % 7, .nPlus = INT_MAX - index % 3});
+    }
+    const auto start = std::chrono::steady_clock::now();
+    player.SortCharInfo(HeroSort::Power);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    EXPECT_TRUE(std::ranges::is_sorted(player.m_vecCharInfo, NSort::CompCharSortPower));
+}

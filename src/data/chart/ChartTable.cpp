@@ -95,6 +95,7 @@ void ChartTable::Clear() {
     // A server's table comes back with other rows, so nothing counted of the old ones may stay.
     ResetCaches();
     m_nRowCount = 0;
+    m_nHighestKey = 0;
     m_bLoaded = false;
     m_eStorage = Storage::List;
 }
@@ -102,6 +103,7 @@ void ChartTable::Clear() {
 void ChartTable::AddEntry(stTblData entry) {
     m_Entries.push_back(entry);
     m_nRowCount = static_cast<int>(m_Entries.size());
+    m_nHighestKey = m_Entries.size() == 1 ? entry.key : std::max(m_nHighestKey, entry.key);
     m_eStorage = Storage::List;
     ResetCaches();
 }

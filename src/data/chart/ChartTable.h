@@ -40,6 +40,8 @@ public:
 
     // Counts the rows that a file repeats a key for, too: GetRecordOrder gives null for that many last positions.
     int GetCount() const { return m_nRowCount; }
+    // The largest key that a look-up can find, 0 while there is none: a walk over keys from 1 ends there.
+    int HighestKey() const { return ReachableCount() > 0 ? m_nHighestKey : 0; }
 
     // Without fields for a table that only the server fills.
     virtual ChartLayout Layout() const = 0;
@@ -66,6 +68,7 @@ private:
     Storage m_eStorage = Storage::List;
     bool m_bLoaded = false;
     int m_nRowCount = 0;
+    int m_nHighestKey = 0;
     // In index storage ascending by key and free of repeats; in list storage in the order added.
     std::vector<stTblData> m_Entries;
 };
