@@ -1,9 +1,11 @@
-// The stand-in's answers at their limits: which fields a thinned rotation rewrites.
+// The stand-in's answers at their limits: what it varies, what it keeps, how a long list grows, and which fields a
+// thinned rotation rewrites.
 #include "sandbox/server/web/Edges.h"
 
 #include <gmock/gmock.h>
 #include <json/value.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -54,18 +56,96 @@ TEST(Edges, TheRaidKeyKeepsTheKindOfEntry) {
     EXPECT_EQ(key["nCount"].asString(), "2147483647");
 }
 
-// Ids tie records together and keep their values: a name that ends in ID or Id, or the bare S, before any digits.
+// Ids tie records together and keep their values: a name that ends in ID or Id, before any digits and the underscore
+// before them.
 TEST(Edges, IdsAreKeptByTheEndOfTheirNames) {
     struct Key {
         const char* name;
         bool kept;
     };
     constexpr Key kKeys[] = {
-        {"nID", true},    {"SID1", true},  {"GuildID", true}, {"TUID", true},  {"nHeroId2", true}, {"ID5ID", true},
-        {"S", true},      {"S12", true},   {"Result", true},  {"IDx", false},  {"Sx", false},      {"UIDs", false},
-        {"Valid", false}, {"nUid", false}, {"12", false},     {"Id3x", false}, {"", false},        {"nCount", false},
+        {"nID", true},   {"SID1", true}, {"GuildID", true}, {"TUID", true},   {"nHeroId2", true}, {"ID5ID", true},
+        {"S", false},    {"S12", false}, {"CID", false},    {"nID_0", true},  {"nID_", false},    {"Result", true},
+        {"IDx", false},  {"Sx", false},  {"UIDs", false},   {"Valid", false}, {"nUid", false},    {"12", false},
+        {"Id3x", false}, {"", false},    {"nCount", false},
     };
     for (const Key& key : kKeys) EXPECT_EQ(server::Edges::IsKept(key.name), key.kept) << key.name;
+}
+
+Json::Value Rewritten(enWEBProtocol id, const Json::Value& reply, std::uint32_t seed) {
+    Json::Value rewritten = reply;
+    server::Edges(seed).Rewrite(id, rewritten);
+    return rewritten;
+}
+
+// The raid lobby's entries and the server's weekday vary, and so do the stamina's seconds and an avatar; the raid
+// lobby's address, a package's goods and the event shop's offers keep the ids by which they are named.
+TEST(Edges, WhatTheGameCountsVariesAndWhatNamesARecordIsKept) {
+    struct Case {
+        enWEBProtocol id;
+        const char* key;
+        bool kept;
+    };
+    const Case cases[] = {
+        {enWEBProtocol::GetRaidLobbyServerInfo, "nCount", false},
+        {enWEBProtocol::GetRaidLobbyServerInfo, "nMaxCount", false},
+        {enWEBProtocol::GetRaidLobbyServerInfo, "port", true},
+        {enWEBProtocol::GetServerDay, "nWeek", false},
+        {enWEBProtocol::GetUserInfo, "S", false},
+        {enWEBProtocol::GetUserInfo, "CID", false},
+        {enWEBProtocol::GetPackageList, "nID_0", true},
+        {enWEBProtocol::GetPackageList, "nID_6", true},
+        {enWEBProtocol::GetEventShopList, "i", true},
+        {enWEBProtocol::GetEventShopList, "nItemID", true},
+        {enWEBProtocol::LoginInfo, "nCount", true},
+    };
+    for (const Case& row : cases) {
+        Json::Value reply(Json::objectValue);
+        reply[row.key] = "7";
+        // Two seeds, lest the value taken be the one that the field had.
+        const bool kept = Rewritten(row.id, reply, 0)[row.key] == "7" && Rewritten(row.id, reply, 1)[row.key] == "7";
+        EXPECT_EQ(kept, row.kept) << row.key;
+    }
+}
+
+// The copies that grow a list take keys that no row holds, and keep what ties them to other records.
+TEST(Edges, ALongListsRowsAreToldApartByTheirKeys) {
+    Json::Value reply(Json::objectValue);
+    for (int row = 1; row <= 2; ++row) {
+        Json::Value offer(Json::objectValue);
+        offer["nID"] = std::to_string(row * 10);
+        offer["i"] = std::to_string(row);
+        offer["nItemID"] = "5001";
+        reply["LIST"].append(offer);
+    }
+    // The first list of a rotation started at 2 grows.
+    const Json::Value grown = Rewritten(enWEBProtocol::GetEventShopList, reply, 2);
+    const Json::Value& list = grown["LIST"];
+    ASSERT_EQ(list.size(), static_cast<Json::ArrayIndex>(server::Edges::kLongList));
+    std::set<std::string> ids;
+    std::set<std::string> keys;
+    for (const Json::Value& row : list) {
+        ids.insert(row["nID"].asString());
+        keys.insert(row["i"].asString());
+        EXPECT_EQ(row["nItemID"], "5001");
+    }
+    EXPECT_EQ(ids.size(), list.size());
+    EXPECT_EQ(keys.size(), list.size());
+    EXPECT_EQ(list[0]["nID"], "10");
+    EXPECT_EQ(list[2]["nID"], "21");
+}
+
+// Seconds meet what no int holds, written as the floats that the game reads.
+TEST(Edges, SecondsMeetValuesPastAnInt) {
+    for (const char* key : {"WaitSec", "UpdateDate", "nTimeGold"}) {
+        Json::Value reply(Json::objectValue);
+        reply[key] = "60";
+        std::set<std::string> values;
+        for (std::uint32_t seed = 0; seed < 6; ++seed) {
+            values.insert(Rewritten(enWEBProtocol::GetDayPvPRank, reply, seed)[key].asString());
+        }
+        EXPECT_THAT(values, testing::IsSupersetOf({"2147483648", "1e30", "-1", "0"})) << key;
+    }
 }
 
 }  // namespace

@@ -330,6 +330,13 @@ TEST(ReplySeconds, SecondsFromTheServerAtAnIntsLimitHoldAsTheLongestCountdown) {
         {"86400", 86400},
         {"12.7", 12},
         {"never", 0},
+        // Seconds written as floats are read as floats, and bounded before they become whole.
+        {"2147483648", kLongestCountdownSec},
+        {"1e30", kLongestCountdownSec},
+        {"-1e30", -kLongestCountdownSec},
+        {"2.5e3", 2500},
+        {"inf", kLongestCountdownSec},
+        {"nan", 0},
     };
     for (const auto& [seconds, held] : replies) {
         const JsonBuilder reply{{"Sec", seconds}};

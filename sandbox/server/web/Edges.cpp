@@ -15,11 +15,11 @@ constexpr std::array<std::string_view, 4> kWholeEdges = {"2147483647", "-2147483
 constexpr std::array<std::string_view, 6> kFractionEdges = {"2147483647", "-2147483648", "-1",
                                                             "0",          "2147483648",  "1e30"};
 
-// The log-in needs these as they are: the version check, the patch list and the servers' addresses.
+// The log-in needs these as they are: the version check, the patch list and the servers' addresses. The raid lobby's
+// address is kept by its keys, so its counts vary.
 constexpr enWEBProtocol kGateway[] = {
     enWEBProtocol::LoginInfo,         enWEBProtocol::PatchInfo,         enWEBProtocol::GetPatchList,
-    enWEBProtocol::GetGameServerInfo, enWEBProtocol::GetChatServerInfo, enWEBProtocol::GetRaidLobbyServerInfo,
-    enWEBProtocol::GetServerDay,
+    enWEBProtocol::GetGameServerInfo, enWEBProtocol::GetChatServerInfo,
 };
 
 constexpr std::string_view kKeptKeys[] = {
@@ -46,15 +46,47 @@ constexpr std::string_view kKeptKeys[] = {
     "index",
     // The raid key's echo of the kind asked for, by which the client makes a room or joins one.
     "nType",
+    // The event shop's offer key, which its slots and purchases name.
+    "i",
 };
 
-// Ids by which one record names another: nID, SID1, HID, GuildID, TUID and the like: a name that ends in ID or Id,
-// or the bare S, before any digits. Every member of every reply passes here, thousands of times for a long list, so
-// it is matched by hand.
+// Ids by which one record names another: nID, SID1, HID, GuildID, TUID, a package's goods nID_0 and the like: a name
+// that ends in ID or Id, before any digits and the underscore before them. Every member of every reply passes here,
+// thousands of times for a long list, so it is matched by hand. An avatar's "CID" is a hero to show, which the
+// replies bound themselves, so it varies, and so do the stamina's seconds "S".
 bool IsId(std::string_view key) {
+    if (key == "CID") return false;
     const std::size_t digits = key.find_last_not_of("0123456789");
-    const std::string_view stem = key.substr(0, digits == key.npos ? 0 : digits + 1);
-    return stem.ends_with("ID") || stem.ends_with("Id") || stem == "S";
+    std::string_view stem = key.substr(0, digits == key.npos ? 0 : digits + 1);
+    if (stem.size() < key.size() && stem.ends_with('_')) stem.remove_suffix(1);
+    return stem.ends_with("ID") || stem.ends_with("Id");
+}
+
+// The keys by which a list tells its rows apart, and drops a row whose key it already holds.
+constexpr std::string_view kRowKeys[] = {"nID", "i", "SID", "UID", "FID", "GID", "GuildID"};
+
+bool IsWhole(const Json::Value& value) {
+    if (!value.isString()) return false;
+    const std::string text = value.asString();
+    return !text.empty() && text.find_first_not_of("-0123456789") == text.npos && text.find('-', 1) == text.npos;
+}
+
+// A long list's copies of its rows take keys that no row holds, so that a list that drops a key it already holds
+// grows too.
+void TellCopiesApart(Json::Value& list, Json::ArrayIndex rows) {
+    for (const std::string_view key : kRowKeys) {
+        const std::string name(key);
+        long long highest = 0;
+        // Only a row that holds the key is looked at, lest a look add it.
+        for (Json::ArrayIndex row = 0; row < rows; ++row) {
+            if (list[row].isMember(name) && IsWhole(list[row][name]))
+                highest = std::max(highest, std::stoll(list[row][name].asString()));
+        }
+        for (Json::ArrayIndex row = rows; row < list.size(); ++row) {
+            if (list[row].isMember(name) && IsWhole(list[row][name]))
+                list[row][name] = std::to_string(highest + 1 + (row - rows));
+        }
+    }
 }
 
 bool IsName(std::string_view key) {
@@ -70,8 +102,10 @@ bool IsNumber(const std::string& text) {
                        [](char c) { return std::isdigit(static_cast<unsigned char>(c)) || c == '.'; });
 }
 
+// Seconds, which the game reads as floats: "WaitSec", "UpdateDate", "nTimeGold" and the like.
 bool IsFraction(std::string_view key, const std::string& text) {
-    return text.find('.') != text.npos || key.ends_with("Sec") || key.ends_with("Time") || key.ends_with("Date");
+    return text.find('.') != text.npos || key.ends_with("Sec") || key.ends_with("Time") || key.ends_with("Date") ||
+           key.starts_with("nTime");
 }
 
 }  // namespace
@@ -105,6 +139,7 @@ void Edges::RewriteMember(std::string_view key, Json::Value& value, int depth) {
         if (turn == 1) value = Json::Value(Json::arrayValue);
         if (turn == 2 && depth == 0) {
             for (Json::ArrayIndex row = rows; rows > 0 && row < kLongList; ++row) value.append(value[row % rows]);
+            TellCopiesApart(value, rows);
         }
         for (Json::Value& row : value) RewriteObject(row, depth + 1);
         return;

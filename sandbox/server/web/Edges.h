@@ -16,7 +16,7 @@ namespace server {
 
 class Edges {
 public:
-    // Rows that a long list is grown to.
+    // Rows that a long list is grown to; the copies of its rows are told apart by their keys.
     static constexpr int kLongList = 3'000;
     // Bytes of a long name.
     static constexpr int kLongName = 255;

@@ -2,6 +2,9 @@
 
 #include <json/json.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <memory>
 
 #include "net/web/NHttpConnector.h"
@@ -16,6 +19,14 @@ int JsonView::Int(std::string_view key, int fallback) const {
 
 float JsonView::Float(std::string_view key) const {
     return static_cast<float>(NHttpConnector::GetJsonFloat(*m_pObject, key, "0"));
+}
+
+CountdownSeconds JsonView::WholeSeconds(std::string_view key) const {
+    const double seconds = NHttpConnector::GetJsonFloat(*m_pObject, key, "0");
+    if (std::isnan(seconds)) return 0;
+    // Bounded while a double, before it becomes a whole number.
+    constexpr double kLongest = kLongestCountdownSec;
+    return CountdownSec(static_cast<std::int64_t>(std::clamp(seconds, -kLongest, kLongest)));
 }
 
 std::string JsonView::Text(std::string_view key, std::string_view fallback) const {

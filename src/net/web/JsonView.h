@@ -36,9 +36,9 @@ public:
     // True for 1 only.
     bool Flag(std::string_view key, bool fallback = false) const { return Int(key, fallback) == 1; }
     std::string Text(std::string_view key, std::string_view fallback = "0") const;
-    // As `Int` reads it, so a fraction is dropped; the countdowns run on from the whole seconds, bounded as every
-    // countdown is.
-    CountdownSeconds WholeSeconds(std::string_view key) const { return CountdownSec(Int(key)); }
+    // Read as a float, so that "1e30" is no 1 second, bounded as every countdown is, and cut to whole seconds, as
+    // the countdowns run on from those; not a number reads as none.
+    CountdownSeconds WholeSeconds(std::string_view key) const;
     // A countdown that only runs to its end: one sent below 0 has ended.
     CountdownSeconds RemainingSeconds(std::string_view key) const {
         return std::max(WholeSeconds(key), CountdownSeconds{kEndedCountdownSec});
