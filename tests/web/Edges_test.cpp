@@ -98,6 +98,12 @@ TEST(Edges, WhatTheGameCountsVariesAndWhatNamesARecordIsKept) {
         {enWEBProtocol::GetEventShopList, "i", true},
         {enWEBProtocol::GetEventShopList, "nItemID", true},
         {enWEBProtocol::LoginInfo, "nCount", true},
+        {enWEBProtocol::MailPresentList, "i", true},
+        {enWEBProtocol::RecvMailPresent, "index", true},
+        {enWEBProtocol::MailPresentList, "nDay", false},
+        {enWEBProtocol::MailPresentList, "msgID", false},
+        {enWEBProtocol::GetTreasureHuntReward, "ID", false},
+        {enWEBProtocol::GetTreasureHuntReward, "nID", true},
     };
     for (const Case& row : cases) {
         Json::Value reply(Json::objectValue);
@@ -133,6 +139,55 @@ TEST(Edges, ALongListsRowsAreToldApartByTheirKeys) {
     EXPECT_EQ(keys.size(), list.size());
     EXPECT_EQ(list[0]["nID"], "10");
     EXPECT_EQ(list[2]["nID"], "21");
+}
+
+// A row's place among its own, named like an id, meets its limits where the game checks it; the same key elsewhere,
+// and an id that ties the row to another record, keeps its value.
+TEST(Edges, APlaceNamedLikeAnIdVariesInItsOwnListOnly) {
+    struct Case {
+        enWEBProtocol id;
+        const char* list;
+        const char* key;
+        bool kept;
+    };
+    const Case cases[] = {
+        {enWEBProtocol::GetSingleModeInfo, "LIST", "nID", false},
+        {enWEBProtocol::GetSingleModeInfo, "MISSIONLIST", "MissionID", false},
+        {enWEBProtocol::GetSingleModeInfo, "MISSIONLIST", "nID", true},
+        {enWEBProtocol::GetSingleModeInfo, "MISSIONLIST", "MapID", true},
+        {enWEBProtocol::GetTreasureHuntInfo, "LIST", "nID", false},
+        {enWEBProtocol::RefreshTreasureHunt, "LIST", "nID", false},
+        {enWEBProtocol::GetTreasureHuntInfo, "LIST", "nItemID", true},
+        {enWEBProtocol::GetEventShopList, "LIST", "nID", true},
+    };
+    for (const Case& row : cases) {
+        Json::Value reply(Json::objectValue);
+        Json::Value entry(Json::objectValue);
+        entry[row.key] = "7";
+        reply[row.list].append(entry);
+        bool kept = true;
+        // Seeds that keep the list as it is, lest it be emptied or grown, and take two values.
+        for (const std::uint32_t seed : {0u, 3u}) {
+            const Json::Value rewritten = Rewritten(row.id, reply, seed);
+            kept = kept && rewritten[row.list].size() == 1 && rewritten[row.list][0][row.key] == "7";
+        }
+        EXPECT_EQ(kept, row.kept) << row.list << " " << row.key;
+    }
+}
+
+// The running events name their kind, which picks their words: a long list's copies keep it.
+TEST(Edges, ALongListOfEventsKeepsTheirKinds) {
+    Json::Value reply(Json::objectValue);
+    for (const char* kind : {"4", "6"}) {
+        Json::Value event(Json::objectValue);
+        event["nID"] = kind;
+        reply["LIST"].append(event);
+    }
+    const Json::Value grown = Rewritten(enWEBProtocol::GetEventInfo, reply, 2);
+    ASSERT_EQ(grown["LIST"].size(), static_cast<Json::ArrayIndex>(server::Edges::kLongList));
+    std::set<std::string> kinds;
+    for (const Json::Value& event : grown["LIST"]) kinds.insert(event["nID"].asString());
+    EXPECT_THAT(kinds, ElementsAre("4", "6"));
 }
 
 // Seconds meet what no int holds, written as the floats that the game reads.

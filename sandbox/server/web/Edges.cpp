@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <span>
 #include <string>
 
 namespace server {
@@ -38,7 +39,6 @@ constexpr std::string_view kKeptKeys[] = {
     "res",
     "GameKey",
     "bConnect",
-    "nDay",
     "ZEPO_AND_REAL",
     "szProductIDAND",
     "nPriceAND",
@@ -51,15 +51,44 @@ constexpr std::string_view kKeptKeys[] = {
 };
 
 // Ids by which one record names another: nID, SID1, HID, GuildID, TUID, a package's goods nID_0 and the like: a name
-// that ends in ID or Id, before any digits and the underscore before them. Every member of every reply passes here,
-// thousands of times for a long list, so it is matched by hand. An avatar's "CID" is a hero to show, which the
-// replies bound themselves, so it varies, and so do the stamina's seconds "S".
+// that ends in ID or Id, before any digits and the underscore before them, matched by hand, as every member of every
+// reply passes here. The stamina's seconds "S" vary. An
+// avatar's "CID" is a hero to show, which the replies bound themselves, and a mail's "msgID" picks its words, the
+// common ones for a message that the game does not know: both vary.
 bool IsId(std::string_view key) {
-    if (key == "CID") return false;
+    if (key == "CID" || key == "msgID") return false;
     const std::size_t digits = key.find_last_not_of("0123456789");
     std::string_view stem = key.substr(0, digits == key.npos ? 0 : digits + 1);
     if (stem.size() < key.size() && stem.ends_with('_')) stem.remove_suffix(1);
     return stem.ends_with("ID") || stem.ends_with("Id");
+}
+
+// A member of one reply, in the list of that name at its top ("" for the reply's own members).
+struct Member {
+    enWEBProtocol reply;
+    std::string_view list;
+    std::string_view key;
+};
+
+// Members named like ids that only place a row among its own, which the game checks itself, and so meet their
+// limits: a stage of the single mode (chapter times 100 plus stage), a mission's slot in its chapter, a tile of the
+// treasure board and the tile won.
+constexpr Member kPlaces[] = {
+    {enWEBProtocol::GetSingleModeInfo, "LIST", "nID"},   {enWEBProtocol::GetSingleModeInfo, "MISSIONLIST", "MissionID"},
+    {enWEBProtocol::GetTreasureHuntInfo, "LIST", "nID"}, {enWEBProtocol::RefreshTreasureHunt, "LIST", "nID"},
+    {enWEBProtocol::GetTreasureHuntReward, "", "ID"},
+};
+
+// Lists whose rows name a kind rather than a record, as the running events do, and may name it twice: a copy keeps
+// the kind, which picks its words.
+constexpr Member kKinds[] = {
+    {enWEBProtocol::GetEventInfo, "LIST", "nID"},
+};
+
+bool Holds(std::span<const Member> members, enWEBProtocol reply, std::string_view list, std::string_view key) {
+    return std::ranges::any_of(members, [&](const Member& member) {
+        return member.reply == reply && member.list == list && member.key == key;
+    });
 }
 
 // The keys by which a list tells its rows apart, and drops a row whose key it already holds.
@@ -73,8 +102,9 @@ bool IsWhole(const Json::Value& value) {
 
 // A long list's copies of its rows take keys that no row holds, so that a list that drops a key it already holds
 // grows too.
-void TellCopiesApart(Json::Value& list, Json::ArrayIndex rows) {
+void TellCopiesApart(Json::Value& list, Json::ArrayIndex rows, enWEBProtocol reply, std::string_view listName) {
     for (const std::string_view key : kRowKeys) {
+        if (Holds(kKinds, reply, listName, key)) continue;
         const std::string name(key);
         long long highest = 0;
         // Only a row that holds the key is looked at, lest a look add it.
@@ -116,6 +146,8 @@ bool Edges::IsKept(std::string_view key) {
 
 void Edges::Rewrite(enWEBProtocol id, Json::Value& result) {
     if (std::ranges::find(kGateway, id) != std::end(kGateway)) return;
+    m_Reply = id;
+    m_List = {};
     RewriteObject(result, 0);
 }
 
@@ -137,15 +169,18 @@ void Edges::RewriteMember(std::string_view key, Json::Value& value, int depth) {
         const Json::ArrayIndex rows = value.size();
         const std::uint32_t turn = Rewrites() ? m_Turn++ % 3 : 0;
         if (turn == 1) value = Json::Value(Json::arrayValue);
+        if (depth == 0) m_List = key;
         if (turn == 2 && depth == 0) {
             for (Json::ArrayIndex row = rows; rows > 0 && row < kLongList; ++row) value.append(value[row % rows]);
-            TellCopiesApart(value, rows);
+            TellCopiesApart(value, rows, m_Reply, m_List);
         }
         for (Json::Value& row : value) RewriteObject(row, depth + 1);
+        if (depth == 0) m_List = {};
         return;
     }
     if (value.isObject()) return RewriteObject(value, depth + 1);
-    if (!value.isString() || IsKept(key)) return;
+    if (!value.isString()) return;
+    if (IsKept(key) && !(depth <= 1 && Holds(kPlaces, m_Reply, m_List, key))) return;
     const std::string text = value.asString();
     if (!IsNumber(text) && !IsName(key)) return;
     if (!Rewrites()) return;

@@ -41,6 +41,9 @@ private:
 
     std::uint32_t m_Turn;
     int m_OneIn;
+    // The reply being rewritten, and the list at its top that is being walked.
+    enWEBProtocol m_Reply{};
+    std::string_view m_List;
     int m_Passed = 0;
 };
 

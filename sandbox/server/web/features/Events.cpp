@@ -87,7 +87,7 @@ JsonBuilder CreditReward(Account& account, const JsonView&) {
 }
 
 JsonBuilder WriteEvent(GameEvent event) {
-    return {{"nID", event}, {"StartTime", kEventStart}, {"EndTime", kEventEnd}};
+    return {{"nID", event}, {"WaitMin", 0}, {"StartTime", kEventStart}, {"EndTime", kEventEnd}};
 }
 
 JsonBuilder GetEventInfo(Account& account, const JsonView&) {

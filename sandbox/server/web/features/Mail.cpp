@@ -17,11 +17,15 @@ std::vector<Mail>& Open(Box box, Account& account) {
     return mailbox.*box;
 }
 
+constexpr int kSecondsPerDay = 24 * 60 * 60;
+
 JsonBuilder WriteMail(const Mail& mail) {
     return {{"i", mail.index},
             {"ItemType", mail.goods.type},
             {"ItemID", mail.goods.id},
             {"ItemCount", mail.goods.count},
+            // The goods of a mail carry no grade of their own.
+            {"nGrade", 0},
             {"msgID", mail.reason},
             {"msg", ""},
             {"from_nID", mail.fromId},
@@ -29,8 +33,13 @@ JsonBuilder WriteMail(const Mail& mail) {
             {"EndSec", SecondsUntil(mail.expiresAt)}};
 }
 
+// A present tells the whole days that it has left.
+JsonBuilder WritePresent(const Mail& mail) {
+    return WriteMail(mail).Set("nDay", mail.expiresAt == 0 ? 0 : SecondsUntil(mail.expiresAt) / kSecondsPerDay);
+}
+
 JsonBuilder List(Box box, Account& account, const JsonView&) {
-    return JsonBuilder().SetList("LIST", Open(box, account), WriteMail);
+    return JsonBuilder().SetList("LIST", Open(box, account), box == &Mailbox::presents ? WritePresent : WriteMail);
 }
 
 JsonBuilder Receive(Box box, Account& account, const JsonView& request) {

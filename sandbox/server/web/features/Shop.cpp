@@ -137,7 +137,11 @@ JsonBuilder WritePackage(const Package& package) {
                  {"nVip", package.vipLevel}});
     for (int i = 0; i < SizeOf(package.contents); ++i) {
         const Goods& goods = package.contents[i];
-        members.Set({{Key("eType_", i), goods.type}, {Key("nID_", i), goods.id}, {Key("nCount_", i), goods.count}});
+        // The goods on offer carry no grade of their own.
+        members.Set({{Key("eType_", i), goods.type},
+                     {Key("nID_", i), goods.id},
+                     {Key("nCount_", i), goods.count},
+                     {Key("eGrade_", i), 0}});
     }
     return members;
 }
