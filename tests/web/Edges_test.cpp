@@ -42,6 +42,11 @@ TEST(Edges, AThinnedRotationRewritesOnlyEverySoManyFields) {
     EXPECT_THAT(Numbers(thinned), ElementsAre("10", "20", "2147483647", "40", "50", "-2147483648"));
     EXPECT_EQ(thinned["szNick"].asString(), "Ann");
     EXPECT_EQ(thinned["szWord"].asString(), "hello");
+
+    // Another seed rewrites other fields, so that no field is rewritten at every try.
+    Json::Value another = Reply();
+    server::Edges(1, 3).Rewrite(enWEBProtocol::MailPresentList, another);
+    EXPECT_THAT(Numbers(another), ElementsAre("10", "-2147483648", "30", "40", "-1", "60"));
 }
 
 // The raid key names the kind of entry that was asked for: varied, a room made would be a room joined.
@@ -101,7 +106,7 @@ TEST(Edges, WhatTheGameCountsVariesAndWhatNamesARecordIsKept) {
         {enWEBProtocol::MailPresentList, "i", true},
         {enWEBProtocol::RecvMailPresent, "index", true},
         {enWEBProtocol::MailPresentList, "nDay", false},
-        {enWEBProtocol::MailPresentList, "msgID", false},
+        {enWEBProtocol::MailPresentList, "msgID", true},
         {enWEBProtocol::GetTreasureHuntReward, "ID", false},
         {enWEBProtocol::GetTreasureHuntReward, "nID", true},
     };

@@ -50,13 +50,12 @@ constexpr std::string_view kKeptKeys[] = {
     "i",
 };
 
-// Ids by which one record names another: nID, SID1, HID, GuildID, TUID, a package's goods nID_0 and the like: a name
-// that ends in ID or Id, before any digits and the underscore before them, matched by hand, as every member of every
-// reply passes here. The stamina's seconds "S" vary. An
-// avatar's "CID" is a hero to show, which the replies bound themselves, and a mail's "msgID" picks its words, the
-// common ones for a message that the game does not know: both vary.
+// Ids by which one record names another: nID, SID1, HID, GuildID, TUID, a package's goods nID_0, a mail's text
+// "msgID" and the like: a name that ends in ID or Id, before any digits and the underscore before them. Every member
+// of every reply passes here, thousands of times for a long list, so it is matched by hand. An avatar's "CID" is a
+// hero to show, which the replies bound themselves, so it varies, and so do the stamina's seconds "S".
 bool IsId(std::string_view key) {
-    if (key == "CID" || key == "msgID") return false;
+    if (key == "CID") return false;
     const std::size_t digits = key.find_last_not_of("0123456789");
     std::string_view stem = key.substr(0, digits == key.npos ? 0 : digits + 1);
     if (stem.size() < key.size() && stem.ends_with('_')) stem.remove_suffix(1);

@@ -23,8 +23,12 @@ public:
 
     // The seed picks the value that the first field takes. With `oneIn` above 1, only every so many fields and lists
     // are rewritten, and the rest keep what the server holds: a dialog that needs several of them sound opens with
-    // the others at their limits.
-    explicit Edges(std::uint32_t seed, int oneIn = 1) : m_Turn(seed), m_OneIn(oneIn < 1 ? 1 : oneIn) {}
+    // the others at their limits. The seed also picks which of every so many comes first, so that another seed
+    // rewrites other fields.
+    explicit Edges(std::uint32_t seed, int oneIn = 1)
+        : m_Turn(seed),
+          m_OneIn(oneIn < 1 ? 1 : oneIn),
+          m_Passed(static_cast<int>(seed % static_cast<std::uint32_t>(m_OneIn))) {}
 
     void Rewrite(enWEBProtocol id, Json::Value& result);
 
@@ -44,7 +48,7 @@ private:
     // The reply being rewritten, and the list at its top that is being walked.
     enWEBProtocol m_Reply{};
     std::string_view m_List;
-    int m_Passed = 0;
+    int m_Passed;
 };
 
 }  // namespace server
