@@ -1,4 +1,7 @@
 // The hell gate's two towers, which start over every day.
+#include <algorithm>
+#include <ranges>
+
 #include "core/Containers.h"
 #include "sandbox/server/web/Battles.h"
 #include "sandbox/server/web/Features.h"
@@ -13,6 +16,7 @@ enum Refusal { kNoStamina = -1, kNotOpen = -2 };
 
 constexpr int kExpPerFloor = 40;
 constexpr int kVeteranFloor = 3;
+constexpr int kWoundedHp = 1;
 
 struct TowerRules {
     int floorCount;
@@ -40,7 +44,12 @@ constexpr FloorPlan kPlans[] = {
 
 struct Towers {
     explicit Towers(Account& account) {
-        if (account.IsVeteran()) nextFloor[HellGateLevel::Normal] = kVeteranFloor;
+        if (!account.IsVeteran()) return;
+        nextFloor[HellGateLevel::Normal] = kVeteranFloor;
+        // The floors climbed left the last of the veteran's heroes barely standing.
+        const auto owned = std::ranges::find_if(account.heroes | std::views::reverse,
+                                                [](const stCharInfo& hero) { return hero.nLevel > 0; });
+        if (owned != (account.heroes | std::views::reverse).end()) wounded.push_back({owned->nID, kWoundedHp, 0});
     }
 
     void ResetIfDue() {
