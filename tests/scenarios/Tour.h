@@ -1677,9 +1677,15 @@ protected:
         }
     }
 
-    // The back key leaves a blocking dialog where it is and asks whether to quit, which the player declines.
+    // The back key leaves a blocking dialog where it is and asks whether to quit, which the player declines. At the
+    // edges a list of lessons done may come empty, and the hub then starts the first lesson over the dialog: the
+    // lesson's dialog takes the back key first and asks in its own words, and the try misses.
     void AskToQuitInstead(PopUp type) {
         if (!IsPopUpShown(type) || GetPopUpTraits(type).backKey != eBACK_KEY_RULE::Blocking) return;
+        if (IsPopUpShown(PopUp::Script) && type != PopUp::Script) {
+            ADD_FAILURE() << "a lesson stands over the dialog";
+            return;
+        }
         Back();
         EXPECT_TRUE(IsPopUpShown(type)) << "the back key closed a blocking dialog";
         EXPECT_TRUE(IsPopUpShown(PopUp::AskQuitAtTitle)) << "the back key did not ask whether to quit";
