@@ -376,7 +376,29 @@ public:
     void OpenHeroes() {
         OpenScreen(Screen::Inven);
         Tap(kHeroTab);
-        Tap(Inventory().GetHeroUiBtn(kAldric));
+        TapHero([this](int heroId) { return Inventory().GetHeroUiBtn(heroId); }, kAldric);
+    }
+    // The cell of a hero in a list of heroes, scrolling down to it: at the edges the heroes' levels and grades sort
+    // it anywhere in the list. Null when no cell shows it.
+    template <class CellOf>
+    NUiPane* ScrollToHero(CellOf cellOf, int heroId) {
+        constexpr int kMaxDrags = 6;
+        constexpr engine::Vec2 kRowUp{0, 90};
+        for (int drag = 0; drag <= kMaxDrags; ++drag) {
+            if (NUiPane* cell = cellOf(heroId); cell && IsShown(cell)) return cell;
+            const auto shown = std::ranges::find_if(g_pNMyInfo->m_vecCharInfo, [&](const stCharInfo& hero) {
+                NUiPane* cell = cellOf(hero.nID);
+                return cell && IsShown(cell);
+            });
+            if (shown == g_pNMyInfo->m_vecCharInfo.end()) break;
+            Drag(cellOf(shown->nID), kRowUp);
+        }
+        return nullptr;
+    }
+    template <class CellOf>
+    void TapHero(CellOf cellOf, int heroId) {
+        if (NUiPane* cell = ScrollToHero(cellOf, heroId)) return Tap(cell);
+        ADD_FAILURE() << "no cell shows hero " << heroId;
     }
     // The cell of the first item with that id and at least that much enhancement, scrolling down to it.
     void TapItem(int itemId, int plus = 0) {
@@ -795,13 +817,22 @@ public:
         OpenCityPanel();
         Tap(Map() ? Map()->GetReadyBatteBtn() : nullptr);
     }
-    // The first four heroes, whoever stood in the party. A cave remembers the party of its last search, and a touch
-    // on a hero who stands in it takes him out.
+    // Four heroes that the list offers, whoever stood in the party.
     void ChooseFourHeroes() {
         EmptyPartyDownTo(0);
-        for (const int heroId : {1, 2, 3, 4}) {
-            if (!InCaveParty(heroId)) Tap(ReadyHero(heroId));
+        ChooseHeroesUpTo(kPartySize);
+    }
+    // Heroes that the list offers, until the party has so many. At the edges the first heroes need not be among them
+    // (the list sorts them by numbers at their limits, or the answer left one out), so any hero that it shows will do.
+    void ChooseHeroesUpTo(int size) {
+        std::vector<int> heroIds;
+        for (const stCharInfo& hero : g_pNMyInfo->m_vecCharInfo) heroIds.push_back(hero.nID);
+        for (const int heroId : heroIds) {
+            if (g_pNMyInfo->GetPartyCount() >= size) return;
+            if (g_pNMyInfo->GetIsPartyMemberFromID(heroId)) continue;
+            if (NUiPane* cell = ScrollToHero(ReadyHero, heroId)) Tap(cell);
         }
+        if (g_pNMyInfo->GetPartyCount() < size) ADD_FAILURE() << "the list offers fewer than " << size << " heroes";
     }
     static bool InCaveParty(int heroId) {
         const NUiGamePopUpReady* ready = g_pNPopUpMgr->GetPopUp<NUiGamePopUpReady>();
@@ -825,9 +856,7 @@ public:
         constexpr int kSmallParty = 3;
         OpenReady();
         EmptyPartyDownTo(kSmallParty);
-        for (const int heroId : {1, 2, 3}) {
-            if (g_pNMyInfo->GetPartyCount() < kSmallParty) Tap(ReadyHero(heroId));
-        }
+        ChooseHeroesUpTo(kSmallParty);
         Tap(kGoBattle);
     }
     // The server finds the player's stamina spent.
