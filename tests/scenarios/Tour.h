@@ -283,9 +283,6 @@ constexpr Unreached kMayGoUnreachedAtTheEdges[] = {
     {"TheShopsDialogs/Tablet", "vip_level_up",
      "the mailbox holds thousands of presents, and the VIP present's row is not on the screen, which the tour does not "
      "scroll"},
-    {"TheBattlesDialogs/Tablet", "way_back",
-     "every try misses on the way into or out of the battle: no hero or button to touch, or no result within the "
-     "tour's patience"},
 };
 
 // Tries of a step at the edges, each from a log-in whose answers start the rotation elsewhere, with fewer fields at
@@ -822,6 +819,15 @@ public:
         EmptyPartyDownTo(0);
         ChooseHeroesUpTo(kPartySize);
     }
+    // A cave's search party is kept by the dialog, not in the battle party that the choice below counts: it takes the
+    // first four heroes. A cave remembers the party of its last search, and a touch on a hero who stands in it takes
+    // him out.
+    void ChooseFourCaveHeroes() {
+        EmptyPartyDownTo(0);
+        for (const int heroId : {1, 2, 3, 4}) {
+            if (!InCaveParty(heroId)) Tap(ReadyHero(heroId));
+        }
+    }
     // Heroes that the list offers, until the party has so many. At the edges the first heroes need not be among them
     // (the list sorts them by numbers at their limits, or the answer left one out), so any hero that it shows will do.
     void ChooseHeroesUpTo(int size) {
@@ -938,7 +944,7 @@ public:
     void StartCaveSearch() {
         OpenScreen(Screen::Cave);
         Tap(kCaveRow);
-        ChooseFourHeroes();
+        ChooseFourCaveHeroes();
         TapToAsk(kCaveExplore, enWEBProtocol::StartCave, "the cave's search");
         ReturnToHub("a cave");
     }
