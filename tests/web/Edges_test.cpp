@@ -107,7 +107,8 @@ TEST(Edges, WhatTheGameCountsVariesAndWhatNamesARecordIsKept) {
         {enWEBProtocol::RecvMailPresent, "index", true},
         {enWEBProtocol::MailPresentList, "nDay", false},
         {enWEBProtocol::MailPresentList, "msgID", true},
-        {enWEBProtocol::GetTreasureHuntReward, "ID", false},
+        // The tile won names the tile whose reward the draw paid; past the board, the draw reveals nothing.
+        {enWEBProtocol::GetTreasureHuntReward, "ID", true},
         {enWEBProtocol::GetTreasureHuntReward, "nID", true},
     };
     for (const Case& row : cases) {

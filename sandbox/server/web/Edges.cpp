@@ -70,12 +70,14 @@ struct Member {
 };
 
 // Members named like ids that only place a row among its own, which the game checks itself, and so meet their
-// limits: a stage of the single mode (chapter times 100 plus stage), a mission's slot in its chapter, a tile of the
-// treasure board and the tile won.
+// limits: a stage of the single mode (chapter times 100 plus stage), a mission's slot in its chapter and a tile of the
+// treasure board. The tile won is kept: it names the tile whose reward the draw paid, and a draw whose tile is past
+// the board reveals nothing, so the reveal would never be met.
 constexpr Member kPlaces[] = {
-    {enWEBProtocol::GetSingleModeInfo, "LIST", "nID"},   {enWEBProtocol::GetSingleModeInfo, "MISSIONLIST", "MissionID"},
-    {enWEBProtocol::GetTreasureHuntInfo, "LIST", "nID"}, {enWEBProtocol::RefreshTreasureHunt, "LIST", "nID"},
-    {enWEBProtocol::GetTreasureHuntReward, "", "ID"},
+    {enWEBProtocol::GetSingleModeInfo, "LIST", "nID"},
+    {enWEBProtocol::GetSingleModeInfo, "MISSIONLIST", "MissionID"},
+    {enWEBProtocol::GetTreasureHuntInfo, "LIST", "nID"},
+    {enWEBProtocol::RefreshTreasureHunt, "LIST", "nID"},
 };
 
 // Lists whose rows name a kind rather than a record, as the running events do, and may name it twice: a copy keeps
