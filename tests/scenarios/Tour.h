@@ -272,17 +272,8 @@ struct Unreached {
 };
 
 constexpr Unreached kMayGoUnreachedAtTheEdges[] = {
-    // The tablet and the wide shape reach these.
-    {"TheShopsDialogs/Phone", "ask_buy_offer",
-     "at every try the first offer's buy button is hidden, or the purchase is answered without the question"},
-    {"TheShopsDialogs/Phone", "inventory_full", "at every try the purchase is answered without the bag's message"},
-    {"TheShopsDialogs/Phone", "vip_level_up",
-     "the mailbox holds thousands of presents, and the VIP present's row is not on the screen, which the tour does not "
-     "scroll"},
-    // The phone and the wide shape reach these.
-    {"TheShopsDialogs/Tablet", "vip_level_up",
-     "the mailbox holds thousands of presents, and the VIP present's row is not on the screen, which the tour does not "
-     "scroll"},
+    // Every step is reached now; an empty name matches no test.
+    {"", "", ""},
 };
 
 // Tries of a step at the edges, each from a log-in whose answers start the rotation elsewhere, with fewer fields at
@@ -575,19 +566,36 @@ public:
         Receive(Id::RefreshTreasureHunt, board);
         Tap(kTreasureDraw);
     }
-    // The veteran's VIP experience is a present; another comes for the second time.
+    // The veteran's VIP experience is a present; another comes for the second time, with what the account's next
+    // level takes: the tries at the edges have raised it before.
     void OpenVipLevelUp() {
         OpenScreen(Screen::Mail);
         const auto isVipExp = [](const stMailInfo& mail) { return mail.eItemType == eREWARD_TYPE::VipLevelUp; };
         if (std::ranges::none_of(g_pNMyInfo->m_vecPresentMail, isVipExp)) {
             WithAccount([](server::Account& account) {
-                account.Part<server::Mailbox>().AddPresent({.goods = {eREWARD_TYPE::VipLevelUp, kVipExpOfANextLevel}});
+                const TblVip* level = account.realm.charts.vipLevels.GetRecord(account.vipLevel);
+                const int exp = level ? std::max(level->totalExp - account.vipExp, kVipExpOfANextLevel) : 0;
+                account.Part<server::Mailbox>().AddPresent({.goods = {eREWARD_TYPE::VipLevelUp, exp}});
             });
             Tap(kMailRefresh);
         }
         const auto& mails = g_pNMyInfo->m_vecPresentMail;
-        const auto row = std::ranges::find_if(mails, isVipExp) - mails.begin();
-        Tap(InRow(static_cast<int>(row), kMailReceive));
+        const int row = static_cast<int>(std::ranges::find_if(mails, isVipExp) - mails.begin());
+        Tap(ScrollToRow(row, kMailReceive));
+    }
+    // A row's copy of a list's widget, scrolling the list down to it.
+    NUiPane* ScrollToRow(int row, int tag) {
+        constexpr int kMaxDrags = 6;
+        constexpr engine::Vec2 kRowUp{0, 90};
+        for (int drag = 0; drag < kMaxDrags; ++drag) {
+            NUiPane* cell = test::Target(InRow(row, tag)).Find();
+            NUiPane* first = test::Target(tag).Find();
+            if (!cell || !first || test::CanBeSeen(*cell)) break;
+            const std::vector<NUiPane*> shown = test::ShownCopiesOf(*first);
+            if (shown.empty()) break;
+            Drag(shown.front(), kRowUp);
+        }
+        return test::Target(InRow(row, tag)).Find();
     }
 
     // ---- Friends and guilds ----
@@ -1169,6 +1177,16 @@ public:
         m_Servers.WithRealm([](server::Realm& realm) { ++realm.day; });
         SpendInBackground(std::chrono::minutes(10));
     }
+    // Once its question has been seen, the patch is withdrawn: its archive is nothing the title could install, and a
+    // later log-in, as a try again at the edges makes, would stop at it.
+    void WithdrawPatch() {
+        const int installed = g_pNGameConfig->GetResVersion();
+        m_Servers.WithRealm([&](server::Realm& realm) {
+            realm.resourceVersion = installed;
+            std::erase_if(realm.patchArchives, [&](const auto& archive) { return archive.version > installed; });
+        });
+        ReturnToHub("the new game data");
+    }
     // The title runs again and ends on the hub.
     void PassTitleAgain() {
         RunUntilScene(eSCENE_TYPE::Lobby);
@@ -1497,10 +1515,14 @@ public:
             if (miss.empty()) break;
             misses.push_back(std::move(miss));
         }
-        if (misses.empty()) return;
         const std::string test = TestAndShape();
         const bool mayGoUnreached = std::ranges::any_of(
             kMayGoUnreachedAtTheEdges, [&](const Unreached& row) { return test == row.test && name == row.step; });
+        if (misses.empty()) {
+            EXPECT_FALSE(mayGoUnreached) << name
+                                         << " was reached at the first try at the edges: its row leaves the table";
+            return;
+        }
         m_Retried.push_back(fmt::format("{} ({} of {} tries missed): {}", name, misses.size(), kTriesAtTheEdges,
                                         fmt::join(misses, " | ")));
         if (misses.size() < kTriesAtTheEdges) {
@@ -1912,7 +1934,7 @@ constexpr PopUpRow kServerPopUps[] = {
 constexpr PopUpRow kBackgroundPopUps[] = {
     {PopUp::Check, "server_closed", &Tour::OpenCheck, Exit::TakenAway},
     {PopUp::ReturnToTitle, "new_day", &Tour::OpenReturnToTitle, Exit::Button, &Tour::PassTitleAgain},
-    {PopUp::NewPatchAvailable, "new_game_data", &Tour::OpenNewPatchAvailable, Exit::TakenAway},
+    {PopUp::NewPatchAvailable, "new_game_data", &Tour::OpenNewPatchAvailable, Exit::TakenAway, &Tour::WithdrawPatch},
 };
 
 constexpr PopUpRow kNewcomerPopUps[] = {
