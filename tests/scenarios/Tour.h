@@ -17,6 +17,7 @@
 #include "core/NIndicator.h"
 #include "core/scenes/NTitleScene.h"
 #include "data/GameText.h"
+#include "data/SkillTables.h"
 #include "platform/social/NFacebook.h"
 #include "sandbox/server/model/Account.h"
 #include "sandbox/server/model/Goods.h"
@@ -187,7 +188,7 @@ enum EventLoginTag { kClaimDay = 27, kEventDayStride = 18 };
 constexpr int kEventDays = 7;
 enum DayOfferTag { kCloseOffer = 8, kNotToday = 30 };
 enum CityTag { kTaxAllButton = 21, kGrowButton = 87 };
-enum SkillTag { kSkillsTab = 9, kAttributesTab = 615, kFirstAttributeLevelUp = 703 };
+enum SkillTag { kSkillsTab = 9, kAttributesTab = 615, kFirstAttributeLevelUp = 703, kAttributeRowStep = 22 };
 enum HellGateTag { kHellDifficulty = 7, kHellReady = 47 };
 enum ChapterMissionTag { kPreviousChapter = 200, kMissionClaim = 33, kMissionRowStep = 10'000 };
 enum WornItemTag { kWornEnhance = 190 };
@@ -272,8 +273,9 @@ struct Unreached {
 };
 
 constexpr Unreached kMayGoUnreachedAtTheEdges[] = {
-    // Every step is reached now; an empty name matches no test.
-    {"", "", ""},
+    // The phone and the tall shape reach these.
+    {"WhatTouchesThatAskNoQuestionGetBack/Tablet", "a_worn_item_crafted",
+     "each try's answers take away one thing that the craft needs: the sword in the list, honour, its enhancement"},
 };
 
 // Tries of a step at the edges, each from a log-in whose answers start the rotation elsewhere, with fewer fields at
@@ -700,8 +702,9 @@ public:
             return member.nUID != g_pNMyInfo->m_nUID && !g_pNGuildInfo->GetIsSendStaminaGuild(member.nUID);
         });
         if (mate != members.end()) {
-            TapSending(InRow(static_cast<int>(mate - members.begin()), kMemberStamina), enWEBProtocol::SendStaminaGuild,
-                       "the stamina to a mate");
+            // A tall screen shows fewer rows than the guild has members.
+            TapSending(ScrollToRow(static_cast<int>(mate - members.begin()), kMemberStamina),
+                       enWEBProtocol::SendStaminaGuild, "the stamina to a mate");
         }
         TapSending(kAllStamina, enWEBProtocol::AllSendStaminaGuild, "the stamina to all");
         Shoot("guild_stamina");
@@ -997,7 +1000,8 @@ public:
         if (std::ranges::find(sent, sends) == sent.end())
             ADD_FAILURE() << what << ": the touch sent no request " << static_cast<int>(sends);
     }
-    // The day PvP's defence team, its first place given to a hero that stood in none.
+    // The day PvP's defence team, its first place given to a hero that stood in none. On a server day that admits
+    // nobody new the team is saved as it stands: a place left empty would keep every later fight from starting.
     void SaveDayPvPDefence() {
         OpenScreen(Screen::DayPvP);
         Tap(kDefenceTab);
@@ -1006,8 +1010,10 @@ public:
         const auto newcomer = std::ranges::find_if(g_pNMyInfo->m_vecCharInfo, [&](const stCharInfo& hero) {
             return std::ranges::find(team, hero.nID) == team.end() && ReadyHero(hero.nID);
         });
-        Tap(kFirstPartySlot);
-        if (newcomer != g_pNMyInfo->m_vecCharInfo.end()) Tap(ReadyHero(newcomer->nID));
+        if (newcomer != g_pNMyInfo->m_vecCharInfo.end()) {
+            Tap(kFirstPartySlot);
+            Tap(ReadyHero(newcomer->nID));
+        }
         TapSending(kAttackConfirm, enWEBProtocol::SetDayPvPTeam, "the defence team");
         Shoot("day_pvp_defence");
         ReturnToHub("the defence team");
@@ -1409,11 +1415,19 @@ public:
         Shoot("city_grown");
         ReturnToHub("the city");
     }
+    // At the edges a hero's skill or attribute may name no row of the charts, and the page then leaves that row as
+    // it was, so the attribute raised is the first one whose skill and attribute the charts hold.
     void RaiseAnAttribute() {
         OpenHeroes();
         Tap(kSkillsTab);
         Tap(kAttributesTab);
-        TapToAsk(kFirstAttributeLevelUp, enWEBProtocol::AttrLevelUp, "the attribute");
+        const stCharInfo* hero = g_pNMyInfo->GetCharSelectInfo();
+        const auto charted = [](const stSkillInfo& skill) {
+            return g_pNTblSkill->GetRecord(skill.nSkillID) && g_pNTblSkillAttr->GetRecord(skill.nAttrID);
+        };
+        int row = 0;
+        while (hero && row + 1 < kHeroSkillCount && !charted(hero->SkillInfo[row])) ++row;
+        TapToAsk(kFirstAttributeLevelUp + row * kAttributeRowStep, enWEBProtocol::AttrLevelUp, "the attribute");
         Shoot("attribute_raised");
         ReturnToHub("the attributes");
     }
@@ -1427,12 +1441,16 @@ public:
         EXPECT_TRUE(WentOut(result)) << what << ": the fight sent no result";
         Shoot(what);
     }
-    // The dragon sword worn by the hero, and crafted where it is.
+    // The dragon sword worn by the hero, and crafted where it is. A try at the edges that put it on leaves it worn,
+    // and no longer in the list, for the next.
     void CraftAWornItem() {
         OpenItems(kWeaponItemTab);
-        TapItem(kDragonSword, 7);
-        Tap(kApply);
-        SayYes(PopUp::AskEquipItem, enWEBProtocol::EquipItem, "wearing the sword");
+        const stCharInfo* hero = g_pNMyInfo->GetCharSelectInfo();
+        if (!hero || hero->EquipItem[EquipSlot::Weapon].nID != kDragonSword) {
+            TapItem(kDragonSword, 7);
+            Tap(kApply);
+            SayYes(PopUp::AskEquipItem, enWEBProtocol::EquipItem, "wearing the sword");
+        }
         Tap(kWeaponSlot);
         Tap(kWornEnhance);
         Tap(kApply);
