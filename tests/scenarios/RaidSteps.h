@@ -388,6 +388,16 @@ protected:
         return FindBoss<Boss>();
     }
 
+    // Another member joins the room that the player made, makes ready, and the player starts the raid with him.
+    void StartWithAReadyMember(OtherMember& other) {
+        ASSERT_EQ(other.Join(g_pNRaidInfo->m_nRoomID + 1, ""), stJoinRoomAck::kOk);
+        RunUntilHeard([] { return PartySize() == 2; });
+        other.SetReady();
+        RunUntilHeard([] { return g_pNRaidInfo->m_vecRaidPartyInfo.back().bReady; });
+        StartRaid();
+        other.FinishSpawn();
+    }
+
     // A room of the player's own against the Golem, as far as the boss's first idle moment of the fight.
     NObject_Char_Boss_Golem* FightGolemAlone(const std::string& title) {
         OpenRaidLobby();
