@@ -19,6 +19,7 @@
 #include "core/DesignSize.h"
 #include "core/NApplication.h"
 #include "core/NIndicator.h"
+#include "core/Random.h"
 #include "core/ToInt.h"
 #include "data/ChartCatalogue.h"
 #include "data/chart/ChartTable.h"
@@ -202,8 +203,14 @@ std::vector<SampleFile> Samples(std::string_view extension) {
     return files;
 }
 
+// The seed that the game is set up with.
+constexpr std::uint32_t kSeed = 1;
+
 void RunCase(const fuzz::Target& row, const SampleFile& file, const fuzz::Bytes& bytes, const std::string& what) {
     g_Case = file.mode + file.name + " " + what;
+    // Each case draws the same dice whatever ran before it in the process: where the monsters of a wave stand and
+    // what they do with them decide how much a battle asks for, so a case's result would hang on its place.
+    SeedRandom(kSeed);
     fuzz::Bytes input = file.prefix;
     input.insert(input.end(), bytes.begin(), bytes.end());
     g_Largest = 0;
@@ -220,6 +227,10 @@ struct Format {
     int parts = 1;
     // The rows that play a fighter's files take that one file; the others every sample of the format.
     const char* only = nullptr;
+    // Above 0: a name is tried in as many places over each of this many groups of the files as over the files of one
+    // test, while each test plays the cases of fewer files. A file's cases stay in one process, after the file as it
+    // stands, since a count that fills the pool with kinds that the process has not met yet asks for far more.
+    int fileGroups = 0;
 };
 
 class FileEdges : public testing::TestWithParam<Format> {};
@@ -258,17 +269,22 @@ TEST_P(FileEdges, EachNumberFieldAtEachEdgeIsLoadedAndShown) {
     }
     // A file belongs to one of the tests; a chart's cells, of which a wide chart has many, are dealt out among them.
     int cellsSeen = 0;
+    const bool grouped = format.fileGroups > 0;
     for (std::size_t index = 0; !format.only && index < samples.size(); ++index) {
         const SampleFile& file = samples[index];
+        const int group = static_cast<int>(index) % (grouped ? format.fileGroups : format.parts);
         const bool ownFile = static_cast<int>(index) % format.parts == format.part;
         if (ownFile) RunCase(*row, file, file.bytes, "as it stands");
         for (const fuzz::FileField& field : fuzz::NumberFields(format.extension, file.bytes)) {
             // A chart's cells mean something else in each chart.
             const bool isCell = field.name.starts_with("cell.");
-            if (!isCell && !ownFile) continue;
-            if (tried[isCell ? file.name + field.name : file.mode + field.name]++ >= (isCell ? 1 : kPlacesEachName))
-                continue;
+            if (!isCell && !ownFile && !grouped) continue;
+            const std::string key =
+                isCell ? file.name + field.name : fmt::format("{}{}{}", group, file.mode, field.name);
+            if (tried[key]++ >= (isCell ? 1 : kPlacesEachName)) continue;
             if (isCell && cellsSeen++ % format.parts != format.part) continue;
+            // Counted for its group, and played by the test that the file belongs to.
+            if (!isCell && !ownFile) continue;
             for (const double value : fuzz::EdgeValues(field)) {
                 RunCase(*row, file, fuzz::WithValue(file.bytes, field, value),
                         fmt::format("{} at {} = {}", field.name, field.offset, value));
@@ -284,6 +300,10 @@ TEST_P(FileEdges, EachNumberFieldAtEachEdgeIsLoadedAndShown) {
 // Each case of a chart fights a battle, and a 4-byte cell meets the float values as well as the whole numbers: the
 // charts and the layouts, which are many, are shared among several tests that run side by side.
 constexpr int kChartParts = 12;
+// A zone file's case fights a battle, and a count at its edge fills the pool with a thousand monsters: each file in
+// each mode that plays it has a test of its own.
+constexpr int kZoneFileGroups = 10;
+constexpr int kZoneParts = 25;
 
 std::vector<Format> Formats() {
     std::vector<Format> formats;
@@ -298,16 +318,6 @@ std::vector<Format> Formats() {
                              {"sgpar", ".sgpar"},
                              {"nmap", ".nmap"},
                              {"settings", ".cfg"},
-                             {"nzone", ".nzone", 0, 10},
-                             {"nzone", ".nzone", 1, 10},
-                             {"nzone", ".nzone", 2, 10},
-                             {"nzone", ".nzone", 3, 10},
-                             {"nzone", ".nzone", 4, 10},
-                             {"nzone", ".nzone", 5, 10},
-                             {"nzone", ".nzone", 6, 10},
-                             {"nzone", ".nzone", 7, 10},
-                             {"nzone", ".nzone", 8, 10},
-                             {"nzone", ".nzone", 9, 10},
                              {"fighter_nact", ".nact", 0, 4, "hero_01.nact"},
                              {"fighter_nact", ".nact", 1, 4, "hero_01.nact"},
                              {"fighter_nact", ".nact", 2, 4, "hero_01.nact"},
@@ -317,6 +327,8 @@ std::vector<Format> Formats() {
                              {"fighter_nani", ".nani", 2, 3, "ch_001.nani"},
                              {"fighter_nspr", ".nspr", 0, 1, "hero_01.nspr"}};
     formats.insert(formats.end(), std::begin(others), std::end(others));
+    for (int part = 0; part < kZoneParts; ++part)
+        formats.push_back({"nzone", ".nzone", part, kZoneParts, nullptr, kZoneFileGroups});
     return formats;
 }
 
