@@ -12,6 +12,7 @@
 #include "platform/social/NGameCenter.h"
 #include "platform/social/NGooglePlus.h"
 #include "state/Achievements.h"
+#include "state/MissionUpdates.h"
 #include "state/NMyInfo.h"
 
 namespace {
@@ -128,18 +129,24 @@ void NMyInfo::InitMissionInfo() {
     }
 }
 
-void NMyInfo::SetMissionInfoFromServer(int missionId, int count, MissionState state) {
+const TblMission* StoreMissionInfoFromServer(NMyInfo& me, int missionId, int count, MissionState state) {
     const TblMission* row = g_pNTblMission->GetRecord(missionId);
-    if (!row) return;
+    if (!row) return nullptr;
 
-    if (stMissionInfo* mission = GetMissionInfonId(missionId, row->missionList)) {
+    if (stMissionInfo* mission = me.GetMissionInfonId(missionId, row->missionList)) {
         mission->nCount = count;
         mission->eState = state;
     } else {
-        AddMissionInfo({.nID = missionId, .nCount = count, .eState = state});
+        me.AddMissionInfo({.nID = missionId, .nCount = count, .eState = state});
     }
-    if (row->missionList == MissionList::Achievement) SendGoogleAchievement(missionId, count, state);
-    SortMissionInfo(row->missionList);
+    if (row->missionList == MissionList::Achievement) me.SendGoogleAchievement(missionId, count, state);
+    return row;
+}
+
+void NMyInfo::SetMissionInfoFromServer(int missionId, int count, MissionState state) {
+    if (const TblMission* row = StoreMissionInfoFromServer(*this, missionId, count, state)) {
+        SortMissionInfo(row->missionList);
+    }
 }
 
 void NMyInfo::SortMissionInfo(MissionList list) {

@@ -59,6 +59,25 @@ TEST_F(Gifts, ADailyMissionCountsForTheDaysMissionOnlyWhenItBecomesReady) {
     EXPECT_NE(me.GetMissionInfonId(4, MissionList::Daily)->eState, RewardReady);
 }
 
+TEST_F(Gifts, AReplysMissionsStandInTheirListByStateThenId) {
+    constexpr int kUnknown = 999;
+    const auto row = [](int missionId, MissionState state) { return JsonBuilder{{"ID", missionId}, {"State", state}}; };
+    const auto order = [this] {
+        std::vector<int> ids;
+        for (const stMissionInfo& mission : me.m_vecMissionInfo[MissionList::Daily]) {
+            if (mission.nID <= 4) ids.push_back(mission.nID);
+        }
+        return ids;
+    };
+    Receive(Id::AddMissionCount,
+            ListOf({row(4, InProgress), row(2, RewardReady), row(1, Rewarded), row(3, NotStarted)}));
+    EXPECT_THAT(order(), ElementsAre(2, 4, 3, 1));
+
+    // The rows before one that the chart lacks stand, and are in their places.
+    Receive(Id::AddMissionCount, ListOf({row(3, RewardReady), row(kUnknown, Rewarded), row(2, Rewarded)}));
+    EXPECT_THAT(order(), ElementsAre(2, 3, 4, 1));
+}
+
 TEST_F(Gifts, TheNextStepsOfALadderAreAskedForInTheirEntriesPlaces) {
     test::SetRows(g_pNTblMission, {{.missionId = 1, .missionList = MissionList::Achievement, .chainMissionId = 71},
                                    {.missionId = 2, .missionList = MissionList::Achievement, .chainMissionId = 72}});

@@ -10,6 +10,7 @@
 #include "net/web/NHttpConnector.h"
 #include "net/web/Rewards.h"
 #include "platform/NIgaWorks.h"
+#include "state/MissionUpdates.h"
 #include "state/NMyInfo.h"
 #include "state/Screens.h"
 #include "ui/lists/NUiScrollMission.h"
@@ -79,16 +80,29 @@ void NHttpConnector::RecvAddMissionCountAck(const JsonView& reply) {
     const std::vector<JsonView> entries = reply.List("LIST");
     bool completedDaily = false;
     MissionCounts chained{};
+    // The missions' order is total on state and id, and nothing in the loop reads it, so sorting and showing once
+    // after the rows leaves the lists and the screen as doing so after each row would.
+    std::array<bool, kMissionListCount> stored{};
+    bool stopped = false;
     for (int i = 0; i < SizeOf(entries); ++i) {
         const TblMission* row = g_pNTblMission->GetRecord(entries[i].Int("ID"));
-        if (!row) return;
+        if (!row) {
+            stopped = true;
+            break;
+        }
 
         const auto state = entries[i].Enum<MissionState>("State");
         completedDaily |= CompletesDaily(*row, state);
-        g_pNMyInfo->SetMissionInfoFromServer(row->missionId, entries[i].Count("Count"), state);
-        ShowProgress();
+        StoreMissionInfoFromServer(*g_pNMyInfo, row->missionId, entries[i].Count("Count"), state);
+        SetAt(stored, row->missionList, true);
         if (state == MissionState::RewardReady && row->chainMissionId > 0) SetAt(chained, i, row->chainMissionId);
     }
+    for (int list = 0; list < kMissionListCount; ++list) {
+        if (stored[list]) g_pNMyInfo->SortMissionInfo(static_cast<MissionList>(list));
+    }
+    if (Contains(stored, true)) ShowProgress();
+    // A row that the chart lacks ends the reply: the rows before it stand, and nothing more is asked.
+    if (stopped) return;
 
     if (completedDaily) g_pNMyInfo->AddMissionCountSubType(MissionSubType::DailyMissionDone, 1);
     // Reporting no progress on the next step of a ladder makes the server list it.
