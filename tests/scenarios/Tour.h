@@ -366,7 +366,7 @@ public:
     void OpenHeroes() {
         OpenScreen(Screen::Inven);
         Tap(kHeroTab);
-        TapHero([this](int heroId) { return Inventory().GetHeroUiBtn(heroId); }, kAldric);
+        TapHero([](int heroId) { return Inventory().GetHeroUiBtn(heroId); }, kAldric);
     }
     // The cell of a hero in a list of heroes, scrolling down to it: at the edges the heroes' levels and grades sort
     // it anywhere in the list. Null when no cell shows it.

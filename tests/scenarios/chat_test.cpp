@@ -86,7 +86,7 @@ TEST_F(Chat, KanaTypedOneByOneOrComposedReachTheChannelWhole) {
         EXPECT_EQ(TextOf(kTypedLine), greeting + composed);
         input.pressReturn();
         Tap(kSendButton);
-        RunUntilHeard([&] { return Heard(greeting + composed); });
+        RunUntilHeard([&, line = greeting + composed] { return Heard(line); });
         g_pNChatInfo->ClearChannelChat();
     }
 }

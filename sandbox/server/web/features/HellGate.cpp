@@ -1,6 +1,5 @@
 // The hell gate's two towers, which start over every day.
 #include <algorithm>
-#include <ranges>
 
 #include "core/Containers.h"
 #include "sandbox/server/web/Battles.h"
@@ -47,9 +46,9 @@ struct Towers {
         if (!account.IsVeteran()) return;
         nextFloor[HellGateLevel::Normal] = kVeteranFloor;
         // The floors climbed left the last of the veteran's heroes barely standing.
-        const auto owned = std::ranges::find_if(account.heroes | std::views::reverse,
-                                                [](const stCharInfo& hero) { return hero.nLevel > 0; });
-        if (owned != (account.heroes | std::views::reverse).end()) wounded.push_back({owned->nID, kWoundedHp, 0});
+        const auto owned = std::find_if(account.heroes.rbegin(), account.heroes.rend(),
+                                        [](const stCharInfo& hero) { return hero.nLevel > 0; });
+        if (owned != account.heroes.rend()) wounded.push_back({owned->nID, kWoundedHp, 0});
     }
 
     void ResetIfDue() {
