@@ -209,4 +209,22 @@ TEST(Edges, SecondsMeetValuesPastAnInt) {
     }
 }
 
+// Fields that look like ids or like no name and still meet the edges: a product's picture and the days that an event
+// shows as texts; the ids beside them keep their values.
+TEST(Edges, PicturesAndShownDaysMeetTheEdgesAndIdsStay) {
+    Json::Value reply(Json::objectValue);
+    reply["M"] = "4";
+    reply["nResID"] = "2";
+    reply["SID"] = "77";
+    reply["StartDay"] = "2026-12-01";
+    reply["EndTime"] = "2027-01-31";
+    server::Edges(0).Rewrite(enWEBProtocol::GetUserInfo, reply);
+    // Members go in the order of their names: EndTime, M, SID, StartDay, nResID.
+    EXPECT_EQ(reply["EndTime"].asString(), "");
+    EXPECT_EQ(reply["M"].asString(), "-2147483648");
+    EXPECT_EQ(reply["SID"].asString(), "77");
+    EXPECT_EQ(reply["StartDay"].asString(), "");
+    EXPECT_EQ(reply["nResID"].asString(), "0");
+}
+
 }  // namespace

@@ -53,9 +53,10 @@ constexpr std::string_view kKeptKeys[] = {
 // Ids by which one record names another: nID, SID1, HID, GuildID, TUID, a package's goods nID_0, a mail's text
 // "msgID" and the like: a name that ends in ID or Id, before any digits and the underscore before them. Every member
 // of every reply passes here, thousands of times for a long list, so it is matched by hand. An avatar's "CID" is a
-// hero to show, which the replies bound themselves, so it varies, and so do the stamina's seconds "S".
+// hero to show, which the replies bound themselves, so it varies, and so do the stamina's seconds "S". A product's
+// picture "nResID" names no record but a motion of the shop's animation, and varies too.
 bool IsId(std::string_view key) {
-    if (key == "CID") return false;
+    if (key == "CID" || key == "nResID") return false;
     const std::size_t digits = key.find_last_not_of("0123456789");
     std::string_view stem = key.substr(0, digits == key.npos ? 0 : digits + 1);
     if (stem.size() < key.size() && stem.ends_with('_')) stem.remove_suffix(1);
@@ -120,9 +121,11 @@ void TellCopiesApart(Json::Value& list, Json::ArrayIndex rows, enWEBProtocol rep
     }
 }
 
+// Names, and the other texts that a screen shows as they come: an event's first and last day.
 bool IsName(std::string_view key) {
     return key.find("Nick") != key.npos || key.find("Name") != key.npos || key.find("name") != key.npos ||
-           key == "msg" || key == "noti" || key == "Noti";
+           key == "msg" || key == "noti" || key == "Noti" || key == "StartTime" || key == "EndTime" ||
+           key == "StartDay" || key == "EndDay";
 }
 
 bool IsNumber(const std::string& text) {

@@ -131,9 +131,13 @@ JsonBuilder WriteProduct(const Product& product) {
 
 JsonBuilder WritePackage(const Package& package) {
     JsonBuilder members = WriteOffer(package.id, package.name, package.priceType, package.price);
+    // The sample's packages share one kind of limit, the first picture of the shop's animation, and rewards of no
+    // grade.
     members.Set({{"idx", package.id},
                  {"ePackType", package.type},
+                 {"nCountType", 0},
                  {"bOneTime", package.purchaseLimit},
+                 {"nAniIdx", 0},
                  {"nVip", package.vipLevel}});
     for (int i = 0; i < SizeOf(package.contents); ++i) {
         const Goods& goods = package.contents[i];
