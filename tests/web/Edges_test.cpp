@@ -227,4 +227,28 @@ TEST(Edges, PicturesAndShownDaysMeetTheEdgesAndIdsStay) {
     EXPECT_EQ(reply["nResID"].asString(), "0");
 }
 
+// A reply that comes again and again, with an even number of fields before a name and a number: each of them meets
+// every value over as many replies as there are values, as a log-in that asks for a name again needs.
+TEST(Edges, AReplyThatComesAgainMovesEachFieldOnToTheNextValue) {
+    std::vector<std::string> names;
+    std::vector<std::string> numbers;
+    for (int reply = 0; reply < 4; ++reply) {
+        Json::Value account(Json::objectValue);
+        account["a1"] = "1";
+        account["a2"] = "2";
+        account["b"] = "5";
+        account["szNick"] = "Ann";
+        server::Edges edges(0);
+        for (int before = 0; before < reply; ++before) {
+            Json::Value earlier = account;
+            edges.Rewrite(enWEBProtocol::GetUserInfo, earlier);
+        }
+        edges.Rewrite(enWEBProtocol::GetUserInfo, account);
+        names.push_back(account["szNick"].asString().empty() ? "empty" : "long");
+        numbers.push_back(account["b"].asString());
+    }
+    EXPECT_THAT(names, ElementsAre("long", "empty", "long", "empty"));
+    EXPECT_THAT(numbers, ElementsAre("-1", "0", "2147483647", "-2147483648"));
+}
+
 }  // namespace

@@ -150,6 +150,10 @@ bool Edges::IsKept(std::string_view key) {
 
 void Edges::Rewrite(enWEBProtocol id, Json::Value& result) {
     if (std::ranges::find(kGateway, id) != std::end(kGateway)) return;
+    // The n-th reply of a kind starts n steps after the seed: a reply that comes again and again, such as the
+    // account's at each log-in, would otherwise move each field on by the number of fields before it, and with an
+    // even number a name would always be empty and a number would meet only half of the values.
+    m_Turn = m_Seed + m_Replies[id]++;
     m_Reply = id;
     m_List = {};
     RewriteObject(result, 0);

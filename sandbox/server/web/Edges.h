@@ -8,6 +8,7 @@
 #include <json/forwards.h>
 
 #include <cstdint>
+#include <map>
 #include <string_view>
 
 #include "core/enums/enWEBProtocol.h"
@@ -21,12 +22,13 @@ public:
     // Bytes of a long name.
     static constexpr int kLongName = 255;
 
-    // The seed picks the value that the first field takes. With `oneIn` above 1, only every so many fields and lists
-    // are rewritten, and the rest keep what the server holds: a dialog that needs several of them sound opens with
-    // the others at their limits. The seed also picks which of every so many comes first, so that another seed
-    // rewrites other fields.
+    // The seed picks the value that the first field takes; the n-th reply of a kind starts n values further on, and
+    // each field takes the next value, so that over a run every field meets every value. With `oneIn` above 1, only
+    // every so many fields and lists are rewritten, and the rest keep what the server holds: a dialog that needs
+    // several of them sound opens with the others at their limits. The seed also picks which of every so many comes
+    // first, so that another seed rewrites other fields.
     explicit Edges(std::uint32_t seed, int oneIn = 1)
-        : m_Turn(seed),
+        : m_Seed(seed),
           m_OneIn(oneIn < 1 ? 1 : oneIn),
           m_Passed(static_cast<int>(seed % static_cast<std::uint32_t>(m_OneIn))) {}
 
@@ -43,7 +45,10 @@ private:
     // Whether the next field or list is rewritten.
     bool Rewrites();
 
-    std::uint32_t m_Turn;
+    std::uint32_t m_Seed;
+    std::uint32_t m_Turn = 0;
+    // Replies rewritten so far, by kind.
+    std::map<enWEBProtocol, std::uint32_t> m_Replies;
     int m_OneIn;
     // The reply being rewritten, and the list at its top that is being walked.
     enWEBProtocol m_Reply{};
