@@ -273,9 +273,7 @@ struct Unreached {
 };
 
 constexpr Unreached kMayGoUnreachedAtTheEdges[] = {
-    // The phone and the tall shape reach these.
-    {"WhatTouchesThatAskNoQuestionGetBack/Tablet", "a_worn_item_crafted",
-     "each try's answers take away one thing that the craft needs: the sword in the list, honour, its enhancement"},
+    {"", "", ""},
 };
 
 // Tries of a step at the edges, each from a log-in whose answers start the rotation elsewhere, with fewer fields at
