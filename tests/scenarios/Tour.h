@@ -17,6 +17,7 @@
 #include "core/NIndicator.h"
 #include "core/scenes/NTitleScene.h"
 #include "data/GameText.h"
+#include "data/ShopTables.h"
 #include "data/SkillTables.h"
 #include "platform/social/NFacebook.h"
 #include "sandbox/server/model/Account.h"
@@ -526,9 +527,38 @@ public:
         RunUntilIdle();
         Tap(kEventShopRefresh);
         SayYes(PopUp::AskRefreshShop, kAsks[kind].refresh, "the refresh");
-        Tap(kFirstOfferBuy);
+        Tap(AnOfferThePlayerCanPay());
         SayYes(PopUp::AskBuyRotatingShopItem, kAsks[kind].buy, "the offer");
         ReturnToHub("a rotating shop");
+    }
+    // At the edges the refreshed list may put a price past what the player holds, or sell the first offer already,
+    // and the shop then says what is missing instead of asking: the first of the offers on the first screen that the
+    // player can buy, by what each kind of price is paid with.
+    static int AnOfferThePlayerCanPay() {
+        constexpr int kSlotsPerColumn = 2;
+        constexpr int kSlotTagStep = 31;
+        constexpr int kShownOffers = 8;
+        struct Payment {
+            int buyType;
+            int NMyInfo::*balance;
+        };
+        static constexpr Payment kPayments[] = {
+            {0, &NMyInfo::m_nMoney},    {1, &NMyInfo::m_nCash},  {3, &NMyInfo::m_nSoulStoneCount},
+            {5, &NMyInfo::m_nPvPPoint}, {6, &NMyInfo::m_nHonor}, {10, &NMyInfo::m_nGolemStone},
+            {30, &NMyInfo::m_nCube},
+        };
+        const RotatingShopTable& offers = GetRotatingShopTable(g_pNMyInfo->m_nEventShopType);
+        for (int order = 0; order < kShownOffers; ++order) {
+            const TblEventShop* offer = offers.GetRecordOrder(order);
+            if (!offer) break;
+            const bool locked =
+                g_pNMyInfo->m_nEventShopType == ShopKind::Event && g_pNMyInfo->GetEventShopSlotLock(offer->offerId);
+            const auto* payment = std::ranges::find(kPayments, offer->buyType, &Payment::buyType);
+            const bool canPay = payment == std::end(kPayments) || g_pNMyInfo->*payment->balance >= offer->price;
+            if (!offer->bought && !locked && canPay)
+                return InRow(order / kSlotsPerColumn, kFirstOfferBuy + order % kSlotsPerColumn * kSlotTagStep);
+        }
+        return kFirstOfferBuy;
     }
     void OpenAskBuyEventShopSlot() {
         OpenScreen(Screen::EventShop);
