@@ -172,6 +172,31 @@ TEST_F(Shops, AFreeDrawCostsNothingAndATenDrawOpensTheBoard) {
     Screenshot("gacha_ten");
 }
 
+// The board is a ten-draw's. A server that sends more results still pays each of them, but the board opens ten
+// cells and lets the input go after the tenth instead of copying a cell for each.
+TEST_F(Shops, ATenDrawOfMoreResultsPaysThemAllAndOpensTenCells) {
+    enum BoardTag { kCell = 20 };
+    constexpr int kDragonAxe = 1005;
+    constexpr int kFirstSerial = 900001;
+    constexpr int kResults = 13;
+    JsonBuilder reply{{"Result", 1}, {"Cash", 100}, {"nTimeCash", 0}};
+    for (int serial = kFirstSerial; serial < kFirstSerial + kResults; ++serial) {
+        reply.Append("LIST",
+                     {{"SID", serial}, {"nID", kDragonAxe}, {"nItemType", 4}, {"nItemCount", 1}, {"nCount", 1}});
+    }
+    Web().ReplaceReply(Id::GotChaCash, reply);
+    OpenFromHub(LobbyScreen::Gotcha);
+
+    Tap(kCashTen);
+    ASSERT_TRUE(RunUntil([] { return IsPopUpShown(PopUp::GotchaResult) && !IsBusy(); }));
+    EXPECT_EQ(g_pNLobby->GetGotchaResultCount(), kResults);
+    for (int serial = kFirstSerial; serial < kFirstSerial + kResults; ++serial) {
+        EXPECT_NE(g_pNMyInfo->GetItemInfoSID(serial), nullptr) << serial;
+    }
+    EXPECT_TRUE(IsShown(InRow(9, kCell)));
+    EXPECT_EQ(test::Target(InRow(10, kCell)).Find(), nullptr);
+}
+
 // The gold cards promise a random hero's pieces in each draw, as the gem cards do, and give nothing else; ten draws
 // give the pieces of several heroes, so the ten's card, which shares the one's words, speaks of each draw.
 TEST_F(Shops, TenGoldDrawsGiveOnlyHeroPieces) {

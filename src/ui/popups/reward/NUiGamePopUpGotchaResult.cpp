@@ -1,5 +1,6 @@
 #include "ui/popups/reward/NUiGamePopUpGotchaResult.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/NLobby.h"
@@ -48,6 +49,9 @@ constexpr stUiRewardSlot::Tags kRewardTags{
     .pane = 22, .background = 29, .portrait = 31, .icon = 32, .grade = 34, .count = 35};
 constexpr int kGlowMotion = 24;
 constexpr int kColumns = 5;
+// The board is a ten-draw's: up to ten cells, five a row in two rows. Results past the tenth, which the reply has
+// already paid into the account, get no cell.
+constexpr int kMostCells = kManyDraws;
 constexpr engine::Vec2 kCellStep(206, -170);
 constexpr float kPriceGap = 5;
 constexpr float kTipSeconds = 0.25f;
@@ -88,7 +92,7 @@ void NUiGamePopUpGotchaResult::SetType(bool cash) {
     ShowPrice();
 
     TemplateRows cells(*this, kCell);
-    cells.SetCount(g_pNLobby->GetGotchaResultCount());
+    cells.SetCount(std::min(g_pNLobby->GetGotchaResultCount(), kMostCells));
     cells.Arrange(kCellStep, kColumns);
     for (int i = 0; i < cells.GetCount(); ++i) AddCell(cells[i]);
 
