@@ -19,6 +19,7 @@
 #include "data/GameText.h"
 #include "data/ShopTables.h"
 #include "data/SkillTables.h"
+#include "net/web/NHttpConnector.h"
 #include "platform/social/NFacebook.h"
 #include "sandbox/server/model/Account.h"
 #include "sandbox/server/model/Goods.h"
@@ -596,12 +597,21 @@ public:
         Receive(Id::RefreshTreasureHunt, board);
         Tap(kTreasureDraw);
     }
-    // The veteran's VIP experience is a present; another comes for the second time, with what the account's next
-    // level takes: the tries at the edges have raised it before.
+    // The veteran's VIP experience is a present; more come with what the account's next level takes. At the edges a
+    // mailbox or a receipt may bring the present's type or the level at a limit, and then nothing rises on the screen:
+    // a few presents are received in turn, each answer starting one value further on.
     void OpenVipLevelUp() {
+        constexpr int kMostReceipts = 4;
         OpenScreen(Screen::Mail);
+        for (int receipt = 0; receipt < kMostReceipts; ++receipt) {
+            ReceiveAVipPresent();
+            if (!g_pNPopUpMgr->getChildren().empty()) return;
+        }
+    }
+    void ReceiveAVipPresent() {
         const auto isVipExp = [](const stMailInfo& mail) { return mail.eItemType == eREWARD_TYPE::VipLevelUp; };
         if (std::ranges::none_of(g_pNMyInfo->m_vecPresentMail, isVipExp)) {
+            SetBackFromTheTopVipLevel();
             WithAccount([](server::Account& account) {
                 const TblVip* level = account.realm.charts.vipLevels.GetRecord(account.vipLevel);
                 const int exp = level ? std::max(level->totalExp - account.vipExp, kVipExpOfANextLevel) : 0;
@@ -610,8 +620,26 @@ public:
             Tap(kMailRefresh);
         }
         const auto& mails = g_pNMyInfo->m_vecPresentMail;
-        const int row = static_cast<int>(std::ranges::find_if(mails, isVipExp) - mails.begin());
-        Tap(ScrollToRow(row, kMailReceive));
+        const auto present = std::ranges::find_if(mails, isVipExp);
+        if (present == mails.end()) return;
+        Tap(ScrollToRow(static_cast<int>(present - mails.begin()), kMailReceive));
+        RunUntilIdle();
+    }
+    // The tries at the edges have raised the account's VIP level before, and no present raises the top one: an
+    // account there is set back to the start of the level below, and the game is told so.
+    void SetBackFromTheTopVipLevel() {
+        bool setBack = false;
+        WithAccount([&setBack](server::Account& account) {
+            const auto& levels = account.realm.charts.vipLevels;
+            if (account.vipLevel < 1 || levels.GetRecord(account.vipLevel + 1)) return;
+            --account.vipLevel;
+            const TblVip* below = levels.GetRecord(account.vipLevel - 1);
+            account.vipExp = below ? below->totalExp : 0;
+            setBack = true;
+        });
+        if (!setBack) return;
+        g_Http->SendGetUserInfoReq();
+        RunUntilIdle();
     }
     // A row's copy of a list's widget, scrolling the list down to it.
     NUiPane* ScrollToRow(int row, int tag) {
