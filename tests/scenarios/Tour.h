@@ -1087,7 +1087,7 @@ public:
     void WinTheFight(PopUp ending) {
         RunUntilScene(eSCENE_TYPE::Battle);
         RunUntil([] { return g_pNStage->GetIsBattleState() && !g_pNStage->IsGameOver(); });
-        g_pNStage->SetGameState(eGAME_STATE::AllEnemiesDead);
+        if (!FellTheEnemies()) return;
         RunUntil([ending] { return IsPopUpShown(ending) && g_pNIndicator->GetCount() == 0; });
     }
     void OpenDayPvPDamage() {
@@ -1125,6 +1125,16 @@ public:
     // ---- Battles ----
 
     bool InBattle() const { return g_pNStage->GetSceneType() == eSCENE_TYPE::Battle; }
+    // The enemies fall at once, in a fight that is on. A try whose touch started none leaves the stage alone: a win
+    // set outside a battle would send a lost result for the next one as it starts.
+    bool FellTheEnemies() {
+        if (!InBattle() || !g_pNStage->GetIsBattleState() || g_pNStage->IsGameOver()) {
+            ADD_FAILURE() << "no fight is on";
+            return false;
+        }
+        g_pNStage->SetGameState(eGAME_STATE::AllEnemiesDead);
+        return true;
+    }
 
     // From the city's panel with four heroes, until the fight is on.
     void StartWorldBattle() {
@@ -1139,7 +1149,7 @@ public:
     // The fight itself is the battle scenarios' business: the enemies fall at once.
     void WinWorldBattle() {
         StartWorldBattle();
-        g_pNStage->SetGameState(eGAME_STATE::AllEnemiesDead);
+        if (!FellTheEnemies()) return;
         RunUntil([] { return IsPopUpShown(PopUp::Result) && g_pNIndicator->GetCount() == 0; });
     }
     void OpenAskGiveUpBattle() {
@@ -1274,7 +1284,7 @@ public:
         Tap(kAttackConfirm);
         RunUntilScene(eSCENE_TYPE::Battle);
         RunUntil([] { return g_pNStage->GetIsBattleState() && !g_pNStage->IsGameOver(); });
-        g_pNStage->SetGameState(eGAME_STATE::AllEnemiesDead);
+        if (!FellTheEnemies()) return;
         RunUntil([] { return IsPopUpShown(PopUp::Damage) && g_pNIndicator->GetCount() == 0; });
     }
     void OpenColloseumScore() {
@@ -1492,7 +1502,7 @@ public:
         RunUntilScene(eSCENE_TYPE::Battle);
         RunUntil([] { return g_pNStage->GetIsBattleState() && !g_pNStage->IsGameOver(); });
         TakeRequests();
-        g_pNStage->SetGameState(eGAME_STATE::AllEnemiesDead);
+        if (!FellTheEnemies()) return;
         RunUntil([] { return IsPopUpShown(PopUp::Result) && g_pNIndicator->GetCount() == 0; });
         EXPECT_TRUE(WentOut(result)) << what << ": the fight sent no result";
         Shoot(what);
