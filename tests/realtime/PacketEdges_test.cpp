@@ -1,19 +1,25 @@
 // The stand-ins' packets at their limits: which value each field takes.
 #include "sandbox/server/realtime/PacketEdges.h"
 
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <json/json.h>
+#include <sys/socket.h>
 
 #include <bit>
 #include <climits>
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <set>
 #include <string>
 
+#include "net/realtime/CDescriptor.h"
 #include "net/realtime/wire/ChatPackets.h"
 #include "net/realtime/wire/FieldDatagrams.h"
 #include "net/realtime/wire/FieldPackets.h"
+#include "net/realtime/wire/PlayerDatagrams.h"
+#include "sandbox/server/realtime/LinkServer.h"
 #include "state/records/ChatRecords.h"
 
 namespace {
@@ -59,6 +65,50 @@ TEST(PacketEdges, AMessageTakesTheSameValuesHoweverManyOfOtherTypesWentBefore) {
                                      ElementsAre(INT_MAX, INT_MIN, -1)));
 }
 
+// Answers each game's connect and each of its packets with a result.
+struct Results : server::Protocol {
+    void OnConnect(server::Link& link) override { link.Send(kResult); }
+    void OnPacket(server::Link& link, PacketBytes) override { link.Send(kResult); }
+    void OnClose(server::Link&) override {}
+};
+
+struct Game {
+    explicit Game(int port) {
+        const sockaddr_in server = {AF_INET, htons(static_cast<std::uint16_t>(port)), {htonl(INADDR_LOOPBACK)}};
+        EXPECT_EQ(connect(socket.Get(), reinterpret_cast<const sockaddr*>(&server), sizeof server), 0);
+    }
+    std::int32_t NextStones() const {
+        stGetResultAck ack;
+        EXPECT_EQ(recv(socket.Get(), &ack, sizeof ack, MSG_WAITALL), std::ssize(AsBytes(ack)));
+        return ack.nStones;
+    }
+    void Ask() const {
+        const stTcpHeader ask = stTcpHeader::Plain(FieldMessage::GetResultReq, sizeof(stTcpHeader));
+        send(socket.Get(), &ask, sizeof ask, MSG_NOSIGNAL);
+    }
+
+    CDescriptor socket{::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)};
+};
+
+// Each game's link turns on its own: what the server sends one player, or the harness's own members, moves no other
+// game's rotation, so the n-th message of a type that a game gets takes the same values in every run.
+TEST(PacketEdges, EachLinkOfAServerTurnsOnItsOwn) {
+    server::LinkServer server(std::make_unique<Results>());
+    server.AnswerAtTheEdges(server::FieldEdges(), 0);
+    const Game first(server.Port());
+    EXPECT_EQ(first.NextStones(), INT_MAX);
+    const Game second(server.Port());
+    EXPECT_EQ(second.NextStones(), INT_MAX);
+    first.Ask();
+    EXPECT_EQ(first.NextStones(), INT_MIN);
+    second.Ask();
+    second.Ask();
+    EXPECT_EQ(second.NextStones(), INT_MIN);
+    EXPECT_EQ(second.NextStones(), -1);
+    first.Ask();
+    EXPECT_EQ(first.NextStones(), -1);
+}
+
 // Each message of a type starts one value further, so that each field meets every value; what a row keeps stays.
 TEST(PacketEdges, EachMessageOfATypeStartsOneValueFurther) {
     server::PacketEdges edges(server::FieldEdges(), 0);
@@ -90,23 +140,39 @@ TEST(PacketEdges, SixSeedsInARowPutEveryValueIntoAMessageSentOnce) {
                                               std::bit_cast<std::int32_t>(1e30f)));
 }
 
-// A narrow field takes its own width's limits, and a hit's kind goes with its damage: its limits land, as a plain and
-// as a critical hit.
-TEST(PacketEdges, NarrowFieldsTakeTheirOwnLimitsAndAHitAtItsLimitsLands) {
-    server::PacketEdges edges(server::FieldEdges(), 0);
+// A narrow field takes its own width's limits, and a hit's kind turns on its own: over six seeds in a row, or over
+// thirty-six hits of one run, each damage value meets each kind, so that damage at its limits lands as a plain and as
+// a critical hit, and the kind byte meets its own limits.
+TEST(PacketEdges, NarrowFieldsTakeTheirOwnLimitsAndEachHitKindMeetsEachDamage) {
     udpTryAttack_t hit;
     hit.nTargetUID = 8;
     hit.nSkillID = 96;
-    std::vector<std::pair<std::int32_t, HitKind>> hits;
-    std::vector<int> interrupts;
-    for (int message = 0; message < 6; ++message) {
-        const udpTryAttack_t rewritten = Rewritten(edges, hit, true);
-        EXPECT_EQ(rewritten.nTargetUID, 8);
-        EXPECT_EQ(rewritten.nSkillID, 96);
-        hits.emplace_back(rewritten.nDamage, rewritten.result.eKind);
-        interrupts.push_back(rewritten.result.bInterrupted);
+    const auto hits = [&hit](server::PacketEdges& edges, int count) {
+        std::set<std::pair<std::int32_t, int>> met;
+        for (int message = 0; message < count; ++message) {
+            const udpTryAttack_t rewritten = Rewritten(edges, hit, true);
+            EXPECT_EQ(rewritten.nTargetUID, 8);
+            EXPECT_EQ(rewritten.nSkillID, 96);
+            met.emplace(rewritten.nDamage, static_cast<int>(rewritten.result.eKind));
+        }
+        return met;
+    };
+    std::set<std::pair<std::int32_t, int>> overSeeds;
+    for (std::uint32_t seed = 40; seed < 46; ++seed) {
+        server::PacketEdges edges(server::FieldEdges(), seed);
+        overSeeds.merge(hits(edges, 6));
     }
-    EXPECT_THAT(hits, testing::IsSupersetOf({std::pair(INT_MAX, HitKind::Hit), std::pair(INT_MIN, HitKind::Critical)}));
+    server::PacketEdges oneRun(server::FieldEdges(), 0);
+    const std::set<std::pair<std::int32_t, int>> overARun = hits(oneRun, 36);
+    for (const auto& met : {overSeeds, overARun}) {
+        EXPECT_EQ(met.size(), 36u);
+        EXPECT_THAT(met, testing::IsSupersetOf({std::pair(INT_MAX, 1), std::pair(INT_MAX, 2), std::pair(INT_MIN, 1),
+                                                std::pair(INT_MIN, 2), std::pair(0, 0x7F), std::pair(-1, 0x80)}));
+    }
+
+    server::PacketEdges edges(server::FieldEdges(), 0);
+    std::vector<int> interrupts;
+    for (int message = 0; message < 6; ++message) interrupts.push_back(Rewritten(edges, hit, true).result.bInterrupted);
     EXPECT_THAT(interrupts, testing::IsSupersetOf({0xFF, 0x00, 0x7F, 0x80}));
 
     udpSync_t sync{.fX = 900};
@@ -114,6 +180,48 @@ TEST(PacketEdges, NarrowFieldsTakeTheirOwnLimitsAndAHitAtItsLimitsLands) {
     std::vector<int> directions;
     for (int message = 0; message < 4; ++message) directions.push_back(Rewritten(edges, sync, true).nDir);
     EXPECT_THAT(directions, testing::UnorderedElementsAre(32767, 32768, 65535, 0));
+}
+
+// A peer's datagrams count on from an edge of the sender's own, one by one, and past the largest int at 1 as a sender's
+// endpoint counts; a repeated one stays repeated, and the check follows the sequence, a bad one included.
+TEST(PacketEdges, APeersSequenceCountsOnFromAnEdgeAndWrapsAsASendersDoes) {
+    constexpr int kSender = 8;
+    const auto sync = [](int sender, std::int32_t sequence, std::int32_t checkAmiss = 0) {
+        udpSync_t record{.fX = 900};
+        const int type = ToInt(FieldDatagram::Sync);
+        record.header = {.nSequence = sequence,
+                         .nType = type,
+                         .nLength = sizeof record,
+                         .nCheck = HeaderCheck(sequence, type, sizeof record) + checkAmiss,
+                         .nSenderUID = sender};
+        return record;
+    };
+    struct Case {
+        std::uint32_t seed;
+        std::vector<std::int32_t> sequences;
+    };
+    const Case cases[] = {
+        {0, {INT_MAX - 2, INT_MAX - 1, INT_MAX, 1, 1, 2}},
+        {1, {-1, 0, 1, 2, 2, 3}},
+        {2, {0, 1, 2, 3, 3, 4}},
+        {3, {INT_MIN, INT_MIN + 1, INT_MIN + 2, INT_MIN + 3, INT_MIN + 3, INT_MIN + 4}},
+    };
+    for (std::size_t index = 0; index < std::size(cases); ++index) {
+        const Case& shape = cases[index];
+        server::PacketEdges edges(server::FieldEdges(), shape.seed);
+        std::vector<std::int32_t> sequences;
+        for (const std::int32_t sent : {41, 42, 43, 44, 44, 45}) {
+            const stUDPHeader header = Rewritten(edges, sync(kSender, sent), true).header;
+            EXPECT_TRUE(header.HasValidCheck()) << shape.seed;
+            EXPECT_EQ(header.nSenderUID, kSender);
+            sequences.push_back(header.nSequence);
+            // Another sender between them starts elsewhere, and its repeated datagram stays at its start.
+            EXPECT_EQ(Rewritten(edges, sync(kSender + 1, 7), true).header.nSequence,
+                      cases[(index + 1) % std::size(cases)].sequences.front());
+        }
+        EXPECT_EQ(sequences, shape.sequences) << shape.seed;
+        EXPECT_FALSE(Rewritten(edges, sync(kSender, 46, 1), true).header.HasValidCheck());
+    }
 }
 
 // A news line keeps its kind and the ids that tie it to the charts; its counts and levels take the limits.

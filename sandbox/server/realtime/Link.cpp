@@ -41,6 +41,12 @@ int Link::OpenRelay() {
     return PortOf(m_Relay);
 }
 
+void Link::AnswerAtTheEdges(std::shared_ptr<const PacketEdges> start) {
+    if (start == m_EdgesStart) return;
+    m_Edges = start ? std::make_unique<PacketEdges>(*start) : nullptr;
+    m_EdgesStart = std::move(start);
+}
+
 // A game that has stopped reading is dropped, so that it cannot hold up the others.
 void Link::SendBytes(PacketBytes bytes) {
     if (send(m_Stream.Get(), bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT) != std::ssize(bytes))

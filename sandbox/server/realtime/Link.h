@@ -30,8 +30,9 @@ public:
     // Takes over a relay port that was handed out before this link existed.
     void AdoptRelay(CDescriptor relay) { m_Relay = std::move(relay); }
 
-    // From now on what the server sends goes out at its limits (PacketEdges.h).
-    void AnswerAtTheEdges(std::shared_ptr<PacketEdges> edges) { m_Edges = std::move(edges); }
+    // From now on what the server sends goes out at its limits (PacketEdges.h), rewritten by a copy of `start` that
+    // is this link's alone. The same start again changes nothing.
+    void AnswerAtTheEdges(std::shared_ptr<const PacketEdges> start);
     bool IsAtTheEdges() const { return m_Edges != nullptr; }
 
     template <WireRecord Record>
@@ -63,7 +64,8 @@ private:
     std::optional<CPacketCryption> m_Cipher;
     CDescriptor m_Relay;
     std::optional<sockaddr_in> m_GameAddress;
-    std::shared_ptr<PacketEdges> m_Edges;
+    std::shared_ptr<const PacketEdges> m_EdgesStart;
+    std::unique_ptr<PacketEdges> m_Edges;
 };
 
 }  // namespace server

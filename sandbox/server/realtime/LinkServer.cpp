@@ -58,7 +58,7 @@ void LinkServer::DropAtRandom(int oneIn, std::uint32_t seed) {
 
 void LinkServer::AnswerAtTheEdges(const EdgeTable& table, std::uint32_t seed) {
     const std::scoped_lock lock(m_DiceMutex);
-    m_Edges = std::make_shared<PacketEdges>(table, seed);
+    m_Edges = std::make_shared<const PacketEdges>(table, seed);
 }
 
 int LinkServer::DroppedCount() {
@@ -88,7 +88,7 @@ LinkServer::Round LinkServer::ServeOnce(int timeOut) {
     watched.push_back({serves ? m_Listener.Get() : -1, POLLIN});
     watched.push_back({m_CommandsOut.Get(), POLLIN});
     if (poll(watched.data(), watched.size(), timeOut) <= 0) return Round::Idle;
-    const std::shared_ptr<PacketEdges> edges = [this] {
+    const std::shared_ptr<const PacketEdges> edges = [this] {
         const std::scoped_lock lock(m_DiceMutex);
         return m_Edges;
     }();

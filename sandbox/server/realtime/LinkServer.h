@@ -50,7 +50,7 @@ public:
     // Packets and datagrams lost so far.
     int DroppedCount();
     // From now on every link, those open included, sends its packets and datagrams with their fields at their
-    // limits by `table`, in a rotation that starts at `seed` (PacketEdges.h). Nothing stops it.
+    // limits by `table`, in a rotation of its own that starts at `seed` (PacketEdges.h). Nothing stops it.
     void AnswerAtTheEdges(const EdgeTable& table, std::uint32_t seed);
 
 private:
@@ -77,8 +77,9 @@ private:
     int m_DropOneIn = 0;
     std::mt19937 m_DropDice;
     int m_Dropped = 0;
-    // Shared by every link; the server's thread alone rewrites with it once it is set.
-    std::shared_ptr<PacketEdges> m_Edges;
+    // Where every link's rewriting starts. Each link rewrites with a copy of its own, so that what the server sends
+    // one game moves no other game's rotation.
+    std::shared_ptr<const PacketEdges> m_Edges;
     std::jthread m_Thread;
 };
 

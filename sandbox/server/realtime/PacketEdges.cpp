@@ -5,11 +5,14 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstddef>
 #include <cstring>
 #include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
+
+#include "net/realtime/wire/stUDPHeader.h"
 
 namespace server {
 namespace {
@@ -28,10 +31,16 @@ constexpr std::array<float, 6> kFloatEdges = {2147483648.0f,
 constexpr std::array<std::int16_t, 4> kShortEdges = {32767, -32768, -1, 0};
 // As uint8 and as int8: 255 or -1, 0, 127, and 128 or -128.
 constexpr std::array<std::uint8_t, 4> kByteEdges = {0xFF, 0x00, 0x7F, 0x80};
-// The kind of a hit whose damage took the whole number of the same place in the rotation: the limits of the damage
-// land as a plain hit (1) and as a critical one (2); the others meet a byte's limits, which apply none.
-constexpr std::array<std::uint8_t, kWholeEdges.size()> kHitKinds = {1, 2, 1, 2, 0xFF, 0x00};
+// A hit's kinds: a plain hit (1) and a critical one (2), which land, and a byte's limits, which apply none. They take
+// their own turn, one further each message of the type and one more each six, while the damage goes with the seed as
+// every field does: over six runs whose seeds follow each other, or over thirty-six hits of a run, each damage value
+// meets each kind.
+constexpr std::array<std::uint8_t, kWholeEdges.size()> kHitKinds = {1, 2, 0xFF, 0x00, 0x7F, 0x80};
 static_assert(kFloatEdges.size() <= kWholeEdges.size() && kShortEdges.size() <= kWholeEdges.size());
+
+// Where a sender's datagrams start counting: near the largest int, so that the count wraps in a fight, and the other
+// limits.
+constexpr std::array<std::int32_t, 4> kSequenceStarts = {kMax - 2, -1, 0, kMin};
 
 // Bytes of a long name, where the field holds so many.
 constexpr int kLongName = 255;
@@ -82,13 +91,13 @@ std::vector<EdgeRow> BuffRows() {
             {.type = 26, .kept = {16, 20, 24}, .floats = {28}}};
 }
 
-// A hit: its damage, then the target and the skill at `kept`, the kind and three flags, and the push.
-EdgeRow HitRow(int type, int damage, std::vector<int> kept, int kind, int push) {
+// A hit: the target and the skill at `kept`, the kind and three flags, and the push. Its damage is a whole number.
+EdgeRow HitRow(int type, std::vector<int> kept, int kind, int push) {
     return {.type = type,
             .kept = std::move(kept),
             .floats = {push, push + 4},
             .bytes = {kind + 1, kind + 2, kind + 3},
-            .hits = {{kind, damage}}};
+            .hitKinds = {kind}};
 }
 
 // A sync: the place, then HP, SP, motion and direction, 16 bits each.
@@ -129,7 +138,7 @@ const EdgeTable& FieldEdges() {
             // Monsters go by their hero id and buff.
             {.type = 10, .kept = {16, 28}, .floats = {32, 36}},
             {.type = 11, .kept = {16, 28}, .floats = {32, 36}},
-            HitRow(13, 16, {20, 36, 44}, 24, 28),
+            HitRow(13, {20, 36, 44}, 24, 28),
             {.type = 15},
             {.type = 17, .kept = {16}, .floats = {20, 24}},
             {.type = 18},
@@ -143,9 +152,9 @@ const EdgeTable& FieldEdges() {
             {.type = 4},
             {.type = 5},
             std::move(effect),
-            HitRow(7, 28, {32, 36}, 40, 44),
+            HitRow(7, {32, 36}, 40, 44),
             {.type = 8, .floats = {32, 36}},
-            HitRow(9, 28, {32, 36}, 44, 48),
+            HitRow(9, {32, 36}, 44, 48),
             {.type = 10, .kept = {28}, .floats = {36, 40}},
             JumpRow(11),
             {.type = 12, .kept = {28}, .floats = {36, 40}},
@@ -222,8 +231,8 @@ const EdgeTable& RaidBattleEdges() {
             JumpRow(8),
             {.type = 9, .kept = {28}, .floats = {36, 40}},
             {.type = 10, .kept = {28}, .floats = {36, 40}},
-            HitRow(13, 28, {32, 36}, 40, 44),
-            HitRow(14, 28, {32, 36}, 40, 44),
+            HitRow(13, {32, 36}, 40, 44),
+            HitRow(14, {32, 36}, 40, 44),
             {.type = 15, .kept = {32}},
             {.type = 16, .kept = {32}},
             {.type = 17, .floats = {40, 44}},
@@ -254,16 +263,49 @@ std::string TextAt(const std::vector<std::uint8_t>& bytes, EdgeRow::Text text) {
     return {begin, std::find(begin, begin + text.size, 0)};
 }
 
+// `steps` counts after `start` as a sender does: past the largest int it goes on at 1.
+std::int32_t CountedOn(std::int32_t start, std::int64_t steps) {
+    const std::int64_t count = std::int64_t{start} + steps;
+    return static_cast<std::int32_t>(count <= kMax ? count : (count - kMax - 1) % kMax + 1);
+}
+
+template <class Value>
+Value Get(const std::vector<std::uint8_t>& bytes, int offset) {
+    Value value;
+    std::memcpy(&value, &bytes[offset], sizeof value);
+    return value;
+}
+
 }  // namespace
+
+// Each sender's datagrams go on counting one by one from where its own start lies, so that the order of what it sent
+// stays: a repeated datagram keeps its repeated number, and one that counts from the start again starts again.
+void PacketEdges::Renumber(std::vector<std::uint8_t>& datagram) {
+    constexpr int kSequence = offsetof(stUDPHeader, nSequence);
+    constexpr int kCheck = offsetof(stUDPHeader, nCheck);
+    const auto sequence = Get<std::int32_t>(datagram, kSequence);
+    const auto sender = Get<std::int32_t>(datagram, offsetof(stUDPHeader, nSenderUID));
+    const std::int32_t start = kSequenceStarts[(m_Seed + static_cast<std::uint32_t>(sender)) % kSequenceStarts.size()];
+    const auto known = m_Sequences.try_emplace(sender, Renumbering{sequence, start}).first;
+    if (sequence < known->second.from) known->second.from = sequence;
+    const std::int32_t renumbered = CountedOn(known->second.to, std::int64_t{sequence} - known->second.from);
+    // The check is the sum of the header's first words, wrapping: it moves as the sequence does, so that a datagram
+    // sent with a bad one keeps it.
+    const auto check = static_cast<std::uint32_t>(Get<std::int32_t>(datagram, kCheck)) -
+                       static_cast<std::uint32_t>(sequence) + static_cast<std::uint32_t>(renumbered);
+    Put(datagram, kSequence, renumbered);
+    Put(datagram, kCheck, static_cast<std::int32_t>(check));
+}
 
 std::vector<std::uint8_t> PacketEdges::Rewrite(PacketBytes record, bool datagram) {
     std::vector<std::uint8_t> bytes(record.begin(), record.end());
-    const int header = datagram ? 28 : m_Table.headerSize;
+    const int header = datagram ? static_cast<int>(sizeof(stUDPHeader)) : m_Table->headerSize;
     const int size = static_cast<int>(bytes.size());
     if (size < header) return bytes;
+    if (datagram) Renumber(bytes);
     std::int32_t type = 0;
     std::memcpy(&type, &bytes[4], sizeof type);
-    const std::vector<EdgeRow>& rows = datagram ? m_Table.datagrams : m_Table.packets;
+    const std::vector<EdgeRow>& rows = datagram ? m_Table->datagrams : m_Table->packets;
     const auto row = std::ranges::find(rows, type, &EdgeRow::type);
     if (row == rows.end()) return bytes;
 
@@ -292,7 +334,7 @@ std::vector<std::uint8_t> PacketEdges::Rewrite(PacketBytes record, bool datagram
     for (const int offset : row->floats) mark(offset, Field::Float);
     for (const int offset : row->shorts) markPart(offset, Field::Short);
     for (const int offset : row->bytes) markPart(offset, Field::Byte);
-    for (const EdgeRow::Hit& hit : row->hits) markPart(hit.kind, Field::None);
+    for (const int kind : row->hitKinds) markPart(kind, Field::None);
     for (const int offset : row->kept) mark(offset, Field::None);
     for (const EdgeRow::Text& text : row->texts) keepText(text);
     if (news) {
@@ -300,8 +342,8 @@ std::vector<std::uint8_t> PacketEdges::Rewrite(PacketBytes record, bool datagram
         keepText(row->news->text);
     }
 
-    std::uint32_t turn = m_Seed % kWholeEdges.size() + m_Sent[{datagram, type}]++;
-    std::map<int, std::size_t> wholeTaken;
+    const std::uint32_t sent = m_Sent[{datagram, type}]++;
+    std::uint32_t turn = m_Seed % kWholeEdges.size() + sent;
     for (int offset = header; offset < size; ++offset) {
         const std::uint32_t step = turn;
         switch (fields[offset]) {
@@ -309,7 +351,6 @@ std::vector<std::uint8_t> PacketEdges::Rewrite(PacketBytes record, bool datagram
             case Field::Whole:
                 if (!fits(offset, 4)) continue;
                 Put(bytes, offset, kWholeEdges[step % kWholeEdges.size()]);
-                wholeTaken[offset] = step % kWholeEdges.size();
                 break;
             case Field::Float:
                 if (!fits(offset, 4)) continue;
@@ -323,9 +364,8 @@ std::vector<std::uint8_t> PacketEdges::Rewrite(PacketBytes record, bool datagram
         }
         ++turn;
     }
-    for (const EdgeRow::Hit& hit : row->hits) {
-        const auto damage = wholeTaken.find(hit.damage);
-        if (damage != wholeTaken.end() && fits(hit.kind, 1)) bytes[hit.kind] = kHitKinds[damage->second];
+    for (const int kind : row->hitKinds) {
+        if (fits(kind, 1)) bytes[kind] = kHitKinds[(sent + sent / kHitKinds.size()) % kHitKinds.size()];
     }
     for (const EdgeRow::Text& text : row->texts) {
         if (!fits(text.offset, text.size) || (news && text.offset == row->news->text.offset)) continue;
