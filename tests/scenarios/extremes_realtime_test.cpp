@@ -250,6 +250,16 @@ TEST_P(RaidAtTheEdges, AnotherMembersRoomAndPartyShowTheirNumbersSound) {
     EnterBattleScene();
     Look("raid_party");
 
+    // The player's word of readiness comes back with its ready word at its limits, none of which reads as ready. It is
+    // the one answer of its type that the player gets in the room before the members leave, so that the six shapes
+    // put each value into it.
+    Tap(kReadyButton);
+    RunUntilHeard([] {
+        const stRaidPartyInfo* self = g_pNRaidInfo->GetRaidPartyInfoUID(g_pNMyInfo->m_nUID);
+        return self && !self->bReady;
+    });
+    Look("raid_ready");
+
     // A member who comes after the player, with their hero's name, level and grade at their limits.
     constexpr int kLaterUID = kOtherUID + 1;
     OtherMember later(m_Servers.RaidLobby().Port(), 3, kOtherHero, kLaterUID);
