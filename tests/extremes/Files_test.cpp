@@ -13,6 +13,9 @@
 #include <fstream>
 #include <limits>
 #include <map>
+#include <ranges>
+#include <set>
+#include <type_traits>
 
 #include "battle/stage/MapRecord.h"
 #include "battle/stage/NStage.h"
@@ -124,18 +127,65 @@ struct SampleFile {
     fuzz::Bytes prefix;
     // A zone file's fields are tried in each mode that plays it, as the others' are once over all their files.
     std::string mode;
+    // A copy that adds what a test of its own plays: the rows of the format leave it to that test.
+    std::string family;
+    // The sample that such a copy was made of.
+    std::string original;
 };
 
+// The copies of that family, which show what the samples lack.
+constexpr const char* kPictures = "pictures";
+constexpr const char* kEndEvents = "end events";
+
+template <class T>
+T ValueAt(const fuzz::Bytes& file, int offset) {
+    T value{};
+    std::memcpy(&value, &file[offset], sizeof value);
+    return value;
+}
+
+template <class T>
+requires std::is_arithmetic_v<T>
+void Append(fuzz::Bytes& out, T value) {
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(&value);
+    out.insert(out.end(), bytes, bytes + sizeof value);
+}
+
+void Append(fuzz::Bytes& out, std::string_view text) {
+    out.insert(out.end(), text.begin(), text.end());
+}
+
+// Bytes to put in at a place of the file.
+struct Insert {
+    int at;
+    fuzz::Bytes bytes;
+    // The bytes there that they take the place of.
+    int replaced = 0;
+};
+
+// The file with the bytes put in, from the last place back, so that each place is where it was in the file.
+fuzz::Bytes WithInserts(fuzz::Bytes file, std::vector<Insert> inserts) {
+    std::ranges::sort(inserts, std::greater{}, &Insert::at);
+    for (const Insert& insert : inserts) {
+        const auto at = file.erase(file.begin() + insert.at, file.begin() + insert.at + insert.replaced);
+        file.insert(at, insert.bytes.begin(), insert.bytes.end());
+    }
+    return file;
+}
+
+const fuzz::FileField* FirstField(const std::vector<fuzz::FileField>& fields, std::string_view name) {
+    const auto field = std::ranges::find(fields, name, &fuzz::FileField::name);
+    return field == fields.end() ? nullptr : &*field;
+}
+
+// What map objects show besides sheets: an animation, an action sequence, an emitter and a group of them.
+constexpr const char* kOtherMapPictures[] = {"strikes.nani", "barrel.nact", "PA_MAP05.spar", "PA_result01.sgpar"};
+
 // The sample maps are made of plain pictures and the field layer. A copy of each has its first picture tiled over its
-// parent, and another has its first group scroll its children round, so that the fields of those objects meet the
-// edges as well.
+// parent, and another has its first group scroll its children round; further copies show each other kind of picture
+// in place of the first, from its first motion or action, so that the fields of those objects meet the edges as well.
 std::vector<SampleFile> OtherMapObjects(const SampleFile& map) {
     const std::vector<fuzz::FileField> fields = fuzz::NumberFields(".nmap", map.bytes);
-    const auto valueOf = [&](const fuzz::FileField& field) {
-        std::int32_t value = 0;
-        std::memcpy(&value, &map.bytes[field.offset], sizeof value);
-        return value;
-    };
     const fuzz::FileField* picture = nullptr;
     const fuzz::FileField* group = nullptr;
     const fuzz::FileField* type = nullptr;
@@ -143,7 +193,8 @@ std::vector<SampleFile> OtherMapObjects(const SampleFile& map) {
         const fuzz::FileField& field = fields[at];
         if (field.name == "record.type") type = &field;
         if (!picture && type && field.name == "record.fileNameLength" && &fields[at - 1] == type) picture = type;
-        if (!group && type && field.name == "record.childCount" && valueOf(field) > 0) group = type;
+        if (!group && type && field.name == "record.childCount" && ValueAt<std::int32_t>(map.bytes, field.offset) > 0)
+            group = type;
     }
     std::vector<SampleFile> copies;
     const auto copy = [&](const fuzz::FileField* record, eMAP_OBJ_TYPE kind, const char* what) {
@@ -153,6 +204,24 @@ std::vector<SampleFile> OtherMapObjects(const SampleFile& map) {
     };
     copy(picture, eMAP_OBJ_TYPE::Tiled, "tiled");
     copy(group, eMAP_OBJ_TYPE::Scroll, "endless");
+    if (!picture) return copies;
+    // The record's file name, and after it the frame, motion or action that it shows.
+    const fuzz::FileField& nameLength = picture[1];
+    const fuzz::FileField& index = picture[2];
+    const int nameEnd = nameLength.offset + nameLength.width + ValueAt<std::int32_t>(map.bytes, nameLength.offset);
+    for (const std::string_view file : kOtherMapPictures) {
+        fuzz::Bytes named = fuzz::WithValue(map.bytes, index, 0);
+        fuzz::Bytes name;
+        Append(name, static_cast<std::int32_t>(file.size()));
+        Append(name, file);
+        named.erase(named.begin() + nameLength.offset, named.begin() + nameEnd);
+        copies.push_back({fmt::format("{} ({})", map.name, file),
+                          WithInserts(named, {{nameLength.offset, name}}),
+                          {},
+                          "",
+                          kPictures,
+                          map.name});
+    }
     return copies;
 }
 
@@ -161,14 +230,157 @@ std::vector<SampleFile> OtherMapObjects(const SampleFile& map) {
 std::vector<SampleFile> OtherParticleModes(const SampleFile& emitter) {
     constexpr int kRadiusMode = 1;
     const std::vector<fuzz::FileField> fields = fuzz::NumberFields(".spar", emitter.bytes);
-    const auto mode = std::ranges::find(fields, "particle.mode", &fuzz::FileField::name);
-    if (mode == fields.end()) return {};
+    const fuzz::FileField* mode = FirstField(fields, "particle.mode");
+    if (!mode) return {};
     return {{emitter.name + " (radius)", fuzz::WithValue(emitter.bytes, *mode, kRadiusMode), {}}};
 }
 
-// Copies of a sample whose kinds of record or mode the samples lack.
+bool IsPictureFile(std::string_view file) {
+    return file.ends_with(".nani") || file.ends_with(".nact") || file.ends_with(".spar") || file.ends_with(".sgpar");
+}
+
+// No sample effect starts another as it ends. A copy of each action file gives every key event that places a
+// picture two end events, one for when its effect ends and one for when it hits, each starting the same picture
+// again a little way off, so that their fields meet the edges as well.
+std::vector<SampleFile> OtherEndings(const SampleFile& actions) {
+    constexpr int kEndEventsFrom = 3, kEndFlagFrom = 4;
+    constexpr std::int32_t kEnded = 0, kHit = 1;
+    const std::vector<fuzz::FileField> fields = fuzz::NumberFields(".nact", actions.bytes);
+    const fuzz::FileField* version = FirstField(fields, "actions.version");
+    if (!version || ValueAt<std::int16_t>(actions.bytes, version->offset) < kEndEventsFrom) return {};
+    const bool flagged = ValueAt<std::int16_t>(actions.bytes, version->offset) >= kEndFlagFrom;
+    fuzz::Bytes bytes = actions.bytes;
+    std::vector<Insert> inserts;
+    std::string file;
+    std::int32_t motion = 0;
+    for (const fuzz::FileField& field : fields) {
+        if (field.name == "keyEvent.fileNameLength") {
+            const auto length = ValueAt<std::int16_t>(bytes, field.offset);
+            file.assign(bytes.begin() + field.offset + field.width,
+                        bytes.begin() + field.offset + field.width + std::max<std::int16_t>(length, 0));
+        }
+        if (field.name == "keyEvent.motion") motion = ValueAt<std::int32_t>(bytes, field.offset);
+        if (field.name != "keyEvent.endEventCount" || !IsPictureFile(file) ||
+            ValueAt<std::int32_t>(bytes, field.offset) != 0)
+            continue;
+        fuzz::Bytes records;
+        for (const std::int32_t type : {kEnded, kHit}) {
+            Append(records, static_cast<std::int16_t>(file.size()));
+            Append(records, file);
+            Append(records, motion);
+            Append(records, type);
+            Append(records, 30.0f);
+            Append(records, 10.0f);
+            if (flagged) Append(records, std::uint8_t{1});
+        }
+        bytes = fuzz::WithValue(bytes, field, 2);
+        inserts.push_back({field.offset + field.width, std::move(records)});
+    }
+    if (inserts.empty()) return {};
+    return {{actions.name + " (end events)",
+             WithInserts(std::move(bytes), std::move(inserts)),
+             {},
+             "",
+             kEndEvents,
+             actions.name}};
+}
+
+// No sample text casts a shadow, no sample button shows a front picture, and no number or resize pane takes a picture
+// of its own besides its digits or slices, which those widgets take in their own ways. A copy of each layout gives its
+// first text a shadow, its first button the first picture of its sheet in front, and its first number and resize pane
+// a picture, so that their fields meet the edges.
+std::vector<SampleFile> OtherLooks(const SampleFile& layout) {
+    // After the alignment come the text's colour and then whether it casts a shadow.
+    constexpr int kShadowAfterAlign = 4 + 3;
+    constexpr std::int32_t kFrontFrame = 1;
+    const std::vector<fuzz::FileField> fields = fuzz::NumberFields(".ngui", layout.bytes);
+    fuzz::Bytes bytes = layout.bytes;
+    std::vector<Insert> inserts;
+    const auto text = std::ranges::find_if(fields, [&](const fuzz::FileField& field) {
+        return field.name == "text.align" && bytes[field.offset + kShadowAfterAlign] == 0;
+    });
+    if (text != fields.end()) {
+        bytes[text->offset + kShadowAfterAlign] = 1;
+        fuzz::Bytes shadow;
+        for (const float value : {2.0f, -2.0f, 0.5f, 2.0f}) Append(shadow, value);
+        inserts.push_back({text->offset + kShadowAfterAlign + 1, std::move(shadow)});
+    }
+    const auto button = std::ranges::find_if(fields, [&](const fuzz::FileField& field) {
+        return field.name == "button.frontFrame" && ValueAt<std::int32_t>(bytes, field.offset) <= 0;
+    });
+    if (button != fields.end()) {
+        bytes = fuzz::WithValue(bytes, *button, kFrontFrame);
+        fuzz::Bytes position;
+        for (const float value : {8.0f, 8.0f}) Append(position, value);
+        inserts.push_back({button->offset + button->width, std::move(position)});
+    }
+    // Without a picture the record holds a size; with one, the sheet's name, the frame and the disabled frame. The
+    // flag that tells them apart comes just before.
+    constexpr int kSizeBytes = 2 * 4;
+    const auto withPicture = [&](const char* size, std::string_view sheet) {
+        const fuzz::FileField* field = FirstField(fields, size);
+        if (!field || bytes[field->offset - 1] != 0) return;
+        fuzz::Bytes picture{1};
+        Append(picture, static_cast<std::int16_t>(sheet.size()));
+        Append(picture, sheet);
+        Append(picture, std::int16_t{0});
+        Append(picture, std::int16_t{-1});
+        inserts.push_back({field->offset - 1, std::move(picture), 1 + kSizeBytes});
+    };
+    withPicture("number.element.size", "ui_digits.nspr");
+    withPicture("resize.element.size", "ui_lobby_new.nspr");
+    if (inserts.empty()) return {};
+    return {{layout.name + " (shadow, pictures)", WithInserts(std::move(bytes), std::move(inserts)), {}}};
+}
+
+// The sample scripts set no talk's font size or help picture, and move no character. A copy of each gives its first
+// talk both and starts with a character's walk, so that their numbers meet the edges as well.
+std::vector<SampleFile> OtherEntries(const SampleFile& script) {
+    constexpr std::int32_t kTalk = 0, kCharacter = 4, kWalkId = 9999;
+    constexpr int kEntriesAt = 8;
+    constexpr std::string_view kTalkAdds = R"(,"FontSize":"20","HelpImgFile":"ui_lobby_new","HelpImgIdx":"0")";
+    constexpr std::string_view kWalk = R"({"CharID":"1","ActVal":"100","NextID":"-1","eActType":0,"eNextType":"0"})";
+    const std::vector<fuzz::FileField> fields = fuzz::NumberFields(".nscr", script.bytes);
+    const fuzz::FileField* count = FirstField(fields, "script.entryCount");
+    if (!count) return {};
+    fuzz::Bytes bytes = script.bytes;
+    std::vector<Insert> inserts;
+    for (std::size_t at = 0; at + 1 < fields.size(); ++at) {
+        if (fields[at].name != "entry.type" || ValueAt<std::int32_t>(bytes, fields[at].offset) != kTalk) continue;
+        const fuzz::FileField& length = fields[at + 1];
+        const auto text = ValueAt<std::int32_t>(bytes, length.offset);
+        const int end = length.offset + length.width + text;
+        if (text < 2 || end > std::ssize(bytes) || bytes[end - 1] != '}') break;
+        fuzz::Bytes adds;
+        Append(adds, kTalkAdds);
+        inserts.push_back({end - 1, std::move(adds)});
+        bytes = fuzz::WithValue(bytes, length, text + static_cast<double>(kTalkAdds.size()));
+        break;
+    }
+    fuzz::Bytes walk;
+    Append(walk, kWalkId);
+    Append(walk, kCharacter);
+    Append(walk, static_cast<std::int32_t>(kWalk.size()));
+    Append(walk, kWalk);
+    inserts.push_back({kEntriesAt, std::move(walk)});
+    bytes = fuzz::WithValue(bytes, *count, ValueAt<std::int32_t>(bytes, count->offset) + 1.0);
+    return {{script.name + " (walk, font size, help picture)", WithInserts(std::move(bytes), std::move(inserts)), {}}};
+}
+
+std::set<std::string> NamesOf(std::string_view extension, const fuzz::Bytes& file) {
+    std::set<std::string> names;
+    for (const fuzz::FileField& field : fuzz::NumberFields(extension, file)) names.insert(field.name);
+    return names;
+}
+
+// Copies of a sample whose kinds of record, mode or field the samples lack.
 std::vector<SampleFile> OtherBranches(std::string_view extension, const SampleFile& file) {
-    return extension == ".nmap" ? OtherMapObjects(file) : OtherParticleModes(file);
+    if (extension == ".nmap") return OtherMapObjects(file);
+    if (extension == ".spar") return OtherParticleModes(file);
+    if (extension == ".nact") return OtherEndings(file);
+    if (extension == ".ngui") return OtherLooks(file);
+    if (extension == ".nscr") return OtherEntries(file);
+    return {};
 }
 
 std::vector<SampleFile> Samples(std::string_view extension) {
@@ -186,13 +398,15 @@ std::vector<SampleFile> Samples(std::string_view extension) {
     for (const auto& entry : fs::directory_iterator(test::ResourceDir())) {
         if (entry.path().extension() != extension) continue;
         const std::string name = entry.path().filename();
-        if (extension == ".nmap" || extension == ".spar") {
-            files.push_back({name, Read(entry.path()), {}});
-            for (SampleFile& kind : OtherBranches(extension, files.back())) files.push_back(std::move(kind));
-            continue;
-        }
         if (extension != ".nzone") {
             files.push_back({name, Read(entry.path()), {}});
+            const std::set<std::string> known = NamesOf(extension, files.back().bytes);
+            for (SampleFile& copy : OtherBranches(extension, files.back())) {
+                // A copy that adds no field to those of its sample was made wrong.
+                const std::set<std::string> names = NamesOf(extension, copy.bytes);
+                EXPECT_FALSE(std::ranges::includes(known, names)) << copy.name << " adds no field";
+                files.push_back(std::move(copy));
+            }
             continue;
         }
         for (const eGAME_MODE mode : fuzz::ZoneModesOf(name))
@@ -231,7 +445,17 @@ struct Format {
     // test, while each test plays the cases of fewer files. A file's cases stay in one process, after the file as it
     // stands, since a count that fills the pool with kinds that the process has not met yet asks for far more.
     int fileGroups = 0;
+    // Where set, the copies of that family are played, and of their fields only those whose names the sample that
+    // each was made of lacks: what the copy adds. The copies' own test goes through no more than that.
+    const char* family = nullptr;
 };
+
+// The names that a copy's own test leaves to the format's other tests: those of the sample that it was made of.
+std::set<std::string> KnownNames(const Format& format, const std::vector<SampleFile>& samples, const SampleFile& file) {
+    const auto original = std::ranges::find(samples, file.original, &SampleFile::name);
+    if (!format.family || original == samples.end()) return {};
+    return NamesOf(format.extension, original->bytes);
+}
 
 class FileEdges : public testing::TestWithParam<Format> {};
 
@@ -251,15 +475,17 @@ TEST_P(FileEdges, EachNumberFieldAtEachEdgeIsLoadedAndShown) {
         ASSERT_NE(file, samples.end());
         if (format.part == 0) RunCase(*row, *file, file->bytes, "as it stands");
         const std::vector<fuzz::FileField> fields = fuzz::NumberFields(format.extension, file->bytes);
+        const std::set<std::string> known = KnownNames(format, samples, *file);
         std::vector<std::string> names;
         for (const fuzz::FileField& field : fields) {
+            if (known.contains(field.name)) continue;
             if (std::ranges::find(names, field.name) == names.end()) names.push_back(field.name);
         }
         for (std::size_t index = format.part; index < names.size(); index += format.parts) {
             const auto first = std::ranges::find(fields, names[index], &fuzz::FileField::name);
             for (const double value : fuzz::EdgeValues(*first)) {
                 fuzz::Bytes changed = file->bytes;
-                for (const fuzz::FileField& field : fields) {
+                for (const fuzz::FileField& field : fields | std::views::reverse) {
                     if (field.name == names[index]) changed = fuzz::WithValue(changed, field, value);
                 }
                 RunCase(*row, *file, changed, fmt::format("every {} = {}", names[index], value));
@@ -268,6 +494,8 @@ TEST_P(FileEdges, EachNumberFieldAtEachEdgeIsLoadedAndShown) {
         }
     }
     // A file belongs to one of the tests; a chart's cells, of which a wide chart has many, are dealt out among them.
+    const std::vector<SampleFile> all = samples;
+    std::erase_if(samples, [&](const SampleFile& file) { return file.family != (format.family ? format.family : ""); });
     int cellsSeen = 0;
     const bool grouped = format.fileGroups > 0;
     for (std::size_t index = 0; !format.only && index < samples.size(); ++index) {
@@ -275,7 +503,9 @@ TEST_P(FileEdges, EachNumberFieldAtEachEdgeIsLoadedAndShown) {
         const int group = static_cast<int>(index) % (grouped ? format.fileGroups : format.parts);
         const bool ownFile = static_cast<int>(index) % format.parts == format.part;
         if (ownFile) RunCase(*row, file, file.bytes, "as it stands");
+        const std::set<std::string> known = KnownNames(format, all, file);
         for (const fuzz::FileField& field : fuzz::NumberFields(format.extension, file.bytes)) {
+            if (known.contains(field.name)) continue;
             // A chart's cells mean something else in each chart.
             const bool isCell = field.name.starts_with("cell.");
             if (!isCell && !ownFile && !grouped) continue;
@@ -325,7 +555,11 @@ std::vector<Format> Formats() {
                              {"fighter_nani", ".nani", 0, 3, "ch_001.nani"},
                              {"fighter_nani", ".nani", 1, 3, "ch_001.nani"},
                              {"fighter_nani", ".nani", 2, 3, "ch_001.nani"},
-                             {"fighter_nspr", ".nspr", 0, 1, "hero_01.nspr"}};
+                             {"fighter_nspr", ".nspr", 0, 1, "hero_01.nspr"},
+                             {"fighter_nact", ".nact", 0, 1, "hero_01.nact (end events)", 0, kEndEvents},
+                             {"nmap", ".nmap", 0, 1, nullptr, 0, kPictures},
+                             {"nscr", ".nscr"},
+                             {"nai", ".nai"}};
     formats.insert(formats.end(), std::begin(others), std::end(others));
     for (int part = 0; part < kZoneParts; ++part)
         formats.push_back({"nzone", ".nzone", part, kZoneParts, nullptr, kZoneFileGroups});
@@ -335,6 +569,11 @@ std::vector<Format> Formats() {
 INSTANTIATE_TEST_SUITE_P(Formats, FileEdges, testing::ValuesIn(Formats()),
                          [](const testing::TestParamInfo<Format>& format) {
                              const Format& f = format.param;
+                             if (f.family) {
+                                 std::string family = f.family;
+                                 std::erase(family, ' ');
+                                 return fmt::format("{}_{}", f.row, family);
+                             }
                              return f.parts == 1 ? std::string(f.row) : fmt::format("{}{}", f.row, f.part);
                          });
 
@@ -578,7 +817,9 @@ TEST_P(FoundFaults, AreMended) {
     const Fault& fault = GetParam();
     const fuzz::Target* row = fuzz::FindTarget(fault.row);
     ASSERT_TRUE(row);
-    const std::string extension = fs::path(fault.file).extension();
+    // A copy of a sample is named after it, with what the copy adds behind.
+    const std::string_view sample = fault.file;
+    const std::string extension = fs::path(sample.substr(0, sample.find(" ("))).extension();
     const auto samples = Samples(extension);
     const auto file = std::ranges::find(samples, fault.file, &SampleFile::name);
     ASSERT_NE(file, samples.end());
@@ -586,7 +827,7 @@ TEST_P(FoundFaults, AreMended) {
     std::erase_if(fields, [&](const fuzz::FileField& field) { return field.name != fault.field; });
     ASSERT_LT(fault.place, std::ssize(fields));
     fuzz::Bytes changed = file->bytes;
-    for (int place = 0; place < std::ssize(fields); ++place) {
+    for (int place = std::ssize(fields) - 1; place >= 0; --place) {
         if (place == fault.place || fault.place == kEvery)
             changed = fuzz::WithValue(changed, fields[place], fault.value);
     }
@@ -610,7 +851,9 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"fighter_nact", "hero_01.nact", "keyEvent.depth", kEvery, -2147483648.0},
         // A motion of more events than the file holds reads them as zeros: loops at frame 0, each of which the
         // battle's callback answers with a start that fires them all again.
-        Fault{"fighter_nani", "ch_001.nani", "motion.eventCount", 0, 65535}),
+        Fault{"fighter_nani", "ch_001.nani", "motion.eventCount", 0, 65535},
+        // A talk's font size from the script, which the label holds as a float and gives back as an int.
+        Fault{"nscr", "tutorial01.nscr (walk, font size, help picture)", "talk.FontSize", 0, 2147483647}),
     [](const testing::TestParamInfo<Fault>& fault) { return fmt::format("r{}", fault.index); });
 
 // The animation with `loops` more events in each motion, each a loop at frame 0 (control, code 0): a valid file.

@@ -57,6 +57,12 @@ public:
         return at < std::ssize(m_File) ? m_File[at] : 0;
     }
 
+    // A whole number written as text at that place, inside a text whose 4-byte length lies at `countedAt`.
+    void Digits(std::string name, int offset, int width, int countedAt) {
+        m_Fields.push_back({std::move(name), offset, width, false, 0, countedAt});
+    }
+
+    int Offset() const { return m_nOffset; }
     std::int64_t Left() const { return static_cast<std::int64_t>(m_File.size()) - m_nOffset; }
     bool Done() const { return Left() <= 0; }
     // A count of records, each at least `recordSize` bytes, as far as the file can hold them.
@@ -427,6 +433,94 @@ void WalkZones(Walk& w) {
     }
 }
 
+// ---- ".nai" ----
+
+void WalkAi(Walk& w) {
+    const std::int64_t version = w.I16("ai.version");
+    // The smallest flow of each layout: no conditions and no actions in the new one.
+    const int leastFlow = version > 1 ? 17 : 25;
+    for (std::int64_t phase = w.Records(w.I32("ai.phaseCount"), 8); phase > 0; --phase) {
+        w.I32("phase.key");
+        for (std::int64_t flow = w.Records(w.I32("phase.flowCount"), leastFlow); flow > 0; --flow) {
+            w.I32("flow.type");
+            if (version <= 1) {
+                w.I32("condition.type"), w.I32("condition.value");
+                w.I32("action.type"), w.I32("action.value");
+                w.F32("flow.delay");
+                w.Byte();
+                continue;
+            }
+            w.F32("flow.delay");
+            w.Byte();
+            for (std::int64_t condition = w.Records(w.I32("flow.conditionCount"), 8); condition > 0; --condition)
+                w.I32("condition.type"), w.I32("condition.value");
+            for (std::int64_t action = w.Records(w.I32("flow.actionCount"), 12); action > 0; --action)
+                w.I32("action.type"), w.I32("action.value"), w.I32("action.rate");
+        }
+    }
+}
+
+// ---- ".nscr" ----
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Whether the text is a whole number as a script writes one: digits, with a minus sign in front or not.
+bool IsWholeNumber(std::string_view text) {
+    if (text.starts_with('-')) text.remove_prefix(1);
+    return !text.empty() && std::ranges::all_of(text, IsDigit);
+}
+
+// The numbers of an entry's JSON text, which lies at `start`: each value of a key that is a whole number, or a text of
+// one, as the entries write most of theirs. Its name is the entry's kind and the key, wherever the key is nested.
+void ScriptNumbers(Walk& w, const std::string& kind, std::string_view text, int start, int countedAt) {
+    std::string key;
+    for (std::size_t at = 0; at < text.size();) {
+        if (text[at] == '"') {
+            std::size_t end = at + 1;
+            while (end < text.size() && text[end] != '"') end += text[end] == '\\' ? 2 : 1;
+            if (end >= text.size()) return;
+            const std::string_view token = text.substr(at + 1, end - at - 1);
+            const std::size_t next = text.find_first_not_of(" \t\r\n", end + 1);
+            if (next != std::string_view::npos && text[next] == ':') {
+                key = token;
+                at = next + 1;
+                continue;
+            }
+            if (!key.empty() && IsWholeNumber(token))
+                w.Digits(kind + "." + key, start + static_cast<int>(at) + 1, static_cast<int>(token.size()), countedAt);
+            key.clear();
+            at = end + 1;
+        } else if (text[at] == '-' || IsDigit(text[at])) {
+            std::size_t end = at + 1;
+            while (end < text.size() && IsDigit(text[end])) ++end;
+            if (!key.empty() && IsWholeNumber(text.substr(at, end - at)))
+                w.Digits(kind + "." + key, start + static_cast<int>(at), static_cast<int>(end - at), countedAt);
+            key.clear();
+            at = end;
+        } else {
+            ++at;
+        }
+    }
+}
+
+void WalkScript(Walk& w) {
+    static constexpr const char* kKinds[] = {"talk", "camera", "nextFile", "wait", "char"};
+    // The header is written as 0 and read by no one.
+    w.Skip(4);
+    for (std::int64_t entry = w.Records(w.I32("script.entryCount"), 12); entry > 0; --entry) {
+        w.I32("entry.id");
+        const std::int64_t type = w.I32("entry.type");
+        const int countedAt = w.Offset();
+        const std::int64_t length = w.I32("entry.textLength");
+        const int start = w.Offset();
+        const std::string text = w.Text(length);
+        const bool known = type >= 0 && type < std::ssize(kKinds);
+        ScriptNumbers(w, known ? kKinds[type] : "entry", text, start, countedAt);
+    }
+}
+
 // ---- "GameConfig.cfg", the settings: each format version reads the fields that it had ----
 
 void WalkSettings(Walk& w) {
@@ -535,7 +629,7 @@ const std::map<std::string_view, std::function<void(Walk&)>>& Walks() {
     static const std::map<std::string_view, std::function<void(Walk&)>> walks = {
         {".ngui", WalkLayout},   {".nspr", WalkSheet},          {".nani", WalkAnimation}, {".nact", WalkActions},
         {".spar", WalkParticle}, {".sgpar", WalkParticleGroup}, {".nmap", WalkMap},       {".nzone", WalkZones},
-        {".tbl", WalkChart},     {".cfg", WalkSettings},
+        {".nai", WalkAi},        {".nscr", WalkScript},         {".tbl", WalkChart},      {".cfg", WalkSettings},
     };
     return walks;
 }
@@ -558,6 +652,7 @@ std::vector<FileField> NumberFields(std::string_view extension, Input file) {
 }
 
 std::vector<double> EdgeValues(const FileField& field) {
+    if (field.countedAt >= 0) return {2147483647.0, -2147483648.0, -1, 0};
     if (field.isFloat) {
         return {2147483648.0,
                 1e30,
@@ -572,6 +667,18 @@ std::vector<double> EdgeValues(const FileField& field) {
 }
 
 Bytes WithValue(Input file, const FileField& field, double value) {
+    if (field.countedAt >= 0) {
+        // The digits give way to the value's, and the text's length grows or shrinks with them.
+        const std::string digits = std::to_string(static_cast<std::int64_t>(value));
+        Bytes changed(file.begin(), file.begin() + field.offset);
+        changed.insert(changed.end(), digits.begin(), digits.end());
+        changed.insert(changed.end(), file.begin() + field.offset + field.width, file.end());
+        std::int32_t length = 0;
+        std::memcpy(&length, &changed[field.countedAt], sizeof length);
+        length += static_cast<std::int32_t>(std::ssize(digits)) - field.width;
+        std::memcpy(&changed[field.countedAt], &length, sizeof length);
+        return changed;
+    }
     Bytes changed(file.begin(), file.end());
     std::uint32_t bits = field.isFloat ? std::bit_cast<std::uint32_t>(static_cast<float>(value))
                                        : static_cast<std::uint32_t>(static_cast<std::int64_t>(value));

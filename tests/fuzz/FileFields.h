@@ -21,18 +21,22 @@ struct FileField {
     bool isFloat = false;
     // What the format masks each stored byte with: a protected chart's body.
     std::uint8_t mask = 0;
+    // A whole number written out as decimal text inside a text whose 4-byte length lies here, as a script's JSON
+    // holds its numbers: the value replaces the digits and the length follows. -1 for a number stored as bytes.
+    int countedAt = -1;
 };
 
 // The fields of a file of that extension (".ngui", ".nspr", ".nani", ".nact", ".spar", ".sgpar", ".nmap",
-// ".nzone", ".tbl", and ".cfg" for the settings file), in file order, as far as the file can be followed. Flags and
-// colour bytes are left out.
+// ".nzone", ".nai", ".nscr", ".tbl", and ".cfg" for the settings file), in file order, as far as the file can be
+// followed. Flags and colour bytes are left out.
 std::vector<FileField> NumberFields(std::string_view extension, Input file);
 
-// The values that each field meets: for integers the largest and smallest of its width, -1 and 0; for floats also
-// 2^31, ±1e30, NaN and infinity.
+// The values that each field meets: for integers the largest and smallest of its width (a number written as text, of
+// an int), -1 and 0; for floats also 2^31, ±1e30, NaN and infinity.
 std::vector<double> EdgeValues(const FileField& field);
 
-// The file with the field set to the value, cut to its width.
+// The file with the field set to the value, cut to its width. A number written as text may change the file's size,
+// which moves the fields after it: set several from the last one back.
 Bytes WithValue(Input file, const FileField& field, double value);
 
 // Each file with each field that its first occurrences name set to each edge value, at most `perName` of them for a

@@ -65,6 +65,9 @@ constexpr int kSecondTourTutorial = 56;
 
 constexpr float kSecondsPerLetter = 0.08f;
 constexpr int kDefaultFontSize = 20;
+// A talk's font size comes from the script: no glyph larger than this is drawn, and the label keeps its size as a
+// float, which holds no int near the type's limit.
+constexpr int kLargestFontSize = 1024;
 constexpr float kSpeakerScale = 2.0f;
 constexpr engine::Color3 kListenerColor{127, 127, 127};
 constexpr engine::Color3 kSpeakerColor{255, 255, 255};
@@ -190,7 +193,7 @@ bool NUiGamePopUpScript::CreateTalk(const std::string& json) {
     ShowSpeakers(heroId, talk.Int("CharPos", 0), talk.Int("MotID", -1), talk.Int("EMotID", -1));
 
     if (msgId >= 0 && m_UiTextTalk) {
-        m_UiTextTalk->SetFontSize(talk.Int("FontSize", kDefaultFontSize));
+        m_UiTextTalk->SetFontSize(std::clamp(talk.Int("FontSize", kDefaultFontSize), 0, kLargestFontSize));
         m_UiTextTalk->SetTextTyping(
             g_pNTblScript->GetString(msgId), [this] { OnMsgTypingEnd(); }, kSecondsPerLetter);
     }
