@@ -559,6 +559,7 @@ std::vector<Format> Formats() {
                              {"fighter_nact", ".nact", 0, 1, "hero_01.nact (end events)", 0, kEndEvents},
                              {"nmap", ".nmap", 0, 1, nullptr, 0, kPictures},
                              {"nscr", ".nscr"},
+                             {"battle_nscr", ".nscr"},
                              {"nai", ".nai"}};
     formats.insert(formats.end(), std::begin(others), std::end(others));
     for (int part = 0; part < kZoneParts; ++part)

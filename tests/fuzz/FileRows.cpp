@@ -432,6 +432,19 @@ void RunScript(Input input) {
     Tidy();
 }
 
+// And in a battle, where a script's character walks where it is sent, and the script goes on when it gets there.
+void RunBattleScript(Input input) {
+    EnterBattle(eGAME_MODE::World);
+    g_pNScript->PlayScript(PutFile("fuzz.nscr", input), 1);
+    for (int frame = 0; frame < 3 * kFramesEach && g_pNScript->GetIsPlayScript(); ++frame) {
+        g_pNScript->Update(1.0f / 30);
+        RunField(1);
+    }
+    g_pNScript->StopScript();
+    g_pNScript->Clear();
+    LeaveBattle();
+}
+
 // ---- The settings file, as the next start finds it; then saved and found again ----
 
 std::vector<Bytes> SettingsSeeds() {

@@ -38,6 +38,7 @@ std::vector<eGAME_MODE> ZoneModesOf(std::string_view fileName);
 std::uint8_t ZoneModeByte(eGAME_MODE mode);
 void RunAi(Input input);
 void RunScript(Input input);
+void RunBattleScript(Input input);
 std::vector<Bytes> SettingsSeeds();
 void RunSettings(Input input);
 std::vector<Bytes> ArchiveSeeds();

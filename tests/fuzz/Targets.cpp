@@ -36,6 +36,7 @@ constexpr Target kTargets[] = {
     {"nzone", ZoneSeeds, RunZones},
     {"nai", Samples<kAi>, RunAi},
     {"nscr", Samples<kScripts>, RunScript},
+    {"battle_nscr", Samples<kScripts>, RunBattleScript},
     {"settings", SettingsSeeds, RunSettings},
     {"patch", ArchiveSeeds, RunArchive},
     {"markup", MarkupSeeds, RunMarkup},
