@@ -226,4 +226,17 @@ TEST_F(Field, AHeldZoomReturnsToTheBaseScaleAndSlowMotionLastsTwoRealSeconds) {
     EXPECT_EQ(scheduler.getTimeScale(), 1);
 }
 
+// A slow motion's scale comes from an action file: the animations would step through a billion frames in one.
+TEST_F(Field, TimeRunsAtMostTenTimesFasterWhateverAnActionAsks) {
+    const engine::Scheduler& scheduler = engine::Director::instance().getScheduler();
+    for (const float scale : {2147483648.0f, 1e30f, std::numeric_limits<float>::infinity(), 10.5f}) {
+        Camera().SetTimeScale(1);
+        Camera().SetTimeScale(scale);
+        EXPECT_EQ(scheduler.getTimeScale(), 10) << scale;
+    }
+    Camera().SetTimeScale(1);
+    Camera().SetTimeScale(3);
+    EXPECT_EQ(scheduler.getTimeScale(), 3);
+}
+
 }  // namespace

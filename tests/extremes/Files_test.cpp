@@ -11,9 +11,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <limits>
 #include <map>
-#include <ranges>
+#include <optional>
 #include <set>
 #include <type_traits>
 
@@ -136,6 +137,7 @@ struct SampleFile {
 // The copies of that family, which show what the samples lack.
 constexpr const char* kPictures = "pictures";
 constexpr const char* kEndEvents = "end events";
+constexpr const char* kKeyEvents = "key events";
 
 template <class T>
 T ValueAt(const fuzz::Bytes& file, int offset) {
@@ -285,6 +287,46 @@ std::vector<SampleFile> OtherEndings(const SampleFile& actions) {
              actions.name}};
 }
 
+// The sample actions place animations, move their owners and shake the camera, and nothing else. A copy of each
+// places particles and a group of them where it placed animations, and zooms and slows time where it shook, so that
+// the key events of those kinds meet the edges as well.
+std::vector<SampleFile> OtherKeyEvents(const SampleFile& actions) {
+    struct Kind {
+        std::int32_t kind;
+        std::string_view file;
+    };
+    constexpr std::int32_t kAnimation = 0, kShake = 6;
+    constexpr Kind kInsteadOfAnimations[] = {{1, "PA_MAP05.spar"}, {2, "PA_result01.sgpar"}};
+    constexpr Kind kInsteadOfShakes[] = {{7, ""}, {8, ""}};
+    const std::vector<fuzz::FileField> fields = fuzz::NumberFields(".nact", actions.bytes);
+    fuzz::Bytes bytes = actions.bytes;
+    std::vector<Insert> inserts;
+    int animations = 0, shakes = 0;
+    std::optional<Kind> instead;
+    for (const fuzz::FileField& field : fields) {
+        if (field.name == "keyEvent.kind") {
+            const auto kind = ValueAt<std::int32_t>(bytes, field.offset);
+            instead.reset();
+            if (kind == kAnimation) instead = kInsteadOfAnimations[animations++ % std::size(kInsteadOfAnimations)];
+            if (kind == kShake) instead = kInsteadOfShakes[shakes++ % std::size(kInsteadOfShakes)];
+            if (instead) bytes = fuzz::WithValue(bytes, field, instead->kind);
+        }
+        if (field.name != "keyEvent.fileNameLength" || !instead || instead->file.empty()) continue;
+        fuzz::Bytes name;
+        Append(name, static_cast<std::int16_t>(instead->file.size()));
+        Append(name, instead->file);
+        const int replaced = field.width + std::max<std::int16_t>(ValueAt<std::int16_t>(bytes, field.offset), 0);
+        inserts.push_back({field.offset, std::move(name), replaced});
+    }
+    if (animations + shakes == 0) return {};
+    return {{actions.name + " (key events)",
+             WithInserts(std::move(bytes), std::move(inserts)),
+             {},
+             "",
+             kKeyEvents,
+             actions.name}};
+}
+
 // No sample text casts a shadow, no sample button shows a front picture, and no number or resize pane takes a picture
 // of its own besides its digits or slices, which those widgets take in their own ways. A copy of each layout gives its
 // first text a shadow, its first button the first picture of its sheet in front, and its first number and resize pane
@@ -377,7 +419,11 @@ std::set<std::string> NamesOf(std::string_view extension, const fuzz::Bytes& fil
 std::vector<SampleFile> OtherBranches(std::string_view extension, const SampleFile& file) {
     if (extension == ".nmap") return OtherMapObjects(file);
     if (extension == ".spar") return OtherParticleModes(file);
-    if (extension == ".nact") return OtherEndings(file);
+    if (extension == ".nact") {
+        std::vector<SampleFile> copies = OtherEndings(file);
+        std::ranges::move(OtherKeyEvents(file), std::back_inserter(copies));
+        return copies;
+    }
     if (extension == ".ngui") return OtherLooks(file);
     if (extension == ".nscr") return OtherEntries(file);
     return {};
@@ -402,9 +448,10 @@ std::vector<SampleFile> Samples(std::string_view extension) {
             files.push_back({name, Read(entry.path()), {}});
             const std::set<std::string> known = NamesOf(extension, files.back().bytes);
             for (SampleFile& copy : OtherBranches(extension, files.back())) {
-                // A copy that adds no field to those of its sample was made wrong.
+                // A copy that adds no field to those of its sample was made wrong, unless it changes what they mean.
                 const std::set<std::string> names = NamesOf(extension, copy.bytes);
-                EXPECT_FALSE(std::ranges::includes(known, names)) << copy.name << " adds no field";
+                EXPECT_TRUE(copy.family == kKeyEvents || !std::ranges::includes(known, names))
+                    << copy.name << " adds no field";
                 files.push_back(std::move(copy));
             }
             continue;
@@ -448,12 +495,25 @@ struct Format {
     // Where set, the copies of that family are played, and of their fields only those whose names the sample that
     // each was made of lacks: what the copy adds. The copies' own test goes through no more than that.
     const char* family = nullptr;
+    // Where set, only the names that start with one of these, apart by spaces, are tried in the one file.
+    const char* namesFrom = nullptr;
 };
+
+bool IsNamedFrom(const Format& format, std::string_view name) {
+    if (!format.namesFrom) return true;
+    for (std::string_view prefixes = format.namesFrom; !prefixes.empty();) {
+        const std::size_t end = std::min(prefixes.find(' '), prefixes.size());
+        if (name.starts_with(prefixes.substr(0, end))) return true;
+        prefixes.remove_prefix(std::min(end + 1, prefixes.size()));
+    }
+    return false;
+}
 
 // The names that a copy's own test leaves to the format's other tests: those of the sample that it was made of.
 std::set<std::string> KnownNames(const Format& format, const std::vector<SampleFile>& samples, const SampleFile& file) {
+    // A copy that changes what the sample's fields mean tries those that the format's test names instead.
     const auto original = std::ranges::find(samples, file.original, &SampleFile::name);
-    if (!format.family || original == samples.end()) return {};
+    if (!format.family || format.namesFrom || original == samples.end()) return {};
     return NamesOf(format.extension, original->bytes);
 }
 
@@ -478,15 +538,15 @@ TEST_P(FileEdges, EachNumberFieldAtEachEdgeIsLoadedAndShown) {
         const std::set<std::string> known = KnownNames(format, samples, *file);
         std::vector<std::string> names;
         for (const fuzz::FileField& field : fields) {
-            if (known.contains(field.name)) continue;
+            if (known.contains(field.name) || !IsNamedFrom(format, field.name)) continue;
             if (std::ranges::find(names, field.name) == names.end()) names.push_back(field.name);
         }
         for (std::size_t index = format.part; index < names.size(); index += format.parts) {
             const auto first = std::ranges::find(fields, names[index], &fuzz::FileField::name);
             for (const double value : fuzz::EdgeValues(*first)) {
                 fuzz::Bytes changed = file->bytes;
-                for (const fuzz::FileField& field : fields | std::views::reverse) {
-                    if (field.name == names[index]) changed = fuzz::WithValue(changed, field, value);
+                for (auto field = fields.rbegin(); field != fields.rend(); ++field) {
+                    if (field->name == names[index]) changed = fuzz::WithValue(changed, *field, value);
                 }
                 RunCase(*row, *file, changed, fmt::format("every {} = {}", names[index], value));
                 ++cases;
@@ -538,29 +598,31 @@ constexpr int kZoneParts = 25;
 std::vector<Format> Formats() {
     std::vector<Format> formats;
     for (int part = 0; part < kChartParts; ++part) formats.push_back({"tbl", ".tbl", part, kChartParts});
-    const Format others[] = {{"ngui", ".ngui", 0, 3},
-                             {"ngui", ".ngui", 1, 3},
-                             {"ngui", ".ngui", 2, 3},
-                             {"nspr", ".nspr"},
-                             {"nani", ".nani"},
-                             {"nact", ".nact"},
-                             {"spar", ".spar"},
-                             {"sgpar", ".sgpar"},
-                             {"nmap", ".nmap"},
-                             {"settings", ".cfg"},
-                             {"fighter_nact", ".nact", 0, 4, "hero_01.nact"},
-                             {"fighter_nact", ".nact", 1, 4, "hero_01.nact"},
-                             {"fighter_nact", ".nact", 2, 4, "hero_01.nact"},
-                             {"fighter_nact", ".nact", 3, 4, "hero_01.nact"},
-                             {"fighter_nani", ".nani", 0, 3, "ch_001.nani"},
-                             {"fighter_nani", ".nani", 1, 3, "ch_001.nani"},
-                             {"fighter_nani", ".nani", 2, 3, "ch_001.nani"},
-                             {"fighter_nspr", ".nspr", 0, 1, "hero_01.nspr"},
-                             {"fighter_nact", ".nact", 0, 1, "hero_01.nact (end events)", 0, kEndEvents},
-                             {"nmap", ".nmap", 0, 1, nullptr, 0, kPictures},
-                             {"nscr", ".nscr"},
-                             {"battle_nscr", ".nscr"},
-                             {"nai", ".nai"}};
+    const Format others[] = {
+        {"ngui", ".ngui", 0, 3},
+        {"ngui", ".ngui", 1, 3},
+        {"ngui", ".ngui", 2, 3},
+        {"nspr", ".nspr"},
+        {"nani", ".nani"},
+        {"nact", ".nact"},
+        {"spar", ".spar"},
+        {"sgpar", ".sgpar"},
+        {"nmap", ".nmap"},
+        {"settings", ".cfg"},
+        {"fighter_nact", ".nact", 0, 4, "hero_01.nact"},
+        {"fighter_nact", ".nact", 1, 4, "hero_01.nact"},
+        {"fighter_nact", ".nact", 2, 4, "hero_01.nact"},
+        {"fighter_nact", ".nact", 3, 4, "hero_01.nact"},
+        {"fighter_nani", ".nani", 0, 3, "ch_001.nani"},
+        {"fighter_nani", ".nani", 1, 3, "ch_001.nani"},
+        {"fighter_nani", ".nani", 2, 3, "ch_001.nani"},
+        {"fighter_nspr", ".nspr", 0, 1, "hero_01.nspr"},
+        {"fighter_nact", ".nact", 0, 1, "hero_01.nact (end events)", 0, kEndEvents},
+        {"fighter_nact", ".nact", 0, 1, "hero_01.nact (key events)", 0, kKeyEvents, "keyEvent. camera."},
+        {"nmap", ".nmap", 0, 1, nullptr, 0, kPictures},
+        {"nscr", ".nscr"},
+        {"battle_nscr", ".nscr"},
+        {"nai", ".nai"}};
     formats.insert(formats.end(), std::begin(others), std::end(others));
     for (int part = 0; part < kZoneParts; ++part)
         formats.push_back({"nzone", ".nzone", part, kZoneParts, nullptr, kZoneFileGroups});

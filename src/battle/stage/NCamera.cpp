@@ -22,6 +22,9 @@ namespace {
 constexpr int kZoomActionTag = -100;
 constexpr float kEasePerSecond = 2;
 constexpr float kSlowMotionSeconds = 2;
+// A slow motion's scale comes from an action file. Each animation of the battle steps through every one of its frames
+// that a rendered frame's game time covers, so time runs at most this much faster: ten of them a rendered frame.
+constexpr float kFastestTimeScale = 10;
 
 // How far a span must move to lie inside its bounds. When it is too long for them, the lower edge wins.
 float Correction(float low, float high, float boundLow, float boundHigh) {
@@ -154,7 +157,9 @@ void NCamera::OnScalUseEnd(engine::Node*) {
 
 void NCamera::SetTimeScale(float scale, float) {
     // Time that stood still could never count the slow motion down.
-    if (scale == m_fTimeScale || !(scale > 0)) return;
+    if (!(scale > 0)) return;
+    scale = std::min(scale, kFastestTimeScale);
+    if (scale == m_fTimeScale) return;
     m_fSlowMotionTime = kSlowMotionSeconds;
     m_fTimeScale = scale;
     engine::Director::instance().getScheduler().setTimeScale(scale);
