@@ -36,6 +36,7 @@
 #include "tests/fuzz/Rows.h"
 #include "tests/support/Paths.h"
 #include "tests/support/ShownNumbers.h"
+#include "ui/popups/script/NScript.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define ARPG_COUNTS_ALLOCATIONS 1
@@ -971,5 +972,24 @@ TEST_P(LoopsAtTheFirstFrame, OfEveryMotionLetAFighterPlayAtItsPace) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, LoopsAtTheFirstFrame, testing::Values(20, 1000));
+
+// A script writes its numbers as text inside each entry's JSON: a number at its edge takes as many digits as it needs,
+// and the entry's length follows, so the script still loads and the entry reads the value.
+TEST(ScriptNumbers, TakeEachEdgeAndTheEntrysLengthFollows) {
+    fuzz::SetUpGame();
+    const auto samples = Samples(".nscr");
+    const auto file = std::ranges::find(samples, "tutorial01.nscr", &SampleFile::name);
+    ASSERT_NE(file, samples.end());
+    const std::vector<fuzz::FileField> fields = fuzz::NumberFields(".nscr", file->bytes);
+    const fuzz::FileField* message = FirstField(fields, "talk.MsgID");
+    ASSERT_TRUE(message);
+    for (const double value : fuzz::EdgeValues(*message)) {
+        g_pNScript->Load(fuzz::PutFile("edges.nscr", fuzz::WithValue(file->bytes, *message, value)));
+        ASSERT_GT(g_pNScript->GetScriptCount(), 0) << value;
+        EXPECT_NE(g_pNScript->GetScript(0)->strText.find(fmt::format("\"MsgID\":\"{}\"", value)), std::string::npos)
+            << g_pNScript->GetScript(0)->strText;
+    }
+    g_pNScript->Clear();
+}
 
 }  // namespace
