@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -289,43 +290,51 @@ std::vector<SampleFile> OtherEndings(const SampleFile& actions) {
 }
 
 // The sample actions place animations, move their owners and shake the camera, and nothing else. A copy of each
-// places particles and a group of them where it placed animations, and zooms and slows time where it shook, so that
-// the key events of those kinds meet the edges as well.
+// places particles and a group of them where it placed animations, and zooms and slows time where it shook; another
+// places an action and plays a sound there instead, so that the key events of those kinds meet the edges as well.
 std::vector<SampleFile> OtherKeyEvents(const SampleFile& actions) {
     struct Kind {
         std::int32_t kind;
         std::string_view file;
     };
     constexpr std::int32_t kAnimation = 0, kShake = 6;
-    constexpr Kind kInsteadOfAnimations[] = {{1, "PA_MAP05.spar"}, {2, "PA_result01.sgpar"}};
+    constexpr Kind kInsteadOfAnimations[] = {
+        {1, "PA_MAP05.spar"}, {2, "PA_result01.sgpar"}, {4, "AC_RaidBoss01_att5.nact"}, {3, "FX_Button.ogg"}};
     constexpr Kind kInsteadOfShakes[] = {{7, ""}, {8, ""}};
     const std::vector<fuzz::FileField> fields = fuzz::NumberFields(".nact", actions.bytes);
-    fuzz::Bytes bytes = actions.bytes;
-    std::vector<Insert> inserts;
-    int animations = 0, shakes = 0;
-    std::optional<Kind> instead;
-    for (const fuzz::FileField& field : fields) {
-        if (field.name == "keyEvent.kind") {
-            const auto kind = ValueAt<std::int32_t>(bytes, field.offset);
-            instead.reset();
-            if (kind == kAnimation) instead = kInsteadOfAnimations[animations++ % std::size(kInsteadOfAnimations)];
-            if (kind == kShake) instead = kInsteadOfShakes[shakes++ % std::size(kInsteadOfShakes)];
-            if (instead) bytes = fuzz::WithValue(bytes, field, instead->kind);
+    const auto copy = [&](int firstKind, bool shakes, const char* what) -> std::optional<SampleFile> {
+        fuzz::Bytes bytes = actions.bytes;
+        std::vector<Insert> inserts;
+        int animated = 0, shaken = 0;
+        std::optional<Kind> instead;
+        for (const fuzz::FileField& field : fields) {
+            if (field.name == "keyEvent.kind") {
+                const auto kind = ValueAt<std::int32_t>(bytes, field.offset);
+                instead.reset();
+                if (kind == kAnimation) instead = kInsteadOfAnimations[(firstKind + animated++) % 4];
+                if (kind == kShake && shakes) instead = kInsteadOfShakes[shaken++ % std::size(kInsteadOfShakes)];
+                if (instead) bytes = fuzz::WithValue(bytes, field, instead->kind);
+            }
+            if (field.name != "keyEvent.fileNameLength" || !instead || instead->file.empty()) continue;
+            fuzz::Bytes name;
+            Append(name, static_cast<std::int16_t>(instead->file.size()));
+            Append(name, instead->file);
+            const int replaced = field.width + std::max<std::int16_t>(ValueAt<std::int16_t>(bytes, field.offset), 0);
+            inserts.push_back({field.offset, std::move(name), replaced});
         }
-        if (field.name != "keyEvent.fileNameLength" || !instead || instead->file.empty()) continue;
-        fuzz::Bytes name;
-        Append(name, static_cast<std::int16_t>(instead->file.size()));
-        Append(name, instead->file);
-        const int replaced = field.width + std::max<std::int16_t>(ValueAt<std::int16_t>(bytes, field.offset), 0);
-        inserts.push_back({field.offset, std::move(name), replaced});
+        if (animated + shaken == 0) return std::nullopt;
+        return SampleFile{fmt::format("{} ({})", actions.name, what),
+                          WithInserts(std::move(bytes), std::move(inserts)),
+                          {},
+                          "",
+                          kKeyEvents,
+                          actions.name};
+    };
+    std::vector<SampleFile> copies;
+    for (const std::optional<SampleFile>& made : {copy(0, true, "key events"), copy(2, false, "more key events")}) {
+        if (made) copies.push_back(*made);
     }
-    if (animations + shakes == 0) return {};
-    return {{actions.name + " (key events)",
-             WithInserts(std::move(bytes), std::move(inserts)),
-             {},
-             "",
-             kKeyEvents,
-             actions.name}};
+    return copies;
 }
 
 // No sample text casts a shadow, no sample button shows a front picture, and no number or resize pane takes a picture
@@ -620,6 +629,7 @@ std::vector<Format> Formats() {
         {"fighter_nspr", ".nspr", 0, 1, "hero_01.nspr"},
         {"fighter_nact", ".nact", 0, 1, "hero_01.nact (end events)", 0, kEndEvents},
         {"fighter_nact", ".nact", 0, 1, "hero_01.nact (key events)", 0, kKeyEvents, "keyEvent. camera."},
+        {"fighter_nact", ".nact", 0, 1, "hero_01.nact (more key events)", 0, kKeyEvents, "keyEvent."},
         {"nmap", ".nmap", 0, 1, nullptr, 0, kPictures},
         {"nscr", ".nscr"},
         {"battle_nscr", ".nscr"},
@@ -634,9 +644,13 @@ INSTANTIATE_TEST_SUITE_P(Formats, FileEdges, testing::ValuesIn(Formats()),
                          [](const testing::TestParamInfo<Format>& format) {
                              const Format& f = format.param;
                              if (f.family) {
-                                 std::string family = f.family;
-                                 std::erase(family, ' ');
-                                 return fmt::format("{}_{}", f.row, family);
+                                 // The copy's own test is named after what the copy adds.
+                                 const std::string_view only = f.only ? f.only : "";
+                                 std::string what = only.ends_with(')') ? std::string(only.substr(only.find('(') + 1))
+                                                                        : std::string(f.family);
+                                 std::erase_if(what,
+                                               [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
+                                 return fmt::format("{}_{}", f.row, what);
                              }
                              return f.parts == 1 ? std::string(f.row) : fmt::format("{}{}", f.row, f.part);
                          });
