@@ -380,8 +380,13 @@ void RunZones(Input input) {
     g_pNZoneMgr->Load(PutFile("fuzz.nzone", input.subspan(1)));
     const int pooled = g_pNCharMgr->GetPreLoadMobCount();
     PreLoadZones();
+    // As the loading scene does: each queued file once, so that the pooled monsters of a kind share its parses,
+    // then each queued monster. Loading a file may queue the files that it names.
+    for (int index = 0; g_pNStage->PreLoadFileIdx(index); ++index) {
+    }
     for (int index = pooled; index < g_pNCharMgr->GetPreLoadMobCount(); ++index)
         g_pNCharMgr->CreatePreLoadMonster(index);
+    g_pNStage->ClearPreLoadFile();
     g_pNZoneMgr->Init();
     g_pNZoneMgr->Update(0);
     PlaceEnemies();
