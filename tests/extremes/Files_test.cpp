@@ -477,8 +477,7 @@ std::vector<SampleFile> Samples(std::string_view extension) {
 // The seed that the game is set up with.
 constexpr std::uint32_t kSeed = 1;
 
-void RunCase(const fuzz::Target& row, const SampleFile& file, const fuzz::Bytes& bytes, const std::string& what) {
-    g_Case = file.mode + file.name + " " + what;
+void Play(const fuzz::Target& row, const SampleFile& file, const fuzz::Bytes& bytes) {
     // Each case draws the same dice whatever ran before it in the process: where the monsters of a wave stand and
     // what they do with them decide how much a battle asks for, so a case's result would hang on its place.
     SeedRandom(kSeed);
@@ -487,7 +486,27 @@ void RunCase(const fuzz::Target& row, const SampleFile& file, const fuzz::Bytes&
     g_Largest = 0;
     g_Total = 0;
     row.run(input);
+}
+
+// The engine keeps each picture that it has decoded for as long as the process runs: a zone file's battle decodes
+// some 40 MB of them, which the first case of the process would be charged with and no later one. Before the first
+// case of a zone file in a mode the file is played once as it stands, unmeasured, so that each case is measured
+// against the same pictures kept, whatever ran before it.
+void WarmUp(const fuzz::Target& row, const SampleFile& file) {
+    static std::set<std::string> warm;
+    if (row.name != "nzone" || !warm.insert(file.mode + file.name).second) return;
+    g_Case = file.mode + file.name + " as it stands, before its cases";
+    Play(row, file, file.bytes);
+}
+
+// What the case asked for in all, where the build counts it.
+std::size_t RunCase(const fuzz::Target& row, const SampleFile& file, const fuzz::Bytes& bytes,
+                    const std::string& what) {
+    WarmUp(row, file);
+    g_Case = file.mode + file.name + " " + what;
+    Play(row, file, bytes);
     EXPECT_LE(g_Largest.load(), kMostBytes) << "a huge block for " << g_Case;
+    return g_Total;
 }
 
 struct Format {
@@ -933,6 +952,28 @@ INSTANTIATE_TEST_SUITE_P(
         // A talk's font size from the script, which the label holds as a float and gives back as an int.
         Fault{"nscr", "tutorial01.nscr (walk, font size, help picture)", "talk.FontSize", 0, 2147483647}),
     [](const testing::TestParamInfo<Fault>& fault) { return fmt::format("r{}", fault.index); });
+
+// A case asks for as much as the first of its process as after others: one that fills the monster pool with a
+// kind that the sample file names, twice.
+TEST(ZoneCases, AskForAsMuchFirstInTheProcessAsAfterOthers) {
+#ifndef ARPG_COUNTS_ALLOCATIONS
+    GTEST_SKIP() << "only a build under the address checker counts what is asked for";
+#endif
+    const fuzz::Target* row = fuzz::FindTarget("nzone");
+    ASSERT_TRUE(row);
+    const auto samples = Samples(".nzone");
+    const auto file = std::ranges::find(samples, "greenhollow.nzone", &SampleFile::name);
+    ASSERT_NE(file, samples.end());
+    const std::vector<fuzz::FileField> fields = fuzz::NumberFields(".nzone", file->bytes);
+    const auto count = std::ranges::find(fields, "mob.count", &fuzz::FileField::name);
+    ASSERT_NE(count, fields.end());
+    const fuzz::Bytes changed = fuzz::WithValue(file->bytes, *count, 2147483647);
+    SetUpShownGame();
+
+    const auto first = static_cast<double>(RunCase(*row, *file, changed, "mob.count = 2147483647, first"));
+    const auto again = static_cast<double>(RunCase(*row, *file, changed, "mob.count = 2147483647, again"));
+    EXPECT_NEAR(first, again, again / 100);
+}
 
 // The animation with `loops` more events in each motion, each a loop at frame 0 (control, code 0): a valid file.
 fuzz::Bytes WithLoopsAtTheFirstFrame(const fuzz::Bytes& file, int loops) {
