@@ -56,7 +56,9 @@ constexpr std::size_t kMostBytes = std::size_t{256} << 20;
 // Only a build under the address checker counts what is asked for, and names the case as it dies.
 [[maybe_unused]] constexpr std::size_t kMostBytesInAll = std::size_t{512} << 20;
 // How often a field name is tried over all the files of a format: where the record recurs, it may mean something
-// else (a child list, the last key of a layer).
+// else (a child list, the last key of a layer). Where the format has kinds of record, the names carry the kind (an
+// animation's event type and control code, a map object's type, a bar's type, a slicing kind, the widget whose
+// children a list holds), so that each kind is tried in as many places.
 constexpr int kPlacesEachName = 3;
 
 std::atomic<std::size_t> g_Largest = 0;
@@ -195,10 +197,11 @@ std::vector<SampleFile> OtherMapObjects(const SampleFile& map) {
     const fuzz::FileField* type = nullptr;
     for (std::size_t at = 0; at < fields.size(); ++at) {
         const fuzz::FileField& field = fields[at];
-        if (field.name == "record.type") type = &field;
-        if (!picture && type && field.name == "record.fileNameLength" && &fields[at - 1] == type) picture = type;
-        if (!group && type && field.name == "record.childCount" && ValueAt<std::int32_t>(map.bytes, field.offset) > 0)
-            group = type;
+        // A record's fields are named by its type: "type0.record.childCount".
+        const auto is = [&](std::string_view what) { return field.name.ends_with(fmt::format(".record.{}", what)); };
+        if (is("type")) type = &field;
+        if (!picture && type && is("fileNameLength") && &fields[at - 1] == type) picture = type;
+        if (!group && type && is("childCount") && ValueAt<std::int32_t>(map.bytes, field.offset) > 0) group = type;
     }
     std::vector<SampleFile> copies;
     const auto copy = [&](const fuzz::FileField* record, eMAP_OBJ_TYPE kind, const char* what) {
@@ -636,7 +639,9 @@ std::vector<Format> Formats() {
         {"nact", ".nact"},
         {"spar", ".spar"},
         {"sgpar", ".sgpar"},
-        {"nmap", ".nmap"},
+        // Counted over all the maps, played in two tests.
+        {"nmap", ".nmap", 0, 2, nullptr, 1},
+        {"nmap", ".nmap", 1, 2, nullptr, 1},
         {"settings", ".cfg"},
         {"fighter_nact", ".nact", 0, 4, "hero_01.nact"},
         {"fighter_nact", ".nact", 1, 4, "hero_01.nact"},
@@ -646,6 +651,9 @@ std::vector<Format> Formats() {
         {"fighter_nani", ".nani", 1, 3, "ch_001.nani"},
         {"fighter_nani", ".nani", 2, 3, "ch_001.nani"},
         {"fighter_nspr", ".nspr", 0, 1, "hero_01.nspr"},
+        // The animations whose triggers and ends screens answer, each where it is played.
+        {"title_nani", ".nani", 0, 1, "stagetitle.nani"},
+        {"prologue_nani", ".nani", 0, 1, "Prologue01.nani"},
         {"fighter_nact", ".nact", 0, 1, "hero_01.nact (end events)", 0, kEndEvents},
         {"fighter_nact", ".nact", 0, 1, "hero_01.nact (key events)", 0, kKeyEvents, "keyEvent. camera."},
         {"fighter_nact", ".nact", 0, 1, "hero_01.nact (more key events)", 0, kKeyEvents, "keyEvent."},

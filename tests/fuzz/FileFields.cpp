@@ -1,5 +1,7 @@
 #include "tests/fuzz/FileFields.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -13,6 +15,12 @@
 
 namespace fuzz {
 namespace {
+
+// A record's kind as the names of its fields carry it, so that each kind is tried in places of its own: the kinds
+// that the format gives by name, and "other" for every value that it does not give.
+std::string KindName(std::int64_t kind, std::initializer_list<const char*> names) {
+    return kind >= 0 && kind < std::ssize(names) ? names.begin()[kind] : "other";
+}
 
 // Follows a file field by field and notes where each number lies. Past the end every read gives 0, so a walk
 // always ends.
@@ -56,6 +64,9 @@ public:
         const std::int64_t at = m_nOffset + ahead;
         return at < std::ssize(m_File) ? m_File[at] : 0;
     }
+    // The number of `width` bytes that lies this far ahead, as a signed value: the kind of a record that its fields
+    // are named by, where the kind comes later than some of them.
+    std::int64_t PeekInt(std::int64_t ahead, int width) const { return Read(m_nOffset + ahead, width, true); }
 
     // A whole number written as text at that place, inside a text whose 4-byte length lies at `countedAt`.
     void Digits(std::string name, int offset, int width, int countedAt) {
@@ -74,11 +85,15 @@ public:
 
 private:
     std::int64_t Take(int width, bool isSigned) {
-        std::uint32_t bits = 0;
-        for (int byte = 0; byte < width && m_nOffset + byte < std::ssize(m_File); ++byte) {
-            bits |= static_cast<std::uint32_t>(m_File[m_nOffset + byte]) << (8 * byte);
-        }
+        const std::int64_t value = Read(m_nOffset, width, isSigned);
         m_nOffset += width;
+        return value;
+    }
+    std::int64_t Read(std::int64_t at, int width, bool isSigned) const {
+        std::uint32_t bits = 0;
+        for (int byte = 0; byte < width && at + byte < std::ssize(m_File); ++byte) {
+            bits |= static_cast<std::uint32_t>(m_File[at + byte]) << (8 * byte);
+        }
         const int shift = 32 - 8 * width;
         if (!isSigned) return bits;
         return static_cast<std::int32_t>(bits << shift) >> shift;
@@ -91,7 +106,8 @@ private:
 
 // ---- ".ngui" ----
 
-void LayoutList(Walk& w, int version, int depth);
+// `owner` names the widget whose children the list holds: what a count does depends on whose children they are.
+void LayoutList(Walk& w, int version, int depth, const std::string& owner);
 
 void LayoutElement(Walk& w, int type, int version, int depth) {
     // The common record of each widget type goes its own ways: a clip pane's place becomes a scissor box.
@@ -132,10 +148,14 @@ void LayoutElement(Walk& w, int type, int version, int depth) {
             w.I32("button.labelFrame");
             if (w.I32("button.frontFrame") > 0) w.Floats("button.frontPosition", 2);
             break;
-        case 2:
-            w.I32("progress.type");
-            w.F32("progress.rate");
+        case 2: {
+            // The four cropping directions and the radial timer draw the rate each their own way.
+            const std::string kind =
+                "progress." + KindName(w.PeekInt(0, 4), {"fromLeft", "fromRight", "fromBottom", "fromTop", "cooldown"});
+            w.I32((kind + ".type").c_str());
+            w.F32((kind + ".rate").c_str());
             break;
+        }
         case 3:
             if (version > 2) w.Byte();
             w.I32("number.align");
@@ -161,19 +181,25 @@ void LayoutElement(Walk& w, int type, int version, int depth) {
         case 5: w.I32("scroll.direction"); break;
         case 6:
             if (w.Byte()) {
-                w.Name("resize.sheetNameLength", 2);
-                w.I32("resize.kind");
-                for (int slice = 0; slice < 9; ++slice) w.I32("resize.frame");
+                // The slicing kind follows the sheet's name, and decides which of the nine slices are laid out.
+                const std::int64_t nameLength = std::max<std::int64_t>(w.PeekInt(0, 2), 0);
+                const std::int64_t slicing = w.PeekInt(2 + nameLength, 4);
+                const std::string kind = "resize." + (slicing == 0   ? "horizontal"
+                                                      : slicing == 1 ? "vertical"
+                                                                     : std::string("nineSlice"));
+                w.Name((kind + ".sheetNameLength").c_str(), 2);
+                w.I32((kind + ".kind").c_str());
+                for (int slice = 0; slice < 9; ++slice) w.I32(fmt::format("{}.frame{}", kind, slice).c_str());
             }
             break;
         case 7: w.F32("clip.alphaThreshold"); break;
         default: break;
     }
-    LayoutList(w, version, depth + 1);
+    LayoutList(w, version, depth + 1, context);
 }
 
-void LayoutList(Walk& w, int version, int depth) {
-    const std::int64_t count = w.U16("list.count");
+void LayoutList(Walk& w, int version, int depth, const std::string& owner) {
+    const std::int64_t count = w.U16((owner + ".list.count").c_str());
     for (std::int64_t i = 0; i < count && !w.Done(); ++i) {
         // A code that names no widget type is skipped with its record by the loader.
         const int type = static_cast<int>(w.U8("element.type"));
@@ -184,7 +210,7 @@ void LayoutList(Walk& w, int version, int depth) {
 
 void WalkLayout(Walk& w) {
     const int version = static_cast<int>(w.U16("layout.version"));
-    LayoutList(w, static_cast<std::int16_t>(version), 0);
+    LayoutList(w, static_cast<std::int16_t>(version), 0, "layout");
 }
 
 // ---- ".nspr" ----
@@ -249,11 +275,17 @@ void WalkAnimation(Walk& w) {
         }
         for (std::int64_t layer = 0; layer < layers; ++layer) w.I16("layer.parent");
         for (std::int64_t event = w.Records(w.U16("motion.eventCount"), 16); event > 0; --event) {
-            w.I32("event.frame");
-            w.I32("event.type");
-            w.I32("event.code");
-            w.I32("event.argument");
-            if (version >= 2) w.Name("event.fileNameLength", 1, false);
+            // Only the low byte of the type counts; a control event's code says what its argument is.
+            const std::int64_t type = w.PeekInt(4, 1) & 0xff;
+            const std::string kind =
+                "event." + (type == 0 ? KindName(w.PeekInt(8, 4), {"loop", "jump", "switch", "hold", "end"})
+                                      : KindName(type, {"control", "sound", "collision", "effect", "trigger"}));
+            const auto name = [&](const char* field) { return kind + "." + field; };
+            w.I32(name("frame").c_str());
+            w.I32(name("type").c_str());
+            w.I32(name("code").c_str());
+            w.I32(name("argument").c_str());
+            if (version >= 2) w.Name(name("fileNameLength").c_str(), 1, false);
         }
     }
 }
@@ -378,11 +410,14 @@ constexpr int kLeastMapRecord = 67;
 // ---- ".nmap" ----
 
 void MapRecord(Walk& w) {
-    const std::int64_t type = w.I32("record.type");
     // An object's numbers go where its type and its picture send them: a sprite, tiles, an animation or particles.
-    std::string context = "type" + std::to_string(std::clamp<std::int64_t>(type, -1, 8)) + ".record";
+    // Its lengths and its count of children are named by its type: a tiled picture and a wrapping layer use them
+    // otherwise than a plain object does.
+    const std::string kind = "type" + std::to_string(std::clamp<std::int64_t>(w.PeekInt(0, 4), -1, 8)) + ".record";
+    w.I32((kind + ".type").c_str());
+    std::string context = kind;
     if (w.Byte()) {
-        const std::string file = w.Text(w.I32("record.fileNameLength"));
+        const std::string file = w.Text(w.I32((kind + ".fileNameLength").c_str()));
         context = file.substr(std::min(file.rfind('.'), file.size())) + "." + context;
         w.I32((context + ".index").c_str());
     }
@@ -394,9 +429,10 @@ void MapRecord(Walk& w) {
     floats(".scale", 2);
     floats(".anchor", 2);
     floats(".rotation", 1);
-    w.Name("record.nameLength", 4);
+    w.Name((kind + ".nameLength").c_str(), 4);
     floats(".scrollSpeed", 2);
-    for (std::int64_t child = w.Records(w.I32("record.childCount"), kLeastMapRecord); child > 0; --child) MapRecord(w);
+    for (std::int64_t child = w.Records(w.I32((kind + ".childCount").c_str()), kLeastMapRecord); child > 0; --child)
+        MapRecord(w);
 }
 
 void WalkMap(Walk& w) {

@@ -12,6 +12,7 @@
 #include "battle/stage/NMapMgr.h"
 #include "battle/stage/NStage.h"
 #include "battle/stage/NZoneMgr.h"
+#include "battle/ui/NUiGameBattle.h"
 #include "core/Format.h"
 #include "core/NGameConfig.h"
 #include "core/NHelper.h"
@@ -24,6 +25,7 @@
 #include "engine/io/Audio.h"
 #include "engine/io/FileUtils.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Director.h"
 #include "net/web/Unzip.h"
 #include "state/NMyInfo.h"
 #include "state/NRaidInfo.h"
@@ -230,7 +232,8 @@ void RunAsFighter(const char* name, Input input) {
     fs::remove(ResourceFolder() / name);
 }
 
-std::vector<Bytes> FighterSeeds(const char* name) {
+// The sample file, and then the first place of each of its number fields at each edge value.
+std::vector<Bytes> FileSeeds(const char* name) {
     std::ifstream in(test::ResourceDir() / name, std::ios::binary);
     std::vector<Bytes> seeds{Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>())};
     std::ranges::move(EdgeVariants(fs::path(name).extension().string(), seeds, 1), std::back_inserter(seeds));
@@ -238,22 +241,77 @@ std::vector<Bytes> FighterSeeds(const char* name) {
 }
 
 std::vector<Bytes> FighterActionSeeds() {
-    return FighterSeeds(kFighterActions);
+    return FileSeeds(kFighterActions);
 }
 void RunFighterActions(Input input) {
     RunAsFighter(kFighterActions, input);
 }
 std::vector<Bytes> FighterAnimationSeeds() {
-    return FighterSeeds(kFighterAnimation);
+    return FileSeeds(kFighterAnimation);
 }
 void RunFighterAnimation(Input input) {
     RunAsFighter(kFighterAnimation, input);
 }
 std::vector<Bytes> FighterSheetSeeds() {
-    return FighterSeeds(kFighterSheet);
+    return FileSeeds(kFighterSheet);
 }
 void RunFighterSheet(Input input) {
     RunAsFighter(kFighterSheet, input);
+}
+
+// ---- The animations whose events a screen answers, played where the game plays them ----
+
+namespace {
+
+// Long frames, so that a whole motion plays in a few of them.
+constexpr float kLongFrame = 0.25f;
+constexpr int kLongFramesAMotion = 40;
+
+void RunLongFrames(int count) {
+    for (int frame = 0; frame < count; ++frame) engine::Director::instance().runFrame(kLongFrame);
+}
+
+// The file takes the place of the game's own while `play` shows it.
+template <class Play>
+void RunInPlaceOf(const char* name, Input input, Play play) {
+    PutFile(name, input);
+    play();
+    fs::remove(ResourceFolder() / name);
+}
+
+}  // namespace
+
+// The stage's title over the battle's interface: its triggers show and hide the title's text and throw sparks.
+constexpr const char* kStageTitleAnimation = "stagetitle.nani";
+// The first scene of the prologue: its triggers start the scene's particles, and its end the next scene.
+constexpr const char* kPrologueAnimation = "Prologue01.nani";
+
+std::vector<Bytes> StageTitleAnimationSeeds() {
+    return FileSeeds(kStageTitleAnimation);
+}
+void RunStageTitleAnimation(Input input) {
+    RunInPlaceOf(kStageTitleAnimation, input, [] {
+        EnterBattle(eGAME_MODE::World);
+        const auto hud = engine::Make<NUiGameBattle>();
+        // The interface adds itself to the scene as it is built.
+        if (hud->Init(&Scene())) {
+            hud->PlayStageTitle("Stage 1");
+            RunLongFrames(kLongFramesAMotion);
+            hud->removeFromParent();
+        }
+        LeaveBattle();
+    });
+}
+
+std::vector<Bytes> PrologueAnimationSeeds() {
+    return FileSeeds(kPrologueAnimation);
+}
+void RunPrologueAnimation(Input input) {
+    RunInPlaceOf(kPrologueAnimation, input, [] {
+        g_pNPopUpMgr->AddPopUp(ePOPUP_TYPE::Opening);
+        RunLongFrames(kLongFramesAMotion);
+        Tidy();
+    });
 }
 
 // ---- Particles ----

@@ -27,6 +27,12 @@ std::vector<Bytes> FighterAnimationSeeds();
 void RunFighterAnimation(Input input);
 std::vector<Bytes> FighterSheetSeeds();
 void RunFighterSheet(Input input);
+// The animations whose trigger and end events screens answer: the battle's stage title and the prologue's first
+// scene, each where the game plays it.
+std::vector<Bytes> StageTitleAnimationSeeds();
+void RunStageTitleAnimation(Input input);
+std::vector<Bytes> PrologueAnimationSeeds();
+void RunPrologueAnimation(Input input);
 void RunParticle(Input input);
 void RunParticleGroup(Input input);
 void RunMap(Input input);

@@ -30,6 +30,8 @@ constexpr Target kTargets[] = {
     {"fighter_nact", FighterActionSeeds, RunFighterActions},
     {"fighter_nani", FighterAnimationSeeds, RunFighterAnimation},
     {"fighter_nspr", FighterSheetSeeds, RunFighterSheet},
+    {"title_nani", StageTitleAnimationSeeds, RunStageTitleAnimation},
+    {"prologue_nani", PrologueAnimationSeeds, RunPrologueAnimation},
     {"spar", Samples<kParticles>, RunParticle},
     {"sgpar", Samples<kParticleGroups>, RunParticleGroup},
     {"nmap", Samples<kMaps>, RunMap},
