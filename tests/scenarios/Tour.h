@@ -1603,12 +1603,17 @@ public:
         const bool mayGoUnreached = std::ranges::any_of(
             kMayGoUnreachedAtTheEdges, [&](const Unreached& row) { return test == row.test && name == row.step; });
         if (misses.empty()) {
+            ++m_ReachedAtFirstTry;
             EXPECT_FALSE(mayGoUnreached) << name
                                          << " was reached at the first try at the edges: its row leaves the table";
             return;
         }
-        m_Retried.push_back(fmt::format("{} ({} of {} tries missed): {}", name, misses.size(), kTriesAtTheEdges,
-                                        fmt::join(misses, " | ")));
+        const std::string reached =
+            misses.size() < kTriesAtTheEdges
+                ? fmt::format("reached at try {} of {}, 1 field in {} at its limits", misses.size() + 1,
+                              kTriesAtTheEdges, OneFieldIn(static_cast<int>(misses.size())))
+                : fmt::format("reached at none of {} tries", kTriesAtTheEdges);
+        m_Retried.push_back(fmt::format("{} ({}): {}", name, reached, fmt::join(misses, " | ")));
         if (misses.size() < kTriesAtTheEdges) {
             EXPECT_FALSE(mayGoUnreached) << name << " was reached at the edges: its row leaves the table";
         } else if (!mayGoUnreached) {
@@ -1645,10 +1650,13 @@ public:
 
     // A fresh log-in whose answers start the rotation elsewhere and put fewer fields at their limits: one in three,
     // then one in nine, and so on. The title's own tours have no log-in to repeat.
-    void StartAgainAtTheEdges(int attempt) {
+    static int OneFieldIn(int attempt) {
         int oneIn = 1;
         for (int thinner = 0; thinner < attempt; ++thinner) oneIn *= kThinnedBy;
-        Web().AnswerAtTheEdges(SeedOfThisTest() + static_cast<std::uint32_t>(attempt), oneIn);
+        return oneIn;
+    }
+    void StartAgainAtTheEdges(int attempt) {
+        Web().AnswerAtTheEdges(SeedOfThisTest() + static_cast<std::uint32_t>(attempt), OneFieldIn(attempt));
         if (!m_LoggedIn) return;
         testing::TestPartResultArray results;
         const testing::ScopedFakeTestPartResultReporter intercept(
@@ -1662,11 +1670,14 @@ public:
         return name.substr(0, name.find('/')) + "/" + GetParam().name;
     }
 
+    // What each try of the steps at the edges came to, told at the end of the test.
+    int m_ReachedAtFirstTry = 0;
     std::vector<std::string> m_Retried;
 
     void TearDown() override {
-        if (m_Retried.empty()) return;
-        std::cout << m_Retried.size() << " steps of the tour missed a try at the edges:\n";
+        if (!m_AtTheEdges) return;
+        std::cout << TestAndShape() << ": " << m_ReachedAtFirstTry << " steps of the tour reached at the first try at "
+                  << "the edges, " << m_Retried.size() << " not:\n";
         for (const std::string& miss : m_Retried) std::cout << "  " << miss << '\n';
     }
 
@@ -1754,7 +1765,13 @@ protected:
     }
 
     void OpenScreen(Screen screen) {
-        if (CurrentScreen() != screen) OpenFromHub(screen);
+        if (CurrentScreen() != screen) OpenLobbyScreen(screen);
+    }
+    // A screen from the hub. At the edges the colosseum's open check answers "bBattle" 1: the colosseum opens on no
+    // other value of it, and says that it is closed now, so that no value at the limits lets it open.
+    void OpenLobbyScreen(Screen screen) {
+        if (m_AtTheEdges && screen == Screen::Colloseum) Web().ReplaceReply(Id::BattleInfo, {{"bBattle", 1}});
+        OpenFromHub(screen);
     }
 
     static std::string OpenDialogs() {
@@ -2059,10 +2076,10 @@ TEST_P(Tour, EveryLobbyScreenOpensClosesAndOpensAgain) {
         for (const ScreenRow& row : kScreens) {
             SCOPED_TRACE(row.name);
             Judged(row.name, [&] {
-                OpenFromHub(row.screen);
+                OpenLobbyScreen(row.screen);
                 Shoot(row.name);
                 LeaveScreen(row.name);
-                OpenFromHub(row.screen);
+                OpenLobbyScreen(row.screen);
                 LeaveScreen(row.name);
             });
         }

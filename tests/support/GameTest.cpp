@@ -14,6 +14,7 @@
 #include "state/Screens.h"
 #include "tests/support/Paths.h"
 #include "ui/lobby/NUiGameLobby.h"
+#include "ui/toolkit/NUiGamePopUpBase.h"
 #include "ui/toolkit/NUiGamePopUpMgr.h"
 
 using engine::TouchPhase;
@@ -204,6 +205,17 @@ bool GameTest::TryTap(const Target& target, Caller caller) {
     return pressed;
 }
 
+// The types of the dialogs in front, from the back, as "28 17".
+std::string GameTest::DialogsInFront() {
+    std::string types;
+    for (const auto& child : g_pNPopUpMgr->getChildren()) {
+        if (const auto* dialog = dynamic_cast<const NUiGamePopUpBase*>(child.get())) {
+            types += fmt::format("{}{}", types.empty() ? "" : " ", static_cast<int>(dialog->GetPopUpType()));
+        }
+    }
+    return types;
+}
+
 // Any dialog lies over a screen's widget; over a dialog's, one that came after its own.
 bool GameTest::IsBehindADialog(const NUiPane& widget) {
     const auto& dialogs = g_pNPopUpMgr->getChildren();
@@ -227,9 +239,10 @@ void GameTest::Tap(const Target& target, Caller caller) {
     // takes it from everything.
     const bool locked = !IsInputEnabled() || !g_pNStage->IsInputOpen() || g_pNIndicator->GetCount() > 0;
     const bool behindADialog = IsBehindADialog(*widget);
+    const std::string covering = DialogsInFront();
     if (!TryTap(target, caller) && mustReact) {
         FailAt(caller, description + (locked          ? " takes no touch: input is locked"
-                                      : behindADialog ? " is covered by a dialog"
+                                      : behindADialog ? " is covered by a dialog (of types " + covering + ")"
                                                       : " is covered, with no dialog in front"));
     }
 }

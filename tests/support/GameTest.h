@@ -133,6 +133,7 @@ private:
     static NUiPane* Require(const Target& target, const Caller& caller);
     static NUiPane* RequireShown(const Target& target, const Caller& caller);
     static bool IsBehindADialog(const NUiPane& widget);
+    static std::string DialogsInFront();
     bool Slide(const Target& target, engine::Vec2 offset, const Caller& caller);
     void SlideFrom(engine::Vec2 point, engine::Vec2 offset);
     void LiftAtRest();
