@@ -322,7 +322,15 @@ public:
     void OpenChat() { TapOnHub(kChatButton); }
     void OpenSelectPvP() { TapOnHub(kArenaBuilding); }
     void OpenVip() { TapOnHub(kVipPassButton); }
-    void OpenBuyStamina() { TapOnHub(kStaminaButton); }
+    // At the edges the purchases left and the gems meet their limits, and the purchase is refused with none left or
+    // too few gems: the purchases left and the account's gems are heard as the server holds them.
+    void OpenBuyStamina() {
+        if (m_AtTheEdges) {
+            HearTheAccountsOwnValues();
+            Web().AnswerSoundly(Id::BuyStaminaInfo);
+        }
+        TapOnHub(kStaminaButton);
+    }
     void OpenLackChangeCount() {
         Web().ReplaceReply(Id::BuyStaminaInfo, {{"nCount", 0}, {"nMaxCount", 3}});
         TapOnHub(kStaminaButton);
@@ -483,12 +491,28 @@ public:
 
     // ---- Shops, draws and presents ----
 
+    // At the edges the goods' kinds and price types name no shelf and no currency, so no goods stand under the gold
+    // tab, and a price above the gold is refused as not enough gold: the goods and the account's gold are heard as
+    // the server holds them.
     void OpenAskBuyShopItem() {
+        if (m_AtTheEdges) {
+            if (!screens::Switchboard().HasUiGame(Screen::Shop)) Web().AnswerSoundly(Id::GetShopList);
+            HearTheAccountsOwnValues();
+        }
         OpenScreen(Screen::Shop);
         Tap(kFirstShopTab + kShopTabStride * kGoldGoodsTab);
         Tap(kFirstGoodsBuy);
     }
+    // At the edges the packages, asked for at the log-in, may come as none or of no kind and currency that the shop
+    // offers, and a price above the gems is refused: the packages and the account's gems are heard again as the
+    // server holds them.
     void OpenAskBuyPackage() {
+        if (m_AtTheEdges) {
+            HearTheAccountsOwnValues();
+            Web().AnswerSoundly(Id::GetPackageList);
+            g_Http->SendGetPackageListReq();
+            RunUntilIdle();
+        }
         OpenScreen(Screen::Shop);
         Tap(kPackageBuy);
     }
@@ -638,6 +662,11 @@ public:
             setBack = true;
         });
         if (!setBack) return;
+        g_Http->SendGetUserInfoReq();
+        RunUntilIdle();
+    }
+    void HearTheAccountsOwnValues() {
+        Web().AnswerSoundly(Id::GetUserInfo);
         g_Http->SendGetUserInfoReq();
         RunUntilIdle();
     }

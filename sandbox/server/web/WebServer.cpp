@@ -101,7 +101,11 @@ WebServer::Body WebServer::Answer(const std::string& requestBody) {
     }();
     {
         const std::scoped_lock lock(m_Mutex);
-        if (m_Edges) m_Edges->Rewrite(reply.id, reply.result.Object());
+        if (auto sound = m_Sound.find(id); sound != m_Sound.end() && sound->second > 0) {
+            --sound->second;
+        } else if (m_Edges) {
+            m_Edges->Rewrite(reply.id, reply.result.Object());
+        }
     }
     return Encode(reply);
 }
@@ -184,6 +188,11 @@ int WebServer::DroppedCount() const {
 void WebServer::AnswerAtTheEdges(std::uint32_t seed, int oneIn) {
     const std::scoped_lock lock(m_Mutex);
     m_Edges = std::make_unique<Edges>(seed, oneIn);
+}
+
+void WebServer::AnswerSoundly(enWEBProtocol id) {
+    const std::scoped_lock lock(m_Mutex);
+    ++m_Sound[id];
 }
 
 bool WebServer::RollForDrop() {

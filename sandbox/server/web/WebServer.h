@@ -73,6 +73,8 @@ public:
     // From now on every reply that nothing was planned for has its numbers, names and lists at their limits, by a
     // rotation that starts at `seed` (Edges.h); with `oneIn` above 1, only every so many of them. Nothing stops it.
     void AnswerAtTheEdges(std::uint32_t seed, int oneIn = 1);
+    // The next reply to a request with that id, while answering at the edges, is as the server holds it. They queue up.
+    void AnswerSoundly(enWEBProtocol id);
 
 private:
     // Nothing for a transfer that is to fail.
@@ -99,6 +101,7 @@ private:
     std::mt19937 m_DropDice;
     int m_Dropped = 0;
     std::unique_ptr<Edges> m_Edges;
+    std::map<enWEBProtocol, int> m_Sound;
 
     std::unique_ptr<httplib::Server> m_Http;
     std::jthread m_Listener;
