@@ -875,7 +875,8 @@ protected:
         if (raidId == kDoctorRaid) Tap(kSecondBossTab);
         JoinLockedRoom(kPairPassword, raidId);
         EnterBattleScene();
-        RunUntilHeard([] { return PartySize() == 2; });
+        // The room's other member comes through the first's process, which may be slower than this one.
+        AwaitPeer([] { return PartySize() == 2; });
         EXPECT_FALSE(g_pNRaidInfo->m_bHost);
         Tap(kReadyButton);
         Peer::Say(kReady);
