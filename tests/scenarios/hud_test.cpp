@@ -1,5 +1,7 @@
 // The battle interface in each kind of battle, and the effects that play on the field beneath it.
 
+#include <limits>
+
 #include "battle/effects/NEffectMgr.h"
 #include "battle/effects/NObject_Effect_Atk.h"
 #include "battle/effects/NObject_Effect_Number.h"
@@ -241,6 +243,28 @@ TEST_F(Hud, TheColloseumGoesOnBehindItsMenuAndItsBossTakesTheMapsPlace) {
     EXPECT_FALSE(g_pNStage->IsPaused());
     Back();
     EXPECT_FALSE(IsShown(kResume));
+}
+
+// The server's boss HP may lie past its maximum or below 0; the bar shows no more than the whole and no less than none.
+TEST_F(Hud, TheBossBarShowsNoMoreThanTheWholeOfItsHp) {
+    Enter(Mode::World, {kAldric});
+    SwitchInterfaceTo(Mode::Colloseum);
+    Ui().OnBossMonsterRezen();
+    RunSeconds(1.3f);
+    const struct {
+        int hp;
+        int maxHp;
+        const char* shown;
+    } rows[] = {
+        {std::numeric_limits<int>::max(), 2, "100.0%"}, {3, 3, "100.0%"}, {-5, 10, "0.0%"},
+        {std::numeric_limits<int>::min(), 1, "0.0%"},   {5, 0, "0.0%"},   {1, 3, "33.3%"},
+    };
+    for (const auto& row : rows) {
+        Ui().SetBossBarHp(row.hp, row.maxHp);
+        RunFrames(1);
+        EXPECT_EQ(TextOf(kBossText), row.shown) << row.hp << " of " << row.maxHp;
+        if (row.hp == std::numeric_limits<int>::max()) Screenshot("battle_boss_past_its_maximum");
+    }
 }
 
 TEST_F(Hud, ARaidsGuestGetsReadyAndBecomesTheHost) {

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "battle/ui/NUiGameBattle.h"
 #include "core/SafeRate.h"
 #include "engine/actions/Actions.h"
@@ -113,7 +115,9 @@ void NUiGameBattle::OnAlramAniEnd(const stVrEvent& event) {
 }
 
 void NUiGameBattle::SetBossBarHp(int hp, int maxHp) {
-    const float rate = SafeRate(hp, maxHp);
+    // The boss's HP comes from the server and may lie past its maximum or below 0: the bar and its percent show only
+    // the share of the maximum that is left.
+    const float rate = std::clamp(SafeRate(hp, maxHp), 0.0f, 1.0f);
     SetRate(m_UiBarBoss, rate);
     SetText(m_UiTextBoss, FormatText("%.1f%%", rate * 100));
 }
