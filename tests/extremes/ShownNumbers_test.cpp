@@ -7,6 +7,7 @@
 #include "engine/scene/Director.h"
 #include "tests/support/GameTest.h"
 #include "ui/toolkit/widgets/NUiNumberPane.h"
+#include "ui/toolkit/widgets/NUiScrollView.h"
 #include "ui/toolkit/widgets/NUiText.h"
 
 namespace test {
@@ -38,10 +39,29 @@ constexpr ShownCase kShownCases[] = {
     {"HP inf", kGarbled},
     {"2147483648", kGarbled},
     {"x4294967296", kGarbled},
+    // An int's wrap in the grouped form in which counts and prices are shown.
+    {"2,147,483,648", kGarbled},
+    {"4,294,967,295 gold", kGarbled},
+    // The wraps of 64 bits, and a float of 1e30 written out: past all that an int, or its percent, can hold.
+    {"18446744073709551615", kGarbled},
+    {"9223372036854775807", kGarbled},
+    {"1000000015047466219876688855040", kGarbled},
+    {"1000000015047466219876688855040.0%", kGarbled},
+    // Ten times an int's limit as a count; a percent with decimals past it, as HP of 2147483647 over 2.
+    {"21474836470", kGarbled},
+    {"107374182350.0%", kGarbled},
+    {"2147483648.0", kGarbled},
+    {"4294967295%", kGarbled},
     {"12", ""},
     {"2,147,483,647", ""},
     // A guild's experience of 2147483647 against a need of 5,000, as a percent.
     {"42949672%", ""},
+    // A whole-number percent counted in 64 bits: an experience of 2147483647 over a need of 10, and over 1.
+    {"21474836470%", ""},
+    {"214748364700%", ""},
+    {"0.2147483648", ""},
+    // No level is shown without its dot ("Lv.%d", "Lv. %d"): a letter before the minus is a name's hyphen, as "A-1".
+    {"Lv-1", ""},
     {"A-1", ""},
     {"-", ""},
     {"Lv.5", ""},
@@ -88,6 +108,41 @@ TEST_F(ShownOnScreen, TextsAndDigitsThatCanBeSeenAreChecked) {
     EXPECT_EQ(NumbersShownAmiss([](const NUiText& text) { return text.getTag() == 4; }),
               (std::vector<std::string>{"text 1 shows a negative number: Lv.-1", "text 2 is garbled: %d",
                                         "digits 3 are negative: -1"}));
+}
+
+// A list's rows below the fold are read, as the player scrolls to them; what is hidden, lies outside the list's
+// container or outside a clip that does not scroll is not.
+TEST_F(ShownOnScreen, AListIsReadBelowItsFoldAndAClipThatDoesNotScrollIsNot) {
+    const engine::Vec2 middle = engine::Director::instance().getVisibleRect().center();
+    const engine::Retained<NUiPane> container = NUiPane::createNUi();
+    container->setContentSize({200, 400});
+    const engine::Retained<NUiScrollView> list = NUiScrollView::createNUi({200, 100}, container.get());
+    list->setPosition(middle);
+    engine::Director::instance().getRunningScene()->addChild(list.get());
+    list->setContentOffset({0, -300});
+    const auto row = [&](int tag, const char* shown, float y) -> NUiText& {
+        const engine::Retained<NUiText> text = NUiText::createNUi();
+        text->setTag(tag);
+        text->SetText(shown);
+        text->setPosition({100, y});
+        container->addChild(text.get());
+        return *text;
+    };
+    row(1, "-1", 350);
+    row(2, "-2", 50);
+    row(3, "-3", 20).setVisible(false);
+    row(4, "-4", 500);
+    const engine::Retained<NUiPane> clip = NUiPane::createNUi();
+    clip->setContentSize({50, 50});
+    clip->SetClip(true);
+    clip->setPosition(middle - engine::Vec2{0, 200});
+    engine::Director::instance().getRunningScene()->addChild(clip.get());
+    const engine::Retained<NUiText> cut = NUiText::createNUi();
+    cut->SetText("-5");
+    cut->setPosition({25, 120});
+    clip->addChild(cut.get());
+    EXPECT_EQ(NumbersShownAmiss(),
+              (std::vector<std::string>{"text 1 shows a negative number: -1", "text 2 shows a negative number: -2"}));
 }
 
 }  // namespace

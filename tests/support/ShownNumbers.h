@@ -22,8 +22,8 @@ using MinusMeant = std::function<bool(const NUiText&)>;
 // The stamina that a battle costs, which its preparation popup shows with its minus.
 bool IsStaminaCost(const NUiText& text);
 
-// The faults seen in what can be seen of the running scene, one line each: a text that is amiss as above, or a row of
-// digits below 0.
+// The faults seen in what can be seen of the running scene, or scrolled into view in its lists, one line each: a text
+// that is amiss as above, or a row of digits below 0.
 std::vector<std::string> NumbersShownAmiss(const MinusMeant& minusMeant = {});
 
 }  // namespace test

@@ -7,6 +7,7 @@
 
 #include "engine/scene/Director.h"
 #include "ui/toolkit/NUiGame.h"
+#include "ui/toolkit/widgets/NUiScrollView.h"
 
 namespace test {
 namespace {
@@ -49,6 +50,26 @@ bool CanBeSeen(const NUiPane& widget) {
     if (!widget.isRunning() || !widget.isVisibleInTree()) return false;
     const engine::Vec2 middle = MiddleOf(widget);
     for (const engine::Node* node = widget.getParent(); node; node = node->getParent()) {
+        const auto* pane = dynamic_cast<const NUiPane*>(node);
+        if (pane && pane->IsClip() && !pane->getViewRect().contains(middle)) return false;
+    }
+    return engine::Director::instance().getVisibleRect().contains(middle);
+}
+
+bool CanBeScrolledIntoView(const NUiPane& widget) {
+    if (!widget.isRunning() || !widget.isVisibleInTree()) return false;
+    engine::Vec2 middle = MiddleOf(widget);
+    const engine::Node* below = &widget;
+    for (const engine::Node* node = widget.getParent(); node; below = node, node = node->getParent()) {
+        const auto* view = dynamic_cast<const NUiScrollView*>(node);
+        if (view && view->getContainer() == below) {
+            // Scrolling brings in whatever lies within the container; from here on the view stands for it.
+            const engine::Size size = view->getContainerSize();
+            const engine::Vec2 inContainer = below->convertToNodeSpace(middle);
+            if (size.width > 0 && size.height > 0 && !engine::Rect({}, size).contains(inContainer)) return false;
+            middle = MiddleOf(*view);
+            continue;
+        }
         const auto* pane = dynamic_cast<const NUiPane*>(node);
         if (pane && pane->IsClip() && !pane->getViewRect().contains(middle)) return false;
     }

@@ -36,6 +36,9 @@ constexpr int InRow(int row, int tag) {
 
 engine::Vec2 MiddleOf(const NUiPane& widget);
 bool CanBeSeen(const NUiPane& widget);
+// As `CanBeSeen`, but a widget in a scroll view's container counts wherever the container can bring it, below the fold
+// or beyond it: the player sees it on scrolling there. What is hidden, or lies outside the container, still does not.
+bool CanBeScrolledIntoView(const NUiPane& widget);
 // Of a template row's widget and its copies, those that can be seen, in reading order.
 std::vector<NUiPane*> ShownCopiesOf(const NUiPane& widget);
 
