@@ -45,6 +45,7 @@ enum Tag {
     kMoneyIcon = 261,
     kMoneyText = 262,
     kGoldPackage = 269,
+    kGoldPackageTime = 273,
     kExpPackage = 274,
     kChatMessage = 296,
     kVipButton = 305,
@@ -194,6 +195,14 @@ TEST_F(Hub, IndicatorsFollowTheAccount) {
     g_pNMyInfo->AddPackageInfo({2, PackageBonus::Gold, 10, 9000});
     TheHub().SetPackageBonus();
     EXPECT_LT(PlaceOf(kExpPackage).y, PlaceOf(kGoldPackage).y);
+    // A bonus that the server sends as run out goes in the next frame, and shows no time below 0 until then.
+    for (const float seconds : {-1.0f, 0.0f, -2147483648.0f}) {
+        g_pNMyInfo->ClearPackageInfo();
+        g_pNMyInfo->AddPackageInfo({3, PackageBonus::Gold, 10, seconds});
+        TheHub().SetPackageBonus();
+        EXPECT_FALSE(IsShown(On(kGoldPackage))) << seconds;
+        EXPECT_FALSE(IsShown(On(kGoldPackageTime))) << seconds;
+    }
 
     g_pNMyInfo->m_nVipDay = 12;
     TheHub().SetVipInfo();

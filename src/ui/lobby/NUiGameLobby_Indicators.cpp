@@ -97,8 +97,14 @@ void ToggleBalloon(NUiPane* balloon) {
     }
 }
 
+// A bonus that has run out, as one that the server sends with 0 seconds or less, is removed in the next frame; until
+// then it is shown as none, not with a time below 0.
+const stPackgeInfo* Running(const stPackgeInfo* package) {
+    return package && package->fEndSec > 0 ? package : nullptr;
+}
+
 void ShowTimeLeft(NUiText* text, const stPackgeInfo* package) {
-    if (package) SetText(text, NHelper::GetConvertSecToTime(static_cast<int>(package->fEndSec), true));
+    if (Running(package)) SetText(text, NHelper::GetConvertSecToTime(static_cast<int>(package->fEndSec), true));
 }
 
 Size Padded(Size size, Size padding) {
@@ -174,8 +180,8 @@ void NUiGameLobby::InitPackageBonus() {
 }
 
 void NUiGameLobby::SetPackageBonus() {
-    const stPackgeInfo* gold = g_pNMyInfo->GetPackageInfo(PackageBonus::Gold);
-    const stPackgeInfo* exp = g_pNMyInfo->GetPackageInfo(PackageBonus::Exp);
+    const stPackgeInfo* gold = Running(g_pNMyInfo->GetPackageInfo(PackageBonus::Gold));
+    const stPackgeInfo* exp = Running(g_pNMyInfo->GetPackageInfo(PackageBonus::Exp));
     if (screens::Switchboard().GetCurUiType() == eLOBBY_UI_TYPE::Hub) Show(m_UiPanePackagePane, gold || exp);
     if (!m_UiPanePackageGold || !m_UiPanePackageEXP) return;
 
