@@ -1602,6 +1602,7 @@ public:
                         ADD_FAILURE() << row.name << " did not open" << (again ? " again" : "");
                     } else if (!again) {
                         Shoot(row.name);
+                        LookAgainLater(row);
                     }
                     if (again && row.exit == Exit::Yes) {
                         SayYes(row.type, row.yesSends, row.name, row.yes);
@@ -1658,7 +1659,16 @@ public:
             const testing::ScopedFakeTestPartResultReporter intercept(
                 testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &results);
             step();
+            // What the step left on the screen, as it goes.
+            LookAgain();
+            StopLooking();
         }
+        return KeepJudged(results);
+    }
+
+    // Fails the test by every failure that the tour judges, wherever the step was: the first of the others, which
+    // only tell that the step was not reached, is returned.
+    static std::string KeepJudged(const testing::TestPartResultArray& results) {
         static const std::regex kJudged(
             "shows a negative number|is garbled|are negative|input is locked|with no dialog in front|the back key "
             "closed|the back key did not");
@@ -1684,13 +1694,23 @@ public:
         for (int thinner = 0; thinner < attempt; ++thinner) oneIn *= kThinnedBy;
         return oneIn;
     }
+    // A log-in that does not get through leaves the next try to miss, but input that it leaves locked or a number that
+    // it shows amiss fails the test.
     void StartAgainAtTheEdges(int attempt) {
         Web().AnswerAtTheEdges(SeedOfThisTest() + static_cast<std::uint32_t>(attempt), OneFieldIn(attempt));
         if (!m_LoggedIn) return;
         testing::TestPartResultArray results;
-        const testing::ScopedFakeTestPartResultReporter intercept(
-            testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &results);
-        LogInAgain();
+        {
+            const testing::ScopedFakeTestPartResultReporter intercept(
+                testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &results);
+            Look("the log-in again");
+            LogInAgain();
+            RunUntilIdle();
+            LookAgain();
+            StopLooking();
+            EXPECT_TRUE(CurrentScreen() != Screen::Hub || TouchesAreFree()) << "input is locked after the log-in again";
+        }
+        KeepJudged(results);
     }
 
     static std::string TestAndShape() {
@@ -1747,8 +1767,50 @@ protected:
 
     void Shoot(const std::string& name) {
         Screenshot(fmt::format("{}_{}_{}", m_AtTheEdges ? "edges" : "tour", GetParam().name, name));
-        if (m_AtTheEdges) ExpectNumbersShownSound(name);
+        Look(name);
     }
+
+    // ---- Looking at the numbers shown, at the edges ----
+
+    // A text may change after the shot, as a countdown or a number counting up does, or come into view as the list
+    // scrolls: what was shot is looked at again every few frames until the step ends, and each fault is told once.
+    // Looking costs little beside a frame (measured: see the tour's timings), so a look every tenth frame serves.
+    static constexpr int kFramesBetweenLooks = 10;
+    // A dialog stays this long after its shot before the tour leaves it, so that what it shows later is seen.
+    static constexpr float kSecondLookSeconds = 2.5f;
+
+    void Look(const std::string& name) {
+        if (!m_AtTheEdges) return;
+        if (name != m_Looking) m_SeenAmiss.clear();
+        m_Looking = name;
+        LookAgain();
+    }
+    void LookAgain() {
+        m_FramesSinceLook = 0;
+        if (!m_AtTheEdges || m_Looking.empty()) return;
+        const auto minusMeant = [&](const NUiText& text) { return IsSigned(m_Looking, text); };
+        for (std::string& fault : test::NumbersShownAmiss(minusMeant)) {
+            if (m_SeenAmiss.insert(fault).second) ADD_FAILURE() << m_Looking << ": " << fault;
+        }
+    }
+    void StopLooking() {
+        m_Looking.clear();
+        m_SeenAmiss.clear();
+    }
+    void BeforeFrame() override {
+        if (!m_Looking.empty() && ++m_FramesSinceLook >= kFramesBetweenLooks) LookAgain();
+    }
+    // A dialog that stays until the tour leaves it is left once what it shows later has been seen.
+    void LookAgainLater(const PopUpRow& row) {
+        if (!m_AtTheEdges || row.exit == Exit::ByItself) return;
+        RunSeconds(kSecondLookSeconds);
+        LookAgain();
+    }
+
+    // What was shot last, looked at again as the step goes on; empty between steps.
+    std::string m_Looking;
+    std::set<std::string> m_SeenAmiss;
+    int m_FramesSinceLook = 0;
 
     // Set before the log-in: the server answers at the edges, and what is shown is checked.
     bool m_AtTheEdges = false;
@@ -1786,11 +1848,6 @@ protected:
             if (const engine::Node* found = FindTagged(*child, tag)) return found;
         }
         return nullptr;
-    }
-
-    static void ExpectNumbersShownSound(const std::string& where) {
-        const auto minusMeant = [&](const NUiText& text) { return IsSigned(where, text); };
-        for (const std::string& fault : test::NumbersShownAmiss(minusMeant)) ADD_FAILURE() << where << ": " << fault;
     }
 
     void OpenScreen(Screen screen) {
