@@ -1774,7 +1774,8 @@ protected:
 
     // A text may change after the shot, as a countdown or a number counting up does, or come into view as the list
     // scrolls: what was shot is looked at again every few frames until the step ends, and each fault is told once.
-    // Looking costs little beside a frame (measured: see the tour's timings), so a look every tenth frame serves.
+    // Looking at every frame made the hub's and the inventory's dialogs at the edges take about 45 % longer than
+    // looking only at the shots; every tenth frame, with the dialogs' moment before leaving, about 20 %.
     static constexpr int kFramesBetweenLooks = 10;
     // A dialog stays this long after its shot before the tour leaves it, so that what it shows later is seen.
     static constexpr float kSecondLookSeconds = 2.5f;
