@@ -10,6 +10,7 @@
 
 #include <iostream>
 #include <regex>
+#include <set>
 #include <span>
 
 #include "battle/stage/NStage.h"
