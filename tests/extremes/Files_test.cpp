@@ -778,6 +778,10 @@ void ShowOfferScreensUnder(const SampleFile& file, const fuzz::Bytes& bytes, con
             if (fault.find(": StringTable Invalid Index : ") != std::string::npos) continue;
             ADD_FAILURE() << g_Case << ", " << shown << ": " << fault;
         }
+        // The stamp holds the busy indicator from the calendar's start until it has played.
+        if (std::string_view(shown) == fuzz::kStampedCalendar) {
+            EXPECT_EQ(g_pNIndicator->GetCount(), 0) << "the calendar never stamped, under " << g_Case;
+        }
     });
     EXPECT_LE(g_Largest.load(), kMostBytes) << "a huge block for " << g_Case;
     EXPECT_TRUE(g_pNStage->IsInputOpen()) << "the input gate is still shut after " << g_Case;

@@ -8,6 +8,7 @@
 #include "core/enums/eGAME_MODE.h"
 #include "engine/scene/Node.h"
 #include "tests/fuzz/FuzzTarget.h"
+#include "ui/toolkit/NUiGame.h"
 
 namespace fuzz {
 
@@ -27,18 +28,25 @@ void Tidy();
 // For the rows of files that make textures, which would pile up.
 void ForgetUnusedTextures();
 
+// Enough for a screen's opening or close, which lasts 0.35 s, at the frame rate of the slowest scene.
+inline constexpr int kFramesToMove = 30;
 // A lobby screen as the switchboard builds and shows it, until `look` is done with it; then hidden and taken down.
 template <class Screen, class Look>
 void ShowScreen(Look look) {
     constexpr int kFramesShown = 4;
     const auto screen = engine::Make<Screen>();
     if (!screen->Init(&Scene())) return;
-    Scene().addChild(screen);
+    // Built hidden, so that showing it attaches it and plays its opening, which stops a close begun while it was
+    // built; shown as it stood, that close would take it off the scene and stop its actions.
+    screen->setVisible(false);
     screen->SetUiVisible(true, &Scene());
+    if (NUiGame::IsClosing(screen)) screen->PlayUiOpenAni();
+    for (int frame = 0; frame < kFramesToMove && NUiGame::IsOpening(screen); ++frame) RunFrames(1);
     RunFrames(kFramesShown);
     look(*screen);
     screen->SetUiVisible(false, &Scene());
-    RunFrames(1);
+    // Its close opens the input gate again as it ends.
+    for (int frame = 0; frame < kFramesToMove && screen->getParent(); ++frame) RunFrames(1);
     screen->removeFromParent();
     Tidy();
 }

@@ -231,7 +231,7 @@ void ShowOfferScreens(unsigned screens, const ScreenLook& look) {
         ShowScreen<NUiGameAttendance>([&](NUiGameAttendance&) {
             seen("the attendance calendar");
             for (int frame = 0; frame < kStampFrames; ++frame) engine::Director::instance().runFrame(kSlowFrame);
-            seen("the attendance calendar after its stamp");
+            seen(kStampedCalendar);
         });
     g_pNPopUpMgr->Clear();
 }

@@ -57,6 +57,8 @@ void RunSound(Input input);
 // OfferRows.cpp
 // Called as each state of the offer screens is shown, with what it shows.
 using ScreenLook = std::function<void(const char* shown)>;
+// What the look is told once the calendar's stamp of the day has had the time to play out.
+inline constexpr char kStampedCalendar[] = "the attendance calendar after its stamp";
 enum OfferScreen : unsigned { kPackages = 1, kHellGate = 2, kVipLevels = 4, kAttendance = 8 };
 // Which of the shop's packages, the hell gate, the VIP levels and the attendance calendar read the chart; 0 for none.
 unsigned OfferScreensOf(const ChartTable& table);
