@@ -11,6 +11,7 @@
 #include "data/GameText.h"
 #include "data/MissionTables.h"
 #include "net/realtime/NChatTCP.h"
+#include "sandbox/pack/ByteWriter.h"
 #include "state/NChatInfo.h"
 #include "state/NMyInfo.h"
 #include "state/Screens.h"
@@ -486,6 +487,48 @@ TEST_F(Rewards, AStampThatCannotPlayStillLetsTheCalendarGo) {
     ASSERT_TRUE(calendar);
     EXPECT_TRUE(RunUntil([calendar] { return !calendar->IsStamping(); }));
     EXPECT_EQ(g_pNIndicator->GetCount(), 0);
+}
+
+// A stamp that plays but never reaches an end event lets the calendar go once its motion has had its time, and an
+// endless one after the longest time that the calendar allows a stamp.
+TEST_F(Rewards, AStampThatNeverEndsStillLetsTheCalendarGo) {
+    enum CardTag { kCard = 21 };
+    enum Control { kLoop = 0, kHold = 3, kEnd = 4 };
+    struct Event {
+        int frame, control;
+    };
+    const struct {
+        const char* what;
+        int frames;
+        std::vector<Event> events;
+    } kStamps[] = {
+        {"without an end", 15, {}},
+        {"held before its end", 15, {{5, kHold}, {15, kEnd}}},
+        {"looping before its end", 15, {{10, kLoop}, {15, kEnd}}},
+        {"looping, as long as a motion can be", std::numeric_limits<int>::max(), {{10, kLoop}}},
+    };
+    // The delay before the stamp, and a frame of the slowest scene's for the lock's own.
+    constexpr float kLockedAtMost = 2 + NUiGameAttendance::kLongestStampSec + 1.0f / 30;
+    LogIn();
+    std::filesystem::create_directories(NHelper::GetResFilePath());
+    for (const auto& stamp : kStamps) {
+        SCOPED_TRACE(stamp.what);
+        // One motion without layers, as the format has it: version, no sheets, one motion, its events.
+        pack::ByteWriter out;
+        out.I32(1).U16(0).U16(1).U8(5).Raw("stamp").I32(stamp.frames).U16(0).U16(std::ssize(stamp.events));
+        for (const Event& event : stamp.events) out.I32(event.frame).I32(0).I32(event.control).I32(0);
+        std::ofstream(std::filesystem::path(NHelper::GetResFilePath()) / "checkin.nani", std::ios::binary)
+            .write(reinterpret_cast<const char*>(out.Data().data()), std::ssize(out.Data()));
+        WithAccount([](server::Account& account) { account.firstLoginToday = true; });
+        LogInAgain();
+        ASSERT_TRUE(RunUntil([] { return CurrentScreen() == LobbyScreen::Attendance; }));
+        const auto* calendar = screens::Switchboard().getUiGameAttendance();
+        ASSERT_TRUE(calendar);
+        EXPECT_TRUE(RunUntil([calendar] { return !calendar->IsStamping(); }, kLockedAtMost));
+        EXPECT_EQ(g_pNIndicator->GetCount(), 0);
+        // It was stamped, not passed over.
+        EXPECT_EQ(WidgetOf(InRow(g_pNMyInfo->m_nLoginCount - 1, kCard))->getColor(), (engine::Color3{110, 110, 110}));
+    }
 }
 
 // A card is a copy of the first, so the server's count of days is not taken as it comes.

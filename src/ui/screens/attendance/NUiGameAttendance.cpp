@@ -7,6 +7,7 @@
 #include "data/GameText.h"
 #include "data/ItemTables.h"
 #include "engine/actions/Actions.h"
+#include "engine/scene/Director.h"
 #include "state/NMyInfo.h"
 #include "state/Screens.h"
 #include "ui/lobby/NUiGameLobbyMgr.h"
@@ -216,7 +217,12 @@ void NUiGameAttendance::CheckInAni(engine::Node* stamp) {
     // A stamp that cannot play, for want of its file or of its motion, would never end and keep the screen locked.
     m_AniCheckIn.Load(stamp, "checkin.nani", {.onEnd = {this, &NUiGameAttendance::OnCheckInAniEnd}});
     m_AniCheckIn.Play(kStampMotion);
-    if (m_AniCheckIn.GetMotion() != kStampMotion) OnCheckInAniEnd();
+    if (m_AniCheckIn.GetMotion() != kStampMotion) return OnCheckInAniEnd();
+    // Only an end event ends a motion, so one without, or one that holds or loops before it, would keep the screen
+    // locked: the lock lasts the motion's length in frames at the most, and no longer than a stamp may.
+    const float frames = static_cast<float>(std::max(m_AniCheckIn.GetPlayer()->GetMaxFrame(), 0));
+    const float seconds = std::min(frames * engine::Director::instance().getFrameInterval(), kLongestStampSec);
+    runAction(Sequence(Delay(seconds), Call(this, &NUiGameAttendance::OnCheckInAniEnd)));
 }
 
 void NUiGameAttendance::OnCheckInAniEnd() {

@@ -27,6 +27,8 @@ public:
     };
 
     static constexpr int kDaysPerRow = 7;
+    // The screen is locked while the stamp plays, until its end event, and no longer than its motion's length or this.
+    static constexpr float kLongestStampSec = 10;
 
     NUiGameAttendance();
     ~NUiGameAttendance() override;
