@@ -654,6 +654,7 @@ std::vector<Format> Formats() {
         // The animations whose triggers and ends screens answer, each where it is played.
         {"title_nani", ".nani", 0, 1, "stagetitle.nani"},
         {"prologue_nani", ".nani", 0, 1, "Prologue01.nani"},
+        {"checkin_nani", ".nani", 0, 1, "checkin.nani"},
         {"fighter_nact", ".nact", 0, 1, "hero_01.nact (end events)", 0, kEndEvents},
         {"fighter_nact", ".nact", 0, 1, "hero_01.nact (key events)", 0, kKeyEvents, "keyEvent. camera."},
         {"fighter_nact", ".nact", 0, 1, "hero_01.nact (more key events)", 0, kKeyEvents, "keyEvent."},

@@ -314,6 +314,16 @@ void RunPrologueAnimation(Input input) {
     });
 }
 
+// The day's stamp on the attendance calendar, whose end lets the player go.
+constexpr const char* kCheckInAnimation = "checkin.nani";
+
+std::vector<Bytes> CheckInAnimationSeeds() {
+    return FileSeeds(kCheckInAnimation);
+}
+void RunCheckInAnimation(Input input) {
+    RunInPlaceOf(kCheckInAnimation, input, [] { ShowOfferScreens(kAttendance, {}); });
+}
+
 // ---- Particles ----
 
 void PlayParticle(engine::Retained<NParticle> particle) {

@@ -27,12 +27,14 @@ std::vector<Bytes> FighterAnimationSeeds();
 void RunFighterAnimation(Input input);
 std::vector<Bytes> FighterSheetSeeds();
 void RunFighterSheet(Input input);
-// The animations whose trigger and end events screens answer: the battle's stage title and the prologue's first
-// scene, each where the game plays it.
+// The animations whose trigger and end events screens answer: the battle's stage title, the prologue's first scene
+// and the attendance calendar's stamp, each where the game plays it.
 std::vector<Bytes> StageTitleAnimationSeeds();
 void RunStageTitleAnimation(Input input);
 std::vector<Bytes> PrologueAnimationSeeds();
 void RunPrologueAnimation(Input input);
+std::vector<Bytes> CheckInAnimationSeeds();
+void RunCheckInAnimation(Input input);
 void RunParticle(Input input);
 void RunParticleGroup(Input input);
 void RunMap(Input input);

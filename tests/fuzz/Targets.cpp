@@ -32,6 +32,7 @@ constexpr Target kTargets[] = {
     {"fighter_nspr", FighterSheetSeeds, RunFighterSheet},
     {"title_nani", StageTitleAnimationSeeds, RunStageTitleAnimation},
     {"prologue_nani", PrologueAnimationSeeds, RunPrologueAnimation},
+    {"checkin_nani", CheckInAnimationSeeds, RunCheckInAnimation},
     {"spar", Samples<kParticles>, RunParticle},
     {"sgpar", Samples<kParticleGroups>, RunParticleGroup},
     {"nmap", Samples<kMaps>, RunMap},
