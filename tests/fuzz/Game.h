@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/enums/eGAME_MODE.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 #include "tests/fuzz/FuzzTarget.h"
 #include "ui/toolkit/NUiGame.h"
@@ -28,8 +29,14 @@ void Tidy();
 // For the rows of files that make textures, which would pile up.
 void ForgetUnusedTextures();
 
-// Enough for a screen's opening or close, which lasts 0.35 s, at the frame rate of the slowest scene.
-inline constexpr int kFramesToMove = 30;
+// While a screen's opening or close (0.35 s) runs, in a few long frames: each frame of a shown game is drawn.
+template <class Moving>
+void RunFramesWhile(Moving moving) {
+    constexpr float kLongFrame = 0.125f;
+    constexpr int kFramesAtMost = 8;
+    for (int frame = 0; frame < kFramesAtMost && moving(); ++frame) engine::Director::instance().runFrame(kLongFrame);
+}
+
 // A lobby screen as the switchboard builds and shows it, until `look` is done with it; then hidden and taken down.
 template <class Screen, class Look>
 void ShowScreen(Look look) {
@@ -41,12 +48,12 @@ void ShowScreen(Look look) {
     screen->setVisible(false);
     screen->SetUiVisible(true, &Scene());
     if (NUiGame::IsClosing(screen)) screen->PlayUiOpenAni();
-    for (int frame = 0; frame < kFramesToMove && NUiGame::IsOpening(screen); ++frame) RunFrames(1);
+    RunFramesWhile([&] { return NUiGame::IsOpening(screen); });
     RunFrames(kFramesShown);
     look(*screen);
     screen->SetUiVisible(false, &Scene());
     // Its close opens the input gate again as it ends.
-    for (int frame = 0; frame < kFramesToMove && screen->getParent(); ++frame) RunFrames(1);
+    RunFramesWhile([&] { return screen->getParent() != nullptr; });
     screen->removeFromParent();
     Tidy();
 }
