@@ -35,6 +35,7 @@ enum ResultTag {
     kSecondHeroLevel = 26,
     kThirdHero = 31,
     kDropItem = 71,
+    kDropCount = 77,
     kLoseAdvice = 80,
     kLoot = 95,
     kGold = 106,
@@ -91,6 +92,26 @@ protected:
 
     static bool IsBusy() { return g_pNIndicator->GetCount() > 0; }
 
+    // A week battle won with that many drops of gold, drop i paying i + 1.
+    void WinWeekBattle(int drops) {
+        LogIn();
+        PrepareBattle(eGAME_MODE::WeekBattle, {1});
+        JsonBuilder reply({{"Result", 1}, {"nCount", 1}});
+        for (int i = 0; i < drops; ++i) reply.Append("LIST", {{"nItemType", 0}, {"nItemID", 0}, {"nItemCount", i + 1}});
+        Receive(Id::WeekBattleResult, reply);
+        RunUntil([] { return IsPopUpShown(PopUp::Result); });
+    }
+
+    // Opened and filled, on the screen or beyond it.
+    void ExpectDropsFilled(int drops) {
+        for (int box = 0; box < drops; ++box) {
+            const NUiPane* contents = WidgetOf(InRow(box, kDropItem));
+            EXPECT_TRUE(contents->isVisibleInTree()) << box;
+            EXPECT_EQ(contents->getScale(), 1.0f) << box;
+            EXPECT_EQ(WidgetOf<NUiText>(InRow(box, kDropCount))->GetText(), std::to_string(box + 1)) << box;
+        }
+    }
+
     static void ShowBoard(int results, bool cash) {
         g_pNLobby->ClearGotchaResult();
         for (int i = 1; i <= results; ++i) {
@@ -140,6 +161,32 @@ TEST_F(Results, AWinRaisesTheLevelsOpensTheDropsAndLeadsBackToTheHub) {
     RunUntilScene(eSCENE_TYPE::Lobby);
     EXPECT_EQ(CurrentScreen(), LobbyScreen::Hub);
     EXPECT_EQ(g_pNMyInfo->m_nUserLevel, 31);
+}
+
+// The boxes open one after another for as long as the player can watch them; those that a long row carries beyond
+// the screen open at once, so that a long list of drops does not hold the input for minutes.
+TEST_F(Results, AWinsDropsOpenOneAfterAnother) {
+    constexpr int kDrops = 3;
+    WinWeekBattle(kDrops);
+    for (int box = 0; box < kDrops; ++box) {
+        RunUntil([this, box] { return IsShown(InRow(box, kDropItem)); });
+        if (box + 1 < kDrops) {
+            EXPECT_FALSE(IsShown(InRow(box + 1, kDropItem))) << box;
+        }
+        EXPECT_TRUE(IsBusy()) << box;
+    }
+    RunUntil([] { return !IsBusy(); });
+    Screenshot("result_three_drops");
+    ExpectDropsFilled(kDrops);
+}
+
+TEST_F(Results, ARowOfDropsWiderThanTheScreenLetsTheInputGoWithinSeconds) {
+    constexpr int kDrops = 150;
+    constexpr float kFewSeconds = 8;
+    WinWeekBattle(kDrops);
+    EXPECT_TRUE(RunUntil([] { return !IsBusy(); }, kFewSeconds));
+    Screenshot("result_many_drops");
+    ExpectDropsFilled(kDrops);
 }
 
 // A win whose gold the server counts below none counts up to none.

@@ -234,7 +234,7 @@ void NUiGamePopUpResult::UpdateDrops() {
             {.onEnd = [this, i] { OnGetItemAniEnd(i); }, .onTrigger = [this, i] { OnGetItemAniTrriger(i); }});
         slot.m_Ani.Pause();
     }
-    CenterRow(m_UiPaneCenterItem, rows.GetRowSize().width * static_cast<float>(drops.size()));
+    CenterRow(m_UiPaneCenterItem, rows.GetRowSize().width * static_cast<float>(rows.GetCount()));
 }
 
 void NUiGamePopUpResult::UpdateModePane() {

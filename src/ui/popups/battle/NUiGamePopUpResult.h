@@ -82,6 +82,8 @@ private:
     NUiPane* GetModePane() const;
     void StartDrops();
     void OpenNextDrop();
+    void ShowDropContents(int drop, bool seen);
+    static bool IsOnScreen(const NUiPane* pane);
     void AnnounceExtraRewards() const;
     void OnRevealOver();
 

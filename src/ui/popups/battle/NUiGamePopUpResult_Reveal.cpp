@@ -5,6 +5,7 @@
 #include "battle/stage/NStage.h"
 #include "core/ToInt.h"
 #include "engine/actions/Actions.h"
+#include "engine/scene/Director.h"
 #include "state/NMyInfo.h"
 #include "ui/popups/battle/ExpFill.h"
 #include "ui/popups/battle/NUiGamePopUpResult.h"
@@ -179,29 +180,47 @@ void NUiGamePopUpResult::StartDrops() {
     OpenNextDrop();
 }
 
+// The boxes open in their order, each on screen waiting for its animation. One outside the screen (the row of a long
+// list is wider than the screen) or without its animation opens at once, so that input stays blocked for as long as
+// the player has boxes to watch, not for as long as the list is.
 void NUiGamePopUpResult::OpenNextDrop() {
-    stUiResultGetSlot* slot = AtOrNull(m_vecGetSlot, m_nDropIdx);
-    if (!slot) {
-        OnResultGetActionEnd();
-    } else if (slot->m_Ani) {
-        slot->m_Ani.Resume();
-    } else {
-        // A box without its animation opens at once, or its trigger would never lead the reveal on.
-        OnGetItemAniTrriger(m_nDropIdx);
+    while (stUiResultGetSlot* slot = AtOrNull(m_vecGetSlot, m_nDropIdx)) {
+        const bool seen = IsOnScreen(slot->m_UiPaneAni);
+        if (slot->m_Ani && seen) {
+            slot->m_Ani.Resume();
+            return;
+        }
+        ShowDropContents(m_nDropIdx, seen);
+        ++m_nDropIdx;
     }
+    OnResultGetActionEnd();
 }
 
 void NUiGamePopUpResult::OnGetItemAniTrriger(int drop) {
     // Only the box being opened leads on; a second trigger of its animation must not skip the next box.
     if (drop != m_nDropIdx) return;
-    if (NUiPane* item = m_vecGetSlot[drop].m_UiPaneItemInfo) {
-        item->setVisible(true);
-        item->setScale(kDropStartScale);
-        item->runAction(ScaleTo(kDropGrowSeconds, 1.0f));
-    }
+    ShowDropContents(drop, true);
     ++m_nDropIdx;
-    g_pNStage->PlayEffectSound("FX_get_item");
     OpenNextDrop();
+}
+
+// A box that the player sees grows its contents and sounds; one outside the screen just has them.
+void NUiGamePopUpResult::ShowDropContents(int drop, bool seen) {
+    stUiResultGetSlot& slot = m_vecGetSlot[drop];
+    if (NUiPane* item = slot.m_UiPaneItemInfo) {
+        item->setVisible(true);
+        item->setScale(seen ? kDropStartScale : 1.0f);
+        if (seen) item->runAction(ScaleTo(kDropGrowSeconds, 1.0f));
+    }
+    if (!seen) {
+        Hide(slot.m_UiPaneAni);
+        return;
+    }
+    g_pNStage->PlayEffectSound("FX_get_item");
+}
+
+bool NUiGamePopUpResult::IsOnScreen(const NUiPane* pane) {
+    return pane && pane->getWorldBoundingBox().intersects(engine::Director::instance().getVisibleRect());
 }
 
 void NUiGamePopUpResult::OnGetItemAniEnd(int drop) {
