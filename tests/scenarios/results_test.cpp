@@ -92,12 +92,13 @@ protected:
 
     static bool IsBusy() { return g_pNIndicator->GetCount() > 0; }
 
-    // A week battle won with that many drops of gold, drop i paying i + 1.
+    // A week battle won with that many drops of gold, drop i paying i mod 100 + 1.
     void WinWeekBattle(int drops) {
         LogIn();
         PrepareBattle(eGAME_MODE::WeekBattle, {1});
         JsonBuilder reply({{"Result", 1}, {"nCount", 1}});
-        for (int i = 0; i < drops; ++i) reply.Append("LIST", {{"nItemType", 0}, {"nItemID", 0}, {"nItemCount", i + 1}});
+        for (int i = 0; i < drops; ++i)
+            reply.Append("LIST", {{"nItemType", 0}, {"nItemID", 0}, {"nItemCount", i % 100 + 1}});
         Receive(Id::WeekBattleResult, reply);
         RunUntil([] { return IsPopUpShown(PopUp::Result); });
     }
@@ -108,7 +109,7 @@ protected:
             const NUiPane* contents = WidgetOf(InRow(box, kDropItem));
             EXPECT_TRUE(contents->isVisibleInTree()) << box;
             EXPECT_EQ(contents->getScale(), 1.0f) << box;
-            EXPECT_EQ(WidgetOf<NUiText>(InRow(box, kDropCount))->GetText(), std::to_string(box + 1)) << box;
+            EXPECT_EQ(WidgetOf<NUiText>(InRow(box, kDropCount))->GetText(), std::to_string(box % 100 + 1)) << box;
         }
     }
 
@@ -187,6 +188,15 @@ TEST_F(Results, ARowOfDropsWiderThanTheScreenLetsTheInputGoWithinSeconds) {
     EXPECT_TRUE(RunUntil([] { return !IsBusy(); }, kFewSeconds));
     Screenshot("result_many_drops");
     ExpectDropsFilled(kDrops);
+}
+
+// The row holds its first thousand drops, and it is centred on those, so that some of them lie on the screen.
+TEST_F(Results, ARowOfMoreDropsThanItHoldsIsCentredOnTheBoxesItHolds) {
+    constexpr int kBoxes = WidgetScope::kMaxRows;
+    WinWeekBattle(3 * kBoxes);
+    EXPECT_TRUE(RunUntil([] { return !IsBusy(); }, 8));
+    EXPECT_FALSE(test::ShownCopiesOf(*WidgetOf(kDropItem)).empty());
+    ExpectDropsFilled(kBoxes);
 }
 
 // A win whose gold the server counts below none counts up to none.
