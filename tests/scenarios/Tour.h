@@ -1699,6 +1699,7 @@ public:
     // it shows amiss fails the test.
     void StartAgainAtTheEdges(int attempt) {
         Web().AnswerAtTheEdges(SeedOfThisTest() + static_cast<std::uint32_t>(attempt), OneFieldIn(attempt));
+        HearTheLessonsDone();
         if (!m_LoggedIn) return;
         testing::TestPartResultArray results;
         {
@@ -1757,7 +1758,12 @@ protected:
         if (!GetParam().atTheEdges) return;
         m_AtTheEdges = true;
         Web().AnswerAtTheEdges(SeedOfThisTest());
+        HearTheLessonsDone();
     }
+    // At the edges the list of lessons done may come empty at a log-in, and the hub then plays the first lesson over
+    // every dialog, as it rightly does for a player who has done none: the log-ins of the tour hear the account's own
+    // list. The newcomer's tour meets the lessons.
+    void HearTheLessonsDone() { Web().AnswerSoundly(Id::GetTutorial); }
     static std::uint32_t SeedOfThisTest() {
         const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
         std::uint32_t seed = 2166136261u;
