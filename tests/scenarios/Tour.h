@@ -1863,8 +1863,11 @@ protected:
     }
     // A screen from the hub. At the edges the colosseum's open check answers "bBattle" 1: the colosseum opens on no
     // other value of it, and says that it is closed now, so that no value at the limits lets it open.
+    // A try that ended on another screen, as the world map, goes back to the hub first: that screen lies over the
+    // town, and the building's button under it takes no touch.
     void OpenLobbyScreen(Screen screen) {
         if (m_AtTheEdges && screen == Screen::Colloseum) Web().ReplaceReply(Id::BattleInfo, {{"bBattle", 1}});
+        GoBackToHub();
         OpenFromHub(screen);
     }
 
