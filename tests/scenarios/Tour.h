@@ -1836,7 +1836,8 @@ protected:
         if (where == "guild_battle_damage_ranking") return text.getTag() == kHonourLine || test::IsStaminaCost(text);
         return test::IsStaminaCost(text);
     }
-    // Only a row of the player's defence offers a rematch.
+    // Only a row of the player's defence offers a rematch. A row below the fold is looked at as its numbers are, as
+    // far as the list can scroll.
     static bool IsGoldTakenByARaider(const NUiText& text) {
         constexpr int kTakenGold = 24;
         constexpr int kReMatch = 16;
@@ -1845,7 +1846,7 @@ protected:
         const int rematch = text.getTag() - kTakenGold + kReMatch;
         for (const engine::Node* up = text.getParent(); up; up = up->getParent()) {
             if (const auto* button = dynamic_cast<const NUiPane*>(FindTagged(*up, rematch))) {
-                return test::CanBeSeen(*button);
+                return test::CanBeScrolledIntoView(*button);
             }
         }
         return false;
