@@ -898,8 +898,12 @@ public:
         }
     }
     // A city's first touch collects its tax, if it has any.
+    // At the edges a city's "nState" is 0, a locked city whose button takes no touch, or no state of the five, for
+    // which the panel shows none of its faces and so offers no battle and no sweep: the map that the world map asks for
+    // as it opens is heard as the server holds it. The world map's own visit still meets the states at their limits.
     void OpenCityPanel() {
         constexpr int kMaxTouches = 3;
+        if (m_AtTheEdges && !screens::Switchboard().HasUiGame(Screen::WorldMap)) Web().AnswerSoundly(Id::GetMapInfo);
         OpenScreen(Screen::WorldMap);
         WaitForThePanel();
         for (int touch = 0; touch < kMaxTouches && Map() && !CityPanelShown(); ++touch) {
