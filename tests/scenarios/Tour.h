@@ -1243,6 +1243,22 @@ public:
     void OpenAccountBlocked() {
         RefreshMailAnswered([this] { Web().ReplyWithError(Id::MailPresentList, Id::ErrorBlock); });
     }
+    // The server shuts the account out at its next log-in, and names the two texts that say why.
+    void OpenSanction() {
+        constexpr server::Account::Sanction kSuspendedForCheating{.title = 10, .message = 1};
+        m_Sanctioned = g_pNMyInfo->m_nUID;
+        WithAccount([&](server::Account& account) { account.sanction = kSuspendedForCheating; });
+        // At the edges the two texts may be any number, and the chart answers one that it lacks with its own words.
+        if (m_AtTheEdges) AllowMissing("NTblPunishMsgTable Invalid Index");
+        g_pNStage->GoTitleScene();
+        RunUntil([] { return IsPopUpShown(PopUp::AccountBlocked); }, kTitlePatience);
+    }
+    // Lifted again, the account passes the title to the hub; the title has forgotten the account by then.
+    void LiftSanction() {
+        m_Servers.WithRealm([&](server::Realm& realm) { realm.accounts.at(m_Sanctioned).sanction.reset(); });
+        LogInAgain();
+    }
+    int m_Sanctioned = 0;
     void OpenLoggedInElsewhere() {
         RefreshMailAnswered([this] { Web().ReplyWithError(Id::MailPresentList, Id::Dup); });
     }
@@ -1838,6 +1854,8 @@ protected:
         // The honour that a guild battle cost, when the server holds less than before it.
         constexpr int kHonourLine = 46;
         if (where == "guild_battle_damage_ranking") return text.getTag() == kHonourLine || test::IsStaminaCost(text);
+        // The sanction chart answers a text that it lacks with words that show the number asked for, as it came.
+        if (where == "sanction") return text.GetText().starts_with("NTblPunishMsgTable Invalid Index : ");
         return test::IsStaminaCost(text);
     }
     // Only a row of the player's defence offers a rematch. A row below the fold is looked at as its numbers are, as
@@ -2129,6 +2147,7 @@ constexpr PopUpRow kServerPopUps[] = {
     {PopUp::ResendRequest, "ask_resend", &Tour::OpenResendRequest, Exit::Button},
     {PopUp::ServerMaintenance, "maintenance", &Tour::OpenServerMaintenance, Exit::TakenAway},
     {PopUp::AccountBlocked, "account_blocked", &Tour::OpenAccountBlocked, Exit::TakenAway},
+    {PopUp::AccountBlocked, "sanction", &Tour::OpenSanction, Exit::TakenAway, &Tour::LiftSanction},
     {PopUp::LoggedInElsewhere, "logged_in_elsewhere", &Tour::OpenLoggedInElsewhere, Exit::TakenAway},
     {PopUp::AskLinkFacebook, "ask_move_link", &Tour::OpenAskLinkFacebook},
     {PopUp::AskLoadFacebookAccount, "ask_load_account", &Tour::OpenAskLoadFacebookAccount},

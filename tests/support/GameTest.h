@@ -123,6 +123,8 @@ protected:
 
     // Reports whose words contain `subject` do not fail the test; one of them must come.
     using Surroundings::ExpectMissing;
+    // Reports whose words contain `subject` do not fail the test, and none need come.
+    using Surroundings::AllowMissing;
 
     NApplication m_Application;
 

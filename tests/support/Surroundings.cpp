@@ -36,6 +36,9 @@ Surroundings::~Surroundings() {
         const auto matches = [&](const std::string& report) { return report.find(subject) != report.npos; };
         EXPECT_GT(std::erase_if(m_Reports, matches), 0u) << subject << " was expected to be missing";
     }
+    for (const std::string& subject : m_Allowed) {
+        std::erase_if(m_Reports, [&](const std::string& report) { return report.find(subject) != report.npos; });
+    }
     for (const std::string& report : m_Reports) ADD_FAILURE() << report;
 }
 

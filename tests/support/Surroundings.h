@@ -20,12 +20,14 @@ protected:
 
     void AdvanceClock(std::chrono::duration<double> time);
     void ExpectMissing(std::string subject) { m_Expected.insert(std::move(subject)); }
+    void AllowMissing(std::string subject) { m_Allowed.insert(std::move(subject)); }
 
 private:
     std::atomic<WallTime> m_Now;
     std::mutex m_ReportsMutex;
     std::set<std::string> m_Reports;
     std::set<std::string> m_Expected;
+    std::set<std::string> m_Allowed;
 };
 
 }  // namespace test

@@ -83,8 +83,9 @@ Json::Value Rewritten(enWEBProtocol id, const Json::Value& reply, std::uint32_t 
     return rewritten;
 }
 
-// The raid lobby's entries and the server's weekday vary, and so do the stamina's seconds and an avatar; the raid
-// lobby's address, a package's goods and the event shop's offers keep the ids by which they are named.
+// The raid lobby's entries and the server's weekday vary, and so do the stamina's seconds, an avatar, a store price,
+// the potions on a friend's card and the texts of a sanction; the raid lobby's address, a package's goods, the event
+// shop's offers and the potions' items keep the ids by which they are named.
 TEST(Edges, WhatTheGameCountsVariesAndWhatNamesARecordIsKept) {
     struct Case {
         enWEBProtocol id;
@@ -110,6 +111,14 @@ TEST(Edges, WhatTheGameCountsVariesAndWhatNamesARecordIsKept) {
         // The tile won names the tile whose reward the draw paid; past the board, the draw reveals nothing.
         {enWEBProtocol::GetTreasureHuntReward, "ID", true},
         {enWEBProtocol::GetTreasureHuntReward, "nID", true},
+        {enWEBProtocol::GetShopList, "nPriceAND", false},
+        {enWEBProtocol::GetShopList, "szProductIDAND", true},
+        {enWEBProtocol::GetFriendInfo, "PID1", true},
+        {enWEBProtocol::GetFriendInfo, "nCount2", false},
+        // Texts of the sanction chart, which answers for an id that it does not hold.
+        {enWEBProtocol::GuestLogin, "TitleID", false},
+        {enWEBProtocol::GuestLogin, "MsgID", false},
+        {enWEBProtocol::GuestLogin, "OTP", true},
     };
     for (const Case& row : cases) {
         Json::Value reply(Json::objectValue);

@@ -96,6 +96,12 @@ public:
     std::string facebookId;
     // Of the latest log-in; requests with an earlier one are turned away.
     std::string otp;
+    // The texts of the sanction chart that say why the account is shut out; none while it may play.
+    struct Sanction {
+        int title = 0;
+        int message = 0;
+    };
+    std::optional<Sanction> sanction;
 
     std::string nickName;
     int avatar = 1;

@@ -41,7 +41,6 @@ constexpr std::string_view kKeptKeys[] = {
     "bConnect",
     "ZEPO_AND_REAL",
     "szProductIDAND",
-    "nPriceAND",
     // The place of a present in the mailbox, by which a receipt names it.
     "index",
     // The raid key's echo of the kind asked for, by which the client makes a room or joins one.
@@ -54,9 +53,10 @@ constexpr std::string_view kKeptKeys[] = {
 // "msgID" and the like: a name that ends in ID or Id, before any digits and the underscore before them. Every member
 // of every reply passes here, thousands of times for a long list, so it is matched by hand. An avatar's "CID" is a
 // hero to show, which the replies bound themselves, so it varies, and so do the stamina's seconds "S". A product's
-// picture "nResID" names no record but a motion of the shop's animation, and varies too.
+// picture "nResID" names no record but a motion of the shop's animation, and varies too, as do a sanction's two texts
+// "TitleID" and "MsgID", which the sanction chart answers for any number.
 bool IsId(std::string_view key) {
-    if (key == "CID" || key == "nResID") return false;
+    if (key == "CID" || key == "nResID" || key == "TitleID" || key == "MsgID") return false;
     const std::size_t digits = key.find_last_not_of("0123456789");
     std::string_view stem = key.substr(0, digits == key.npos ? 0 : digits + 1);
     if (stem.size() < key.size() && stem.ends_with('_')) stem.remove_suffix(1);

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "core/BuildSettings.h"
+#include "sandbox/server/model/RunningEvents.h"
 #include "sandbox/server/web/Features.h"
 #include "sandbox/server/web/Wire.h"
 
@@ -186,8 +187,16 @@ int WebServer::DroppedCount() const {
 }
 
 void WebServer::AnswerAtTheEdges(std::uint32_t seed, int oneIn) {
-    const std::scoped_lock lock(m_Mutex);
-    m_Edges = std::make_unique<Edges>(seed, oneIn);
+    {
+        const std::scoped_lock lock(m_Mutex);
+        m_Edges = std::make_unique<Edges>(seed, oneIn);
+    }
+    // The rows that only these answers hold, so that their fields meet the edges too.
+    const auto lock = m_Realm.Lock();
+    auto& events = m_Realm.Part<RunningEvents>();
+    events.cityPieces = true;
+    events.allBonuses = true;
+    events.bonusForEveryone = true;
 }
 
 void WebServer::AnswerSoundly(enWEBProtocol id) {

@@ -72,6 +72,7 @@ public:
     int DroppedCount() const;
     // From now on every reply that nothing was planned for has its numbers, names and lists at their limits, by a
     // rotation that starts at `seed` (Edges.h); with `oneIn` above 1, only every so many of them. Nothing stops it.
+    // The realm also runs the events and the bonus that other plays leave out, so that their rows meet the edges.
     void AnswerAtTheEdges(std::uint32_t seed, int oneIn = 1);
     // The next reply to a request with that id, while answering at the edges, is as the server holds it. They queue up.
     void AnswerSoundly(enWEBProtocol id);

@@ -37,6 +37,9 @@ constexpr int kCreditGems = 50;
 constexpr const char* kEventStart = "2026-12-01";
 constexpr const char* kEventEnd = "2027-01-31";
 constexpr int kTreasureHuntSeconds = 3 * kDay;
+// The cities whose hero pieces the city events raise.
+constexpr int kEventCities[] = {1, 2};
+constexpr int kEventPercent = 50;
 
 struct Gifts {
     explicit Gifts(const Account& account) : attendancePaidDay(account.IsVeteran() ? account.loginCount : 0) {
@@ -100,6 +103,11 @@ JsonBuilder GetEventInfo(Account& account, const JsonView&) {
     }
     if (events.treasureHunt)
         reply.Append("LIST", WriteEvent(GameEvent::TreasureHunt).Set("nSec", kTreasureHuntSeconds));
+    if (events.cityPieces) reply.Append("LIST", WriteEvent(GameEvent::CityPieces).Set("Per", kEventPercent));
+    if (events.allBonuses) reply.Append("LIST", WriteEvent(GameEvent::AllBonuses).Set("Per", kEventPercent));
+    if (events.cityPieces || events.allBonuses) {
+        for (const int city : kEventCities) reply.Append("MAPLIST", {{"nID", city}});
+    }
     return reply;
 }
 

@@ -16,6 +16,9 @@ enum Refusal { kRefused = -1, kNotFound = -1, kSentAlready = -2 };
 
 constexpr int kRecommendedCount = 6;
 constexpr int kStaminaSent = -1;
+// What every player carries into a fight, as their hero card tells.
+constexpr int kCarriedHealthPotions = 5;
+constexpr int kCarriedManaPotions = 3;
 
 struct InviteReward {
     int friends;
@@ -129,7 +132,12 @@ JsonBuilder DeleteFriend(Account& account, const JsonView& request) {
 
 JsonBuilder GetFriendInfo(Account& account, const JsonView& request) {
     const Player player = FindPlayer(account.realm, request.Int("FID")).value_or(Player{});
-    return WritePlayer(player).Merge(WriteHero(LeaderOf(account.realm, player)));
+    return WritePlayer(player)
+        .Merge(WriteHero(LeaderOf(account.realm, player)))
+        .Set({{"PID1", item::kHealthPotion},
+              {"nCount1", kCarriedHealthPotions},
+              {"PID2", item::kManaPotion},
+              {"nCount2", kCarriedManaPotions}});
 }
 
 JsonBuilder SearchFriend(Account& account, const JsonView& request) {

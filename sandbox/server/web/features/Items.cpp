@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/NHelper.h"
+#include "sandbox/server/model/RunningEvents.h"
 #include "sandbox/server/web/Features.h"
 #include "sandbox/server/web/Routes.h"
 #include "sandbox/server/web/Writers.h"
@@ -22,6 +23,8 @@ constexpr int kSlotsPerPurchase = 5;
 constexpr int kMaxSlots = 240;
 // What a used item was, when it started no bonus.
 constexpr int kNoBonus = 2;
+// The gold and experience bonus that every account has while the realm runs it, for an hour from each look.
+constexpr int kBonusForEveryone = 50;
 
 struct Bonuses {
     struct Running {
@@ -118,7 +121,12 @@ JsonBuilder WriteBonus(PackageBonus type, const Bonuses::Running& bonus) {
 JsonBuilder GetUserBonus(Account& account, const JsonView&) {
     JsonBuilder reply;
     reply.SetEmptyList("LIST");
-    for (const auto& [type, bonus] : account.Part<Bonuses>().running) {
+    std::map<PackageBonus, Bonuses::Running> running = account.Part<Bonuses>().running;
+    if (account.realm.Part<RunningEvents>().bonusForEveryone) {
+        for (const PackageBonus type : {PackageBonus::Gold, PackageBonus::Exp})
+            running.try_emplace(type, Bonuses::Running{.percent = kBonusForEveryone, .endsAt = Now() + kHour});
+    }
+    for (const auto& [type, bonus] : running) {
         if (bonus.endsAt > Now()) reply.Append("LIST", WriteBonus(type, bonus));
     }
     return reply;

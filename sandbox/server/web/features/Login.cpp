@@ -7,7 +7,7 @@
 namespace server {
 namespace {
 
-enum Refusal { kNoAccount = -1, kLinkedElsewhere = -1 };
+enum Refusal { kNoAccount = -1, kLinkedElsewhere = -1, kSanctioned = -9 };
 
 JsonBuilder WriteCredentials(const Account& account) {
     return {{"UID", account.uid}, {"Account", account.name}, {"Pass", account.password}, {"Nick", account.nickName}};
@@ -20,6 +20,9 @@ JsonBuilder CreateAccount(Realm& realm, const JsonView& request) {
 }
 
 JsonBuilder LogIn(Account& account) {
+    if (account.sanction) {
+        return Result(kSanctioned, {{"TitleID", account.sanction->title}, {"MsgID", account.sanction->message}});
+    }
     account.otp = MakeSecret();
     return Ok({{"OTP", account.otp},
                {"UID", account.uid},
