@@ -60,6 +60,7 @@ enum HubTag {
     kOptionButton = 286,
     kVipPassButton = 305,
     kEventLoginButton = 310,
+    kEventsButton = 208,
 };
 // The generic message and question.
 enum QuestionTag { kQuestionNo = 12, kQuestionYes = 15 };
@@ -320,6 +321,14 @@ public:
     void OpenAvatar() { TapOnHub(kAvatarButton); }
     void OpenOption() { TapOnHub(kOptionButton); }
     void OpenEventLogin() { TapOnHub(kEventLoginButton); }
+    // The balloon of the running events: each one's period and percentage, the city events' among them.
+    void ShowTheEvents() {
+        constexpr float kFadedIn = 0.5f;
+        GoBackToHub();
+        TapOnHub(kEventsButton);
+        RunSeconds(kFadedIn);
+        Shoot("events");
+    }
     void OpenChat() { TapOnHub(kChatButton); }
     void OpenSelectPvP() { TapOnHub(kArenaBuilding); }
     void OpenVip() { TapOnHub(kVipPassButton); }
@@ -666,6 +675,15 @@ public:
         g_Http->SendGetUserInfoReq();
         RunUntilIdle();
     }
+    // Only the member whose "nPos" is 1 is the guild's master, and only the master sees the management tab. At the
+    // edges the own guild's member list may name none, or come empty, and the game then rightly takes the player for a
+    // member: what only a master does hears the guild as the server holds it. Its lists still meet the edges at every
+    // log-in and on the member's and the applicant's steps.
+    void HearTheOwnGuild() {
+        Web().AnswerSoundly(Id::GetMyGuildInfo);
+        g_Http->SendGetMyGuildInfoReq();
+        RunUntilIdle();
+    }
     void HearTheAccountsOwnValues() {
         Web().AnswerSoundly(Id::GetUserInfo);
         g_Http->SendGetUserInfoReq();
@@ -731,12 +749,17 @@ public:
     // A guild of the player's own, with one applicant taken in to be a member that can be sent away.
     // At the edges a try that founded the guild and missed later is followed by one that finds it founded.
     void FoundGuild() {
+        if (m_AtTheEdges) {
+            HearTheAccountsOwnValues();
+            HearTheOwnGuild();
+        }
         if (!g_pNGuildInfo->m_bGuild) {
             OpenCreateGuild();
             Tap(kGuildName);
             Type("Tourists");
             Tap(kFoundGuild);
             DismissMessages();
+            if (m_AtTheEdges) HearTheOwnGuild();
         }
         OpenGuildTab(kGuildManagementTab);
         Tap(kRequestsList);
@@ -759,6 +782,7 @@ public:
         Tap(kDisband);
     }
     void OpenMemberCard(int list, int cardButton) {
+        if (m_AtTheEdges && list == kMembersList) HearTheOwnGuild();
         OpenGuildTab(kGuildManagementTab);
         Tap(list);
         // The first member is the master.
@@ -912,6 +936,8 @@ public:
         }
     }
     void OpenReady() {
+        // A map built at an earlier step holds its cities as the edges gave them: the preparation hears them again.
+        if (m_AtTheEdges && screens::Switchboard().HasUiGame(Screen::WorldMap)) HearTheMap();
         OpenCityPanel();
         Tap(Map() ? Map()->GetReadyBatteBtn() : nullptr);
     }
@@ -931,13 +957,19 @@ public:
     }
     // Heroes that the list offers, until the party has so many. At the edges the first heroes need not be among them
     // (the list sorts them by numbers at their limits, or the answer left one out), so any hero that it shows will do.
+    // A list of thousands at the edges may show few of them near its top, or refuse them: scrolling to each would take
+    // the tour hours, so a few heroes that did not join end the choice.
     void ChooseHeroesUpTo(int size) {
+        constexpr int kMostFruitless = 8;
         std::vector<int> heroIds;
         for (const stCharInfo& hero : g_pNMyInfo->m_vecCharInfo) heroIds.push_back(hero.nID);
+        int fruitless = 0;
         for (const int heroId : heroIds) {
             if (g_pNMyInfo->GetPartyCount() >= size) return;
             if (g_pNMyInfo->GetIsPartyMemberFromID(heroId)) continue;
+            const int before = g_pNMyInfo->GetPartyCount();
             if (NUiPane* cell = ScrollToHero(ReadyHero, heroId)) Tap(cell);
+            if (g_pNMyInfo->GetPartyCount() == before && ++fruitless == kMostFruitless) break;
         }
         if (g_pNMyInfo->GetPartyCount() < size) ADD_FAILURE() << "the list offers fewer than " << size << " heroes";
     }
@@ -986,8 +1018,16 @@ public:
         Tap({Map(), kMapShield});
     }
     // With a shield up, a search would drop it. The question about buying one leads to the shop's shields.
+    // At the edges the shop may list no shield and the account afford none, as at the shop's own steps, and the
+    // map's "DefenseSec" may say that no shield is up, so that the search rightly asks nothing: the shop, the account
+    // and then the map are heard as the server holds them.
     void OpenAskInvadeSearch() {
+        if (m_AtTheEdges) HearTheMap();
         if (g_pNMyInfo->m_fCityShieldSec <= 0) {
+            if (m_AtTheEdges) {
+                if (!screens::Switchboard().HasUiGame(Screen::Shop)) Web().AnswerSoundly(Id::GetShopList);
+                HearTheAccountsOwnValues();
+            }
             OpenAskBuyShield();
             Tap(kQuestionYes);
             RunUntil([] { return CurrentScreen() == Screen::Shop; });
@@ -996,9 +1036,18 @@ public:
             Tap(kQuestionYes);
             DismissMessages();
             ReturnToHub("the shields");
+            if (m_AtTheEdges) HearTheMap();
         }
         OpenMap();
         Tap({Map(), kMapSearch});
+    }
+    // The map's list as the server holds it: its cities' "nState" and its shield's "DefenseSec".
+    void HearTheMap() {
+        Web().AnswerSoundly(Id::GetMapInfo);
+        g_Http->SendGetMapInfoReq();
+        RunUntilIdle();
+        // A map built next asks for it again.
+        if (!screens::Switchboard().HasUiGame(Screen::WorldMap)) Web().AnswerSoundly(Id::GetMapInfo);
     }
     void OpenDefender() {
         OpenMap();
@@ -1124,8 +1173,22 @@ public:
         if (!FellTheEnemies()) return;
         RunUntil([ending] { return IsPopUpShown(ending) && g_pNIndicator->GetCount() == 0; });
     }
+    // A day PvP fight starts only with tickets left ("nCount" of the opponents' list), no wait running ("WaitSec" of
+    // the ranking), four defenders (the defence team's list) and a server weekday ("nWeek") from 1 to 7, on any other
+    // of which no hero may fight: at the edges any of them may forbid it, as the game rightly does. The fight hears
+    // the four as the server holds them; they still meet the edges as the screen opens and on the defence team's step.
+    void HearTheDayPvP() {
+        for (const Id id : {Id::GetServerDay, Id::GetDayPvPTarget, Id::GetDayPvPRank, Id::GetDayPvPTeam})
+            Web().AnswerSoundly(id);
+        g_Http->SendGetServerDayReq();
+        g_Http->SendGetDayPvPTargetReq();
+        g_Http->SendGetDayPvPRankReq();
+        g_Http->SendGetDayPvPTeamReq();
+        RunUntilIdle();
+    }
     void OpenDayPvPDamage() {
         OpenScreen(Screen::DayPvP);
+        if (m_AtTheEdges) HearTheDayPvP();
         Tap(kOpponentsTab);
         Tap(kFirstFight + kOpponentStep);
         PickAFullParty();
@@ -1777,6 +1840,10 @@ protected:
     void AnswerAtTheEdgesIfAsked() {
         if (!GetParam().atTheEdges) return;
         m_AtTheEdges = true;
+        // A long list of heroes tells its copies apart by their ids, so the player may own rows of the hero chart
+        // that have no AI file, as the raid's bosses do; such a hero in the party asks for the AI file of no name,
+        // which the game reads as none.
+        AllowMissing("missing file: .nai");
         Web().AnswerAtTheEdges(SeedOfThisTest());
         HearTheLessonsDone();
     }
@@ -2211,6 +2278,7 @@ TEST_P(Tour, TheHubsDialogs) {
     Play([&] {
         Visit(kHubPopUps);
         Judged("redeeming a coupon", [&] { RedeemACoupon(); });
+        Judged("the_events", [&] { ShowTheEvents(); });
     });
 }
 
