@@ -1,4 +1,5 @@
 // Zone files, map files and the camera.
+#include <cstring>
 #include <limits>
 #include <set>
 
@@ -48,6 +49,31 @@ TEST_F(Field, EveryVersionOfAZoneFileLoadsAndTheLastIsSavedAsItWas) {
     }
     EXPECT_EQ(Saved(g_pNZoneMgr), ZoneFile(3));
     EXPECT_EQ(g_pNZoneMgr->GetZoneNewID(), 8);
+}
+
+// The editor's new zone takes an id that no zone has, also after the largest id that a file can hold.
+TEST_F(Field, ANewZoneIdIsNeverOneInUseNorWrapped) {
+    pack::Bytes file = ZoneFile(3, 1);
+    const int largest = std::numeric_limits<int>::max();
+    std::memcpy(&file[6], &largest, sizeof largest);
+    g_pNZoneMgr->Load(WriteFile("test.nzone", file));
+    ASSERT_TRUE(g_pNZoneMgr->GetZone(largest));
+    ASSERT_TRUE(g_pNZoneMgr->AddZone(0, {}));
+    ASSERT_TRUE(g_pNZoneMgr->AddZone(1, {}));
+    std::set<int> ids;
+    for (int zone = 0; zone < 3; ++zone) {
+        const int id = g_pNZoneMgr->GetZoneNewID();
+        EXPECT_GE(id, 0);
+        EXPECT_FALSE(g_pNZoneMgr->GetZone(id)) << id;
+        ids.insert(id);
+        ASSERT_TRUE(g_pNZoneMgr->AddZone(id, {}));
+    }
+    EXPECT_EQ(ids, (std::set<int>{2, 3, 4}));
+
+    // Below that, ids count up past the ones that an edit has taken.
+    g_pNZoneMgr->Load(WriteFile("test.nzone", ZoneFile(3)));
+    ASSERT_TRUE(g_pNZoneMgr->AddZone(8, {}));
+    EXPECT_EQ(g_pNZoneMgr->GetZoneNewID(), 9);
 }
 
 // A layer that hosts the field, with one drifting coin in it.

@@ -1,6 +1,7 @@
 #include "battle/stage/NZoneMgr.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "battle/objects/NObject_Character.h"
 #include "battle/stage/NCharMgr.h"
@@ -114,6 +115,16 @@ float NZoneMgr::GetNextGoalPosX() const {
     if (const stZoneData* next = AtOrNull(m_vecZone, m_nCurZone + 1)) return next->Area.midX();
     const stZoneEventData* event = AtOrNull(zone->vecEvent, m_nCurEvent);
     return event && event->HasWaveLeft() ? event->Trigger.midX() : kNone;
+}
+
+int NZoneMgr::GetZoneNewID() {
+    while (m_nLastZoneID < std::numeric_limits<int>::max()) {
+        if (!GetZone(++m_nLastZoneID)) return m_nLastZoneID;
+    }
+    // Fewer zones than ids are ever held, so one is free.
+    int id = 0;
+    while (GetZone(id)) ++id;
+    return id;
 }
 
 bool NZoneMgr::AddZone(const stZoneData& zone) {

@@ -55,7 +55,9 @@ public:
     float GetNextGoalPosX() const;
 
     // For editing. An id that is in use is refused.
-    int GetZoneNewID() { return ++m_nLastZoneID; }
+    // An id that no zone has: the next above the largest so far, and once that is an int's largest, the lowest free
+    // one, so that an id is never repeated or wrapped round.
+    int GetZoneNewID();
     bool AddZone(const stZoneData& zone);
     bool AddZone(int zoneId, const engine::Rect& area);
     void DelZoneID(int zoneId);
