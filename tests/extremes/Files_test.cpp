@@ -1,8 +1,9 @@
 // The resource files and the settings at the edges: each sample file of a format with each of its number fields (ids,
 // tags, counts, sizes, and the floats where the format has them) set in turn to the largest and smallest value of its
 // width, -1 and 0, and a float to 2^31, 1e30 and NaN. Each is loaded and shown as the fuzzing table's row for the
-// format does it. A case fails on a sanitizer report, a crash, or a block or a sum of memory that no file may make the
-// game ask for, which is also how work without bound shows.
+// format does it. Files are also cut short right after each count or size, and have every count, size and float at
+// one edge at once. A case fails on a sanitizer report, a crash, or a block or a sum of memory that no file may make
+// the game ask for, which is also how work without bound shows.
 #include <dlfcn.h>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -60,6 +61,8 @@ constexpr std::size_t kMostBytes = std::size_t{256} << 20;
 // animation's event type and control code, a map object's type, a bar's type, a slicing kind, the widget whose
 // children a list holds), so that each kind is tried in as many places.
 constexpr int kPlacesEachName = 3;
+// And each kind of copy made of the samples has a place of its own for every name.
+constexpr int kPlacesEachNameOfACopy = 1;
 
 std::atomic<std::size_t> g_Largest = 0;
 std::atomic<std::size_t> g_Total = 0;
@@ -142,6 +145,7 @@ struct SampleFile {
 constexpr const char* kPictures = "pictures";
 constexpr const char* kEndEvents = "end events";
 constexpr const char* kKeyEvents = "key events";
+constexpr const char* kFrameEvents = "frame events";
 
 template <class T>
 T ValueAt(const fuzz::Bytes& file, int offset) {
@@ -422,6 +426,57 @@ std::vector<SampleFile> OtherEntries(const SampleFile& script) {
     return {{script.name + " (walk, font size, help picture)", WithInserts(std::move(bytes), std::move(inserts)), {}}};
 }
 
+// The sample animations loop, switch, hold and end, and signal collisions and triggers, and nothing else. A copy of
+// each gives every motion, at its first frame, one event of each other kind that the format has: a jump to a frame,
+// a control code and an event type that mean nothing, a sound and an effect, so that their fields meet the edges.
+std::vector<SampleFile> OtherFrameEvents(const SampleFile& animation) {
+    struct Event {
+        std::int32_t type, code, argument;
+        std::string_view file;
+    };
+    constexpr std::int32_t kControl = 0, kJump = 1, kUnknownCode = 5, kSound = 1, kEffect = 3, kUnknownType = 5;
+    constexpr Event kAdded[] = {{kControl, kJump, 1, ""},
+                                {kControl, kUnknownCode, 0, ""},
+                                {kSound, 0, 0, "FX_Button.ogg"},
+                                {kEffect, 0, 0, ""},
+                                {kUnknownType, 0, 0, ""}};
+    // Event records carry a file name from this version on.
+    constexpr std::int32_t kNamedFrom = 2;
+    const fuzz::Bytes& file = animation.bytes;
+    const std::vector<fuzz::FileField> fields = fuzz::NumberFields(".nani", file);
+    const fuzz::FileField* version = FirstField(fields, "animation.version");
+    if (!version) return {};
+    const bool named = ValueAt<std::int32_t>(file, version->offset) >= kNamedFrom;
+    fuzz::Bytes bytes = file;
+    std::vector<Insert> inserts;
+    // Each motion's event count is followed by its events: the added ones go behind the last.
+    for (std::size_t at = 0; at < fields.size(); ++at) {
+        if (fields[at].name != "motion.eventCount") continue;
+        const fuzz::FileField& count = fields[at];
+        const int events = ValueAt<std::uint16_t>(file, count.offset);
+        int end = count.offset + count.width;
+        for (int event = 0; event < events && end + 16 <= std::ssize(file); ++event)
+            end += 16 + (named && end + 16 < std::ssize(file) ? 1 + file[end + 16] : 0);
+        if (end > std::ssize(file)) return {};
+        fuzz::Bytes records;
+        for (const Event& event : kAdded) {
+            for (const std::int32_t value : {0, event.type, event.code, event.argument}) Append(records, value);
+            if (!named) continue;
+            records.push_back(static_cast<std::uint8_t>(event.file.size()));
+            Append(records, event.file);
+        }
+        bytes = fuzz::WithValue(bytes, count, events + static_cast<double>(std::size(kAdded)));
+        inserts.push_back({end, std::move(records)});
+    }
+    if (inserts.empty()) return {};
+    return {{animation.name + " (more frame events)",
+             WithInserts(std::move(bytes), std::move(inserts)),
+             {},
+             "",
+             kFrameEvents,
+             animation.name}};
+}
+
 std::set<std::string> NamesOf(std::string_view extension, const fuzz::Bytes& file) {
     std::set<std::string> names;
     for (const fuzz::FileField& field : fuzz::NumberFields(extension, file)) names.insert(field.name);
@@ -432,6 +487,7 @@ std::set<std::string> NamesOf(std::string_view extension, const fuzz::Bytes& fil
 std::vector<SampleFile> OtherBranches(std::string_view extension, const SampleFile& file) {
     if (extension == ".nmap") return OtherMapObjects(file);
     if (extension == ".spar") return OtherParticleModes(file);
+    if (extension == ".nani") return OtherFrameEvents(file);
     if (extension == ".nact") {
         std::vector<SampleFile> copies = OtherEndings(file);
         std::ranges::move(OtherKeyEvents(file), std::back_inserter(copies));
@@ -549,6 +605,14 @@ std::set<std::string> KnownNames(const Format& format, const std::vector<SampleF
     return NamesOf(format.extension, original->bytes);
 }
 
+// What a copy of a sample adds, as its name says behind the sample's: "tiled" for "field.nmap (tiled)"; empty for a
+// sample.
+std::string_view CopyKind(const SampleFile& file) {
+    const std::string_view name = file.name;
+    const std::size_t open = name.find(" (");
+    return open == std::string_view::npos ? std::string_view() : name.substr(open);
+}
+
 class FileEdges : public testing::TestWithParam<Format> {};
 
 TEST_P(FileEdges, EachNumberFieldAtEachEdgeIsLoadedAndShown) {
@@ -601,9 +665,12 @@ TEST_P(FileEdges, EachNumberFieldAtEachEdgeIsLoadedAndShown) {
             // A chart's cells mean something else in each chart.
             const bool isCell = field.name.starts_with("cell.");
             if (!isCell && !ownFile && !grouped) continue;
-            const std::string key =
-                isCell ? file.name + field.name : fmt::format("{}{}{}", group, file.mode, field.name);
-            if (tried[key]++ >= (isCell ? 1 : kPlacesEachName)) continue;
+            // A copy made for a kind of record has places of its own for every name: what it adds may change what
+            // the fields that it shares with its sample mean, as a tiled picture does its parent's size.
+            const std::string key = isCell ? file.name + field.name
+                                           : fmt::format("{}{}{}|{}", group, file.mode, CopyKind(file), field.name);
+            const int places = isCell ? 1 : CopyKind(file).empty() ? kPlacesEachName : kPlacesEachNameOfACopy;
+            if (tried[key]++ >= places) continue;
             if (isCell && cellsSeen++ % format.parts != format.part) continue;
             // Counted for its group, and played by the test that the file belongs to.
             if (!isCell && !ownFile) continue;
@@ -659,6 +726,7 @@ std::vector<Format> Formats() {
         {"fighter_nact", ".nact", 0, 1, "hero_01.nact (key events)", 0, kKeyEvents, "keyEvent. camera."},
         {"fighter_nact", ".nact", 0, 1, "hero_01.nact (more key events)", 0, kKeyEvents, "keyEvent."},
         {"nmap", ".nmap", 0, 1, nullptr, 0, kPictures},
+        {"nani", ".nani", 0, 1, nullptr, 0, kFrameEvents},
         {"nscr", ".nscr"},
         {"battle_nscr", ".nscr"},
         {"nai", ".nai"}};
@@ -965,6 +1033,130 @@ INSTANTIATE_TEST_SUITE_P(
         // A talk's font size from the script, which the label holds as a float and gives back as an int.
         Fault{"nscr", "tutorial01.nscr (walk, font size, help picture)", "talk.FontSize", 0, 2147483647}),
     [](const testing::TestParamInfo<Fault>& fault) { return fmt::format("r{}", fault.index); });
+
+// ---- Files cut short, and every number of a file at one edge at once ----
+
+struct FileKind {
+    const char* row;
+    const char* extension;
+};
+
+void PrintTo(const FileKind& kind, std::ostream* out) {
+    *out << kind.extension;
+}
+
+constexpr FileKind kFileKinds[] = {{"tbl", ".tbl"},     {"ngui", ".ngui"}, {"nspr", ".nspr"},   {"nani", ".nani"},
+                                   {"nact", ".nact"},   {"spar", ".spar"}, {"sgpar", ".sgpar"}, {"nmap", ".nmap"},
+                                   {"nzone", ".nzone"}, {"nai", ".nai"},   {"nscr", ".nscr"},   {"settings", ".cfg"}};
+
+std::string Lowered(std::string_view text) {
+    std::string lowered(text);
+    for (char& c : lowered) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lowered;
+}
+
+// A field that says how much follows or how large something is: what a reader sizes its work or memory by.
+bool IsCountOrSize(const fuzz::FileField& field) {
+    const std::string name = Lowered(field.name);
+    if (field.countedAt >= 0) return false;
+    for (const char* word : {"count", "total", "length", "size", "width", "height", "groups"}) {
+        if (name.find(word) != std::string::npos) return true;
+    }
+    return false;
+}
+
+// A field that decides how the rest of its record is laid out, or which kind it is: set to anything else, the bytes
+// after it would be read as other fields than those walked.
+bool ChoosesTheLayout(const fuzz::FileField& field) {
+    const std::string name = Lowered(field.name);
+    for (const char* word : {"version", ".type", "kind", "mode", "positiontype", "columntype", "checkvalue"}) {
+        if (name.find(word) != std::string::npos) return true;
+    }
+    return false;
+}
+
+// A length of a name or a text: the bytes that it counts are in the file, and another value would read the rest of
+// the file as other fields.
+bool IsTextLength(const fuzz::FileField& field) {
+    const std::string name = Lowered(field.name);
+    return name.ends_with("namelength") || name.ends_with("textlength");
+}
+
+class FilesCutShort : public testing::TestWithParam<FileKind> {};
+
+// A reader reads zeros past the end of a file: a count or size that the file ends right after, at its edges or as
+// it stands, must not make it read on for each of the records that the count names and the file does not hold.
+// Each name is cut after once, in the first file that has it.
+TEST_P(FilesCutShort, RightAfterACountOrSizeAtItsEdgesOrAsItStands) {
+    const FileKind& kind = GetParam();
+    const fuzz::Target* row = fuzz::FindTarget(kind.row);
+    ASSERT_TRUE(row);
+    SetUpShownGame();
+    std::set<std::string> tried;
+    int cases = 0;
+    for (const SampleFile& file : Samples(kind.extension)) {
+        for (const fuzz::FileField& field : fuzz::NumberFields(kind.extension, file.bytes)) {
+            if (!IsCountOrSize(field) || !tried.insert(field.name).second) continue;
+            const int end = field.offset + field.width;
+            // Nothing for the value that the file holds, which is plausible by its making.
+            std::vector<std::optional<double>> values(1);
+            for (const double value : fuzz::EdgeValues(field)) values.emplace_back(value);
+            for (const std::optional<double>& value : values) {
+                fuzz::Bytes cut = value ? fuzz::WithValue(file.bytes, field, *value) : file.bytes;
+                cut.resize(end);
+                RunCase(*row, file, cut,
+                        fmt::format("cut after {} at {} = {}", field.name, field.offset,
+                                    value ? fmt::format("{}", *value) : "as it stands"));
+                ++cases;
+            }
+        }
+    }
+    EXPECT_GT(cases, 0);
+    RecordProperty("cases", cases);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, FilesCutShort, testing::ValuesIn(kFileKinds),
+                         [](const testing::TestParamInfo<FileKind>& kind) { return std::string(kind.param.row); });
+
+class FileNumbersAtOnce : public testing::TestWithParam<FileKind> {};
+
+// With one field at its edge at a time, two numbers that a reader multiplies, divides or adds never meet their edges
+// together (an emitter's total over its particles' life). In the first file of each kind, and in the first copy of
+// each kind of copy, every count and size and every float (the places, sizes, times and rates that counts are
+// multiplied with) take the same edge at once: the counts the largest, the smallest or -1, with the floats at 2^31,
+// ±1e30 or -1, or at the least above 0 that a divisor can be. Ids, frames and tags keep their values, and so do the
+// fields that choose a record's layout and the lengths of texts, which would make the rest of the file other fields.
+TEST_P(FileNumbersAtOnce, EveryNumberOfAFileAtTheSameEdge) {
+    const FileKind& kind = GetParam();
+    const fuzz::Target* row = fuzz::FindTarget(kind.row);
+    ASSERT_TRUE(row);
+    SetUpShownGame();
+    // Each case: which of an integer field's edge values it takes, and the value of every float.
+    constexpr std::pair<int, double> kEdges[] = {
+        {0, 2147483648.0}, {0, 1e30}, {1, -1e30}, {2, -1}, {0, std::numeric_limits<float>::min()}};
+    std::set<std::string> kinds;
+    int cases = 0;
+    for (const SampleFile& file : Samples(kind.extension)) {
+        if (!kinds.insert(std::string(CopyKind(file))).second) continue;
+        const std::vector<fuzz::FileField> fields = fuzz::NumberFields(kind.extension, file.bytes);
+        for (const auto& [whole, fraction] : kEdges) {
+            fuzz::Bytes changed = file.bytes;
+            // From the last field back, as a number written as text moves those after it.
+            for (auto field = fields.rbegin(); field != fields.rend(); ++field) {
+                if (ChoosesTheLayout(*field) || IsTextLength(*field)) continue;
+                if (!field->isFloat && !IsCountOrSize(*field)) continue;
+                changed = fuzz::WithValue(changed, *field, field->isFloat ? fraction : fuzz::EdgeValues(*field)[whole]);
+            }
+            RunCase(*row, file, changed, fmt::format("every count at edge {}, every float at {}", whole, fraction));
+            ++cases;
+        }
+    }
+    EXPECT_GT(cases, 0);
+    RecordProperty("cases", cases);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, FileNumbersAtOnce, testing::ValuesIn(kFileKinds),
+                         [](const testing::TestParamInfo<FileKind>& kind) { return std::string(kind.param.row); });
 
 // A case asks for as much as the first of its process as after others: one that fills the monster pool with a
 // kind that the sample file names, twice.

@@ -437,7 +437,9 @@ void MapRecord(Walk& w) {
 
 void WalkMap(Walk& w) {
     w.I16("map.version");
-    w.Floats("map.size", 2);
+    // Apart, so that each has places of its own: a tiled picture covers the map's height as well as its width.
+    w.F32("map.width");
+    w.F32("map.height");
     for (std::int64_t record = w.Records(w.I32("map.recordCount"), kLeastMapRecord); record > 0; --record) MapRecord(w);
 }
 
