@@ -61,7 +61,7 @@ constexpr std::size_t kMostBytes = std::size_t{256} << 20;
 // animation's event type and control code, a map object's type, a bar's type, a slicing kind, the widget whose
 // children a list holds), so that each kind is tried in as many places.
 constexpr int kPlacesEachName = 3;
-// And each kind of copy made of the samples has a place of its own for every name.
+// And each kind of copy made of the samples has a place of its own for every name, beside those.
 constexpr int kPlacesEachNameOfACopy = 1;
 
 std::atomic<std::size_t> g_Largest = 0;
@@ -620,7 +620,7 @@ TEST_P(FileEdges, EachNumberFieldAtEachEdgeIsLoadedAndShown) {
     ASSERT_TRUE(row);
     SetUpShownGame();
 
-    std::map<std::string, int> tried;
+    std::map<std::string, int> tried, triedInCopy;
     int cases = 0;
     const Format& format = GetParam();
     std::vector<SampleFile> samples = Samples(format.extension);
@@ -665,12 +665,15 @@ TEST_P(FileEdges, EachNumberFieldAtEachEdgeIsLoadedAndShown) {
             // A chart's cells mean something else in each chart.
             const bool isCell = field.name.starts_with("cell.");
             if (!isCell && !ownFile && !grouped) continue;
-            // A copy made for a kind of record has places of its own for every name: what it adds may change what
-            // the fields that it shares with its sample mean, as a tiled picture does its parent's size.
-            const std::string key = isCell ? file.name + field.name
-                                           : fmt::format("{}{}{}|{}", group, file.mode, CopyKind(file), field.name);
-            const int places = isCell ? 1 : CopyKind(file).empty() ? kPlacesEachName : kPlacesEachNameOfACopy;
-            if (tried[key]++ >= places) continue;
+            const std::string key =
+                isCell ? file.name + field.name : fmt::format("{}{}{}", group, file.mode, field.name);
+            const bool placed = tried[key]++ < (isCell ? 1 : kPlacesEachName);
+            // A kind of copy also has places of its own for every name: what it adds may change what the fields that
+            // it shares with its sample mean, as a tiled picture does its parent's size.
+            const std::string_view copy = CopyKind(file);
+            const bool placedInCopy =
+                !isCell && !copy.empty() && triedInCopy[fmt::format("{}|{}", copy, key)]++ < kPlacesEachNameOfACopy;
+            if (!placed && !placedInCopy) continue;
             if (isCell && cellsSeen++ % format.parts != format.part) continue;
             // Counted for its group, and played by the test that the file belongs to.
             if (!isCell && !ownFile) continue;
