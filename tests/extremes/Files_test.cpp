@@ -605,8 +605,8 @@ std::set<std::string> KnownNames(const Format& format, const std::vector<SampleF
     return NamesOf(format.extension, original->bytes);
 }
 
-// What a copy of a sample adds, as its name says behind the sample's: "tiled" for "field.nmap (tiled)"; empty for a
-// sample.
+// What a copy of a sample adds, as its name says behind the sample's: " (tiled)" for "field.nmap (tiled)"; empty for
+// a sample.
 std::string_view CopyKind(const SampleFile& file) {
     const std::string_view name = file.name;
     const std::size_t open = name.find(" (");
