@@ -18,6 +18,8 @@
 #include "core/NIndicator.h"
 #include "core/scenes/NTitleScene.h"
 #include "data/GameText.h"
+#include "data/HeroTables.h"
+#include "data/ItemTables.h"
 #include "data/ShopTables.h"
 #include "data/SkillTables.h"
 #include "net/web/NHttpConnector.h"
@@ -421,15 +423,46 @@ public:
         }
         ADD_FAILURE() << "no cell shows item " << itemId;
     }
+    // The sword goes on, in place of the weapon worn, on a hero who can wear it: the game asks first.
     void OpenAskEquipItem() {
+        ChooseAHero(CanSwapForTheRoyalSword);
         OpenItems(kWeaponItemTab);
         TapItem(kRoyalSword);
         Tap(kApply);
     }
     void OpenAskUnequipItem() {
+        ChooseAHero(WearsAWeapon);
         OpenItems();
         Tap(kWeaponSlot);
         Tap(kUnequipButton);
+    }
+    static bool WearsAWeapon(const stCharInfo& hero) {
+        const int weapon = hero.EquipItem[EquipSlot::Weapon].nID;
+        return hero.IsOwned() && weapon > 0 && g_pNTblItem->GetRecord(weapon);
+    }
+    static bool CanSwapForTheRoyalSword(const stCharInfo& hero) {
+        const TblHero* row = g_pNTblHero->GetRecord(hero.nID);
+        const TblItem* sword = g_pNTblItem->GetRecord(kRoyalSword);
+        return hero.IsOwned() && row && sword && row->weaponKind == sword->subKind && hero.nLevel >= sword->needLevel &&
+               hero.EquipItem[EquipSlot::Weapon].nID >= 1;
+    }
+    // The inventory, on a hero who can do what the step asks. At the edges the game rightly offers neither to put an
+    // item on nor to take one off when the heroes that the inventory asks for as it opens come as an empty list, with
+    // "Grade" -1 (only pieces held) or with "Level" below the item's: that list is heard as the server holds it. The
+    // inventory's other steps and screens still meet it at its limits. The avatar that the user info names ("CID")
+    // is the hero shown first, and may be one whom the player does not hold or who cannot: a player then picks one.
+    template <class Can>
+    void ChooseAHero(Can can) {
+        if (m_AtTheEdges && !screens::Switchboard().HasUiGame(Screen::Inven)) Web().AnswerSoundly(Id::GetHeroList);
+        OpenScreen(Screen::Inven);
+        if (const stCharInfo* selected = g_pNMyInfo->GetCharSelectInfo(); selected && can(*selected)) return;
+        const auto hero = std::ranges::find_if(g_pNMyInfo->m_vecCharInfo, can);
+        if (hero == g_pNMyInfo->m_vecCharInfo.end()) {
+            ADD_FAILURE() << "no hero of the player's own can do it";
+            return;
+        }
+        Tap(kHeroTab);
+        TapHero([](int heroId) { return Inventory().GetHeroUiBtn(heroId); }, hero->nID);
     }
     // The first material that the panel offers.
     void ApplyWithMaterial() {
