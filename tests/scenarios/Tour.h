@@ -1555,12 +1555,17 @@ public:
         RunUntilIdle();
         EXPECT_TRUE(WentOut(sends)) << what << ": the touch sent no request " << static_cast<int>(sends);
     }
+    // The game checks the price of a draw before it asks: at the edges "Cash" of the user info, and of the first
+    // draw's reply, is below it and the draw is rightly refused, so the account's gems are heard as the server holds
+    // them before each draw.
     void DrawEquipmentAndWings() {
+        if (m_AtTheEdges) HearTheAccountsOwnValues();
         OpenScreen(Screen::Gotcha);
         Tap(kEquipmentTab);
         TapToAsk(kWeaponDraw, enWEBProtocol::ItemGotcha, "the equipment draw");
         Shoot("equipment_drawn");
         DismissMessages();
+        if (m_AtTheEdges) HearTheAccountsOwnValues();
         Tap(kWingsTab);
         TapToAsk(kNormalWing, enWEBProtocol::GotchaWing, "the wing draw");
         Shoot("wing_drawn");
@@ -1628,17 +1633,24 @@ public:
         ReturnToHub("the city");
     }
     // At the edges a hero's skill or attribute may name no row of the charts, and the page then leaves that row as
-    // it was, so the attribute raised is the first one whose skill and attribute the charts hold.
+    // it was, so the attribute raised is the first one whose skill and attribute the charts hold, below the top
+    // level, on a hero of the player's own (ChooseAHero). The game checks the price before it asks, and "Gold" of
+    // the user info at its limits is below it: the account's gold is heard as the server holds it.
+    static bool Raisable(const stSkillInfo& skill) {
+        const TblSkillAttr* attribute = g_pNTblSkillAttr->GetRecord(skill.nAttrID);
+        return g_pNTblSkill->GetRecord(skill.nSkillID) && attribute && attribute->nextAttrId > 0;
+    }
+    static bool HasAnAttributeToRaise(const stCharInfo& hero) {
+        return hero.IsOwned() && std::ranges::any_of(hero.SkillInfo, Raisable);
+    }
     void RaiseAnAttribute() {
-        OpenHeroes();
+        if (m_AtTheEdges) HearTheAccountsOwnValues();
+        ChooseAHero(HasAnAttributeToRaise);
         Tap(kSkillsTab);
         Tap(kAttributesTab);
         const stCharInfo* hero = g_pNMyInfo->GetCharSelectInfo();
-        const auto charted = [](const stSkillInfo& skill) {
-            return g_pNTblSkill->GetRecord(skill.nSkillID) && g_pNTblSkillAttr->GetRecord(skill.nAttrID);
-        };
         int row = 0;
-        while (hero && row + 1 < kHeroSkillCount && !charted(hero->SkillInfo[row])) ++row;
+        while (hero && row + 1 < kHeroSkillCount && !Raisable(hero->SkillInfo[row])) ++row;
         TapToAsk(kFirstAttributeLevelUp + row * kAttributeRowStep, enWEBProtocol::AttrLevelUp, "the attribute");
         Shoot("attribute_raised");
         ReturnToHub("the attributes");
