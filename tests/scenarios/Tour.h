@@ -1626,7 +1626,18 @@ public:
         Shoot("every_tax_collected");
         ReturnToHub("the taxes");
     }
+    // Only the player's own city with a level that the charts hold, below the top, grows, and only with the hearts
+    // that the level needs: at the edges the city list's "nState" and "nLevel" and the user info's "Heart" at their
+    // limits rightly offer no growth. The account's hearts and the list that the world map holds are asked for again
+    // and heard as the server holds them; the world map's own visit and the hub still meet them at their limits.
     void GiveACityHearts() {
+        if (m_AtTheEdges) {
+            HearTheAccountsOwnValues();
+            OpenScreen(Screen::WorldMap);
+            Web().AnswerSoundly(Id::GetMapInfo);
+            g_Http->SendGetMapInfoReq();
+            RunUntilIdle();
+        }
         OpenCityPanel();
         TapToAsk({Map(), kGrowButton}, enWEBProtocol::AddCityExp, "the city's hearts");
         Shoot("city_grown");
