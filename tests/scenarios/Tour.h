@@ -1174,7 +1174,10 @@ public:
     }
     // The day PvP's defence team, its first place given to a hero that stood in none. On a server day that admits
     // nobody new the team is saved as it stands: a place left empty would keep every later fight from starting.
+    // The day PvP opens from the level that the game gives it: at the edges the user info's "UserLevel" at its
+    // limits is below it and the game rightly says so, so the account's level is heard as the server holds it.
     void SaveDayPvPDefence() {
+        if (m_AtTheEdges) HearTheAccountsOwnValues();
         OpenScreen(Screen::DayPvP);
         Tap(kDefenceTab);
         Tap(kDefenceButton);
