@@ -781,12 +781,22 @@ public:
     }
     // A guild of the player's own, with one applicant taken in to be a member that can be sent away.
     // At the edges a try that founded the guild and missed later is followed by one that finds it founded.
+    // The game checks the founding price before it asks, and "Gold" of the user info at its limits is below it. The
+    // guild's own member list, asked for once it is founded, decides whether the player is its master, and at its
+    // limits ("bMaster", or no row of the player's) rightly shows no management; the applicants that a master then
+    // asks for may come as none. At the edges the account's gold and those two lists are heard as the server holds
+    // them; the guild screen's other steps still meet the lists at their limits.
     void FoundGuild() {
         if (m_AtTheEdges) {
             HearTheAccountsOwnValues();
             HearTheOwnGuild();
         }
         if (!g_pNGuildInfo->m_bGuild) {
+            if (m_AtTheEdges) {
+                HearTheAccountsOwnValues();
+                Web().AnswerSoundly(Id::GetMyGuildInfo);
+                Web().AnswerSoundly(Id::GetGuildMgrRequestList);
+            }
             OpenCreateGuild();
             Tap(kGuildName);
             Type("Tourists");
