@@ -793,7 +793,6 @@ public:
         }
         if (!g_pNGuildInfo->m_bGuild) {
             if (m_AtTheEdges) {
-                HearTheAccountsOwnValues();
                 Web().AnswerSoundly(Id::GetMyGuildInfo);
                 Web().AnswerSoundly(Id::GetGuildMgrRequestList);
             }
