@@ -15,11 +15,13 @@
 
 #include "battle/stage/NStage.h"
 #include "core/NGameConfig.h"
+#include "core/NHelper.h"
 #include "core/NIndicator.h"
 #include "core/scenes/NTitleScene.h"
 #include "data/GameText.h"
 #include "data/HeroTables.h"
 #include "data/ItemTables.h"
+#include "data/ModeTables.h"
 #include "data/ShopTables.h"
 #include "data/SkillTables.h"
 #include "net/web/NHttpConnector.h"
@@ -1705,14 +1707,36 @@ public:
         Shoot("worn_item_crafted");
         ReturnToHub("the worn item's craft");
     }
-    // A floor of the tower's hell, fought by four heroes.
+    // How many of the player's heroes the selected floor of the tower's hell takes: its "nHeroCount" places, for
+    // heroes that meet its condition ("eMainType", "eSubType"), and no more than a party holds.
+    static int HeroesTheHellFloorTakes() {
+        const NMyInfo& me = *g_pNMyInfo;
+        const int floor = me.GetSelectHellGateID(HellGateLevel::Hell);
+        const TblHellGate* row = g_pNTblHellGateHell->GetRecord(floor);
+        if (!row) return 0;
+        const auto met = std::ranges::count_if(me.m_vecCharInfo, [floor](const stCharInfo& hero) {
+            return hero.IsOwned() && NHelper::GetAbleHellGateHero(floor, hero.nID);
+        });
+        return std::min({static_cast<int>(met), row->heroCount, kPartySize});
+    }
+    // A floor of the tower's hell, fought by four heroes. At the edges the floor may take fewer: a party goes with
+    // those, and one that asks more heroes than a party holds is asked whether to go with fewer, and goes. A floor of
+    // no places, or whose condition none of the heroes meets, leaves the party's first place empty, and the game
+    // rightly refuses the fight: the hell's floors are then heard again as the server holds them. They still meet the
+    // edges as the tour shows the screen.
     void WinAHellFloor() {
         OpenScreen(Screen::HellGate);
         Tap(kHellDifficulty);
         RunUntilIdle();
+        if (m_AtTheEdges && HeroesTheHellFloorTakes() == 0) {
+            Web().AnswerSoundly(Id::GetHellGateHellTable);
+            g_Http->SendGetHellGateHellTableReq();
+            RunUntilIdle();
+        }
         Tap(kHellReady);
-        ChooseFourHeroes();
-        TapToAsk(kGoBattle, enWEBProtocol::HellGateHellStart, "the hell floor's start");
+        EmptyPartyDownTo(0);
+        ChooseHeroesUpTo(m_AtTheEdges ? HeroesTheHellFloorTakes() : kPartySize);
+        GoWithTheParty(kGoBattle, enWEBProtocol::HellGateHellStart, "the hell floor's start");
         WinTheFight(enWEBProtocol::HellGateHellResult, "hell_floor_won");
         Tap(kToLobby);
         BackInTheLobby();
