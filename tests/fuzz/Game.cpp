@@ -23,6 +23,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/View.h"
 #include "net/web/NHttpConnector.h"
+#include "platform/NWebView.h"
 #include "state/NMyInfo.h"
 #include "tests/support/Paths.h"
 #include "tests/support/SampleCharts.h"
@@ -106,6 +107,8 @@ void RunFrames(int count) {
 void Tidy() {
     engine::HttpClient::instance().waitForTransfers();
     engine::DrainMainThreadCalls();
+    // A page that a notice opened holds the indicator until it reports its address, which no device does here.
+    g_pNWebView->RemoveWebView();
     g_pNPopUpMgr->Clear();
     engine::TextureCache::instance().waitForBackground();
     engine::DrainMainThreadCalls();

@@ -24,7 +24,7 @@ Bytes ToBytes(std::string_view text);
 // The scene that the rows build on, with the popup manager in it.
 engine::Node& Scene();
 void RunFrames(int count);
-// Takes down what an input left: popups, and calls from other threads.
+// Takes down what an input left: popups, a web page, and calls from other threads.
 void Tidy();
 // For the rows of files that make textures, which would pile up.
 void ForgetUnusedTextures();

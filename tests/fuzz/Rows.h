@@ -74,6 +74,12 @@ void RunOfferScreens(Input input);
 std::vector<Bytes> ReplySeeds();
 // The same replies with their numbers, names and lists at their limits.
 std::vector<Bytes> ReplyAtTheEdgesSeeds();
+// A sample reply's seed, and its seeds at each rotation of the values at the limits.
+struct RewrittenReply {
+    Bytes sent;
+    std::vector<Bytes> rewrites;
+};
+std::vector<RewrittenReply> RewrittenReplies();
 void RunReply(Input input);
 std::vector<Bytes> BodySeeds();
 void RunBody(Input input);

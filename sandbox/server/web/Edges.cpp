@@ -156,7 +156,19 @@ void Edges::Rewrite(enWEBProtocol id, Json::Value& result) {
     m_Turn = m_Seed + m_Replies[id]++;
     m_Reply = id;
     m_List = {};
+    m_Row = 0;
     RewriteObject(result, 0);
+}
+
+std::uint64_t Edges::NextTurn(std::string_view key, int depth) {
+    if (m_Order == Order::InTurn) return m_Turn++;
+    // The place is hashed, so that it does not hang on which other fields a reply holds at this seed.
+    constexpr std::uint32_t kPrime = 16'777'619;
+    std::uint32_t place = 2'166'136'261U ^ static_cast<std::uint32_t>(depth);
+    for (const std::string_view part : {m_List, std::string_view("/"), key}) {
+        for (const char c : part) place = (place ^ static_cast<unsigned char>(c)) * kPrime;
+    }
+    return std::uint64_t{m_Turn} + place + m_Row;
 }
 
 bool Edges::Rewrites() {
@@ -175,14 +187,25 @@ void Edges::RewriteMember(std::string_view key, Json::Value& value, int depth) {
         // As it is, empty, or its rows over and over; only the reply's own lists grow, or a list of lists would
         // have millions of rows.
         const Json::ArrayIndex rows = value.size();
-        const std::uint32_t turn = Rewrites() ? m_Turn++ % 3 : 0;
+        // By place, a list is long at one turn in six only: its copies of rows meet every value at once, and a long
+        // list is the dearest part of a reply to write and to read.
+        constexpr std::array<std::uint32_t, 6> kTurnsByPlace = {0, 1, 2, 0, 1, 0};
+        const std::uint64_t next = Rewrites() ? NextTurn(key, depth) : 0;
+        const std::uint64_t turn = m_Order == Order::ByPlace ? kTurnsByPlace[next % kTurnsByPlace.size()] : next % 3;
         if (turn == 1) value = Json::Value(Json::arrayValue);
         if (depth == 0) m_List = key;
         if (turn == 2 && depth == 0) {
             for (Json::ArrayIndex row = rows; rows > 0 && row < kLongList; ++row) value.append(value[row % rows]);
             TellCopiesApart(value, rows, m_Reply, m_List);
         }
-        for (Json::Value& row : value) RewriteObject(row, depth + 1);
+        // Each copy of a row in a long list meets the next value, so that its fields meet them all, also where the
+        // rows take turns at holding a field.
+        const std::uint32_t outerRow = m_Row;
+        for (Json::ArrayIndex row = 0; row < value.size(); ++row) {
+            m_Row = outerRow + row / rows + row % rows;
+            RewriteObject(value[row], depth + 1);
+        }
+        m_Row = outerRow;
         if (depth == 0) m_List = {};
         return;
     }
@@ -193,10 +216,11 @@ void Edges::RewriteMember(std::string_view key, Json::Value& value, int depth) {
     if (!IsNumber(text) && !IsName(key)) return;
     if (!Rewrites()) return;
     if (IsNumber(text)) {
-        value = std::string(IsFraction(key, text) ? kFractionEdges[m_Turn++ % kFractionEdges.size()]
-                                                  : kWholeEdges[m_Turn++ % kWholeEdges.size()]);
+        const std::uint64_t turn = NextTurn(key, depth);
+        value = std::string(IsFraction(key, text) ? kFractionEdges[turn % kFractionEdges.size()]
+                                                  : kWholeEdges[turn % kWholeEdges.size()]);
     } else if (IsName(key)) {
-        value = m_Turn++ % 2 == 0 ? std::string() : std::string(kLongName, 'W');
+        value = NextTurn(key, depth) % 2 == 0 ? std::string() : std::string(kLongName, 'W');
     }
 }
 

@@ -27,10 +27,17 @@ public:
     // every so many fields and lists are rewritten, and the rest keep what the server holds: a dialog that needs
     // several of them sound opens with the others at their limits. The seed also picks which of every so many comes
     // first, so that another seed rewrites other fields.
-    explicit Edges(std::uint32_t seed, int oneIn = 1)
+    //
+    // By place, a field's value follows from the seed and the field's own place in the reply (its list and key, and
+    // its row), not from how many fields came before it: a list that is empty at one seed and long at another then
+    // shifts no field after it, so that replies rewritten at as many seeds as there are values meet every value in
+    // every field.
+    enum class Order { InTurn, ByPlace };
+    explicit Edges(std::uint32_t seed, int oneIn = 1, Order order = Order::InTurn)
         : m_Seed(seed),
           m_OneIn(oneIn < 1 ? 1 : oneIn),
-          m_Passed(static_cast<int>(seed % static_cast<std::uint32_t>(m_OneIn))) {}
+          m_Passed(static_cast<int>(seed % static_cast<std::uint32_t>(m_OneIn))),
+          m_Order(order) {}
 
     void Rewrite(enWEBProtocol id, Json::Value& result);
 
@@ -44,6 +51,8 @@ private:
 
     // Whether the next field or list is rewritten.
     bool Rewrites();
+    // The turn of the field or list `key` at `depth`, from which its value follows.
+    std::uint64_t NextTurn(std::string_view key, int depth);
 
     std::uint32_t m_Seed;
     std::uint32_t m_Turn = 0;
@@ -54,6 +63,9 @@ private:
     enWEBProtocol m_Reply{};
     std::string_view m_List;
     int m_Passed;
+    Order m_Order;
+    // By place: the row of the lists being walked.
+    std::uint32_t m_Row = 0;
 };
 
 }  // namespace server
