@@ -5,6 +5,7 @@ set(arpg_test_costs
     "^Monkey\\." 85
     "^Formats/FileEdges\\..*/nmap$" 60
     "^Rows/Replay\\..*/web_reply_edges$" 45
+    "^ReplySeeds\\." 30
     "^Formats/FileEdges\\." 30
     "^AtTheEdges/Tour\\." 18
     "^Shapes/OfferScreens\\." 14
