@@ -134,7 +134,6 @@ constexpr SampleRequest kSampleRequests[] = {
     {enWEBProtocol::FBLoad, R"({"FaceBook":"sample"})"},
     {enWEBProtocol::GetGuildInfo, R"({"GuildID":"2"})"},
     {enWEBProtocol::SearchGuild, R"({"Name":"Ironpact"})"},
-    {enWEBProtocol::EditGuild, R"({"Mark":"3","Status":"1","Noti":"Meet at dusk."})"},
     {enWEBProtocol::RegisterMercenary, R"({"HID":"1"})"},
     {enWEBProtocol::GuildBattleStart, R"({"FID1":"1","FID2":"2"})"},
     {enWEBProtocol::SendStaminaGuild, R"({"GUID":"1"})"},
@@ -144,6 +143,7 @@ constexpr SampleRequest kSampleRequests[] = {
     {enWEBProtocol::CancelRequest, R"({"GuildID":"2"})"},
     {enWEBProtocol::SecedeGuild, "{}"},
     {enWEBProtocol::CreateGuild, R"({"GuildName":"Emberwatch","Mark":"4","Status":"1"})"},
+    {enWEBProtocol::EditGuild, R"({"Mark":"3","Status":"1","Noti":"Meet at dusk."})"},
     {enWEBProtocol::ReleaseGuild, "{}"},
 };
 
