@@ -57,7 +57,8 @@ struct SampleRequest {
     const char* fields;
 };
 
-// In the order that the game asks them, so that a start comes before its end and the guild is left last.
+// In the order that the game asks them, so that a start comes before its end; the guild is left, joined and founded
+// last.
 constexpr SampleRequest kSampleRequests[] = {
     {enWEBProtocol::Login, R"({"Account":"Veteran"})"},
     {enWEBProtocol::GoogleLogin, R"({"Pass":"sample","Google":"sample"})"},
@@ -221,7 +222,7 @@ std::vector<Bytes> ReplySeeds() {
 }
 
 // Each sample reply also with its numbers, names and lists at their limits, the rotation started at each value once:
-// as many rotations as a second's fields have values, each field by its own place, so that each meets them all.
+// as many rotations as a field of seconds has values, each field by its own place, so that each meets them all.
 std::vector<RewrittenReply> RewrittenReplies() {
     constexpr std::uint32_t kRotations = 6;
     std::vector<RewrittenReply> replies;
