@@ -7,11 +7,14 @@
 #include <cctype>
 #include <span>
 #include <string>
+#include <utility>
 
 namespace server {
 namespace {
 
 constexpr std::array<std::string_view, 4> kWholeEdges = {"2147483647", "-2147483648", "-1", "0"};
+// A name of as many bytes as a long name has.
+const std::string kLongNameText(Edges::kLongName, 'W');
 // Seconds and other fractions meet the whole numbers too, and what no int holds.
 constexpr std::array<std::string_view, 6> kFractionEdges = {"2147483647", "-2147483648", "-1",
                                                             "0",          "2147483648",  "1e30"};
@@ -96,9 +99,22 @@ bool Holds(std::span<const Member> members, enWEBProtocol reply, std::string_vie
 // The keys by which a list tells its rows apart, and drops a row whose key it already holds.
 constexpr std::string_view kRowKeys[] = {"nID", "i", "SID", "UID", "FID", "GID", "GuildID"};
 
+// A string member's text, read in place: a long list holds millions of them.
+std::string_view TextOf(const Json::Value& value) {
+    const char* begin = nullptr;
+    const char* end = nullptr;
+    return value.getString(&begin, &end) ? std::string_view(begin, static_cast<std::size_t>(end - begin))
+                                         : std::string_view();
+}
+
+// The member of that key, or null; the look adds nothing.
+Json::Value* MemberOf(Json::Value& row, std::string_view key) {
+    return const_cast<Json::Value*>(std::as_const(row).find(key.data(), key.data() + key.size()));
+}
+
 bool IsWhole(const Json::Value& value) {
     if (!value.isString()) return false;
-    const std::string text = value.asString();
+    const std::string_view text = TextOf(value);
     return !text.empty() && text.find_first_not_of("-0123456789") == text.npos && text.find('-', 1) == text.npos;
 }
 
@@ -107,16 +123,19 @@ bool IsWhole(const Json::Value& value) {
 void TellCopiesApart(Json::Value& list, Json::ArrayIndex rows, enWEBProtocol reply, std::string_view listName) {
     for (const std::string_view key : kRowKeys) {
         if (Holds(kKinds, reply, listName, key)) continue;
-        const std::string name(key);
         long long highest = 0;
-        // Only a row that holds the key is looked at, lest a look add it.
-        for (Json::ArrayIndex row = 0; row < rows; ++row) {
-            if (list[row].isMember(name) && IsWhole(list[row][name]))
-                highest = std::max(highest, std::stoll(list[row][name].asString()));
-        }
-        for (Json::ArrayIndex row = rows; row < list.size(); ++row) {
-            if (list[row].isMember(name) && IsWhole(list[row][name]))
-                list[row][name] = std::to_string(highest + 1 + (row - rows));
+        // The rows are walked in order, and each is looked up by its key once.
+        Json::ArrayIndex row = 0;
+        for (Json::Value& each : list) {
+            Json::Value* member = MemberOf(each, key);
+            if (member && IsWhole(*member)) {
+                if (row < rows) {
+                    highest = std::max(highest, std::stoll(member->asString()));
+                } else {
+                    *member = std::to_string(highest + 1 + (row - rows));
+                }
+            }
+            ++row;
         }
     }
 }
@@ -128,7 +147,7 @@ bool IsName(std::string_view key) {
            key == "StartDay" || key == "EndDay";
 }
 
-bool IsNumber(const std::string& text) {
+bool IsNumber(std::string_view text) {
     if (text.empty()) return false;
     const std::size_t digits = text[0] == '-' ? 1 : 0;
     return digits < text.size() &&
@@ -137,7 +156,7 @@ bool IsNumber(const std::string& text) {
 }
 
 // Seconds, which the game reads as floats: "WaitSec", "UpdateDate", "nTimeGold" and the like.
-bool IsFraction(std::string_view key, const std::string& text) {
+bool IsFraction(std::string_view key, std::string_view text) {
     return text.find('.') != text.npos || key.ends_with("Sec") || key.ends_with("Time") || key.ends_with("Date") ||
            key.starts_with("nTime");
 }
@@ -179,7 +198,12 @@ bool Edges::Rewrites() {
 
 void Edges::RewriteObject(Json::Value& object, int depth) {
     if (!object.isObject()) return;
-    for (const std::string& key : object.getMemberNames()) RewriteMember(key, object[key], depth);
+    // In the order of the keys, as the members are held; a rewrite adds or removes no member of this object.
+    for (auto member = object.begin(); member != object.end(); ++member) {
+        const char* end = nullptr;
+        const char* begin = member.memberName(&end);
+        RewriteMember(std::string_view(begin, static_cast<std::size_t>(end - begin)), *member, depth);
+    }
 }
 
 void Edges::RewriteMember(std::string_view key, Json::Value& value, int depth) {
@@ -212,15 +236,17 @@ void Edges::RewriteMember(std::string_view key, Json::Value& value, int depth) {
     if (value.isObject()) return RewriteObject(value, depth + 1);
     if (!value.isString()) return;
     if (IsKept(key) && !(depth <= 1 && Holds(kPlaces, m_Reply, m_List, key))) return;
-    const std::string text = value.asString();
+    const std::string_view text = TextOf(value);
     if (!IsNumber(text) && !IsName(key)) return;
     if (!Rewrites()) return;
+    // Each value is a text that lasts as long as the program and ends in a zero, so a member points at it rather
+    // than holding a copy: a long list takes thousands of them.
     if (IsNumber(text)) {
         const std::uint64_t turn = NextTurn(key, depth);
-        value = std::string(IsFraction(key, text) ? kFractionEdges[turn % kFractionEdges.size()]
-                                                  : kWholeEdges[turn % kWholeEdges.size()]);
+        value = Json::StaticString(IsFraction(key, text) ? kFractionEdges[turn % kFractionEdges.size()].data()
+                                                         : kWholeEdges[turn % kWholeEdges.size()].data());
     } else if (IsName(key)) {
-        value = NextTurn(key, depth) % 2 == 0 ? std::string() : std::string(kLongName, 'W');
+        value = Json::StaticString(NextTurn(key, depth) % 2 == 0 ? "" : kLongNameText.c_str());
     }
 }
 
