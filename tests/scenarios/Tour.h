@@ -285,7 +285,8 @@ constexpr Unreached kMayGoUnreachedAtTheEdges[] = {
 };
 
 // Tries of a step at the edges, each from a log-in whose answers start the rotation elsewhere, with fewer fields at
-// their limits by this much each time. The first try puts them all there, and each field meets every value in it.
+// their limits by this much each time. The first try puts them all there, and each field meets every value in it; the
+// step after one that needed another try hears them all there again.
 constexpr int kTriesAtTheEdges = 4;
 constexpr int kThinnedBy = 3;
 
@@ -1805,6 +1806,11 @@ public:
             if (miss.empty()) break;
             misses.push_back(std::move(miss));
         }
+        // The thinned answers were for this step only: the next one hears every field at its limits again.
+        if (!misses.empty()) {
+            Web().AnswerAtTheEdges(NextSeedAtTheEdges());
+            HearTheLessonsDone();
+        }
         const std::string test = TestAndShape();
         const bool mayGoUnreached = std::ranges::any_of(
             kMayGoUnreachedAtTheEdges, [&](const Unreached& row) { return test == row.test && name == row.step; });
@@ -1873,7 +1879,7 @@ public:
     // A log-in that does not get through leaves the next try to miss, but input that it leaves locked or a number that
     // it shows amiss fails the test.
     void StartAgainAtTheEdges(int attempt) {
-        Web().AnswerAtTheEdges(SeedOfThisTest() + static_cast<std::uint32_t>(attempt), OneFieldIn(attempt));
+        Web().AnswerAtTheEdges(NextSeedAtTheEdges(), OneFieldIn(attempt));
         HearTheLessonsDone();
         if (!m_LoggedIn) return;
         testing::TestPartResultArray results;
@@ -1889,6 +1895,10 @@ public:
         }
         KeepJudged(results);
     }
+
+    // Each rotation of a test starts elsewhere, so that a later try or step does not hear the values of an earlier one.
+    std::uint32_t m_RotationsAtTheEdges = 0;
+    std::uint32_t NextSeedAtTheEdges() { return SeedOfThisTest() + ++m_RotationsAtTheEdges; }
 
     static std::string TestAndShape() {
         const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
