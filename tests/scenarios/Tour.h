@@ -34,6 +34,7 @@
 #include "state/Screens.h"
 #include "tests/support/Scenario.h"
 #include "tests/support/ShownNumbers.h"
+#include "ui/lists/NUiScrollInvadeLog.h"
 #include "ui/lists/items/NUiScrollItemInfo.h"
 #include "ui/lobby/NUiGameLobby.h"
 #include "ui/lobby/NUiGameLobbyMgr.h"
@@ -41,6 +42,7 @@
 #include "ui/popups/battle/NUiGamePopUpReady.h"
 #include "ui/popups/pvp/NUiGamePopUpColloseumExit.h"
 #include "ui/popups/raid/NUiGamePopUpRaidResult.h"
+#include "ui/popups/world/NUiGamePopUpInvadeLog.h"
 #include "ui/screens/inventory/NUiGameInven.h"
 #include "ui/screens/single/NUiGameSingleMode.h"
 #include "ui/toolkit/CommonPopUps.h"
@@ -2027,27 +2029,18 @@ protected:
         if (where == "sanction") return text.GetText().starts_with("NTblPunishMsgTable Invalid Index : ");
         return test::IsStaminaCost(text);
     }
-    // Only a row of the player's defence offers a rematch. A row below the fold is looked at as its numbers are, as
-    // far as the list can scroll.
+    // The row's own entry of the log tells whether the player was invaded there: a button of the row may lie past the
+    // list's edge while its gold is still on the screen.
     static bool IsGoldTakenByARaider(const NUiText& text) {
-        constexpr int kTakenGold = 24;
-        constexpr int kReMatch = 16;
-        constexpr int kRowStep = 1000;
-        if (text.getTag() % kRowStep != kTakenGold) return false;
-        const int rematch = text.getTag() - kTakenGold + kReMatch;
-        for (const engine::Node* up = text.getParent(); up; up = up->getParent()) {
-            if (const auto* button = dynamic_cast<const NUiPane*>(FindTagged(*up, rematch))) {
-                return test::CanBeScrolledIntoView(*button);
-            }
+        const auto* log = g_pNPopUpMgr->GetPopUp<NUiGamePopUpInvadeLog>();
+        const NUiScrollInvadeLog* list = log ? log->getScroll() : nullptr;
+        for (int row = 0; list && row < list->GetUiListCount(); ++row) {
+            const stUiInvadeLogItem* shown = list->GetRow(row);
+            if (!shown || shown->m_UiTextMoney.get() != &text) continue;
+            const stInvadeLogInfo* entry = g_pNMyInfo->GetInvadeLogInfo(shown->m_nDataIdx);
+            return entry && entry->nType == InvadeLogType::Defense && entry->nLootGold > 0;
         }
         return false;
-    }
-    static const engine::Node* FindTagged(const engine::Node& node, int tag) {
-        for (const auto& child : node.getChildren()) {
-            if (child->getTag() == tag) return child.get();
-            if (const engine::Node* found = FindTagged(*child, tag)) return found;
-        }
-        return nullptr;
     }
 
     void OpenScreen(Screen screen) {

@@ -39,6 +39,8 @@ public:
     }
 
     int GetUiListCount() const override { return SizeOf(m_Slots); }
+    // The record of a row, in the order of building; null past the rows.
+    const Row* GetRow(int row) const { return row >= 0 && row < SizeOf(m_Rows) ? &m_Rows[row] : nullptr; }
     NUiPane* GetUiItem(int row) const override {
         const stSlot* slot = AtOrNull(m_Slots, row);
         return slot ? slot->pane.get() : nullptr;

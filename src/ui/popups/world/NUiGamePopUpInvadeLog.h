@@ -10,6 +10,8 @@ public:
     static constexpr ePOPUP_TYPE kType = ePOPUP_TYPE::InvadeLog;
 
     void UpdateInfo();
+    // Null until the log is first filled.
+    NUiScrollInvadeLog* getScroll() const { return m_Scroll.get(); }
 
 private:
     void CustomizeByType() override;
