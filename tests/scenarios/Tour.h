@@ -486,16 +486,43 @@ public:
         Tap(kEnhance);
         ApplyWithMaterial();
     }
+    // At the edges the stones, honour, soul stones, brave points and gold of the account ("Stone", "Honor",
+    // "SoulStone", "Brave", "Gold") come as 0 or below three times in four, and the workbench rightly refuses a craft
+    // that any of them falls short of; and the sword's enhance level ("nPlus" of the item list) comes as 0 as often,
+    // below the level that a craft asks. The account and the items are heard as the server holds them.
     void OpenItemCraft() {
+        if (m_AtTheEdges) {
+            HearTheAccountsOwnValues();
+            HearTheItems(Heard::Soundly);
+        }
         OpenItems(kWeaponItemTab);
         TapItem(kDragonSword, 7);
         Tap(kEnhance);
         Tap(kApply);
     }
+    // The items are heard at their limits again, once, for a log-in's list may have been heard thinned by a step that
+    // needed another try; a later try hears them at its own log-in. The stack of the most is sold, so that its count
+    // meets the largest value.
+    bool m_ItemsHeardForTheSale = false;
     void OpenItemSell() {
+        if (m_AtTheEdges && !m_ItemsHeardForTheSale) {
+            HearTheItems(Heard::AtTheEdges);
+            m_ItemsHeardForTheSale = true;
+        }
         OpenItems();
         Tap(kSelectSell);
-        ApplyWithMaterial();
+        NUiButton* most = nullptr;
+        int mostCount = 0;
+        for (int position = 0; NUiButton* cell = ItemList().GetItemBtnIdx(position); ++position) {
+            const stItemInfo* item = g_pNMyInfo->GetItemInfoSID(ItemList().GetBtnSID(cell));
+            if (item && IsShown(cell) && (!most || item->nCount > mostCount)) {
+                most = cell;
+                mostCount = item->nCount;
+            }
+        }
+        if (!most) return ADD_FAILURE() << "no cell shows an item to sell";
+        Tap(most);
+        Tap(kApply);
     }
     void OpenItemExp() {
         OpenItems(kPotionItemTab);
@@ -522,7 +549,16 @@ public:
         OpenHeroes();
         Tap(kHeroEnhanceButton);
     }
+    // At the edges the hero's enhance level ("Plus" of the hero list) names a level of the chart only at 0, and the
+    // account's gold ("Gold") and the enhance stones ("nCount" of the item list) come as 0 or below three times in
+    // four: the popup rightly refuses an enhance that the chart does not price or that they fall short of. The
+    // heroes, the items and the account are heard as the server holds them; the enhance's own reply is at the edges.
     void OpenUpgradeResult() {
+        if (m_AtTheEdges) {
+            HearTheAccountsOwnValues();
+            HearTheHeroesSoundly();
+            HearTheItems(Heard::Soundly);
+        }
         OpenHeroEnhance();
         Tap(kHeroEnhanceGold);
         RunUntil([] { return IsPopUpShown(PopUp::UpgradeResult); });
@@ -725,6 +761,18 @@ public:
     void HearTheAccountsOwnValues() {
         Web().AnswerSoundly(Id::GetUserInfo);
         g_Http->SendGetUserInfoReq();
+        RunUntilIdle();
+    }
+    enum class Heard { Soundly, AtTheEdges };
+    void HearTheHeroesSoundly() {
+        Web().AnswerSoundly(Id::GetHeroList);
+        g_Http->SendGetHeroListReq();
+        RunUntilIdle();
+    }
+    // The item list, which the game asks for only at the log-in.
+    void HearTheItems(Heard heard) {
+        if (heard == Heard::Soundly) Web().AnswerSoundly(Id::GetItemList);
+        g_Http->SendGetItemListReq();
         RunUntilIdle();
     }
     // A row's copy of a list's widget, scrolling the list down to it.
@@ -1662,8 +1710,11 @@ public:
     }
     // At the edges a hero's skill or attribute may name no row of the charts, and the page then leaves that row as
     // it was, so the attribute raised is the first one whose skill and attribute the charts hold, below the top
-    // level, on a hero of the player's own (ChooseAHero). The game checks the price before it asks, and "Gold" of
-    // the user info at its limits is below it: the account's gold is heard as the server holds it.
+    // level, on a hero of the player's own (ChooseAHero). The hero's level ("nLevel" of the hero list) comes as 0
+    // three times in four, and the page rightly keeps every row locked below the first level; the game checks the
+    // price before it asks, and "Gold" of the user info at its limits is below it: the account and the heroes are
+    // heard as the server holds them, the heroes here only once the inventory is built, as ChooseAHero hears them
+    // while it builds.
     static bool Raisable(const stSkillInfo& skill) {
         const TblSkillAttr* attribute = g_pNTblSkillAttr->GetRecord(skill.nAttrID);
         return g_pNTblSkill->GetRecord(skill.nSkillID) && attribute && attribute->nextAttrId > 0;
@@ -1672,7 +1723,10 @@ public:
         return hero.IsOwned() && std::ranges::any_of(hero.SkillInfo, Raisable);
     }
     void RaiseAnAttribute() {
-        if (m_AtTheEdges) HearTheAccountsOwnValues();
+        if (m_AtTheEdges) {
+            HearTheAccountsOwnValues();
+            if (screens::Switchboard().HasUiGame(Screen::Inven)) HearTheHeroesSoundly();
+        }
         ChooseAHero(HasAnAttributeToRaise);
         Tap(kSkillsTab);
         Tap(kAttributesTab);
