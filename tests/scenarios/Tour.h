@@ -619,25 +619,42 @@ public:
         Tap(kFirstOfferBuy);
     }
     // Each rotating shop's list refreshed for its price, and its first offer bought.
+    // At the edges the account's gems ("Cash", set again by every paid refresh) come as 0 or below, and the open
+    // shop's refresh price ("RefreshPrice" of its list and of the paid refresh's reply) as 2147483647: the shop then
+    // rightly says that gems are missing instead of asking. The account and the open shop's list are heard as the
+    // server holds them before the refresh; the lists of the screen's first opening and each paid refresh's own
+    // reply, which sets both, stay at the edges.
     void RefreshAndBuyInTheRotatingShop(int kind) {
         struct Asks {
-            enWEBProtocol refresh, buy;
+            enWEBProtocol list, refresh, buy;
+            void (NHttpConnector::*send)();
         };
         static constexpr Asks kAsks[] = {
-            {enWEBProtocol::UpdateEventShopList, enWEBProtocol::BuyEventShopItem},
-            {enWEBProtocol::UpdatePvPShopList, enWEBProtocol::BuyPvPShopItem},
-            {enWEBProtocol::UpdateGuildShopList, enWEBProtocol::BuyGuildShopItem},
-            {enWEBProtocol::UpdateColloseumShopList, enWEBProtocol::BuyColloseumShopItem},
-            {enWEBProtocol::UpdateSoulStoneShopList, enWEBProtocol::BuySoulStoneShopItem},
-            {enWEBProtocol::UpdateRaidShopList, enWEBProtocol::BuyRaidShopItem},
+            {Id::GetEventShopList, Id::UpdateEventShopList, Id::BuyEventShopItem,
+             &NHttpConnector::SendGetEventShopListReq},
+            {Id::GetPvPShopList, Id::UpdatePvPShopList, Id::BuyPvPShopItem, &NHttpConnector::SendGetPvPShopListReq},
+            {Id::GetGuildShopList, Id::UpdateGuildShopList, Id::BuyGuildShopItem,
+             &NHttpConnector::SendGetGuildShopListReq},
+            {Id::GetColloseumShopList, Id::UpdateColloseumShopList, Id::BuyColloseumShopItem,
+             &NHttpConnector::SendGetColloseumShopListReq},
+            {Id::GetSoulStoneShopList, Id::UpdateSoulStoneShopList, Id::BuySoulStoneShopItem,
+             &NHttpConnector::SendGetSoulStoneShopListReq},
+            {Id::GetRaidShopList, Id::UpdateRaidShopList, Id::BuyRaidShopItem, &NHttpConnector::SendGetRaidShopListReq},
         };
+        const Asks& asks = kAsks[kind];
         OpenScreen(Screen::EventShop);
         Tap(kFirstShopTab + kShopTabStride * kind);
         RunUntilIdle();
+        if (m_AtTheEdges) {
+            HearTheAccountsOwnValues();
+            Web().AnswerSoundly(asks.list);
+            (g_Http->*asks.send)();
+            RunUntilIdle();
+        }
         Tap(kEventShopRefresh);
-        SayYes(PopUp::AskRefreshShop, kAsks[kind].refresh, "the refresh");
+        SayYes(PopUp::AskRefreshShop, asks.refresh, "the refresh");
         Tap(AnOfferThePlayerCanPay());
-        SayYes(PopUp::AskBuyRotatingShopItem, kAsks[kind].buy, "the offer");
+        SayYes(PopUp::AskBuyRotatingShopItem, asks.buy, "the offer");
         ReturnToHub("a rotating shop");
     }
     // At the edges the refreshed list may put a price past what the player holds, or sell the first offer already,
