@@ -1218,7 +1218,17 @@ public:
         OpenScreen(Screen::Cave);
         Tap(kCavePrice);
     }
+    // The start reply writes the cave's opened and running flags ("bOpen" and "bRun", set only by 1), and at the edges
+    // they come as other values: the game then rightly shows the cave being searched as a locked one, whose button
+    // offers the opening instead of the search. The cave list is heard again, as the server holds it; the start
+    // replies of the earlier searches and the list at the log-in still meet the edges.
     void OpenAskCancelCave() {
+        OpenScreen(Screen::Cave);
+        if (m_AtTheEdges) {
+            Web().AnswerSoundly(Id::GetCaveList);
+            g_Http->SendGetCaveListReq();
+            RunUntilIdle();
+        }
         OpenCaveResult();
         Tap(kCaveCancel);
     }
